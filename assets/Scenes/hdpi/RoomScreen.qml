@@ -592,6 +592,11 @@ Rectangle {
         width: 0; height: 0
     }
 
+    // The fruit roulette opens here, over the whole table: its seats, title, banners, hints, the
+    // card and the effects. The room-music notices, the room menu and the locked-leave notice stay
+    // above it.
+    Item { objectName: "_fruitRouletteLayer"; anchors.fill: parent; z: 55 }
+
     // The player card, over the table, in its two forms; a tap beside it closes it.
     Item {
         objectName: "_userSlotViewSelector"

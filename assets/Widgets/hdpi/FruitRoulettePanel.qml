@@ -128,6 +128,8 @@ Item {
             GradientStop { position: 1; color: Theme.backgroundBottom }
         }
         SoftShadow {}
+        // The card takes every press its controls do not: none reaches the table under it.
+        MouseArea { anchors.fill: parent }
 
         // The header: close, the title of the round and the help buttons.
         RoundButton {

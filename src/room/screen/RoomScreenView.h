@@ -554,6 +554,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   VORL_DECLARED_OPTIONAL_PART(UI::TopPanelSwitcher, _topPanelSwitcher);
   VORL_DECLARED_OPTIONAL_PART(ToDLoopPanel, _toDLoopPanel);
   FruitRoulettePanel* _fruitRoulettePanel = nullptr;
+  // Where the roulette's panel is made: a layer above the table's own parts.
+  VORL_OPTIONAL_PART(engine::SceneObject, _fruitRouletteLayer);
   void WireToDLoopPanel();
   void WireToDChanceButton();
   engine::RoutineHandle _entering;

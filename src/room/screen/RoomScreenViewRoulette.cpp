@@ -63,7 +63,7 @@ void RoomScreenView::CheckFruitRoulettePanel() {
   if (!_fruitRoulettePanel) {
     engine::SceneObject* made = nullptr;
     try {
-      made = engine::Prefabs::Instantiate(FruitRoulettePanel::kPrefab, sceneObject());
+      made = engine::Prefabs::Instantiate(FruitRoulettePanel::kPrefab, _fruitRouletteLayer ? _fruitRouletteLayer.get() : sceneObject());
     } catch (const std::exception& e) {
       Logg::LogError(std::string("[RoomScreenView] The fruit roulette cannot show: ") + e.what());
       return;

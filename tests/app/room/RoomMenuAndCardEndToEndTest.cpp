@@ -13,6 +13,9 @@
 #include "dialogs/progress/VorlPassRequestVpDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiProbe.h"
+#include <algorithm>
 #include "games/room_games/ToDController.h"
 #include "games/room_games/ToDLoopPanel.h"
 #include "room/game/IRoomController.h"
@@ -422,6 +425,45 @@ TEST_F(RoomMenuAndCardEndToEndTest, TheCardsShopOpensAtTheStoryQuestsGiftCategor
   EXPECT_EQ(shop->view()->currentGroup(), static_cast<int>(keys.size()) - 1) << "the shop is not at the quest's category";
   card->Hide();
   hidden.active = false;
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The open roulette covers the whole table, its title and the controls beside it too: no press on
+// the card reaches the table under it, while the panel's close takes a real tap. Closed, the table takes its taps
+// again.
+TEST_F(RoomMenuAndCardEndToEndTest, TheOpenRouletteCoversTheWholeTableAndTheTableTakesTapsAgainOnceItCloses) {
+  EnterTable();
+  auto* chat = View()->chatView();
+  ASSERT_TRUE(chat);
+  Step(30);
+  ASSERT_TRUE(engine::UiProbe::TapPointOfObject("_roomMenuButton").has_value()) << "the room's menu shows beside its title";
+  chat->onFruitRouletteMsgClicked.Invoke();
+  ASSERT_TRUE(StepUntil([&] { return View()->isFruitRouletteIsShowed(); }, 120));
+  Step(60);
+  for (const char* part : {"_leaveButton", "_changeRoomButton", "_roomMenuButton", "_playerSlot3", "_bottle"})
+    EXPECT_FALSE(engine::UiProbe::TapPointOfObject(part).has_value()) << part << " is reachable over the open roulette";
+  // Painted last of all the room's texts: the title and the banners lie under the card.
+  const auto texts = engine::UiProbe::ShownTexts();
+  const auto title = std::find(texts.begin(), texts.end(), "Room " + std::to_string(table->roomId()));
+  const auto round = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Round ", 0) == 0; });
+  ASSERT_NE(title, texts.end());
+  ASSERT_NE(round, texts.end());
+  EXPECT_LT(title, round) << "the table's title draws over the open roulette";
+  const auto close = engine::UiProbe::TapPointOfObject("_closeButton");
+  ASSERT_TRUE(close.has_value()) << "the roulette's close is covered";
+  engine::Ui::TapAt(*close);
+  ASSERT_TRUE(StepUntil([&] { return !View()->fruitRoulettePanel()->sceneObject()->isActive(); }, 120)) << "the close did not take its tap";
+  EXPECT_FALSE(View()->isFruitRouletteIsShowed());
+  EXPECT_TRUE(engine::UiProbe::TapPointOfObject("_roomMenuButton").has_value());
+  const auto leave = engine::UiProbe::TapPointOfObject("_leaveButton");
+  ASSERT_TRUE(leave.has_value()) << "the table's leave is covered after the roulette closed";
+  engine::Ui::TapAt(*leave);
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "the leave did not take its tap, current " << CurrentScreen();
 }
 
 }  // namespace
