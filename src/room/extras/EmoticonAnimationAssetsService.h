@@ -18,7 +18,7 @@ namespace Widgets {
 class EmoticonDataAsset;
 }
 
-class EmoticonAnimationAssetsService : public UI::IEmoticonAnimations {
+class EmoticonAnimationAssetsService final : public UI::IEmoticonAnimations {
  public:
   using Asset = std::shared_ptr<Widgets::EmoticonDataAsset>;
   using AssetState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<Asset>>;

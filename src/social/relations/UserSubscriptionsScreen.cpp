@@ -73,10 +73,6 @@ std::string SubscriptionsLower(std::string text) {
   return text;
 }
 
-std::vector<std::shared_ptr<Widgets::AScrollElementData>> SubscriptionsElements(const UserSubscriptionRows& rows) {
-  return {rows.begin(), rows.end()};
-}
-
 void SubscriptionsSlide(engine::ScrollPane* pane, float to) {
   if (pane) pane->SetHorizontalNormalizedPosition(to);
 }
