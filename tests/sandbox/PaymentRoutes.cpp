@@ -90,7 +90,7 @@ void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr
   if (!world) return;
   for (const auto& [path, signatureKey] : {std::pair{"api/payment/googlePlay", "signature"},
                                             std::pair{"api/payment/ostrelPortal", "orderQueryToken"}})
-    server.SetHandler(path, [world, signatureKey](const ReceivedRequest& request) {
+    server.SetHandler(path, [world, signatureKey = signatureKey](const ReceivedRequest& request) {
       Answer answer = Verify(*world, request, signatureKey);
       return world->slowMs > 0 ? answer.Slow(world->slowMs) : answer;
     });

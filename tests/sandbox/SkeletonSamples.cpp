@@ -187,7 +187,7 @@ SkeletonSample Heart() {
                          {{"name", "fill"}, {"bone", "fill"}, {"attachment", "fill"}, {"color", {1, 1, 1, 0.8}}}}},
               {"skins", {{{"name", "default"}, {"attachments", {Region("heart", "heart", 0, 0, 60, 60, {0, 0, 64, 64}),
                                                                  Region("fill", "fill", 0, 20, 40, 40, {64, 0, 64, 64})}}}}}};
-  json animations = {Animation("appear", 0.8f, {ScaleKeys("root", {{0, 0}, {0.6f, 1.15f}, {0.8f, 1}}, json{0.3, 0, 0.7, 1})})};
+  json animations = json::array({Animation("appear", 0.8f, {ScaleKeys("root", {{0, 0}, {0.6f, 1.15f}, {0.8f, 1}}, json{0.3, 0, 0.7, 1})})});
   for (int i = 1; i <= 4; ++i)
     animations.push_back(Animation("fill_" + std::to_string(i), 0.6f, {ScaleKeys("fill", {{0, 0.25f * (i - 1)}, {0.6f, 0.25f * i}})}));
   animations.push_back(Animation("level_up", 1.2f, {Rotate("root", {{0, 0}, {0.6f, 15}, {1.2f, 0}}), ScaleKeys("root", {{0, 1}, {0.6f, 1.3f}, {1.2f, 1}})}));

@@ -864,7 +864,7 @@ int main(int argc, char** argv) {
   }
   // A journey's coins: "sandbox/money/few" leaves 100 on the next status, "sandbox/money/plenty" 2,000.
   for (const auto& [path, coins] : std::vector<std::pair<std::string, long long>>{{"sandbox/money/few", 100}, {"sandbox/money/plenty", 2000}})
-    sb.SetHandler(path, [coins](const sandbox::ReceivedRequest&) {
+    sb.SetHandler(path, [coins = coins](const sandbox::ReceivedRequest&) {
       sandbox::Answer::SetStatusMoney(coins);
       return sandbox::Answer::Envelope(nlohmann::json{{"coins", coins}});
     });

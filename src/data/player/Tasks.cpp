@@ -73,7 +73,8 @@ engine::Routine Tasks::Send(uint32_t taskId, std::vector<std::pair<size_t, Task>
   } else {
     // The server did not take the task: it comes back where it was, unless the list has it again.
     for (auto& [index, task] : removed) {
-      const bool present = std::any_of(tasks.begin(), tasks.end(), [&](const Task& t) { return t.taskId == task.taskId; });
+      const auto taskId = task.taskId;
+      const bool present = std::any_of(tasks.begin(), tasks.end(), [&](const Task& t) { return t.taskId == taskId; });
       if (present) continue;
       tasks.insert(tasks.begin() + static_cast<std::ptrdiff_t>(std::min(index, tasks.size())), task);
     }

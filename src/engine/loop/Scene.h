@@ -17,6 +17,14 @@ template <class T>
 class Weak {
  public:
   Weak() = default;
+  // A destructor with a body: clang 14 emits no implicit one in a source that instantiates a class
+  // template explicitly and destroys a Weak there (the procedural tutorials), so the link failed.
+  // Declaring it takes away the implicit copy and move, which are the compiler's again below.
+  ~Weak() {}
+  Weak(const Weak&) = default;
+  Weak(Weak&&) noexcept = default;
+  Weak& operator=(const Weak&) = default;
+  Weak& operator=(Weak&&) noexcept = default;
   Weak(T* target, std::weak_ptr<void> token) : _target(target), _token(std::move(token)) {}
   template <class U>
   Weak(const Weak<U>& other) : _target(other.getUnchecked()), _token(other.token()) {}

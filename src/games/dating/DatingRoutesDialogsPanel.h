@@ -27,6 +27,9 @@ namespace Vorl {
 namespace Widgets {
 class FlyingItemsAnimator;
 }
+namespace Config {
+struct DatingRoutesConfig;
+}
 
 class DatingRoutesDialogsPanel {
  public:

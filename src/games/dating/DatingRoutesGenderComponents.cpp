@@ -53,7 +53,7 @@ void DatingRoutesGenderColorPainter<Element>::OnCreated() {
 template <class Element>
 void DatingRoutesGenderColorPainter<Element>::UpdateColor() {
   Element*& element = targetSlot();
-  element = sceneObject()->FindComponent<Element>();
+  element = sceneObject()->template FindComponent<Element>();
   _isDirty = false;
   if (!element) return;
   _colorForMen = element->color();

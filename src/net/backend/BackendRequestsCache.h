@@ -16,6 +16,13 @@
 
 namespace Vorl::Network {
 
+// An answer's bytes as they came (see BackendRequestsCache::AnswerBytes). Declared outside the
+// class so that its members' defaults are complete where the class's default arguments use them.
+struct BackendAnswerBytes {
+  std::shared_ptr<const std::string> data;
+  bool msgPack = false;
+};
+
 class BackendRequestsCache {
   struct Writer;
 
@@ -46,10 +53,7 @@ class BackendRequestsCache {
   // The answer's bytes as they came (JSON, or MessagePack when asked for). Given these, the groups
   // to save are cut from the bytes on the writer thread, so a large answer is never turned back
   // into JSON on the main thread; without them the groups are written from the record.
-  struct AnswerBytes {
-    std::shared_ptr<const std::string> data;
-    bool msgPack = false;
-  };
+  using AnswerBytes = BackendAnswerBytes;
 
   // The group files an answer's record is to be filled from, read off the main thread. Planned
   // when the answer arrives (PlanReads, main thread), read into the decoded record on the

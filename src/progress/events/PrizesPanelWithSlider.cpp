@@ -1,5 +1,6 @@
 #include "progress/events/PrizesPanelWithSlider.h"
 
+#include "engine/ui/Prefab.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 
 namespace Vorl {

@@ -306,7 +306,7 @@ void LeaguePlacesGroup::BindCupHints(Widgets::PopupWithText* hint) {
     auto* button = cup ? cup->FindComponent<engine::Button>() : nullptr;
     if (!button) continue;
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([weakHint = hint->weak<Widgets::PopupWithText>(), weakCup = cup->weak(), text] {
+    button->onClick.AddListener([weakHint = hint->weak<Widgets::PopupWithText>(), weakCup = cup->weak(), text = text] {
       auto* popup = weakHint.get();
       engine::SceneObject* at = weakCup.get();
       auto* rect = at ? engine::RectTransform::Of(at) : nullptr;

@@ -49,7 +49,7 @@ class BaseListScroll : public engine::Component, public IShopScrollList {
   void SetTabButton(Widgets::AnimatedTabButton* tab) { _tabButton = tab; }
   Widgets::AnimatedTabButton* tabButton() const override { return _tabButton; }
   Widgets::VerticalScrollerOsaAdapter* verticalScroller() override {
-    if (!_scroller) _scroller = sceneObject()->FindComponentInChildren<Widgets::VerticalScrollerOsaAdapter>(true);
+    if (!_scroller) _scroller = sceneObject()->template FindComponentInChildren<Widgets::VerticalScrollerOsaAdapter>(true);
     return _scroller;
   }
   // The pager shows the list itself while it overlaps the viewport; only the tab is shown here.

@@ -249,7 +249,7 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, APlayersShopAfterALeftPlayersShopIsTheNewP
   for (const auto& p : screen->controller()->roomState()->activeRoom()->players)
     if (p.profile && p.profile->userId != world.player.userId) others.emplace_back(p.profile->userId, p.profile->firstName);
   ASSERT_GE(others.size(), 2u);
-  const auto [gone, goneName] = others[0];
+  const uint64_t gone = others[0].first;
   const auto [next, nextName] = others[1];
   view->OnChatAvatarClicked(gone);
   Step(2);

@@ -5,6 +5,7 @@
 
 #include "data/player/PlayerStats.h"
 #include "dialogs/progress/LandingPageReceiveItemsDialog.h"
+#include "net/records/Profile.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/framework/AppLinks.h"
 

@@ -8,6 +8,7 @@
 #include "dialogs/progress/LootPrizesDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/LeaguesClansRecords.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "net/records/RewardRecords.h"

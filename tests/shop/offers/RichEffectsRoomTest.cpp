@@ -14,6 +14,7 @@
 #include "data/config/OffersConfigRecords.h"
 #include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "platform/ContentGroupService.h"
 #include "sandbox/StartupWorld.h"
@@ -189,7 +190,9 @@ TEST_F(RichEffectsRoomTest, TheRoomsLayerPlaysEachVersionInItsOwnLayout) {
   auto xxl = Player("Xavier", Gender::Male, 8, EffectVersion::Xxl);
   roomPlayer->OnUserEnter(rich);
   roomPlayer->OnUserEnter(xxl);
-  for (const auto& [who, layout] : {std::pair{"Rita", pairs[0].layout}, std::pair{"Xavier", pairs[1].layout}}) {
+  for (const auto& [whoName, whoLayout] : {std::pair{"Rita", pairs[0].layout}, std::pair{"Xavier", pairs[1].layout}}) {
+    const auto& who = whoName;
+    const auto& layout = whoLayout;
     ASSERT_TRUE(engine::Engine::StepUntil(
         [&] { return roomPlayer->currentEffect() && layout->nameText() && layout->nameText()->text() == who; }, 60 * 6))
         << who;

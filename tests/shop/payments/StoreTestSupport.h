@@ -1,6 +1,8 @@
 #pragma once
 // The platform store stand-in (and the store portal's, which sells its catalogue) for tests: a catalogue in the test's currency, a signing key the
 // test's sandbox shares, and a facade initialised over it.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -213,7 +213,8 @@ TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
       {InternalLinkType::MentorStatsScreen, "FreeMentorsScreen"},
       {InternalLinkType::VorlPassScreen, "VorlPassScreen"},
   };
-  for (auto& [link, name] : screens) {
+  for (auto& [link, screenName] : screens) {
+    const std::string& name = screenName;
     ui->OpenInternalLink(link, "promo", "");
     EXPECT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && manager->currentScreen()->name() == name; }, 600))
         << name;

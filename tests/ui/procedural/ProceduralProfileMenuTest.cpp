@@ -12,6 +12,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
+#include "engine/ui/UiElements.h"
 #include "net/records/CompetitionRecords.h"
 #include "net/records/ProductType.h"
 #include "net/records/Profile.h"

@@ -34,7 +34,7 @@ class InputFieldsTest : public vorltest::EngineTest {
     return o ? o->FindComponent<T>() : nullptr;
   }
   engine::SceneObject* root = nullptr;
-  const ValidateAndErrorColorsData colors;
+  const ValidateAndErrorColorsData colors{};
 };
 
 TEST_F(InputFieldsTest, PasswordEyeAndUnderlineFollowTheText) {

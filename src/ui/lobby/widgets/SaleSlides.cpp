@@ -5,6 +5,7 @@
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventContestController.h"

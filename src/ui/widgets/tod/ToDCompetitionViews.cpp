@@ -8,6 +8,7 @@
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/Profile.h"
 #include "net/records/ShortProfile.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "ui/framework/DeclaredPartsBinding.h"
