@@ -88,14 +88,14 @@ nlohmann::json InventoryWorld::WardrobeBags(int64_t now) {
       bag(0, {good("7", "frames", {{"level", 2}, {"displayLevel", 2}}), good("9", "frames", {{"level", 1}, {"displayLevel", 3}})}),
       bag(1, {good("31", "hats"), good("32", "hats", {{"finish_time", now + 3600}})}),
       bag(2, {good("15", "icons"), good("4", "icons")}),
-      bag(3, {good("2", "bottles")}),
-      bag(4, {good("3", "backgrounds")}),
+      bag(3, json::array({good("2", "bottles")})),
+      bag(4, json::array({good("3", "backgrounds")})),
       bag(5, {good("vip3", "badges"), good("vip5", "badges"), good("league14", "badges")}),
       bag(6, {good("3", "nameColors"), good("4", "nameColors")}),
-      bag(7, {good("3", "messageColors")}),
-      bag(8, {good("1", "messageFrame")}),
-      bag(10, {good("2", "roomBackground")}),
-      bag(11, {good("12", "mutualVorlAnimation")}),
+      bag(7, json::array({good("3", "messageColors")})),
+      bag(8, json::array({good("1", "messageFrame")})),
+      bag(10, json::array({good("2", "roomBackground")})),
+      bag(11, json::array({good("12", "mutualVorlAnimation")})),
   });
 }
 

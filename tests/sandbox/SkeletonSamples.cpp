@@ -163,7 +163,7 @@ SkeletonSample Ring() {
               {"skins", {{{"name", "default"}, {"attachments", {Region("band", "band", 0, 0, 48, 48, {0, 0, 48, 48}),
                                                                  Region("gem", "gem", 0, 0, 16, 16, {44, 0, 20, 20})}}}}},
               {"animations",
-               {Animation("tier_1", 2, {Rotate("root", {{0, 0}, {2, -360}})}),
+               {Animation("tier_1", 2, json::array({Rotate("root", {{0, 0}, {2, -360}})})),
                 Animation("tier_2", 2, {Rotate("root", {{0, 0}, {2, -360}}), ScaleKeys("gem", {{0, 1}, {1, 1.6f}, {2, 1}}, json{0.4, 0, 0.6, 1})})}}};
   return Make("ring", doc, page);
 }
@@ -187,9 +187,9 @@ SkeletonSample Heart() {
                          {{"name", "fill"}, {"bone", "fill"}, {"attachment", "fill"}, {"color", {1, 1, 1, 0.8}}}}},
               {"skins", {{{"name", "default"}, {"attachments", {Region("heart", "heart", 0, 0, 60, 60, {0, 0, 64, 64}),
                                                                  Region("fill", "fill", 0, 20, 40, 40, {64, 0, 64, 64})}}}}}};
-  json animations = json::array({Animation("appear", 0.8f, {ScaleKeys("root", {{0, 0}, {0.6f, 1.15f}, {0.8f, 1}}, json{0.3, 0, 0.7, 1})})});
+  json animations = json::array({Animation("appear", 0.8f, json::array({ScaleKeys("root", {{0, 0}, {0.6f, 1.15f}, {0.8f, 1}}, json{0.3, 0, 0.7, 1})}))});
   for (int i = 1; i <= 4; ++i)
-    animations.push_back(Animation("fill_" + std::to_string(i), 0.6f, {ScaleKeys("fill", {{0, 0.25f * (i - 1)}, {0.6f, 0.25f * i}})}));
+    animations.push_back(Animation("fill_" + std::to_string(i), 0.6f, json::array({ScaleKeys("fill", {{0, 0.25f * (i - 1)}, {0.6f, 0.25f * i}})})));
   animations.push_back(Animation("level_up", 1.2f, {Rotate("root", {{0, 0}, {0.6f, 15}, {1.2f, 0}}), ScaleKeys("root", {{0, 1}, {0.6f, 1.3f}, {1.2f, 1}})}));
   doc["animations"] = animations;
   return Make("heart", doc, page);
@@ -222,15 +222,15 @@ SkeletonSample Character() {
                                                                  Region("blush", "blush", 0, -6, 48, 14, {48, 64, 24, 16})}}}}}};
   const auto eyes = [](float shut) { return ScaleKeys("eyes", {{0, 1}, {0.3f, shut}, {0.6f, 1}}); };
   doc["animations"] = {
-      Animation("Idle", 2, {Rotate("head", {{0, -3}, {1, 3}, {2, -3}}, json{0.4, 0, 0.6, 1})}),
+      Animation("Idle", 2, json::array({Rotate("head", {{0, -3}, {1, 3}, {2, -3}}, json{0.4, 0, 0.6, 1})})),
       Animation("Angry", 1, {Rotate("head", {{0, 0}, {0.25f, -6}, {0.5f, 6}, {1, 0}}), ScaleKeys("mouth", {{0, 1}, {0.5f, 0.5f}, {1, 1}})}),
-      Animation("Blink", 0.6f, {eyes(0.1f)}),
-      Animation("Blush", 1.2f, {Alpha("blush", {{0, 0}, {0.6f, 1}, {1.2f, 0}})}),
+      Animation("Blink", 0.6f, json::array({eyes(0.1f)})),
+      Animation("Blush", 1.2f, json::array({Alpha("blush", {{0, 0}, {0.6f, 1}, {1.2f, 0}})})),
       Animation("Happiness", 1.5f, {{{"type", "translate"}, {"bone", "root"}, {"keys", {Key(0, {{"y", 0}}), Key(0.4f, {{"y", 12}}), Key(0.8f, {{"y", 0}})}}}}),
-      Animation("Happy", 1, {ScaleKeys("mouth", {{0, 1}, {0.5f, 1.6f}, {1, 1}})}),
-      Animation("Mocking", 1, {Rotate("mouth", {{0, 0}, {0.5f, 20}, {1, 0}}, "stepped")}),
+      Animation("Happy", 1, json::array({ScaleKeys("mouth", {{0, 1}, {0.5f, 1.6f}, {1, 1}})})),
+      Animation("Mocking", 1, json::array({Rotate("mouth", {{0, 0}, {0.5f, 20}, {1, 0}}, "stepped")})),
       Animation("Sad", 1.5f, {Rotate("head", {{0, 0}, {1.5f, 10}}), {{"type", "color"}, {"slot", "head"}, {"keys", {Key(0, {{"color", {1, 1, 1, 1}}}), Key(1.5f, {{"color", {0.7, 0.75, 1, 1}}})}}}}),
-      Animation("Smile", 1, {ScaleKeys("mouth", {{0, 1}, {1, 1.3f}})}),
+      Animation("Smile", 1, json::array({ScaleKeys("mouth", {{0, 1}, {1, 1.3f}})})),
       Animation("Wink", 0.6f, {{{"type", "attachment"}, {"slot", "eyeR"}, {"keys", {Key(0, {{"name", nullptr}}), Key(0.4f, {{"name", "eyeR"}})}}}}),
   };
   return Make("character", doc, page);

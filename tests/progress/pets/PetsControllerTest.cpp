@@ -409,8 +409,8 @@ TEST_F(PetsControllerTest, EachPackOfAThreeContentOfferShowsItsOwnGrantedPetsAnd
     if (food > 0) products.push_back({{"id", 57}, {"count", food}});
     return json{{"sku", sku}, {"discount", 30}, {"products", products}, {"pets", std::move(petsOf)}};
   };
-  offer["content"] = json::array({content("pack_a", {pet("fox-a")}, 10), content("pack_b", {pet("fox-b"), pet("owl-b")}, 25),
-                                  content("pack_c", {pet("cat-c")}, 0)});
+  offer["content"] = json::array({content("pack_a", json::array({pet("fox-a")}), 10), content("pack_b", {pet("fox-b"), pet("owl-b")}, 25),
+                                  content("pack_c", json::array({pet("cat-c")}), 0)});
   world.offer = offer;
   configtest::SetModule(std::make_shared<Config::PetOffersConfig>(configtest::Read<Config::PetOffersConfig>(offer.dump())));
   Config::ModulesController modules;
