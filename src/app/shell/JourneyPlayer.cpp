@@ -84,7 +84,8 @@ std::string NewestDialog() {
   if (!manager) return {};
   const auto visible = manager->visibleDialogs();
   if (visible.empty() || !visible.back()) return {};
-  UI::UiTypePtr type = UI::UiTypes::Find(typeid(*visible.back()));
+  const UI::IDialogViewModel* newest = visible.back();
+  UI::UiTypePtr type = UI::UiTypes::Find(typeid(*newest));
   return type ? type->name() : std::string();
 }
 

@@ -44,6 +44,7 @@ class AchievementStageProgressBar : public engine::Component, public UI::Declare
 // name, its description and, for an achievement medal, its goal.
 class AchievementStageElement : public Medals::AchievementMedalCountView, public UI::DeclaredParts {
  public:
+  using Medals::AchievementMedalCountView::Initialize;
   void Initialize(const Config::AchievementMedalStage& stageData, const Config::AchievementMedal& medal);
   void InitializeProgressBar(const Config::AchievementMedal& medal, uint32_t pointsGoal);
   bool isGrey() const { return _grey; }

@@ -26,7 +26,7 @@ class RemoteRawImage;
 namespace Vorl {
 class EventContestHelixTopPanel;
 class EventContestMultiRewardsPanel;
-struct ShortProfile;
+class ShortProfile;
 namespace Widgets {
 class HandAnimView;
 class PopupWithText;

@@ -120,6 +120,7 @@ class UnknownSticker : public engine::Component {
 class StickerBoosterInfo : public Widgets::PopupWithArrow {
  public:
   static constexpr size_t kStickersPerRow = 5;
+  using Widgets::PopupWithArrow::Show;
   void Show(engine::Rect rect, const std::string& name, const std::vector<int32_t>& stickers);
   size_t shownRows() const;
   size_t shownSeparators() const;

@@ -110,8 +110,8 @@ engine::Routine MagicalVorlDialogView::LoadPacks() {
       if (_packsAmount >= _packs.size()) break;
       Offers::MagicalVorlPack* tile = _packs[_packsAmount];
       tile->Initialize(pack);
-      tile->buyPack = [self, tile](const std::string& sku, Offers::MagicalVorlPack::Done onSucceed,
-                                   Offers::MagicalVorlPack::Failed onFailed) {
+      tile->buyPack = [self](const std::string& sku, Offers::MagicalVorlPack::Done onSucceed,
+                             Offers::MagicalVorlPack::Failed onFailed) {
         auto* view = self.get();
         if (!view) return;
         view->OnPurchasePackPressed(sku, std::move(onSucceed), std::move(onFailed));

@@ -174,8 +174,6 @@ class DatingRoutesQuestInfoPanel {
   // Every button view made, idle or shown; the shown ones in order.
   std::vector<std::unique_ptr<DatingRoutesButtonLinkView>> _pool;
   std::vector<DatingRoutesButtonLinkView*> _buttonList;
-  // Views made without a layout, for the state alone.
-  bool _poolFilled = false;
 };
 
 }  // namespace Vorl

@@ -42,7 +42,7 @@ class RemoteImageWithColoredBg;
 }
 
 namespace Vorl {
-struct ShortProfile;
+class ShortProfile;
 struct UserPhoto;
 class MiniGameDailyTaskService;
 namespace Widgets {

@@ -46,6 +46,7 @@ class ToDActivityStatusesPanel : public Widgets::PopupWithArrow {
   static constexpr int minSize = 1;
   static constexpr int maxSize = 20;
 
+  using Widgets::PopupWithArrow::Show;
   void Show(engine::Rect point, const std::vector<ToDActivityInfo>& activityInfos);
   void Hide() override;
   const std::vector<ToDActivityStatusView*>& shownViews() const { return _shown; }

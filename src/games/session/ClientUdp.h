@@ -80,7 +80,6 @@ class ClientUdpConnection {
   ClientUdpNetwork& _network;
   void* _peer = nullptr;
   bool _accepted = false;
-  bool _disposed = false;
   std::string _endPoint;
   GameGuid _clientGuid;
   GameGuid _accessGuid;

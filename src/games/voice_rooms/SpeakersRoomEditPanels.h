@@ -205,6 +205,7 @@ class CreateSpeakersRoomView : public BaseSpeakersRoomEditPanel {
   static constexpr const char* cancelButtonClicked = "cancel_button_clicked";
   static constexpr const char* backButtomPressed = "back_button_clicked";
 
+  using BaseSpeakersRoomEditPanel::Initialize;
   void Initialize(ConfirmCallback onConfirmPressed, std::function<void()> onChooseIconPressed,
                   const std::vector<Config::HashTag>& hashTags, std::function<void()> onHide);
   void OnConfirmButtonPressed() override;
@@ -226,6 +227,7 @@ class CreateSpeakersRoomView : public BaseSpeakersRoomEditPanel {
 // stay until the owner clears the block (the edit was taken).
 class OwnerBlockView : public BaseSpeakersRoomEditPanel {
  public:
+  using BaseSpeakersRoomEditPanel::Initialize;
   void Initialize(const Config::SpeakersRoom& room, ConfirmCallback onConfirmPressed,
                   std::function<void()> onChooseIconPressed, const std::vector<Config::HashTag>& hashTags);
   void SetEditMode(bool active);

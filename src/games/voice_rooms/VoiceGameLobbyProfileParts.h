@@ -154,6 +154,7 @@ class VoiceGameProfileButton : public VoiceProfilePiece {
 
 class VoiceGameProfileButtonPets : public VoiceGameProfileButton {
  public:
+  using VoiceGameProfileButton::Initialize;
   void Initialize(std::function<void()> onPressed, std::function<bool()> petsController);
   void Check();
 
@@ -180,6 +181,7 @@ class VoiceGameProfileButtonInventory : public VoiceGameProfileButton {
 
 class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton {
  public:
+  using VoiceGameProfileButton::Initialize;
   void Initialize(std::function<void()> onPressed, std::function<bool()> isSaleActive);
   void Clear() override;
   void UpdateVipState();
@@ -198,6 +200,7 @@ class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton {
 class VoiceGameProfileButtonClub : public VoiceGameProfileButton {
  public:
   using WatchLeaves = std::function<std::shared_ptr<void>(std::function<void(uint64_t)>)>;
+  using VoiceGameProfileButton::Initialize;
   void Initialize(std::function<void()> onPressed, WatchLeaves clansService);
   void Clear() override;
   // `left`: the player has just left (the player state may not know yet).
@@ -221,6 +224,7 @@ class VoiceGameProfileButtonAlbum : public VoiceGameProfileButton {
     std::function<int()> collected;
     std::function<std::shared_ptr<void>(std::function<void()>)> watch;
   };
+  using VoiceGameProfileButton::Initialize;
   void Initialize(std::function<void()> onPressed, AlbumsSource albumsController);
   void Clear() override;
   void UpdateAlbumsButtonCounter();

@@ -272,7 +272,7 @@ void EventContestHelixService::GetTryFreeReward(std::function<void(int64_t)> onC
     if (!life.expired() && onError) onError(error);
   };
   task->Start(
-      [this, life, answer, onComplete] {
+      [life, answer, onComplete] {
         if (life.expired() || !*answer) return;
         // The answer counts from now; the record holds it on the clock of the last options load.
         const int64_t next = int64_t{(*answer)->nextTryFree} + Network::ServerTime::localTimeSinceStartup();

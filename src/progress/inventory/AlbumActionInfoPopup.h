@@ -12,6 +12,7 @@ namespace Vorl {
 // Template part: "_description" (Text).
 class AlbumActionInfoPopup : public Widgets::PopupWithArrow {
  public:
+  using Widgets::PopupWithArrow::Show;
   void Show(engine::Rect at, const Albums::StickerAction& action);
   engine::Text* description() const { return _description; }
 

@@ -40,6 +40,7 @@ class AlbumPrizeItemView : public engine::Component {
 // Template parts: "_container" (where the items stand), "_itemPrefab" (an AlbumPrizeItemView).
 class AlbumPrizePreviewPopup : public Widgets::PopupWithArrow {
  public:
+  using Widgets::PopupWithArrow::Show;
   void Show(engine::Rect at, const std::vector<ExpiredGood>& goods);
   // The items shown, in the goods' order.
   std::vector<AlbumPrizeItemView*> shownItems() const;

@@ -22,6 +22,7 @@ class AlbumStickerPreviewPopup : public Widgets::PopupWithArrow {
   // Shows 0 as the collected count whatever the player holds.
   bool isZeroCount = false;
 
+  using Widgets::PopupWithArrow::Show;
   // `lineMarker`: the column's marker, lit while the bubble is open; none for no marker.
   void Show(engine::Rect at, Utils::IAppearController* lineMarker, const Albums::Collection& collection,
             const Albums::Sticker& sticker, const Albums::StickerAction& action);

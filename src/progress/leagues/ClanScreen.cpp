@@ -336,7 +336,7 @@ void ClanScreen::OnUpdateClan(int32_t emblemId, const std::string& description, 
     PlayerStats* stats = PlayerStats::Current();
     const int32_t own = stats && stats->clan ? stats->clan->id : OwnClanId();
     service->GetClanInfo(own, nullptr, nullptr);
-  }, [this, life](const std::string& error) {
+  }, [life](const std::string& error) {
     if (life.expired()) return;
     Logg::LogError("[ClanScreen] Update clan failed: " + error);
     if (error == "moderation_description_error")

@@ -44,6 +44,7 @@ struct BlockedSlotPreviewParameters {
 // A grid's medal: its picture (grey until earned), its stage's name and count.
 class AchievementMedalGridElement : public Medals::AchievementMedalCountView {
  public:
+  using Medals::AchievementMedalCountView::Initialize;
   void Initialize(const Config::AchievementMedal& medalData, std::function<void(const Config::AchievementMedal&)> onPressed);
   void UpdateMedalState();
   const Config::AchievementMedal& medal() const { return _medalData; }
@@ -64,6 +65,7 @@ class AchievementMedalSlotView : public Medals::AchievementMedalCountView {
   const Widgets::AchievementSlotsIconsContainer* _slotIconsContainer = &DefaultSlotIcons();
   // Takes the slot's record, and the locked look of its type.
   void SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData);
+  using Medals::AchievementMedalCountView::Initialize;
   void Initialize();
   const AchievementMedalSlotData* slotData() const { return _slotData.get(); }
 

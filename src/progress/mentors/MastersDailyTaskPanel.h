@@ -64,6 +64,7 @@ class MastersDailyTaskPanel : public DailyTasksPanel<DailyPadawanQuestItem> {
  public:
   MastersDailyTaskPanel() { _itemTemplate = "Widgets/hdpi/DailyPadawanQuestItem"; }
   ~MastersDailyTaskPanel() override { UnSubscribeProgress(); }
+  using DailyTasksPanel<DailyPadawanQuestItem>::Initialize;
   void Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi, AcceptTask acceptTask);
   // One more row, for a quest that arrived while the panel shows.
   void AddQuest(const std::shared_ptr<DailyTask>& task);

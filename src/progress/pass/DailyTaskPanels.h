@@ -208,6 +208,7 @@ class DailyTasksPanelDefault : public DailyTasksPanel<DailyTaskItem> {};
 
 class DailyTasksPanelWithSuperPrize : public DailyTasksPanel<DailyTaskItem> {
  public:
+  using DailyTasksPanel<DailyTaskItem>::Initialize;
   // `collectSuperPrize` is the owner's request; it runs the action it is given once the server
   // accepted, and only then does the super-prize row fly.
   void Initialize(DailyTaskContext* context, std::shared_ptr<PrizesBasic> superPrize, OpenTargetUi openTargetUi,

@@ -20,7 +20,7 @@ class VorlPassScreenRewardsAnimator : public engine::Component {
  public:
   // Keeps a copy of the reward (what is shown leaves the copy) and the cell it flies from.
   void Setup(const RewardPtr& reward, engine::RectTransform* from);
-  void Start();
+  void Start() override;
   void OnPressed();
   bool isAnimated() const { return _isAnimated; }
   bool isShown() const;

@@ -20,7 +20,7 @@
 namespace Vorl {
 
 class PlayerStats;
-struct ShortProfile;
+class ShortProfile;
 namespace Config {
 class ModulesController;
 }

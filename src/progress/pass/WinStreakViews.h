@@ -29,7 +29,7 @@ class Timer;
 
 namespace Vorl {
 
-struct ShortProfile;
+class ShortProfile;
 class VorlPassPrizeWidget;
 
 class WinStreakHeader : public engine::Component {

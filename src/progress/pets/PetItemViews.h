@@ -99,6 +99,7 @@ class PetBoxView : public engine::Component, public UI::DeclaredParts {
 // A pet box with a count: the box's count times the multiplier.
 class PetBoxViewWithCount : public PetBoxView {
  public:
+  using PetBoxView::Initialize;
   void Initialize(const std::shared_ptr<PetBox>& petBox, int64_t multiply);
   engine::Text* amountText() const { return _amount; }
 

@@ -43,6 +43,8 @@ class PetsProbabilityPopup : public Widgets::PopupWithArrow {
   void OnCreated() override;
 
  private:
+  // The bubble's own Show stays out of reach: a bool given for the box type would pick it.
+  using Widgets::PopupWithArrow::Show;
   std::vector<RarityProbView*> _rarityViews;
 };
 

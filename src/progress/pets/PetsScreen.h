@@ -101,7 +101,7 @@ class PetsScreenView : public UI::AScreenView<PetsScreen> {
   void OnFeedPressed(const std::shared_ptr<Config::Pet>& pet, engine::RectTransform* rect);
   void ScrollToTop();
   void TryClearAnimationRoutine();
-  void OnHide();
+  void OnHide() override;
 
   void OnBackButtonPressed();
   void OnInfoButtonPressed();

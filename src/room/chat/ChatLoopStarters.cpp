@@ -121,8 +121,8 @@ engine::Routine MultiChatLoopStarter::Loop() {
 
 // ---- Room music
 
-RoomMusicChatLoopStarter::RoomMusicChatLoopStarter(RoomChatView* chatView, RoomMusicService* service)
-    : BaseChatLoopStarter(chatView), _service(service) {
+RoomMusicChatLoopStarter::RoomMusicChatLoopStarter(RoomChatView* chatView, RoomMusicService*)
+    : BaseChatLoopStarter(chatView) {
   if (auto music = GameConfig::ModuleConfig<Config::RoomMusicConfig>()) _serverInterval = music->adminMessageDisplayInterval;
 }
 

@@ -73,7 +73,6 @@ class RoomMusicChatLoopStarter : public BaseChatLoopStarter {
 
  private:
   engine::Routine Loop();
-  RoomMusicService* _service = nullptr;
   uint64_t _serverInterval = 0;
 };
 

@@ -70,6 +70,7 @@ class CollectionItemPreviewSlotTMP : public CollectionItemPreviewSlot {};
 class CollectionItemPreviewSlotWithHint : public CollectionItemPreviewSlotTMP {
  public:
   using Pressed = std::function<void(const ExpiredGoodReadOnly*, engine::Rect)>;
+  using CollectionItemPreviewSlotTMP::Initialize;
   void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
                   const ExpiredGood* hat, const ExpiredGood* icon, uint32_t rarity, Pressed onPressed);
   void OnPressed();
@@ -85,6 +86,7 @@ class CollectionItemPreviewSlotWithHint : public CollectionItemPreviewSlotTMP {
 class CollectionItemMultiplePreviewSlot : public CollectionItemPreviewSlotTMP {
  public:
   using Pressed = std::function<void(const ExpiredGoodReadOnly*, engine::Rect)>;
+  using CollectionItemPreviewSlotTMP::Initialize;
   void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
                   const ExpiredGood* hat, const ExpiredGood* icon, uint32_t rarity, Pressed onPressed);
   void OnClickItem(const ExpiredGoodReadOnly* good, engine::Rect rect);
@@ -103,6 +105,7 @@ class CollectionItemMultiplePreviewSlot : public CollectionItemPreviewSlotTMP {
 
 class CollectionItemPreview : public Widgets::PopupWithArrow {
  public:
+  using Widgets::PopupWithArrow::Show;
   // Template parts: "_container" (the slots' parent), the slot template "_itemPrefab",
   // "_dialogBackground", "_raritySticker", "_dialogRect".
   void Show(engine::Rect point, const ProfileReadOnly* profile, const std::vector<ExpiredGood>& goods, uint32_t rarity,

@@ -51,7 +51,8 @@ class ButtonPanelElementDataProvider {
   template <class T>
   std::shared_ptr<T> GetButtonsData() const {
     for (const auto& data : _buttonsData)
-      if (data && typeid(*data) == typeid(T)) return std::static_pointer_cast<T>(data);
+      if (const ButtonPanelElementData* element = data.get(); element && typeid(*element) == typeid(T))
+        return std::static_pointer_cast<T>(data);
     return nullptr;
   }
   const std::vector<std::shared_ptr<ButtonPanelElementData>>& buttonsData() const { return _buttonsData; }

@@ -31,7 +31,7 @@ class Text;
 
 namespace Vorl::Widgets {
 class PlayerIcon;
-struct EmoticonDataAsset;
+class EmoticonDataAsset;
 }
 namespace Vorl::Network::Events {
 struct RelationProgressChanged;

@@ -50,8 +50,8 @@ bool VorlUIContains(const std::vector<UiTypePtr>& list, UiTypePtr type) {
 // The current screen's declared type; null without a screen.
 UiTypePtr CurrentScreenType() {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
-  if (!manager || !manager->currentScreen()) return nullptr;
-  return UiTypes::Find(typeid(*manager->currentScreen()));
+  const IScreenViewModel* screen = manager ? manager->currentScreen() : nullptr;
+  return screen ? UiTypes::Find(typeid(*screen)) : nullptr;
 }
 bool IsScreenNamed(UiTypePtr type, std::initializer_list<const char*> names) {
   if (!type) return false;

@@ -163,7 +163,8 @@ void VorlUI::ShowWinStreakPreviousTourDialog() {
 
 void VorlUI::ShowWinStreakStartDialog() {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
-  UiTypePtr current = manager && manager->currentScreen() ? UiTypes::Find(typeid(*manager->currentScreen())) : nullptr;
+  const IScreenViewModel* screen = manager ? manager->currentScreen() : nullptr;
+  UiTypePtr current = screen ? UiTypes::Find(typeid(*screen)) : nullptr;
   if (current && current->name() == "RoomScreen" && _game && _game->winStreakService) _game->winStreakService->ShowWinStreakStartDialog("auto");
 }
 

@@ -54,8 +54,9 @@ UiTypePtr ScreenNamed(const std::string& name) {
 }
 std::string CurrentScreenName() {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
-  if (!manager || !manager->currentScreen()) return "";
-  UiTypePtr type = UiTypes::Find(typeid(*manager->currentScreen()));
+  const IScreenViewModel* screen = manager ? manager->currentScreen() : nullptr;
+  if (!screen) return "";
+  UiTypePtr type = UiTypes::Find(typeid(*screen));
   return type ? type->name() : "";
 }
 

@@ -258,7 +258,8 @@ engine::Routine UIManager::ShowScreenAsync(ProgressStatePtr state, UiTypePtr scr
 engine::Routine UIManager::ChangeScreen(std::shared_ptr<IScreenViewModel> newScreen, ProgressStatePtr state,
                                         std::any parameter, bool storeInHistory) {
   std::shared_ptr<IScreenViewModel> current = _currentScreen;
-  _previousScreenType = current ? UiTypes::Find(typeid(*current)) : nullptr;
+  const IScreenViewModel* leaving = current.get();
+  _previousScreenType = leaving ? UiTypes::Find(typeid(*leaving)) : nullptr;
   const bool isProceduralRebuild = current && IsProcedural(current.get()) && IsProcedural(newScreen.get()) &&
                                    !ParameterEquals(_currentScreenParameter, parameter);
   if (newScreen == current && !isProceduralRebuild) {

@@ -202,7 +202,7 @@ class ATypedProceduralComponent : public AProceduralComponent {
   void SetRuntimeData(std::shared_ptr<AProceduralRuntimeData> data) override {
     AProceduralComponent::SetRuntimeData(data);
     if (auto typed = std::dynamic_pointer_cast<TR>(data)) _runtimeData = typed;
-    else if (data) LogWrongType("runtime", typeid(*data).name());
+    else if (const AProceduralRuntimeData* given = data.get()) LogWrongType("runtime", typeid(*given).name());
   }
   void HandleCreate(const AProceduralComponentData* data, AProceduralComponent* parent,
                     const ProceduralStylesDictionary* styles) override {

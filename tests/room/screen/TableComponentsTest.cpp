@@ -119,7 +119,7 @@ TEST_F(TableComponentsTest, ASeatShowsEachOfItsStates) {
          EXPECT_TRUE(s->isInAnswerPlace());
          EXPECT_FLOAT_EQ(s->alphaGoodsValue(), 0) << "goods fade out in the centre";
        }},
-      {"back at its place", 4, [this](PlayerSlot* s) { s->MoveBackFromAnswerPlace(); Step(120); },
+      {"back at its place", 4, [](PlayerSlot* s) { s->MoveBackFromAnswerPlace(); Step(120); },
        [](PlayerSlot* s) {
          EXPECT_FALSE(s->isInAnswerPlace());
          EXPECT_FLOAT_EQ(s->alphaGoodsValue(), 1);

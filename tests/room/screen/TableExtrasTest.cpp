@@ -194,7 +194,7 @@ class VorlPassPanelTest : public vorltest::EngineTest {
     const std::string pass = std::string(R"({"seasonInfo":{"premium":)") + (ownPremium ? "true" : "false") + "}}";
     Config::ModulesConfig::instance().UpdateModules({{"vorl_pass", true, {pass}}, {"request_vorl_pass", true, {"{}"}}});
   }
-  void Setup(bool ownPremium, bool targetPremium) {
+  void ShowPanelFor(bool ownPremium, bool targetPremium) {
     Modules(ownPremium);
     target->vorlPassParams = std::make_shared<VorlPassProfileParams>();
     target->vorlPassParams->premium = targetPremium;
@@ -220,7 +220,7 @@ TEST_F(VorlPassPanelTest, TheChoicesFollowBothPlayersPasses) {
       {false, true, VpRequestPanelState::single, false, true, "only the target's: request, below"},
   };
   for (const Case& c : cases) {
-    Setup(c.ownPremium, c.targetPremium);
+    ShowPanelFor(c.ownPremium, c.targetPremium);
     EXPECT_EQ(panel->panelState(), c.state) << c.what;
     EXPECT_EQ(made->isActive(), c.state != VpRequestPanelState::none) << c.what;
     if (c.state == VpRequestPanelState::none) continue;
@@ -231,14 +231,14 @@ TEST_F(VorlPassPanelTest, TheChoicesFollowBothPlayersPasses) {
 }
 
 TEST_F(VorlPassPanelTest, TheChoiceUsedLastStaysOnTopNextTime) {
-  Setup(false, false);
+  ShowPanelFor(false, false);
   ASSERT_EQ(panel->panelState(), VpRequestPanelState::doubleChoice);
   EXPECT_TRUE(Shown(panel->giveVpBtnTop())) << "without a stored choice giving is on top";
   panel->OnRequestButtonPressed();
   EXPECT_EQ(choices, std::vector<bool>{false});
   EXPECT_EQ(engine::Preferences::GetInt(VorlPassRequestGivePanel::kModeKey), 1);
   // The next card shows the request on top.
-  Setup(false, false);
+  ShowPanelFor(false, false);
   EXPECT_TRUE(Shown(panel->requestVpBtnTop()));
   EXPECT_FALSE(Shown(panel->giveVpBtnTop()));
   panel->OnGiveButtonPressed();
@@ -249,7 +249,7 @@ TEST_F(VorlPassPanelTest, TheChoiceUsedLastStaysOnTopNextTime) {
 TEST_F(VorlPassPanelTest, APlayerWhoAlreadyAskedSeesTheHintInsteadOfAskingAgain) {
   target->requestVpParams = std::make_shared<RequestVpProfileParams>();
   target->requestVpParams->alreadyRequestedVpUsers = {12, 77};
-  Setup(false, true);
+  ShowPanelFor(false, true);
   ASSERT_TRUE(panel->alreadyRequested());
   panel->ClickRequestVpButtonTrigger(panel->requestVpBtnBottom());
   EXPECT_TRUE(choices.empty()) << "no second request";

@@ -79,7 +79,6 @@ class CarromPhysics {
 
   RulesSettings _rulesParams;
   int32_t _coloredPiecesCount;
-  std::array<BoardBorder, 4> _boardBorders{BoardBorder::TOP, BoardBorder::RIGHT, BoardBorder::BOTTOM, BoardBorder::LEFT};
   std::vector<Vector2> _startPositions;
   PiecePositions _allPieces;
   PieceMovementCalculator _movementCalculator;

@@ -295,7 +295,7 @@ void BankWidgetViewPetOffer::PurchaseItem(const std::string& sku) {
   const std::string place = _fromPlc;
   _presses.StartCallback(
       widgetContentItemView->buyButton(),
-      [this, controller, life, sku, place](std::function<void()> done, std::function<void(const std::string&)> failed) {
+      [controller, life, sku, place](std::function<void()> done, std::function<void(const std::string&)> failed) {
         controller->PurchasePack(
             sku,
             // The server has verified the pack and credited its pets and food: what came is
@@ -305,7 +305,7 @@ void BankWidgetViewPetOffer::PurchaseItem(const std::string& sku) {
               controller->ShowRewardedDialog(sku);
               controller->RemoveOffer();
             },
-            [this, life, failed](const std::string& error) {
+            [life, failed](const std::string& error) {
               failed(error);
               if (!life.expired()) LogPurchaseFailed(error);
             },

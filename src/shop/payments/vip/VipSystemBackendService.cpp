@@ -16,8 +16,8 @@ using Network::BackendConnection;
 using Network::BackendEventDispatch;
 using Network::Events::UpdateVipSystemData;
 
-VipSystemBackendService::VipSystemBackendService(BackendConnection* backendConnection, PlayerStats* playerStats)
-    : _backendConnection(backendConnection), _playerStats(playerStats) {
+VipSystemBackendService::VipSystemBackendService(BackendConnection* backendConnection, PlayerStats*)
+    : _backendConnection(backendConnection) {
   BackendConnection::AddEventsListener<UpdateVipSystemData>(
       BackendEventDispatch::Listener<UpdateVipSystemData>(this, &VipSystemBackendService::UpdateInfo));
 }

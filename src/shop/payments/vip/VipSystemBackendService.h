@@ -40,7 +40,6 @@ class VipSystemBackendService {
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
-  PlayerStats* _playerStats = nullptr;
 };
 
 }  // namespace Vorl::Payments

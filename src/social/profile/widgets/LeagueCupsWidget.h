@@ -145,7 +145,6 @@ class LeagueCupsLocalSpriteWidget : public CupGridWidget {
   // This grid's names for the shared heights.
   float& _closedGridPrefferedHeight = _closedGridHeight;
   float& _openedGridPrefferedHeight = _openedGridHeight;
-  float& _currentPrefferedHeight = _currentHeight;
 };
 
 // The super-league page of the profile's league pager.

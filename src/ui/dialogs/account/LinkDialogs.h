@@ -98,8 +98,9 @@ class LinkSocnetDialogView : public AnimatedAppearDialogView<LinkSocnetDialog> {
   VORL_BUTTON(_ggBtn, PressProvider(SocnetType::Google));
   VORL_BUTTON(_aiButton, PressProvider(SocnetType::Apple));
   VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
-  VORL_OPTIONAL_BUTTON(_termsButton, OpenTermsPage());
-  VORL_OPTIONAL_BUTTON(_policyButton, OpenPolicyPage());
+  // The two pages open without the view, so their presses capture nothing.
+  UI::DeclaredButton _termsButton{this, "_termsButton", false, [] { OpenTermsPage(); }};
+  UI::DeclaredButton _policyButton{this, "_policyButton", false, [] { OpenPolicyPage(); }};
   void OnClosePressed();
 };
 

@@ -116,8 +116,9 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
   VORL_BUTTON(_vkBtn, PressProvider(SocnetType::VKontakte));
   VORL_BUTTON(_aiButton, PressProvider(SocnetType::Apple));
   VORL_BUTTON(_okBtn, PressProvider(SocnetType::Odnoklassninki));
-  VORL_OPTIONAL_BUTTON(_termsButton, OpenTermsPage());
-  VORL_OPTIONAL_BUTTON(_policyButton, OpenPolicyPage());
+  // The two pages open without the view, so their presses capture nothing.
+  UI::DeclaredButton _termsButton{this, "_termsButton", false, [] { OpenTermsPage(); }};
+  UI::DeclaredButton _policyButton{this, "_policyButton", false, [] { OpenPolicyPage(); }};
   Vorl::PersonalData _personalData;
   CheckErrorFields _checkErrorFields;
   int _nameToken = 0;

@@ -6,7 +6,7 @@
 #include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
-struct ShortProfile;
+class ShortProfile;
 }
 
 namespace Vorl::Widgets {

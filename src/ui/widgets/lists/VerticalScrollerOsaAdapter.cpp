@@ -217,7 +217,7 @@ void VerticalScrollerOsaAdapter::NotifyListChangedExternally() {
 AScrollElementWidget* VerticalScrollerOsaAdapter::FindVisibleWidget(std::type_index type, int offset) const {
   const auto widgets = visibleWidgets();
   for (size_t i = static_cast<size_t>(std::max(0, offset)); i < widgets.size(); ++i)
-    if (std::type_index(typeid(*widgets[i])) == type) return widgets[i];
+    if (const AScrollElementWidget* widget = widgets[i]; std::type_index(typeid(*widget)) == type) return widgets[i];
   return nullptr;
 }
 

@@ -19,6 +19,7 @@ class PopupWithText : public PopupWithArrow {
  public:
   engine::Text* _description = nullptr;
 
+  using PopupWithArrow::Show;
   void Show(engine::Rect point, const engine::Markup& text, bool showTop, bool isShowFromBottom, std::function<void()> onHideCallback);
   void UpdateText(const engine::Markup& text);
   void Hide() override;

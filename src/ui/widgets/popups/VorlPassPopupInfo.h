@@ -40,6 +40,7 @@ class VorlPassPopupInfo : public PopupWithArrow {
   engine::SceneObject* _banner = nullptr;
   std::vector<VorlPassPopupInfoLine*> _vorlPassPopupInfoLines;
 
+  using PopupWithArrow::Show;
   void Show(engine::Rect point, const Vorl::Config::VorlPassPromoInfo& promoInfo, int levelCount, bool showTop,
             std::function<void()> onHideCallback);
   void Hide() override;
