@@ -440,7 +440,7 @@ TEST_F(DatingAppScreenRulesTest, TheVipOfferAfterTheRoomFollowsItsSettings) {
     } else {
       ASSERT_EQ(released.size(), 1u);
       EXPECT_EQ(released[0].first->name(), c.dialog);
-      if (auto* place = std::any_cast<std::string>(&released[0].second)) EXPECT_EQ(*place, c.parameter);
+      if (auto* place = std::any_cast<std::string>(&released[0].second)) { EXPECT_EQ(*place, c.parameter); }
       else if (auto* key = std::any_cast<Vorl::FeatureDialogs::VipTrialDialogContentParams>(&released[0].second)) {
         EXPECT_EQ(key->contentKey, c.parameter);
         EXPECT_EQ(key->fromPlace, "_datingApp");

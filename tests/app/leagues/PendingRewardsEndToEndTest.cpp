@@ -83,7 +83,7 @@ class PendingRewardsEndToEndTest : public LeaguesClansAppTest {
     ASSERT_TRUE(PressIn(Shown(type), "_okButton"));
     EXPECT_EQ(coins->willManuallyChanged(), coinsHeld);
     EXPECT_EQ(adverts, advert ? std::vector<std::string>{AdPointType::interstitialReward} : std::vector<std::string>{});
-    if (!advert) EXPECT_EQ(Shown(type), nullptr) << "nothing to fly: it closes at once";
+    if (!advert) { EXPECT_EQ(Shown(type), nullptr) << "nothing to fly: it closes at once"; }
     CloseAfterTheFlight(type);
   }
 };

@@ -128,7 +128,7 @@ TEST_F(SpyTableGiftsEndToEndTest, TheCardOpenedAgainMakesShopRowsOnlyForThePageI
     const size_t current = static_cast<size_t>(groups->currentPage());
     EXPECT_GT(rowsOf(pages[current]), 0u) << "opening " << open;
     for (size_t page = 0; page < pages.size(); ++page)
-      if (page != current) EXPECT_EQ(rowsOf(pages[page]), 0u) << "opening " << open << ": page " << page << " made its rows out of sight";
+      if (page != current) { EXPECT_EQ(rowsOf(pages[page]), 0u) << "opening " << open << ": page " << page << " made its rows out of sight"; }
     View()->CloseSeatCard();
     Step(40);
   }

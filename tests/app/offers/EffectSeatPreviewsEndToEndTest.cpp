@@ -106,7 +106,7 @@ TEST_F(EffectSeatPreviewsEndToEndTest, TheMutualPreviewPlaysOverThePairWithTheTe
     EXPECT_EQ(parts.FindObject("_button")->isActive(), !row.button.empty());
     EXPECT_EQ(parts.FindObject("_buttonSpacer")->isActive(), row.button.empty());
     EXPECT_EQ(parts.FindObject("_textsAndButtonContainer")->isActive(), !row.title.empty() || !row.button.empty());
-    if (!row.title.empty()) EXPECT_EQ(parts.Find<engine::Text>("_title")->text(), row.title);
+    if (!row.title.empty()) { EXPECT_EQ(parts.Find<engine::Text>("_title")->text(), row.title); }
     FD::MutualVorlAnimatedPanel* panel = view->animatedPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isPlaying());

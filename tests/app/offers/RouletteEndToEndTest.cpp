@@ -460,7 +460,7 @@ TEST_F(RouletteEndToEndTest, TheWinnersTopAndTheRulesShowWhatTheServerAndTheConf
       EXPECT_EQ(top()->rows()[2]->placeText()->text(), "3");
       EXPECT_TRUE(top()->rows()[2]->badgeShown());
     }
-    if (c.winners > 3) EXPECT_FALSE(top()->rows()[3]->badgeShown()) << "no badge from place 4 on";
+    if (c.winners > 3) { EXPECT_FALSE(top()->rows()[3]->badgeShown()) << "no badge from place 4 on"; }
     top()->HideClick();
     ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteDailyWinnersTopDialog>() == nullptr; }, 300));
   }

@@ -193,7 +193,7 @@ TEST_F(WheelEndToEndTest, AFreeSpinsPanelEndsOnTheServersCountWhenEverTheGrantCo
     const int64_t shown = View()->spinsPanel()->value();
     free->Click();
     ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/wheel/getFreeWheelSpin") == 1; }, 300));
-    if (c.landedFirst) ASSERT_TRUE(StepUntil([&] { return View()->spinsPanel()->value() == shown + 1; }, 120)) << "no spin flew";
+    if (c.landedFirst) { ASSERT_TRUE(StepUntil([&] { return View()->spinsPanel()->value() == shown + 1; }, 120)) << "no spin flew"; }
     else EXPECT_EQ(View()->spinsPanel()->value(), shown) << "still on its way";
     server.StopHolding("api/wheel/getFreeWheelSpin");
     ASSERT_TRUE(StepUntil([&] { return Spins() == static_cast<uint64_t>(offers->wheelSpins); }, 300)) << "the server's count";

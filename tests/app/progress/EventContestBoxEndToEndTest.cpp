@@ -235,7 +235,7 @@ TEST_F(EventContestBoxEndToEndTest, TheDailyTasksTheirOnceADayHintAndAnEventWith
     EXPECT_EQ(view->dailyButton()->isActiveInTree(), row.daily);
     EXPECT_EQ(view->vorlGiftImage()->isActiveInTree(), !row.daily);
     EXPECT_EQ(view->hintDaily()->isVisible(), row.hint);
-    if (row.hint) EXPECT_NEAR(engine::Preferences::GetInt(EventContestDialogView::kDailyHintShownKey, 0), now, 2);
+    if (row.hint) { EXPECT_NEAR(engine::Preferences::GetInt(EventContestDialogView::kDailyHintShownKey, 0), now, 2); }
     EXPECT_EQ(view->tabs()->isActiveInTree(), row.topChallenge);
     EXPECT_EQ(server.RequestCount("api/eventContest/getTop"), tops + (row.topChallenge ? 1 : 0));
     if (!row.daily) {

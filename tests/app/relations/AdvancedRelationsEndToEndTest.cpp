@@ -386,7 +386,7 @@ TEST_F(AdvancedRelationsEndToEndTest, TheInfoButtonListsTheLeaguesLimitsAndTheRo
     ASSERT_FALSE(row->shownTags().empty());
     EXPECT_EQ(row->shownTags()[0]->label()->text(), "Sent a gift");
     const bool declined = row->shownTags().size() > 1;
-    if (declined) EXPECT_EQ(row->shownTags()[1]->type(), Relations::RelationTagType::Bad);
+    if (declined) { EXPECT_EQ(row->shownTags()[1]->type(), Relations::RelationTagType::Bad); }
     EXPECT_EQ(row->colorType(), declined ? Relations::RelationColorType::Bad : Relations::RelationColorType::Default);
     (declined ? sawDecline : sawPlain) = true;
     // Five stages: four markers and the final reward.

@@ -314,7 +314,7 @@ TEST_F(LogoutEndToEndTest, AsRoutinesStopWithItsLogoutAndTheAppsOwnGoOn) {
   ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
   for (size_t i = 0; i < kKinds; ++i) {
     SCOPED_TRACE(kinds[i].name);
-    if (!kinds[i].appWide) EXPECT_FALSE(handles[i].IsRunning()) << "it still runs on the sign-in screen";
+    if (!kinds[i].appWide) { EXPECT_FALSE(handles[i].IsRunning()) << "it still runs on the sign-in screen"; }
     else EXPECT_TRUE(handles[i].IsRunning() || resumed[i]) << "the logout stopped it";
   }
 
@@ -326,7 +326,7 @@ TEST_F(LogoutEndToEndTest, AsRoutinesStopWithItsLogoutAndTheAppsOwnGoOn) {
   Step(2 * static_cast<int>(kWait) * 4, 0.25f);
   for (size_t i = 0; i < kKinds; ++i) {
     SCOPED_TRACE(kinds[i].name);
-    if (kinds[i].appWide) EXPECT_TRUE(resumed[i]) << "the app's own routine ended with A's session";
+    if (kinds[i].appWide) { EXPECT_TRUE(resumed[i]) << "the app's own routine ended with A's session"; }
     else EXPECT_FALSE(resumed[i]) << "A's routine went on in B's session";
   }
   EXPECT_EQ(playerStats->profile().userId, kAccountB);

@@ -117,7 +117,7 @@ TEST_F(RoomSeatControlsEndToEndTest, AFailedEmoticonSaveFallsBackToTheLastSavedS
     EXPECT_EQ(server.RequestCount("api/emoticons/saveSlots"), saved) << "one press, one save";
     EXPECT_EQ(Slots(*picker), save.after);
     for (int slot = 1; slot <= 6; ++slot)
-      if (auto* shown = view->SlotView(slot)) EXPECT_EQ(shown->id(), save.after[static_cast<size_t>(slot - 1)]) << "slot " << slot;
+      if (auto* shown = view->SlotView(slot)) { EXPECT_EQ(shown->id(), save.after[static_cast<size_t>(slot - 1)]) << "slot " << slot; }
     std::vector<int> held(6, 0);
     for (const auto& e : extras.emoticons)
       if (int slot = e.value("slotId", 0); slot >= 1 && slot <= 6) held[static_cast<size_t>(slot - 1)] = e.value("id", 0);

@@ -59,7 +59,7 @@ TEST_F(VoiceGameDialogsFooterEndToEndTest, TheConversationsCarryTheBottomBarAndI
     auto* counter = engine::TemplateParts(footer->sceneObject()).Find<VoiceFooterApp::Widgets::Counter>("_unreadMessageCounter");
     ASSERT_TRUE(counter && counter->_counterText);
     const int unread = screen->totalUnread() + screen->totalUnreadWard();
-    if (unread > 0) EXPECT_EQ(counter->_counterText->text(), std::to_string(unread));
+    if (unread > 0) { EXPECT_EQ(counter->_counterText->text(), std::to_string(unread)); }
     auto* toggle = engine::TemplateParts(footer->sceneObject()).Find<engine::Toggle>(c.toggle);
     ASSERT_TRUE(toggle);
     toggle->SetIsOn(true);

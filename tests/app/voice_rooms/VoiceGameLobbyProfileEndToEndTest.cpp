@@ -96,7 +96,7 @@ TEST_P(VoiceGameLobbyProfilePassTest, ThePassWidgetTakesItsStateFromTheServersSe
   StartAndOpenProfileTab();
   if (HasFatalFailure()) return;
   EXPECT_EQ(panel()->isPassWidgetShown(), GetParam().shown);
-  if (GetParam().shown) EXPECT_EQ(panel()->passState(), GetParam().state);
+  if (GetParam().shown) { EXPECT_EQ(panel()->passState(), GetParam().state); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -248,7 +248,7 @@ TEST_P(VoiceGameLobbyTopBarTest, ThePanelsShowTheCompetitionsStates) {
   EXPECT_EQ(bar->leaguePanel()->statusText().empty(), c.leagueLook == Look::Default);
   EXPECT_EQ(bar->leaguePanel()->isDisabledLook(), c.leagueLook != Look::Default);
   // The clan league's score shows only while it runs.
-  if (c.clanLook != Look::Default) EXPECT_EQ(bar->clubLeaguePanel()->value(), 0);
+  if (c.clanLook != Look::Default) { EXPECT_EQ(bar->clubLeaguePanel()->value(), 0); }
 }
 
 using TopLook = FooterApp::VoiceGameRewardWidgetStatus;

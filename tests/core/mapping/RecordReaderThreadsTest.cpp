@@ -61,7 +61,7 @@ Outcome ReadJsonText(const std::string& text, Records::ReadOptions options, bool
   simdjson::dom::element root;
   Records::JsonText pieces;
   std::string error;
-  if (spread) EXPECT_TRUE(pieces.Parse(text, error)) << error;
+  if (spread) { EXPECT_TRUE(pieces.Parse(text, error)) << error; }
   else EXPECT_TRUE(Records::ParseJsonText(text, parser, root, error)) << error;
   OptionsGetResponse record;
   std::vector<Records::ReadError> errors;
@@ -316,7 +316,7 @@ void ReadShelvesBothWays(const ShelfLayout& layout) {
       simdjson::dom::parser parser;
       simdjson::dom::element root;
       Records::JsonText pieces;
-      if (spread) EXPECT_TRUE(pieces.Parse(text, error));
+      if (spread) { EXPECT_TRUE(pieces.Parse(text, error)); }
       else EXPECT_TRUE(Records::ParseJsonText(text, parser, root, error));
       EXPECT_EQ(pieces.inPieces(), spread);
       std::vector<Records::ReadError> errors;

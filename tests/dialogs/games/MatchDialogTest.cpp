@@ -100,7 +100,7 @@ TEST_F(MatchDialogTest, TheTitleCounterAndPageFollowTheMatches) {
     EXPECT_EQ(view->buttonText(), "Write");
     EXPECT_EQ(SentLine("|slide|"), row.countShown) << "a slide is told only with several matches";
     EXPECT_TRUE(SentLine("|MatchDialogAuto|")) << "opened by the game itself";
-    if (row.matches.size() == 1) EXPECT_TRUE(SentLine("|" + std::to_string(row.matches.front()->userId))) << "one match is the reference";
+    if (row.matches.size() == 1) { EXPECT_TRUE(SentLine("|" + std::to_string(row.matches.front()->userId))) << "one match is the reference"; }
     EXPECT_FALSE(Visible<MatchDialog>()->canClose()) << "the back key leaves it open";
     Close();
   }

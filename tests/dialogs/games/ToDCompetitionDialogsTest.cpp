@@ -168,7 +168,7 @@ TEST_F(ToDCompetitionDialogsTest, TheResultShowsTheWinnersAndTheOwnRankOrPlaceAn
     EXPECT_EQ(result->_placeholder->isActive(), !row.withRank);
     EXPECT_EQ(result->titleText(), row.title);
     EXPECT_EQ(result->isPlaceShown(), row.placeShown);
-    if (row.placeShown) EXPECT_EQ(result->_leaderWithPlaceView->placeText(), "4");
+    if (row.placeShown) { EXPECT_EQ(result->_leaderWithPlaceView->placeText(), "4"); }
     manager->HideDialog(Visible<ToDCompetitionResultDialog>(), false);
     Step(60);
   }

@@ -71,9 +71,9 @@ TEST_F(AchievementMedalDialogsTest, TheStagesByTheMedalsKind) {
       AchievementStageElement* page = content->stages()[i];
       EXPECT_EQ(page->isGrey(), r.grey[i]) << "page " << i;
       EXPECT_EQ(page->progressBar()->sceneObject()->isActive(), !r.goals.empty()) << "page " << i;
-      if (!r.goals.empty()) EXPECT_EQ(page->progressBar()->progressText()->text(), r.goals[i]) << "page " << i;
+      if (!r.goals.empty()) { EXPECT_EQ(page->progressBar()->progressText()->text(), r.goals[i]) << "page " << i; }
     }
-    if (!r.goals.empty() && r.points >= 1000) EXPECT_FLOAT_EQ(content->stages()[2]->progressBar()->progressFill()->fillAmount(), 1.0f);
+    if (!r.goals.empty() && r.points >= 1000) { EXPECT_FLOAT_EQ(content->stages()[2]->progressBar()->progressFill()->fillAmount(), 1.0f); }
     for (engine::SceneObject* arrow : content->arrowButtons()) EXPECT_EQ(arrow->isActive(), r.arrows);
     EXPECT_EQ(content->stageButtonsPanel()->sceneObject()->isActive(), r.stageButtons);
     if (r.stageButtons) {

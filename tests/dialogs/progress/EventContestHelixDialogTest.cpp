@@ -157,7 +157,7 @@ TEST_F(EventContestHelixDialogTest, TheDailyBubbleShowsOnlyWhileTheFreeTryIsDue)
     Vorl::Widgets::PopupWithText* hint = ViewOf(dialog)->hintFreeTry();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->sceneObject()->isActive(), row.shown);
-    if (row.shown) EXPECT_EQ(TextOf(dialog, "_description"), "Daily reward available!");
+    if (row.shown) { EXPECT_EQ(TextOf(dialog, "_description"), "Daily reward available!"); }
     CloseAll();
   }
 }

@@ -153,7 +153,7 @@ TEST_F(StickersBoostersDialogTest, EveryOtherEndOfAPurchaseResumesTheFlightsAndL
     Settle();
     EXPECT_EQ(server->RequestCount("api/sticker/buy_booster"), row.requests);
     EXPECT_EQ(playerStats->money().value(), row.coinsAfter);
-    if (row.slots == 2) EXPECT_TRUE(log.Contains("stickers received for 2 slots"));
+    if (row.slots == 2) { EXPECT_TRUE(log.Contains("stickers received for 2 slots")); }
     if (Visible<StickersBoostersDialog>()) manager->HideDialog(Visible<StickersBoostersDialog>(), false);
     Step(60);
     server->ClearAnswer("api/sticker/buy_booster");

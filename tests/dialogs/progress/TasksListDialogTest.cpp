@@ -105,7 +105,7 @@ TEST_F(TasksListDialogTest, ATakenTaskSlidesOutAndTheServersAnswerSlidesTheNewOn
     EXPECT_FLOAT_EQ(CardX(added), 0) << "it has slid in";
     EXPECT_EQ(View()->cards().cards().size(), 2u);
     EXPECT_EQ(log.Contains("the task was not taken:"), row.refused) << "a refusal is told";
-    if (row.refused) EXPECT_EQ(playerStats->tasks().tasks.size(), 2u) << "the refused task is back in the list";
+    if (row.refused) { EXPECT_EQ(playerStats->tasks().tasks.size(), 2u) << "the refused task is back in the list"; }
     // Hidden, the list hears no more: a later change of the tasks moves nothing.
     Visible<TasksListDialog>()->view()->Hide();
     Step(200);

@@ -75,7 +75,7 @@ TEST_F(VorlPassEndIsNearDialogsTest, ThePremiumPlayersWarningOffersTheLastTwoLev
       const size_t widgets = view->prizeWidgets().size();
       ASSERT_EQ(widgets, 3u);
       EXPECT_EQ(log.Contains("Insufficient count prizes for Ending Dialog in module!!"), prizes < widgets);
-      if (prizes >= widgets) EXPECT_FALSE(view->prizeWidgets()[1]->isEmpty());
+      if (prizes >= widgets) { EXPECT_FALSE(view->prizeWidgets()[1]->isEmpty()); }
       EXPECT_EQ(TextOf(dialog, "_seasonTitle"), "Summer <b>Sun</b>") << "the season's name as typed";
       manager->HideDialog(dialog, false);
       Step(30);

@@ -111,7 +111,7 @@ TEST_F(VorlPassLevelsRewardDialogTest, EachPrizeHasAPageWithTheVisualAndTitleOfI
     EXPECT_EQ(page->shownStickerId(), expected[i].sticker);
     const bool petBox = expected[i].type == VorlPassPrizeType::petBox;
     EXPECT_EQ(page->titleShown(), !petBox) << "a pet box names itself through its odds";
-    if (!petBox) EXPECT_EQ(page->titleText(), expected[i].title);
+    if (!petBox) { EXPECT_EQ(page->titleText(), expected[i].title); }
     EXPECT_EQ(page->hintButtonShown(), petBox);
     EXPECT_FALSE(page->hintShown());
   }

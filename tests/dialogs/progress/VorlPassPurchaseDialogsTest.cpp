@@ -133,7 +133,7 @@ TEST_F(VorlPassPurchaseDialogsTest, ALockedRewardsDialogShowsItsPrizesAndThePack
       ASSERT_GE(widgets, 2u);
       EXPECT_EQ(premium ? ShownButtons(content->premiumPacks()) : ShownButtons(content->levelPacks()), std::min(count, widgets));
       EXPECT_EQ(log.Contains("packs configured"), count > widgets);
-      if (!premium) EXPECT_EQ(content->titleText()->text(), "Reach 7 to claim a prize");
+      if (!premium) { EXPECT_EQ(content->titleText()->text(), "Reach 7 to claim a prize"); }
       EXPECT_EQ(reward->prizes->products.size(), 2u) << "the pages step through a copy of the reward";
       manager->HideDialog(dialog, false);
       Step(30);

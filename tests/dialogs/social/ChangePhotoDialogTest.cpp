@@ -368,7 +368,7 @@ TEST_F(ChangePhotoDialogTest, AnAvatarIsTheProfilePhotoOnlyOnceTheServerAccepted
     ASSERT_TRUE(WaitForRequests("api/me/setGeneratedPhoto", before + 1));
     Settle();
     // A server error is retried by the client's request policy; an answer is taken as it is.
-    if (std::string(row.name) != "failed") EXPECT_EQ(server->RequestCount("api/me/setGeneratedPhoto"), before + 1) << "one press, one request";
+    if (std::string(row.name) != "failed") { EXPECT_EQ(server->RequestCount("api/me/setGeneratedPhoto"), before + 1) << "one press, one request"; }
     if (!row.accepted) {
       // The answer is taken once it arrives, behind the avatar pictures' downloads.
       EXPECT_TRUE(engine::Engine::StepUntil([&] { return view->saveButton()->interactable(); }, 600)) << "another try";

@@ -1663,7 +1663,7 @@ TEST_F(DatingRoutesDialogsTest, HostileRecordsAreLoggedAndSkippedOrEndTheDialog)
       player.Initialize(&controller, nullptr, [&] { ++hidden; });
     }
     row.check(player);
-    if (row.logged) EXPECT_TRUE(log.Contains(row.logged));
+    if (row.logged) { EXPECT_TRUE(log.Contains(row.logged)); }
     player.Clear();
   }
   // A rewards count beyond 32 bits credits nothing.

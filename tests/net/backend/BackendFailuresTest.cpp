@@ -48,7 +48,7 @@ TEST_P(BackendFailureTest, ProgressStateForm) {
   server.SetAnswer("api/test/get", c.answer);
   auto state = Send<ThingResponse>(ThingGetRequest{}, 400);
   EXPECT_TRUE(state->isFailed());
-  if (c.prefixOnly) EXPECT_EQ(state->error().rfind(c.error, 0), 0u) << state->error();
+  if (c.prefixOnly) { EXPECT_EQ(state->error().rfind(c.error, 0), 0u) << state->error(); }
   else EXPECT_EQ(state->error(), c.error);
   EXPECT_FLOAT_EQ(state->progress(), 1.0f);
   EXPECT_EQ(FailedRequestStatistics(), c.httpPhase ? 1 : 0);
@@ -73,7 +73,7 @@ TEST_P(BackendFailureTest, CallbackForm) {
   Step(5);
   EXPECT_EQ(successes, 0);
   ASSERT_EQ(failures.size(), 1u);
-  if (c.prefixOnly) EXPECT_EQ(failures[0].rfind(c.error, 0), 0u) << failures[0];
+  if (c.prefixOnly) { EXPECT_EQ(failures[0].rfind(c.error, 0), 0u) << failures[0]; }
   else EXPECT_EQ(failures[0], c.error);
   EXPECT_EQ(FailedRequestStatistics(), c.httpPhase ? 1 : 0);
 }

@@ -63,7 +63,7 @@ inline void CheckRequests(const std::vector<RequestCase>& cases) {
       }
     }
     for (const auto& key : c.absent) {
-      if (post) EXPECT_FALSE(c.sent.body.contains(key)) << key << " in " << c.sent.body.dump();
+      if (post) { EXPECT_FALSE(c.sent.body.contains(key)) << key << " in " << c.sent.body.dump(); }
       else EXPECT_EQ(c.sent.fields.count(key), 0u) << key;
     }
     // A GET query never carries the two request properties.

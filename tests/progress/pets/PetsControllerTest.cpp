@@ -435,7 +435,7 @@ TEST_F(PetsControllerTest, EachPackOfAThreeContentOfferShowsItsOwnGrantedPetsAnd
     const bool sold = sandbox::CreditPetOffer(world, row.sku);
     EXPECT_EQ(sold, !row.shownPets.empty());
     offers.ShowRewardedDialog(row.sku);
-    if (sold) ASSERT_TRUE(Until([&] { return server.RequestCount("api/collectionPets/rewarded") == collected + 1 && pets.dialogsAsked.size() > asked; }));
+    if (sold) { ASSERT_TRUE(Until([&] { return server.RequestCount("api/collectionPets/rewarded") == collected + 1 && pets.dialogsAsked.size() > asked; })); }
     Step(10);
     std::vector<std::string> shown;
     if (pets.dialogsAsked.size() > asked)

@@ -1131,7 +1131,7 @@ TEST_F(RoomChatViewTest, DraggingTheHandleOpensTheChatPastHalfWayOrOnAQuickFlick
     engine::TemplateParts chatParts(root);
     const float listTop = engine::RectTransform::Of(chatParts.FindObject("_messagesScroll"))->GetWorldCorners()[1].y;
     const float headBottom = engine::RectTransform::Of(chatParts.FindObject("_headPanel"))->GetWorldCorners()[0].y;
-    if (r.expanded) EXPECT_LE(listTop, headBottom + 0.5f) << r.name;
+    if (r.expanded) { EXPECT_LE(listTop, headBottom + 0.5f) << r.name; }
     else EXPECT_GT(listTop, headBottom) << r.name << ": collapsed, the head panel is not there to avoid";
     engine::SceneObject::Destroy(root);
     Step(1);

@@ -338,7 +338,7 @@ TEST_F(GiftShopViewsTest, AGiftCellShowsTheIconAndPointsOfItsKindAndTheFreeAmoun
     EXPECT_EQ(cell->pointsCaption()->text(), c.points) << c.name;
     EXPECT_EQ(shown("_costParent"), c.freeCount == 0) << c.name;
     EXPECT_EQ(shown("_amountCaption"), c.freeCount > 0) << c.name;
-    if (c.freeCount == 0) EXPECT_EQ(cell->costCaption()->text(), c.cost) << c.name << ": 2,500 goes to the even thousand";
+    if (c.freeCount == 0) { EXPECT_EQ(cell->costCaption()->text(), c.cost) << c.name << ": 2,500 goes to the even thousand"; }
     else EXPECT_EQ(cell->amountCaption()->text(), "4 pcs") << c.name;
     EXPECT_EQ(shown("_selection"), c.freeCount > 0) << c.name;
   }

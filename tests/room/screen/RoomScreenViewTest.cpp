@@ -52,7 +52,7 @@ TEST_F(RoomScreenViewTest, SeatsShowThePlayersAndTheFreeSeat) {
   EnterAt(RoundStateEnum::WaitingNextRound, 0);
   for (int i = 0; i < 12; ++i) {
     Room::PlayerSlot* slot = view->playerSlots()[i];
-    if (i == 7) EXPECT_TRUE(slot->isEmpty());
+    if (i == 7) { EXPECT_TRUE(slot->isEmpty()); }
     else EXPECT_EQ(slot->shownName(), i == 4 ? "Own" : "Bot " + std::to_string(i)) << "seat " << i;
   }
   EXPECT_EQ(view->mySlot(), view->playerSlots()[4]);

@@ -102,7 +102,7 @@ TEST_F(RelationsStubAndPlaceViewsTest, TheSummarysAttentionPointsSayTheyAreResto
     EXPECT_EQ(title->text(), c.title) << c.points;
     EXPECT_EQ(description->text(), "<b>soon</b>");
     EXPECT_EQ(bar->bar()->isActive(), c.barShown) << c.points;
-    if (c.barShown) EXPECT_EQ(bar->barText()->text(), c.barText);
+    if (c.barShown) { EXPECT_EQ(bar->barText()->text(), c.barText); }
     else EXPECT_EQ(bar->maxText()->text(), std::to_string(c.max));
   }
 }

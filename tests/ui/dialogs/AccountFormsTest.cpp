@@ -131,7 +131,7 @@ TEST_F(AccountFormsTest, BindingDialogsCheckTheirInputAndSendOnePerPress) {
     Click(dialog, "_bindButton");
     Step();
     EXPECT_EQ(Line(dialog, "_validateText"), row.line);
-    if (row.call.empty()) EXPECT_TRUE(user.calls.empty());
+    if (row.call.empty()) { EXPECT_TRUE(user.calls.empty()); }
     else EXPECT_EQ(user.calls, std::vector<std::string>{row.call}) << "a double press sends one request";
     Close(dialog);
   }

@@ -439,7 +439,7 @@ TEST_F(ProceduralBasicComponentsTest, AReusedComponentHasItsTemplatesRectangleAg
     EXPECT_NEAR(rt->sizeDelta().y, sizeDelta.y, 1e-3f);
     EXPECT_NEAR(rt->anchoredPosition().x, position.x, 1e-3f);
     EXPECT_NEAR(rt->anchoredPosition().y, position.y, 1e-3f);
-    if (!moved) EXPECT_EQ(engine::IsPlacedByCode(rt), placedByTemplate) << "a reset alone does not take the layout over";
+    if (!moved) { EXPECT_EQ(engine::IsPlacedByCode(rt), placedByTemplate) << "a reset alone does not take the layout over"; }
     pool->Return(first);
   }
 }

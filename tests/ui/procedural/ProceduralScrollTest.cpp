@@ -94,7 +94,7 @@ TEST_F(ProceduralScrollTest, EveryHomesColumnKeepsItsPaddingsInsideTheList) {
       firstTop = std::max(firstTop, c[1].y);
       ++shown;
     }
-    if (shown > 0) EXPECT_NEAR(firstTop, list[1].y - 8, 0.5f) << "the top padding above the first child";
+    if (shown > 0) { EXPECT_NEAR(firstTop, list[1].y - 8, 0.5f) << "the top padding above the first child"; }
     // The top bar's row keeps 16 free at either end too.
     if (engine::SceneObject* bar = host->FindChild("TopBar", true)) {
       const auto b = engine::RectTransform::Of(bar)->GetWorldCorners();

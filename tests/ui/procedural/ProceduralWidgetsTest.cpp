@@ -435,7 +435,7 @@ TEST_F(ProceduralShippedWidgetsTest, TheHallOfFameShowsAnIconPerUserOfTheTopAndH
     Step(3);
     for (int place = 0; place < Vorl::Procedural::PHallOfFameWidget::kPlayerIcons; ++place) {
       EXPECT_EQ(hall->playerIconShown(place), c.shown[static_cast<size_t>(place)]) << place;
-      if (c.users > place) EXPECT_EQ(hall->playerIcon(place)->url(), "local://Procedural/icon_coin") << place;
+      if (c.users > place) { EXPECT_EQ(hall->playerIcon(place)->url(), "local://Procedural/icon_coin") << place; }
     }
   }
   EXPECT_EQ(hall->playerIcon(3), nullptr);

@@ -78,7 +78,7 @@ TEST_F(GoodViewsTest, RarityComesFromTheCatalogueForFramesHatsAndIconsOnly) {
   for (const auto& c : cases) {
     logs.Clear();
     EXPECT_EQ(FrameRarityData::GetRarityOfGood(&c.good), c.expected) << c.name;
-    if (c.logged) EXPECT_TRUE(logs.Contains(c.logged)) << c.name;
+    if (c.logged) { EXPECT_TRUE(logs.Contains(c.logged)) << c.name; }
     else EXPECT_FALSE(logs.Contains("[FrameRarityData]")) << c.name;
   }
   // Album prizes name their kind by text: "frame", "hat", anything else an icon.

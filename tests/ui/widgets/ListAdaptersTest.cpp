@@ -205,7 +205,7 @@ TEST_F(ListAdaptersTest, RowsExistForTheViewOnlyAreReusedAndTakeTheirContentsHei
       const float label = engine::RectTransform::Of(row->FindChild("_label"))->height();
       ASSERT_NEAR(edges.top - edges.bottom, label + 10, 0.5f) << "as tall as its text";
       heightByLines[visible[k] % 4 + 1] = edges.top - edges.bottom;
-      if (k > 0) ASSERT_NEAR(EdgesOf(list->ViewForIndex(visible[k - 1])).bottom - 4, edges.top, 0.5f) << "a spacing apart, no overlap";
+      if (k > 0) { ASSERT_NEAR(EdgesOf(list->ViewForIndex(visible[k - 1])).bottom - 4, edges.top, 0.5f) << "a spacing apart, no overlap"; }
     }
   }
   ASSERT_TRUE(list->atEnd());

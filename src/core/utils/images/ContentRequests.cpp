@@ -7,15 +7,19 @@ namespace {
 
 constexpr const char* kNoContentRequests = "Content downloads are not set up";
 
+void LogNoContentRequests(const std::string& url) {
+  std::string text = "[ContentRequests] ";
+  text.append(kNoContentRequests).append(": ").append(url);
+  Logg::LogError(text);
+}
+
 class NoContentRequests final : public IContentRequests {
  public:
   void GetBytes(const std::string& url, BytesHandler, FailedHandler failed) override {
-    Logg::LogError(std::string("[ContentRequests] ") + kNoContentRequests + ": " + url);
+    LogNoContentRequests(url);
     if (failed) failed(kNoContentRequests);
   }
-  void GetTexture(const std::string& url, TextureHandler) override {
-    Logg::LogError(std::string("[ContentRequests] ") + kNoContentRequests + ": " + url);
-  }
+  void GetTexture(const std::string& url, TextureHandler) override { LogNoContentRequests(url); }
 };
 
 std::shared_ptr<IContentRequests>& InstalledContentRequests() {
