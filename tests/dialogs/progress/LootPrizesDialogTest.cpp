@@ -93,9 +93,11 @@ TEST_F(LootPrizesDialogTest, ThePlaceTheRowsAndTheirSeparators) {
     EXPECT_EQ(::vorltest::dialogs::Shown(view->GiftsContainer()), r.giftsShown);
     EXPECT_EQ(view->GoodsProductsSeparator()->isActive(), r.goodsProducts);
     EXPECT_EQ(view->ProductsGiftsSeparator()->isActive(), r.productsGifts);
-    for (engine::SceneObject* cell : view->ProductsContainer()->children())
-      if (cell->isActive())
+    for (engine::SceneObject* cell : view->ProductsContainer()->children()) {
+      if (cell->isActive()) {
         EXPECT_NE(cell->FindComponent<Vorl::Payments::ProductSlotWithHint>()->productType(), ProductType::Music);
+      }
+    }
     manager->HideAllDialogs();
     Step(90);
   }
