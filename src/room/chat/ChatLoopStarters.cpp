@@ -121,7 +121,7 @@ engine::Routine MultiChatLoopStarter::Loop() {
 
 // ---- Room music
 
-RoomMusicChatLoopStarter::RoomMusicChatLoopStarter(RoomChatView* chatView, RoomMusicService*)
+RoomMusicChatLoopStarter::RoomMusicChatLoopStarter(RoomChatView* chatView)
     : BaseChatLoopStarter(chatView) {
   if (auto music = GameConfig::ModuleConfig<Config::RoomMusicConfig>()) _serverInterval = music->adminMessageDisplayInterval;
 }

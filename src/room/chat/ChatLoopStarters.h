@@ -9,10 +9,6 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 
-namespace Vorl {
-class RoomMusicService;
-}
-
 namespace Vorl::Chat {
 
 class RoomChatView;
@@ -67,7 +63,7 @@ class RoomMusicChatLoopStarter : public BaseChatLoopStarter {
   static constexpr double START_INTERVAL = 60;
   static constexpr const char* STAT_VAL = "room_music_admin_message_show";
   static constexpr const char* kPrefsKey = "roomMusicShowChatAdminMessageTimeLeft";
-  RoomMusicChatLoopStarter(RoomChatView* chatView, RoomMusicService* service);
+  explicit RoomMusicChatLoopStarter(RoomChatView* chatView);
   void StartLoop() override;
   bool isNeedToShow() const;
 

@@ -44,7 +44,7 @@ void RoomChatHookup::OnShown() {
     if (RoomChatView* chat = chatView()) {
       _chatLoopStarters.push_back(std::make_unique<Chat::ChatAdsLoopStarter>(chat));
       _chatLoopStarters.push_back(std::make_unique<Chat::MultiChatLoopStarter>(chat));
-      _chatLoopStarters.push_back(std::make_unique<Chat::RoomMusicChatLoopStarter>(chat, nullptr));
+      _chatLoopStarters.push_back(std::make_unique<Chat::RoomMusicChatLoopStarter>(chat));
     }
   Listen();
 }

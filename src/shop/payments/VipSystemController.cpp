@@ -25,7 +25,7 @@ void VipSystemController::SetupDependencies(PlayerStats* playerStats, Network::B
   _playerStats = playerStats;
   _backendConnection = backendConnection;
   if (!_vipSystemBackendService)
-    _vipSystemBackendService = std::make_unique<Payments::VipSystemBackendService>(backendConnection, playerStats);
+    _vipSystemBackendService = std::make_unique<Payments::VipSystemBackendService>(backendConnection);
 }
 
 void VipSystemController::Initialize() {

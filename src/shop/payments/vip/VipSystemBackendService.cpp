@@ -16,7 +16,7 @@ using Network::BackendConnection;
 using Network::BackendEventDispatch;
 using Network::Events::UpdateVipSystemData;
 
-VipSystemBackendService::VipSystemBackendService(BackendConnection* backendConnection, PlayerStats*)
+VipSystemBackendService::VipSystemBackendService(BackendConnection* backendConnection)
     : _backendConnection(backendConnection) {
   BackendConnection::AddEventsListener<UpdateVipSystemData>(
       BackendEventDispatch::Listener<UpdateVipSystemData>(this, &VipSystemBackendService::UpdateInfo));

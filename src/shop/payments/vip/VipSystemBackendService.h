@@ -9,7 +9,6 @@
 #include "engine/loop/Routine.h"
 
 namespace Vorl {
-class PlayerStats;
 namespace Network {
 class BackendConnection;
 namespace Events {
@@ -23,7 +22,7 @@ namespace Vorl::Payments {
 class VipSystemBackendService {
  public:
   // Listens for "vipSystem.updateConfigShort" for its whole life.
-  VipSystemBackendService(Network::BackendConnection* backendConnection, PlayerStats* playerStats);
+  explicit VipSystemBackendService(Network::BackendConnection* backendConnection);
   ~VipSystemBackendService();
   VipSystemBackendService(const VipSystemBackendService&) = delete;
   VipSystemBackendService& operator=(const VipSystemBackendService&) = delete;
