@@ -10,7 +10,10 @@ name=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 script="$root/tests/journeys/$name.journey"
 out="$build/journeys/$name"
-rm -rf "$out"
+# The folder of the run before (ctest's first try, when this is its second) is kept beside this
+# run's as NAME.before, so a journey that failed once still shows why.
+rm -rf "$out.before"
+[ -d "$out" ] && mv "$out" "$out.before"
 mkdir -p "$out"
 log="$out/run.log"
 data=$(mktemp -d)
