@@ -37,6 +37,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/WebPage.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
@@ -67,6 +68,11 @@ constexpr int64_t kLeaguePassRepeatSeconds = 3600;
 
 void VorlUI::CheckBackButtonPressed() {
   if (!platform::BackKey::ConsumePress()) return;
+  // A web page lies over everything, games and dialogs included: the key closes it first.
+  if (auto* page = webPage(); page && page->isShown()) {
+    page->OnBackPressed();
+    return;
+  }
   if (InTutorialRoom()) return;
   // A game over the app takes the key alone: the dialogs under it stay as they are.
   if (GameScenes::AnyShown()) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/utils/log/Logg.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "engine/ui/WebView.h"
 #include "platform/UrlOpener.h"
 
@@ -29,9 +32,40 @@ bool WebPage::Show(const std::string& url) {
   return true;
 }
 
+engine::SceneObject* WebPage::MakeFrame() {
+  if (_frame) return _frame;
+  _frame = engine::Prefabs::Instantiate("Widgets/hdpi/WebPageFrame", sceneObject());
+  if (!_frame) return nullptr;
+  if (auto* rect = _frame->FindComponent<engine::RectTransform>()) rect->FillParent();
+  engine::TemplateParts parts(_frame);
+  _pageArea = parts.FindObject("_pageArea");
+  _failedNotice = parts.FindObject("_failedNotice");
+  for (const char* name : {"_closeButton", "_failedBackButton"})
+    if (auto* button = parts.Find<engine::Button>(name))
+      button->onClick.AddListener([weak = weak<WebPage>()] {
+        if (auto* self = weak.get()) self->Hide();
+      });
+  return _frame;
+}
+
+void WebPage::SetTitle(const std::string& title) {
+  if (!_frame) return;
+  // The page's own title is outside text: shown plain.
+  if (auto* text = engine::TemplateParts(_frame).Find<engine::Text>("_titleText")) text->SetText(title);
+}
+
+bool WebPage::isShowingLoadFailure() const { return _failedNotice && _failedNotice->isActive(); }
+
+void WebPage::ShowLoadFailure(bool failed) {
+  if (_failedNotice) _failedNotice->SetActive(failed);
+}
+
 bool WebPage::ShowEmbedded(const std::string& url) {
   DestroyWebView();
-  engine::SceneObject* host = _webViewRect ? _webViewRect : sceneObject();
+  if (!_webViewRect) MakeFrame();
+  ShowLoadFailure(false);
+  SetTitle("");
+  engine::SceneObject* host = _webViewRect ? _webViewRect : (_pageArea ? _pageArea : sceneObject());
   _webViewObject = engine::SceneObject::Create("WebView", host);
   auto* rect = _webViewObject->FindComponent<engine::RectTransform>();
   if (!rect) rect = _webViewObject->MakeComponent<engine::RectTransform>();
@@ -40,6 +74,13 @@ bool WebPage::ShowEmbedded(const std::string& url) {
   // The page's own close request hides it, as the back key does.
   view->onCloseRequested = [weak = weak<WebPage>()] {
     if (auto* self = weak.get()) self->Hide();
+  };
+  // The view's own error page names no way back: the frame's notice covers it.
+  view->onLoadFinished = [weak = weak<WebPage>()](bool succeeded) {
+    auto* self = weak.get();
+    if (!self) return;
+    self->ShowLoadFailure(!succeeded);
+    if (auto* shown = self->webView()) self->SetTitle(succeeded ? shown->title() : "");
   };
   if (!view->Load(url)) {
     DestroyWebView();
@@ -50,13 +91,17 @@ bool WebPage::ShowEmbedded(const std::string& url) {
 
 void WebPage::DestroyWebView() {
   if (!_webViewObject) return;
-  if (auto* view = _webViewObject->FindComponent<engine::WebView>()) view->onCloseRequested = nullptr;
+  if (auto* view = _webViewObject->FindComponent<engine::WebView>()) {
+    view->onCloseRequested = nullptr;
+    view->onLoadFinished = nullptr;
+  }
   engine::SceneObject::Destroy(_webViewObject);
   _webViewObject = nullptr;
 }
 
 void WebPage::Hide() {
   DestroyWebView();
+  ShowLoadFailure(false);
   _shown = false;
   onClose.Invoke();
   sceneObject()->SetActive(false);

@@ -3,7 +3,10 @@
 // to other addresses.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "engine/ui/WebView.h"
 #include "platform/UrlOpener.h"
 #include "sandbox/Sandbox.h"
@@ -76,8 +79,30 @@ TEST_F(EmbeddedWebPageTest, ThePagesOwnCloseRequestHidesIt) {
   EXPECT_EQ(page->webView(), nullptr);
 }
 
+TEST_F(EmbeddedWebPageTest, ThePagesBarAndANoticeOfAFailedLoadLeadBack) {
+  // A page that loads: its bar's close button leads back.
+  ASSERT_TRUE(page->Show(server->baseUrl() + "web/page"));
+  ASSERT_TRUE(WaitForStatus(WebView::LoadStatus::Succeeded));
+  ASSERT_NE(page->frame(), nullptr);
+  engine::TemplateParts parts(page->frame());
+  EXPECT_FALSE(page->isShowingLoadFailure());
+  EXPECT_EQ(parts.Get<engine::Text>("_titleText")->text(), "Sandbox page");
+  parts.Get<engine::Button>("_closeButton")->Click();
+  EXPECT_FALSE(page->isShown());
+
+  // A port nobody listens on: the notice says so over the view's own error page, and leads back.
+  ASSERT_TRUE(page->Show("http://127.0.0.1:1/unreachable"));
+  ASSERT_TRUE(WaitForStatus(WebView::LoadStatus::Failed));
+  EXPECT_TRUE(page->isShown()) << "the page stays until the player closes it";
+  EXPECT_TRUE(page->isShowingLoadFailure());
+  parts.Get<engine::Button>("_failedBackButton")->Click();
+  EXPECT_FALSE(page->isShown());
+  EXPECT_FALSE(page->isShowingLoadFailure());
+  EXPECT_EQ(page->webView(), nullptr);
+}
+
 TEST_F(EmbeddedWebPageTest, APageThatCannotLoadStaysUntilClosedAndBadAddressesMakeNoView) {
-  // A port nobody listens on: the view shows its own error page and waits for the player.
+  // A port nobody listens on: the page waits for the player.
   ASSERT_TRUE(page->Show("http://127.0.0.1:1/unreachable"));
   ASSERT_TRUE(WaitForStatus(WebView::LoadStatus::Failed));
   EXPECT_TRUE(page->isShown());
