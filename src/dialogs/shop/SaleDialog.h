@@ -59,6 +59,7 @@ class SaleDialogView : public UI::CustomVisualizationAnimatedAppearMultiDialogVi
 
  private:
   engine::Button* _goToShopButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 class SaleDialogContent : public UI::ADialogContent {

@@ -103,6 +103,21 @@ TEST_F(StartupPromosEndToEndTest, TheCoinsSalesPromoShowsItsPercentAndOpensTheBa
   EXPECT_TRUE(StepUntil([&] { return Dialog<SaleDialog>() == nullptr; }, 300)) << "the promo goes";
 }
 
+// The promo's cross closes it, and the bank does not open.
+TEST_F(StartupPromosEndToEndTest, TheCoinsSalesPromoClosesByItsCross) {
+  UseWorld(true);
+  StartToLobby();
+  ASSERT_TRUE(Open<SaleDialog>());
+  ASSERT_TRUE(StepUntil([&] { return SaleContent() != nullptr; }, 300));
+  auto* view = dynamic_cast<SaleDialogView*>(Dialog<SaleDialog>()->view());
+  ASSERT_NE(view, nullptr);
+  auto* cross = engine::TemplateParts(view->sceneObject()).Get<engine::Button>("_closeButton");
+  Step(30);  // the pop-in ends
+  cross->Click();
+  EXPECT_TRUE(StepUntil([&] { return Dialog<SaleDialog>() == nullptr; }, 300)) << "the promo goes";
+  EXPECT_EQ(Dialog<Vorl::FeatureDialogs::BankDialog>(), nullptr);
+}
+
 // The promotion shows the store's packs (the super-VIP sale's while it runs); a pack bought is
 // verified once by the server, the player is congratulated, made super VIP, and the promotion goes.
 // A failed purchase gives the button back and the promotion stays.
