@@ -8,6 +8,7 @@
 #include "net/records/SeasonPassRecords.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pass/VorlPassPanels.h"
@@ -33,6 +34,14 @@ void VorlPassLobbyWidget::BindParts() {
   Widgets::BindPart(_timerBack, root, "_timerBack");
   Widgets::BindPart(_saleSticker, root, "_saleSticker");
   Widgets::BindPart(_blinkAnimator, root, "_blinkAnimator");
+  if (!_pillsBound && _rewardButton && _buyPremiumButton) {
+    _pillsBound = true;
+    for (engine::SceneObject* pill : {_rewardButton, _buyPremiumButton})
+      if (auto* button = pill->FindComponent<engine::Button>())
+        button->onClick.AddListener([self = weak<VorlPassLobbyWidget>()] {
+          if (auto* widget = self.get()) widget->OnPress();
+        });
+  }
   if (!_vorlPassLevelProgress)
     if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_vorlPassLevelProgress"))
       _vorlPassLevelProgress = o->FindComponent<VorlPassLevelProgress>();

@@ -58,6 +58,8 @@ class VorlPassLobbyWidget : public LobbyWidget {
   void BindParts() override;
 
  private:
+  // The reward and premium pills lie on the card and take its taps: each does what the card does.
+  bool _pillsBound = false;
   VpWidgetState _currentState = VpWidgetState::standard;
   uint64_t _seasonEnd = 0;
   bool _premium = false;
