@@ -496,7 +496,7 @@ engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string l
     Vorl::Logg::LogError(isFrame ? "Can't load frame: no inventory" : "Can't load hat: no inventory");
     co_return;
   }
-  UrlParts parts{id, levelOrType, sex, &languages, engine::DeviceInfo::platform() == "IPhonePlayer",
+  UrlParts parts{id, levelOrType, sex, &languages, engine::DeviceInfo::platform() == "IOS",
                  Vorl::Utils::Resolution::currentName()};
   const std::string url = BuildUrl(isFrame ? config->framesTemplate : config->hatsTemplate, isFrame, parts);
   auto reference = Vorl::Utils::RemoteAssetBundle::GetAssetBundle(url, sceneObject());
