@@ -337,6 +337,14 @@ void PushNotifications::UnScheduleAndDeleteNotificationByPrefix(const std::strin
   }
 }
 
+void PushNotifications::UnScheduleAndDeleteAll() {
+  if (_scheduledNotifications.empty()) return;
+  if (_localNotifications)
+    for (const auto& entry : _scheduledNotifications) _localNotifications->CancelNotification(entry.nativeId);
+  _scheduledNotifications.clear();
+  SaveScheduledNotifications();
+}
+
 bool PushNotifications::IsNotificationsAllowed() const { return PushNotificationAvailability::ArePushNotificationsAvailable(); }
 
 void PushNotifications::OpenNotificationSettings() {

@@ -119,6 +119,8 @@ class PushNotifications : public Merovint::Utils::SingletonComponent<PushNotific
                                       const std::string& text, const std::string& type,
                                       const std::string& extraData = {});
   void UnScheduleAndDeleteNotificationByPrefix(const std::string& prefix);
+  // Cancels and removes every entry: all of them are the signed-in account's reminders.
+  void UnScheduleAndDeleteAll();
   bool IsNotificationsAllowed() const override;
   void OpenNotificationSettings() override;
   void iOSPopupsCooldownStart() override;

@@ -379,6 +379,10 @@ void VorlNotifications::CheckEnergyNotification(int64_t maxEnergyTime) {
 
 void VorlNotifications::ClearEnergyNotifications() { Cancel(energyMaxNotificationId); }
 
+void VorlNotifications::ClearAccountNotifications() {
+  if (PushNotifications* push = Push()) push->UnScheduleAndDeleteAll();
+}
+
 std::string VorlNotifications::GetPetNotificationId(const Config::Pet& pet) {
   return petFeedNotificationPrefix + std::to_string(pet.subtype);
 }

@@ -48,6 +48,10 @@ class VorlNotifications {
   static void CheckDatingSimLeagueNotification();
   static void ClearDatingSimNotifications();
 
+  // The account's session ended: none of its reminders (its pets by name, its league, contest,
+  // event, wheel, helix, energy) may fire for the next account.
+  static void ClearAccountNotifications();
+
   // `maxEnergyTime`: Unix seconds of full energy.
   static void CheckEnergyNotification(int64_t maxEnergyTime);
   static void ClearEnergyNotifications();

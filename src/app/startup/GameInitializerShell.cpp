@@ -56,6 +56,15 @@
 #include "shop/offers/Advertising.h"
 #include "notifications/RewardNotificationsManager.h"
 #include "notifications/InGameNotificationController.h"
+#include "app/shell/VorlNotifications.h"
+#include "room/game/BottleWithFriendController.h"
+#include "progress/mentors/AchievementMedalsController.h"
+#include "progress/mentors/AchievementsUpdateService.h"
+#include "room/extras/ReportService.h"
+#include "shop/offers/FruitRouletteController.h"
+#include "progress/mentors/FreeMentorsController.h"
+#include "progress/mentors/MastersController.h"
+#include "ui/procedural/ProceduralUIController.h"
 
 namespace Vorl {
 
@@ -185,6 +194,17 @@ void GameInitializer::EndAccountSession() {
   if (_game->payWallRestrictionController) _game->payWallRestrictionController->Reset();
   if (_game->tripleOfferController) _game->tripleOfferController->Clear();
   if (_game->adsRemarketingController) _game->adsRemarketingController->Reset();
+  // What the last account had on its way (a join, a profile reload, a report), its roulette round,
+  // its mentors and masters, its reminders and a procedural popup it opened end with it.
+  if (_game->bottleWithFriendController) _game->bottleWithFriendController->ClearForLogout();
+  if (auto* medals = _game->achievementMedalsController.get(); medals && medals->updateService())
+    medals->updateService()->ClearForLogout();
+  if (_game->reportService) _game->reportService->ClearForLogout();
+  if (_game->fruitRouletteController) _game->fruitRouletteController->ClearForLogout();
+  if (_game->freeMentorsController) _game->freeMentorsController->ClearForLogout();
+  if (_game->mastersController) _game->mastersController->ClearForLogout();
+  VorlNotifications::ClearAccountNotifications();
+  if (_game->proceduralUIController) _game->proceduralUIController->HidePopup();
   if (HangStatistics::hasInstance()) HangStatistics::instance()->Reset();
   _gameInitializedSync->Reset();
   _optionsLoaded->Reset();

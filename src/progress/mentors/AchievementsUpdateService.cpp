@@ -31,6 +31,11 @@ void AchievementsUpdateService::Clear() {
   BackendEventDispatch::RemoveListener<MedalPush>({this, &AchievementsUpdateService::UpdateMedalData});
 }
 
+void AchievementsUpdateService::ClearForLogout() {
+  _reloading = false;
+  _reloadPending = false;
+}
+
 namespace {
 engine::Routine RequestChangeEquippedMedalsData(Network::BackendConnection* backend, std::vector<MedalTypes> medals, std::weak_ptr<char> life,
                                  std::function<void(const std::vector<MedalTypes>&)> onCompleted,

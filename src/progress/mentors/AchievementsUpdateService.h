@@ -45,6 +45,9 @@ class AchievementsUpdateService {
 
   // Whether a reload of the user record is under way, and whether another one waits for it.
   bool isProfileReloading() const { return _reloading; }
+  // The account's session ended and stopped its reload where it waited: the next account's first
+  // medal push reloads its own profile.
+  void ClearForLogout();
   bool isProfileReloadPending() const { return _reloadPending; }
 
  private:

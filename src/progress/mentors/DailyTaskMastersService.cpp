@@ -70,6 +70,13 @@ void DailyTaskMastersService::Clear() {
   _listening = false;
 }
 
+void DailyTaskMastersService::ClearForLogout() {
+  _textsForPadawans.clear();
+  if (!_dailyTaskContext) return;
+  _dailyTaskContext->UpdateDailyTasksData(std::vector<std::shared_ptr<Config::IDailyTaskData>>{});
+  _dailyTaskContext->UpdateStatus();
+}
+
 std::optional<std::vector<std::shared_ptr<Config::IDailyTaskData>>> DailyTaskMastersService::configTasksData() const {
   auto config = GameConfig::ModuleConfig<Config::MastersConfig>();
   return config ? config->tasksData() : std::nullopt;

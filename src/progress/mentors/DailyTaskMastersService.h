@@ -46,6 +46,9 @@ class DailyTaskMastersService {
   // quests as the task list when the module brings a list.
   void Initialize();
   void Clear();
+  // The account's session ended: its quests leave the list (emptied in place, for the panels that
+  // hold it) and the texts that came with them are forgotten.
+  void ClearForLogout();
 
   // The padawan quests; none until the module brought a quest list.
   DailyTaskContext* dailyTaskContext() const { return _dailyTaskContext.get(); }
@@ -90,7 +93,7 @@ class DailyTaskMastersService {
   void RaiseIcon(uint64_t padawanId);
   int ActiveQuestsCount() const;
   uint64_t _completedSubscription = 0, _removedSubscription = 0;
-  // Kept for the whole run: a quest's dialog offers the text that came with it.
+  // Kept for the account's session: a quest's dialog offers the text that came with it.
   std::map<uint32_t, std::string> _textsForPadawans;
   std::shared_ptr<char> _life = std::make_shared<char>();
 

@@ -37,7 +37,7 @@ class FreeMentorsController {
   // Set directly by the composition root.
   Network::BackendConnection* backendConnection = nullptr;
   // At every options load: the lobby showings count again; the invitation shown and the refusal
-  // hold for the run.
+  // hold for the account's session.
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -45,6 +45,14 @@ class FreeMentorsController {
     if (isEnabled()) _lobbyEntries = 0;
   }
   void Clear() { initialized = false; }
+  // The account's session ended: the next account counts its own lobby showings, is invited
+  // afresh, has the mentors entries unless it refuses in turn, and never sees these statistics.
+  void ClearForLogout() {
+    _lobbyEntries = 0;
+    _inviteShown = false;
+    _refused = false;
+    mentorsCurrentData.reset();
+  }
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
@@ -55,16 +63,16 @@ class FreeMentorsController {
   static std::shared_ptr<Config::FreeMentorsConfig> config();
   // Enabled, and the record says this player mentors.
   static bool isFreeMentor();
-  // The server took the player on as a mentor: a mentor for the rest of the run.
+  // The server took the player on as a mentor: a mentor until the options load again.
   static void ActivateMentorship();
 
-  // Enabled, and not refused in this run: the lobby's and the profile's mentors entries.
+  // Enabled, and not refused in this account's session: the lobby's and the profile's mentors entries.
   bool isMentorButtonAllowed() const { return isEnabled() && !_refused; }
 
   // Fails `state` with "Error on accepting mentorship!" unless the server agreed; the caller
   // marks the player a mentor.
   engine::Routine AcceptMentorship(Merovint::Utils::ProgressStatePtr state, bool confirm, std::vector<std::string> languageSelect);
-  // Once the server agreed: no longer a mentor, no mentors button for the run, and
+  // Once the server agreed: no longer a mentor, no mentors button for the account's session, and
   // `onRefusingMentorship`; otherwise "Error on refusing mentorship!" and nothing changes.
   engine::Routine RefuseMentorship(Merovint::Utils::ProgressStatePtr state);
   Utils::Event<> onRefusingMentorship;
@@ -79,8 +87,8 @@ class FreeMentorsController {
   // getting reward!" when the server refuses or the request fails. No coins are added here.
   engine::Routine GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId);
 
-  // Each showing of the lobby: from the second after an options load, the invitation once a run
-  // while the module offers it. The mentor button follows the mentors feature's configuration.
+  // Each showing of the lobby: from the second after an options load, the invitation once an
+  // account's session while the module offers it. The mentor button follows the mentors feature's configuration.
   void CheckInviteDialog();
   static constexpr int _inviteActivateCount = 2;
   bool inviteShown() const { return _inviteShown; }

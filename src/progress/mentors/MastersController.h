@@ -43,6 +43,8 @@ class MastersController {
   // only then are the quests and the pushes followed.
   void Initialize();
   void Clear();
+  // The account's session ended: its padawans' quests go with it.
+  void ClearForLogout() { dailyTaskMastersService.ClearForLogout(); }
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

@@ -31,6 +31,9 @@ class ReportService final : public UI::IReportSending {
   void SendReport(const std::string& email, std::function<void()> onCompleted) override;
   bool reportSent() const { return _isReportSent; }
   bool isSending() const { return _isSending; }
+  // The account's session ended with the report on its way: its task never reports, so the next
+  // account may send one.
+  void ClearForLogout() { _isSending = false; }
 
  private:
   std::string _deviceInfo;

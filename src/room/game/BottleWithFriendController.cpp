@@ -81,6 +81,11 @@ void BottleWithFriendController::SetupDependencies(RoomState* roomState, Backend
   }
 }
 
+void BottleWithFriendController::ClearForLogout() {
+  _joinInFlight = false;
+  _updatingOnlineFriendsNow = false;
+}
+
 void BottleWithFriendController::TryFillFriendsOnline() {
   if (!_playerStats) return;
   const auto& online = _playerStats->contacts().profilesOnline;

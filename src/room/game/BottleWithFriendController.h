@@ -67,6 +67,9 @@ class BottleWithFriendController {
   RX::ReactiveProperty<std::optional<std::string>>& messageToShow() { return _messageToShow; }
   RX::ReactiveProperty<OnlineFriendToPlayPtr>& lastFriendToJoin() { return _lastFriendToJoin; }
   bool isJoining() const { return _joinInFlight; }
+  // The account's session ended: its join and friends' refresh were stopped where they waited, so
+  // their in-flight marks go with them and the next account's first join runs at once.
+  void ClearForLogout();
 
  private:
   void TryFillFriendsOnline();

@@ -112,6 +112,7 @@ void Advertising::Initialize() {
   // in last.
   if (isInitialized) {
     if (_adSource) _adSource->SetUserId(app() && app()->playerStats ? app()->playerStats->profile().userId : 0);
+    StartLoadPolling();
     return;
   }
   const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
@@ -145,9 +146,17 @@ void Advertising::Initialize() {
   if (!_pauseToken) _pauseToken = engine::ApplicationState::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
   if (auto point = DailyLaunchPoint(Utils::DateTime::Now()))
     engine::Routines::Start(this, DailyLaunchShow(*point));
-  engine::Routines::Start(this, RewardedLoadPolling());
-  engine::Routines::Start(this, InterstitialLoadPolling());
+  StartLoadPolling();
   if (verboseLogging) Logg::Log("[AD] Advertising initialized");
+}
+
+// The polling belongs to the account's session and ends with it: each account polls anew, so the
+// advert buttons, which wait for the loaded event, hear it in every session.
+void Advertising::StartLoadPolling() {
+  engine::Routines::Stop(_rewardedPolling);
+  engine::Routines::Stop(_interstitialPolling);
+  _rewardedPolling = engine::Routines::Start(this, RewardedLoadPolling());
+  _interstitialPolling = engine::Routines::Start(this, InterstitialLoadPolling());
 }
 
 void Advertising::ClearForLogout() {

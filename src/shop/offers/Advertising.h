@@ -83,6 +83,7 @@ class Advertising : public engine::Component, public IAdverts {
   void Post(std::function<void()> action);
   engine::Routine RewardedLoadPolling();
   engine::Routine InterstitialLoadPolling();
+  void StartLoadPolling();
   engine::Routine DailyLaunchShow(std::string point);
   engine::Routine VideoClosed(bool finished);
   engine::Routine RewardCheck(bool repeated);
@@ -94,6 +95,7 @@ class Advertising : public engine::Component, public IAdverts {
   std::string StatName() const;
   void SendAdStatistic(const char* key, const std::string& point, const char* reference) const;
   engine::RoutineHandle _rewardCheck;
+  engine::RoutineHandle _rewardedPolling, _interstitialPolling;
 
   const UI::AppLinks* _links = nullptr;
   std::unique_ptr<IAdSource> _adSource;

@@ -100,6 +100,21 @@ void FruitRouletteState::AddWin(uint64_t winAmount) {
 
 void FruitRouletteState::SetWinners(std::vector<Config::FruitRouletteTopWinner> winners) { currentWinners = std::move(winners); }
 
+void FruitRouletteState::Reset() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_spinWait);
+  _spinWait = {};
+  state = FruitRouletteRoundStateEnum::Unknown;
+  timeLeft = 0;
+  lastWins.clear();
+  roundNumber = 0;
+  todayWining = 0;
+  currentWinFruitId = 0;
+  currentWinAmount = 0;
+  currentResultState = BetResultState::notInvolved;
+  currentWinners.clear();
+  fruitRouletteBets.clear();
+}
+
 // ---- The controller
 
 FruitRouletteController::FruitRouletteController() : _state(std::make_unique<FruitRouletteState>()) {}
@@ -165,6 +180,13 @@ void FruitRouletteController::Clear() {
       BackendEventDispatch::Listener<Events::FruitRouletteJackpotWin>(this, &FruitRouletteController::OnFruitRouletteJackpotWin));
   BackendConnection::RemoveListener<Events::FruitRouletteWinNotify>(
       BackendEventDispatch::Listener<Events::FruitRouletteWinNotify>(this, &FruitRouletteController::OnWinNotify));
+}
+
+void FruitRouletteController::ClearForLogout() {
+  Clear();
+  _state->Reset();
+  _snapshot.reset();
+  _onConnected = nullptr;
 }
 
 void FruitRouletteController::ConnectFruitRoulette(std::function<void()> onConnected) {

@@ -90,6 +90,8 @@ class FruitRouletteState {
   void AddBet(const FruitRouletteLocalBet& bet);
   void AddWin(uint64_t winAmount);
   void SetWinners(std::vector<Config::FruitRouletteTopWinner> winners);
+  // Back to no round: the bets, result and win of the last account's round go; the listeners stay.
+  void Reset();
   void AddEventsDelegate(IFruitRouletteEventsDelegate* listener) { _listeners.insert(listener); }
   void RemoveEventsDelegate(IFruitRouletteEventsDelegate* listener) { _listeners.erase(listener); }
 
@@ -126,6 +128,9 @@ class FruitRouletteController {
   // Every options load: the channel and round listeners while the feature is enabled.
   void Initialize();
   void Clear();
+  // The account's session ended: its round (bets, result, win, the snapshot it was shown) ends
+  // with it, so the next account's reward phase shows nothing of it.
+  void ClearForLogout();
 
   // The module is enabled and has its record.
   bool isEnabled() const;

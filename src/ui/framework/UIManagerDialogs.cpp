@@ -203,7 +203,11 @@ engine::Routine UIManager::QueuePoll() {
         }
       }
       if (ready) {
-        co_await InternalShow(dialog, std::make_shared<ProgressState>(), parameter);
+        // The show is the signed-in account's (its OnShow may await that account's requests): it
+        // runs as a routine of the session, which a logout stops, while the queue goes on serving
+        // the next account. Awaited inside the queue, the show's end would end the queue with it.
+        engine::RoutineHandle show = StartCoroutine(InternalShow(dialog, std::make_shared<ProgressState>(), parameter));
+        co_await show;
         leaveQueue();
       }
     }

@@ -56,6 +56,21 @@
 #include "net/records/ShortProfile.h"
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/WheelWinStreakRecords.h"
+#include "analytics/LogHandler.h"
+#include "app/shell/PushNotifications.h"
+#include "data/player/DailyTaskContext.h"
+#include "dialogs/progress/EventContestDialog.h"
+#include "progress/mentors/AchievementMedalsController.h"
+#include "progress/mentors/AchievementsUpdateService.h"
+#include "progress/mentors/FreeMentorsController.h"
+#include "progress/mentors/MastersController.h"
+#include "room/extras/ReportService.h"
+#include "room/game/BottleWithFriendController.h"
+#include "sandbox/EventContestRoutes.h"
+#include "sandbox/MentorsRoutes.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/FruitRouletteController.h"
+#include "ui/dialogs/common/MessageDialogs.h"
 
 namespace startup_test {
 namespace {
@@ -617,6 +632,240 @@ TEST_F(SessionEndEndToEndTest, AReceiptLeftByALogoutIsVerifiedForItsOwnAccountAn
   Step(300, 0.25f);
   EXPECT_EQ(payments->credits, 1) << "credited once";
   EXPECT_EQ(playerStats->profile().userId, accountA.userId);
+}
+
+// What A's session had running or waiting when it logged out, each with an answer or a delivery
+// of A's arriving after it: none of it stops anything of B's nor carries into B's session. A's
+// world is a master of padawans with the event's competition on; B's options name no padawans.
+class HeldAcrossLogoutEndToEndTest : public LogoutEndToEndTest {
+ protected:
+  void SetUp() override {
+    LogoutEndToEndTest::SetUp();
+    event = sandbox::EventContestWorld::Make(sandbox::EventContestWorld::Kind::Box, world.options.serverTime + 7 * 24 * 3600);
+    sandbox::InstallEventContestRoutes(server, socket, event);
+    mentors = sandbox::MentorsWorld::Default();
+    sandbox::InstallMentorsRoutes(server, mentors);
+    offers = std::make_shared<sandbox::OffersWorld>();
+    sandbox::InstallOffersRoutes(server, socket, offers);
+    world.options.padawans = {601, 602};
+    sandbox::SetOptionsSnapshot(server, Snapshot());
+    setenv("VORL_ADS_SDK_KEY", "k3y-0f-the-edition-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-abcd", 1);
+    // The first video loads well after A has gone.
+    platform::AdvertSdk::behaviour().loadDelaySeconds = 90;
+  }
+  void TearDown() override {
+    LogoutEndToEndTest::TearDown();
+    platform::AdvertSdk::ResetForTests();
+    unsetenv("VORL_ADS_SDK_KEY");
+  }
+  nlohmann::ordered_json Snapshot() const {
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::PutEventContestIntoOptions(snapshot, event);
+    return snapshot;
+  }
+  template <class T>
+  T* Shown() const {
+    for (auto* m : uiManager->visibleDialogs())
+      if (auto* d = dynamic_cast<T*>(m)) return d;
+    return nullptr;
+  }
+  // The server's popup with that header, shown; null while it is not.
+  Vorl::UI::Dialogs::UniversalDialog* ShownPopup(const std::string& header) const {
+    for (auto* m : uiManager->visibleDialogs())
+      if (auto* d = dynamic_cast<Vorl::UI::Dialogs::UniversalDialog*>(m); d && d->parameter().headerText == header) return d;
+    return nullptr;
+  }
+  void PushPopup(const std::string& header) {
+    socket.Push("popup.simple-show",
+                nlohmann::json{{"header_text", header}, {"body_text", "for " + header}, {"button_text", "OK"}, {"type", 1}, {"action", 0}}.dump());
+  }
+
+  sandbox::EventContestWorld event;
+  sandbox::MentorsWorld mentors;
+  std::shared_ptr<sandbox::OffersWorld> offers;
+};
+
+TEST_F(HeldAcrossLogoutEndToEndTest, NothingAHadOnItsWayStopsOrReachesB) {
+  // The log folder the report zips.
+  engine::SceneObject::Create("Analytics")->MakeComponent<Vorl::LogHandler>();
+  server.SetHandler("api/feedback/report", [](const sandbox::ReceivedRequest&) {
+    return sandbox::Answer::Envelope({{"success", true}, {"error", ""}});
+  });
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << CurrentScreen();
+  Vorl::Game& game = initializer->game();
+  engine::Scene::FindFirstOfType<Vorl::Network::BackendConnectionSettings>(true)->requestTimeoutSeconds = 120;
+  Step(120);
+  // What A's start-up showed is closed, as the player would: the rows' dialogs come next.
+  uiManager->HideAllDialogs();
+  Step(30);
+
+  int videosLoaded = 0;
+  struct Row {
+    const char* name;
+    // Set up in A's session, up to the held answer or the delivery it waits for.
+    std::function<void()> inA;
+    // Checked once B is in the lobby and every answer of A's has come.
+    std::function<void()> inB;
+  };
+  std::vector<std::string> remindersOfA;
+  const Row rows[] = {
+      {"a join with a friend",
+       [&] {
+         Vorl::BottleWithFriendController* friends = game.bottleWithFriendController.get();
+         friends->UpdateOnlineFriends("", nullptr);
+         ASSERT_TRUE(StepUntil([&] { return !friends->onlineFriendsToPlay().Data().empty(); }, 600)) << "no friend online";
+         server.HoldAnswers("api/room/sit_down_to_friend");
+         Merovint::Utils::CoroutinesHost::StartCoroutine(friends->JoinFriend(
+             friends->onlineFriendsToPlay().Data().front()->userId(), std::make_shared<Merovint::Utils::ProgressState>()));
+         ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/room/sit_down_to_friend") == 1; }, 300));
+         ASSERT_TRUE(friends->isJoining());
+       },
+       [&] { EXPECT_FALSE(game.bottleWithFriendController->isJoining()) << "B's every join would wait for A's"; }},
+      {"a profile reload a medal asked for",
+       [&] {
+         server.HoldAnswers("api/me/get");
+         const int asked = server.RequestCount("api/me/get");
+         socket.Push("medals.updateMedal", R"({"isNeedUpdateProfile":true})");
+         ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/me/get") == asked + 1; }, 300));
+         ASSERT_TRUE(game.achievementMedalsController->updateService()->isProfileReloading());
+       },
+       [&] {
+         EXPECT_FALSE(game.achievementMedalsController->updateService()->isProfileReloading())
+             << "B's medals would never reload its profile";
+       }},
+      {"a report on its way",
+       [&] {
+         server.HoldAnswers("api/feedback/report");
+         game.reportService->SendReport("a@sandbox.test", nullptr);
+         ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/feedback/report") == 1; }, 300));
+         ASSERT_TRUE(game.reportService->isSending());
+       },
+       [&] { EXPECT_FALSE(game.reportService->isSending()) << "B could never send a report"; }},
+      {"a fruit roulette round with a bet and a win",
+       [&] {
+         Vorl::FruitRouletteController& roulette = *game.fruitRouletteController;
+         ASSERT_TRUE(roulette.isEnabled());
+         socket.Push("fruitRoulette.roundBet", R"({"roundNumber":7,"jackpots":[]})");
+         ASSERT_TRUE(StepUntil([&] { return roulette.state().roundNumber == 7; }, 120));
+         bool placed = false;
+         engine::Preferences::SetInt(Vorl::FruitRouletteController::kDontShowConfirmationKey, 1);
+         roulette.SetBet(Vorl::FruitRouletteLocalBet{1, 10, 1}, [&] { placed = true; }, {}, {});
+         Vorl::UI::Dialogs::MessageConfirmationToggleDialogView* confirm = nullptr;
+         ASSERT_TRUE(StepUntil([&] {
+           return (confirm = engine::Scene::FindFirstOfType<Vorl::UI::Dialogs::MessageConfirmationToggleDialogView>(false)) != nullptr;
+         }, 300));
+         confirm->OnYesPressed();
+         ASSERT_TRUE(StepUntil([&] { return placed; }, 600)) << "A's bet was never taken";
+         socket.Push("fruitRoulette.roundStart", R"({"winner":1})");
+         socket.Push("fruitRoulette.roundWin", R"({"winAmount":150})");
+         ASSERT_TRUE(StepUntil([&] { return roulette.state().currentWinAmount == 150; }, 120));
+       },
+       [&] {
+         const Vorl::FruitRouletteState& round = game.fruitRouletteController->state();
+         EXPECT_TRUE(round.fruitRouletteBets.empty()) << "A's bets are B's";
+         EXPECT_EQ(round.currentWinAmount, 0u) << "A's win is B's";
+         EXPECT_EQ(round.currentResultState, Vorl::BetResultState::notInvolved);
+         EXPECT_NE(round.roundNumber, 7u) << "A's round goes on for B";
+       }},
+      {"a refused mentorship and the mentor's statistics",
+       [&] {
+         Vorl::FreeMentorsController& free = *game.freeMentorsController;
+         ASSERT_TRUE(free.isMentorButtonAllowed());
+         Merovint::Utils::CoroutinesHost::StartCoroutine(free.LoadStats());
+         ASSERT_TRUE(StepUntil([&] { return free.mentorsCurrentData != nullptr; }, 300));
+         auto refused = std::make_shared<Merovint::Utils::ProgressState>();
+         Merovint::Utils::CoroutinesHost::StartCoroutine(free.RefuseMentorship(refused));
+         ASSERT_TRUE(StepUntil([&] { return refused->progress() >= 1.0f || refused->isFailed(); }, 300));
+         ASSERT_FALSE(free.isMentorButtonAllowed());
+       },
+       [&] {
+         EXPECT_TRUE(game.freeMentorsController->isMentorButtonAllowed()) << "A's refusal holds for B";
+         EXPECT_EQ(game.freeMentorsController->mentorsCurrentData, nullptr) << "A's statistics show for B";
+       }},
+      {"the masters' quests of A's padawans",
+       [&] {
+         const Vorl::DailyTaskContext* quests = game.mastersController->dailyTaskMastersService.dailyTaskContext();
+         ASSERT_TRUE(quests && !quests->dailyTasks().empty()) << "A has no padawan quests";
+       },
+       [&] {
+         const Vorl::DailyTaskContext* quests = game.mastersController->dailyTaskMastersService.dailyTaskContext();
+         EXPECT_TRUE(!quests || quests->dailyTasks().empty()) << "A's padawan quests are B's";
+       }},
+      {"A's reminders",
+       [&] {
+         for (const auto& entry : game.pushNotifications->scheduledNotifications()) remindersOfA.push_back(entry.nativeId);
+         ASSERT_FALSE(remindersOfA.empty()) << "A has no reminders";
+       },
+       [&] {
+         for (const auto& entry : game.pushNotifications->scheduledNotifications())
+           EXPECT_EQ(std::count(remindersOfA.begin(), remindersOfA.end(), entry.nativeId), 0) << entry.id << " of A fires for B";
+       }},
+      {"the advert load polling, before the first video",
+       [&] {
+         ASSERT_TRUE(StepUntil([&] { return game.advertising && game.advertising->isInitialized; }, 600)) << "no adverts";
+         game.advertising->onRewardedLoaded += [&] { ++videosLoaded; };
+         ASSERT_FALSE(game.advertising->IsRewardedLoaded());
+       },
+       [&] {
+         EXPECT_TRUE(StepUntil([&] { return videosLoaded > 0; }, 600, 0.25f)) << "B never hears its video loaded";
+       }},
+      {"the dialog queue, awaiting the answer of a dialog's show",
+       [&] {
+         PushPopup("A's first");
+         ASSERT_TRUE(StepUntil([&] { return ShownPopup("A's first") != nullptr; }, 300));
+         uiManager->ShowDialog<Vorl::FeatureDialogs::EventContestDialog>(std::string("lobby"));
+         Step(2);
+         ASSERT_TRUE(std::any_of(uiManager->queuedDialogs().begin(), uiManager->queuedDialogs().end(), [](const auto& q) {
+           return dynamic_cast<const Vorl::FeatureDialogs::EventContestDialog*>(q.dialog.get()) != nullptr;
+         })) << "the event's dialog waits in the queue";
+         server.HoldAnswers("api/eventContest/getTop");
+         ShownPopup("A's first")->view()->Hide();
+         ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/eventContest/getTop") == 1; }, 600)) << "the queue never showed it";
+       },
+       [&] {
+         EXPECT_EQ(Shown<Vorl::FeatureDialogs::EventContestDialog>(), nullptr) << "A's event dialog shows for B";
+         uiManager->HideAllDialogs();
+         Step(30);
+         PushPopup("B's first");
+         ASSERT_TRUE(StepUntil([&] { return ShownPopup("B's first") != nullptr; }, 300));
+         PushPopup("B's second");
+         Step(10);
+         ASSERT_EQ(ShownPopup("B's second"), nullptr) << "the second waits in the queue";
+         ShownPopup("B's first")->view()->Hide();
+         EXPECT_TRUE(StepUntil([&] { return ShownPopup("B's second") != nullptr; }, 300)) << "the dialog queue stopped with A";
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.inA();
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_EQ(videosLoaded, 0);
+
+  auto* dialog = OpenPersonalDataDialog(30);
+  ASSERT_TRUE(dialog);
+  dialog->Logout();
+  ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  // A's answers come while nobody is signed in.
+  for (const char* path : {"api/eventContest/getTop", "api/room/sit_down_to_friend", "api/me/get", "api/feedback/report"})
+    server.StopHolding(path);
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 600));
+  Step(60);
+
+  // B's options name no padawans.
+  world.options.padawans.clear();
+  sandbox::SetOptionsSnapshot(server, Snapshot());
+  world.player = AccountB();
+  sandbox::Answer::SetStatusMoney(777);
+  engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong")->Click();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
+  Step(120);
+  ASSERT_EQ(playerStats->profile().userId, kAccountB);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.inB();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/loop/RoutineLife.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -19,6 +20,7 @@ class DialogManagerTest : public EngineTest {
     EngineTest::SetUp();
     DialogJournal().clear();
     SlowDialog::release = false;
+    SessionAnswerDialog::release = false;
     manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
     Step();
   }
@@ -165,6 +167,33 @@ TEST_F(DialogManagerTest, QueueShowsByWeightWithEqualWeightsInRequestOrderOnePer
   }
   EXPECT_EQ(order, (std::vector<std::string>{"Weight5Dialog", "Weight3Dialog", "Weight1bDialog", "DefaultDialog"}));
   EXPECT_TRUE(manager->queuedDialogs().empty());
+}
+
+// The queue serves every account in turn: a show it runs for the signed-in account, waiting on that
+// account's answer, ends with the account's session, and the queue goes on with the next one's.
+TEST_F(DialogManagerTest, TheQueueOutlivesAShowThatEndsWithTheSession) {
+  Show<Weight1Dialog>();
+  Show<SessionAnswerDialog>();
+  ASSERT_EQ(QueueNames(), std::vector<std::string>{"SessionAnswerDialog"});
+  Visible<Weight1Dialog>()->view()->Hide();
+  Step(64);
+  ASSERT_EQ(manager->loadingDialogs().size(), 1u) << "the queue never started the show";
+
+  // The logout: the session ends, its dialogs go, and the answer comes afterwards.
+  EXPECT_GE(engine::RoutineSessions::EndSession(), 1);
+  manager->HideAllDialogs();
+  SessionAnswerDialog::release = true;
+  Step(64);
+  EXPECT_FALSE(manager->hasVisibleDialogs());
+  EXPECT_TRUE(manager->loadingDialogs().empty());
+
+  // The next account's dialogs come through the queue.
+  Show<Weight1Dialog>();
+  Show<DefaultDialog>();
+  ASSERT_EQ(QueueNames(), std::vector<std::string>{"DefaultDialog"});
+  Visible<Weight1Dialog>()->view()->Hide();
+  Step(64);
+  EXPECT_NE(Visible<DefaultDialog>(), nullptr) << "the queue stopped with the last account's show";
 }
 
 TEST_F(DialogManagerTest, UnqueuedDialogOpensAtOnceOverAQueuedOne) {

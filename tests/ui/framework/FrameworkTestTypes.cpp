@@ -59,6 +59,12 @@ engine::Routine SlowDialog::OnShow(ProgressStatePtr state, std::any parameter) {
   co_await TestDialogBase::OnShow(state, parameter);
 }
 
+engine::Routine SessionAnswerDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  while (!release) co_await engine::NextFrame();
+  co_await engine::EndRoutine();
+  co_await TestDialogBase::OnShow(state, parameter);
+}
+
 engine::Routine ThrowingDialog::OnShow(ProgressStatePtr state, std::any parameter) {
   (void)state;
   (void)parameter;
@@ -82,6 +88,7 @@ VORL_DIALOG_RESOURCE(UnqueuedDialog, "FrameworkTestDlg", FrameworkTestDialogView
 VORL_DIALOG_RESOURCE(KeptDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(UnclosableDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(SlowDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(SessionAnswerDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(ThrowingDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(MissingTemplateDialog, "NoSuchTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(BrokenPartsDialog, "FrameworkTestBrokenDlg", FrameworkTestBrokenDialogView)

@@ -83,6 +83,14 @@ class SlowDialog : public TestDialogBase {
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   static inline bool release = false;
 };
+// A queued dialog whose show awaits an answer for the signed-in account: once released, the answer
+// comes for a session that has ended, and it ends the routine it runs in, as the request layer does.
+class SessionAnswerDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(SessionAnswerDialog)
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  static inline bool release = false;
+};
 class ThrowingDialog : public TestDialogBase {
  public:
   VORL_UI_MODEL(ThrowingDialog)
