@@ -54,6 +54,8 @@ struct Transaction {
   std::string purchaseToken;
   int64_t purchaseTime = 0;
   bool deferred = false;
+  // The account the app bought for, as the app named it; empty for a purchase made outside the app.
+  std::string accountId;
   // Handed to the listener in this run and answered Pending: not handed again until a restart.
   bool deliveredThisRun = false;
 };
@@ -123,6 +125,7 @@ std::vector<Transaction> LoadTransactions(const std::string& path) {
     tr.purchaseToken = t.value("purchaseToken").toString().toStdString();
     tr.purchaseTime = static_cast<int64_t>(t.value("purchaseTime").toDouble());
     tr.deferred = t.value("deferred").toBool();
+    tr.accountId = t.value("accountId").toString().toStdString();
     if (!tr.productId.empty() && !tr.purchaseToken.empty()) list.push_back(std::move(tr));
   }
   return list;
@@ -135,7 +138,8 @@ bool SaveTransactions(const std::string& path, const std::vector<Transaction>& l
                              {"orderId", Q(t.orderId)},
                              {"purchaseToken", Q(t.purchaseToken)},
                              {"purchaseTime", static_cast<double>(t.purchaseTime)},
-                             {"deferred", t.deferred}});
+                             {"deferred", t.deferred},
+                             {"accountId", Q(t.accountId)}});
   const QByteArray bytes = QJsonDocument(QJsonObject{{"transactions", array}}).toJson(QJsonDocument::Compact);
   const auto slash = path.find_last_of('/');
   if (slash != std::string::npos) engine::Folders::EnsureDirectory(path.substr(0, slash));
@@ -162,12 +166,15 @@ std::string Compact(const QJsonObject& object) { return QJsonDocument(object).to
 
 // The store receipt: {"Store","TransactionID","Payload"}, the payload holding the signed purchase data.
 std::string MakeReceipt(const PlatformStore::StoreSettings& settings, const Transaction& t) {
-  const std::string purchaseData = Compact(QJsonObject{{"orderId", Q(t.orderId)},
-                                                       {"packageName", Q(settings.packageName)},
-                                                       {"productId", Q(t.productId)},
-                                                       {"purchaseTime", static_cast<double>(t.purchaseTime)},
-                                                       {"purchaseState", 0},
-                                                       {"purchaseToken", Q(t.purchaseToken)}});
+  QJsonObject data{{"orderId", Q(t.orderId)},
+                   {"packageName", Q(settings.packageName)},
+                   {"productId", Q(t.productId)},
+                   {"purchaseTime", static_cast<double>(t.purchaseTime)},
+                   {"purchaseState", 0},
+                   {"purchaseToken", Q(t.purchaseToken)}};
+  // Signed with the rest, so a server can tell whose purchase it verifies.
+  if (!t.accountId.empty()) data.insert("obfuscatedAccountId", Q(t.accountId));
+  const std::string purchaseData = Compact(data);
   const std::string payload =
       Compact(QJsonObject{{"json", Q(purchaseData)}, {"signature", Q(PlatformStore::Sign(settings.signingKey, purchaseData))}});
   return Compact(QJsonObject{{"Store", "GooglePlay"}, {"TransactionID", Q(t.orderId)}, {"Payload", Q(payload)}});
@@ -248,7 +255,7 @@ const std::vector<StoreProduct>& StoreController::products() const { return _imp
 
 const StoreProduct* StoreController::WithId(const std::string& productId) const { return _impl->Find(productId); }
 
-void StoreController::InitiatePurchase(const std::string& productId) {
+void StoreController::InitiatePurchase(const std::string& productId, const std::string& accountId) {
   Impl& impl = *_impl;
   const StoreProduct* product = impl.Find(productId);
   if (!product || !product->availableToPurchase) {
@@ -278,6 +285,7 @@ void StoreController::InitiatePurchase(const std::string& productId) {
   }
   Transaction t = NewTransaction(productId);
   t.deferred = outcome == PlatformStore::Outcome::Deferred;
+  t.accountId = accountId;
   impl.transactions.push_back(t);
   // The store keeps the payment before it tells the app: a crash from here on loses nothing.
   if (!impl.Save()) {

@@ -92,7 +92,10 @@ class StoreController {
   // In the order the products were registered.
   const std::vector<StoreProduct>& products() const;
   const StoreProduct* WithId(const std::string& productId) const;
-  void InitiatePurchase(const std::string& productId);
+  // `accountId` names the app's account the purchase is for: the store keeps it with the
+  // transaction and signs it into the purchase data ("obfuscatedAccountId"), however late the
+  // purchase is delivered.
+  void InitiatePurchase(const std::string& productId, const std::string& accountId = {});
   // Finishes a transaction the app answered Pending for; consumables can be bought again.
   void ConfirmPendingPurchase(const StoreProduct& purchased);
 

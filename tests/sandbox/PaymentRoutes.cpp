@@ -57,6 +57,13 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request, const char* s
   // The payload names the product the client thinks it bought: it must be the signed one.
   const nlohmann::json payload = nlohmann::json::parse(body.value("developerPayload", ""), nullptr, false);
   if (!payload.is_object() || payload.value("realSku", "") != sku) return Refused();
+  // A purchase the app made for one account is never credited to another: the store signed the
+  // buyer into the purchase data.
+  if (world.signedInAccount && purchase.contains("obfuscatedAccountId") &&
+      purchase.value("obfuscatedAccountId", "") != std::to_string(world.signedInAccount())) {
+    ++world.refusedForAnotherAccount;
+    return Refused();
+  }
   if (world.creditedTokens.count(token)) return Refused(true);
   world.creditedTokens.insert(token);
   ++world.credits;

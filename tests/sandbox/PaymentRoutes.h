@@ -40,6 +40,10 @@ struct PaymentWorld {
   int stallNext = 0;
   // Answers of the verification wait this long (wall clock); a test that steps holds them instead.
   int slowMs = 0;
+  // The account the session serves; when set, a purchase the store signed for another account is
+  // refused and counted.
+  std::function<uint64_t()> signedInAccount;
+  int refusedForAnotherAccount = 0;
   // Counts: every verification received, and those that credited.
   int verifications = 0;
   int credits = 0;
@@ -48,7 +52,8 @@ struct PaymentWorld {
 // "api/payment/get_coin_packs" answers the coin packs given (the server's current prices after a
 // sale ends). "api/payment/googlePlay" verifies a store receipt as a server does: the signature over
 // the purchase data with the store's key, a product it sells, the app's package and a purchase
-// token not credited before ({"result":false,"duplicate":true} for one that was).
+// token not credited before ({"result":false,"duplicate":true} for one that was), bought for the
+// account signed in when the purchase names one.
 // "api/payment/ostrelPortal" checks a store portal purchase the same way, its order query token
 // standing for the signature. An accepted purchase credits its coins to the world's balance,
 // which the answer's status carries.

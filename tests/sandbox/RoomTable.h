@@ -219,7 +219,8 @@ class RoomTable {
   // when `times` is given.
   void FailPath(const std::string& path, int times = 1);
   // Which paths answer their next call as a server that declines without an error status: 200,
-  // {"success": false} and the status, nothing charged.
+  // {"success": false} (the robber's {"succes": false}, as its server spells it) and the status,
+  // nothing charged.
   void SayNo(const std::string& path) { ++_sayingNo[path]; }
   // When set, every friend join is answered with this record ({"result", "queue", "error"}), and
   // a plain success moves the player to a fresh table; unset, the join goes to the friend's table.

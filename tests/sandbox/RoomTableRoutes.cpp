@@ -73,7 +73,8 @@ void RoomTable::InstallTableRoutes() {
       }
       if (auto it = _sayingNo.find(path); it != _sayingNo.end() && it->second > 0) {
         --it->second;
-        return Answer::Envelope({{"success", false}}, Status());
+        // Each path says no in its own answer's spelling: the robber's flag is "succes".
+        return Answer::Envelope({{path == "api/products/use_robber" ? "succes" : "success", false}}, Status());
       }
       return reply(r);
     });

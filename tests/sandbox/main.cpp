@@ -383,6 +383,7 @@ int main(int argc, char** argv) {
         payments->coinsBySku[sku] = coins;
         storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
       }
+    payments->signedInAccount = [&world] { return world.player.userId; };
     paymentWorld = payments;
     if (storeFile) {
       QFile f(storeFile);

@@ -352,12 +352,13 @@ engine::Routine StickersBoostersDialog::BuyStickers(UI::ProgressStatePtr state) 
   std::weak_ptr<UI::IDialogViewModel> life = weak_from_this();
   co_await backend->SendServerRequestAsync<Network::BuyStickersBoosterRequest, Network::BuyStickersBoosterResponse>(
       answer, Network::BuyStickersBoosterRequest{});
-  if (life.expired()) co_return;
+  // The price comes back on a failure whatever became of the dialog meanwhile.
   if (state->isFailed() || !answer->result()) {
     undo.ApplyRevert();
     if (!state->isFailed()) state->OnFailed("The sticker booster was not bought");
     co_return;
   }
+  if (life.expired()) co_return;
   const std::shared_ptr<Network::BuyStickersBoosterResponse> result = answer->result();
   if (auto* view = _view()) co_await view->Uncover(result->receivedStickersIds);
   if (life.expired()) co_return;

@@ -138,6 +138,10 @@ void MagicBoxesDialog::OnHide() {
   ADialogWithStatistics::OnHide();
   Payments::HoldCoinsForPurchase(false);
   Unsubscribe();
+  // The handlers that would answer the waiting purchase are gone: it ends here. The store's
+  // purchase goes on without the dialog, and the server's balance shows when it is verified.
+  if (_purchaseAnswer && *_purchaseAnswer == 0) *_purchaseAnswer = kClosedBeforeAnswer;
+  _purchaseAnswer.reset();
   // The controller's routine never waits for a dialog that is gone.
   if (MagicBoxesController* boxes = controller(); boxes && boxes->animationCallback) boxes->animationCallback->Continue();
 }
@@ -176,6 +180,7 @@ engine::Routine MagicBoxesDialog::Purchase(UI::ProgressStatePtr state, std::stri
   const std::function<bool()> answered = [answer] { return *answer != 0; };
   co_await engine::WaitUntil{answered};
   if (*answer == 1) state->Complete();
+  else if (*answer == kClosedBeforeAnswer) state->OnFailed("the dialog closed before the purchase ended");
   else state->OnFailed("the purchase failed");
 }
 

@@ -71,7 +71,9 @@ class MagicBoxesDialog : public UI::ADialogWithStatistics<MagicBoxesDialogView> 
   std::optional<MagicBoxData> _boxData;
   std::optional<Payments::MagicBoxPackData> _showingBoxData;
   std::string _statisticPlace;
-  // The controller's answer to the running purchase: 0 none yet, 1 bought, 2 failed.
+  // The controller's answer to the running purchase: 0 none yet, 1 bought, 2 failed, or
+  // kClosedBeforeAnswer.
+  static constexpr int kClosedBeforeAnswer = 3;
   std::shared_ptr<int> _purchaseAnswer;
   std::vector<std::pair<Utils::Event<>*, uint64_t>> _plainTokens;
   uint64_t _successToken = 0;

@@ -154,13 +154,14 @@ class BuyStickersBoosterRequest : public ServerRequestBase {
 };
 VORL_RECORD_DERIVED(BuyStickersBoosterRequest, ServerRequestBase)
 
-struct BuyStickersBoosterResponse {
+// Spends coins: an answer that says no is a refusal.
+struct BuyStickersBoosterResponse : PaidAnswer {
   std::shared_ptr<Albums::StickersBoosters> stickersBoosters;
   // The stickers the booster gave.
   std::vector<Albums::StickerWithRarity> receivedStickersIds;
 };
-VORL_RECORD(BuyStickersBoosterResponse, VORL_FIELD_AS(stickersBoosters, "stickerBooster"),
-            VORL_FIELD_AS(receivedStickersIds, "received"))
+VORL_RECORD_DERIVED(BuyStickersBoosterResponse, PaidAnswer, VORL_FIELD_AS(stickersBoosters, "stickerBooster"),
+                    VORL_FIELD_AS(receivedStickersIds, "received"))
 
 class ExchangeAlbumStickersRequest : public ServerRequestBase {
  public:

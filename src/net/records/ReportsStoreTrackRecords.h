@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,8 +113,10 @@ class RobberStealRequest : public ServerRequestBase {
 VORL_RECORD_DERIVED(RobberStealRequest, ServerRequestBase, VORL_FIELD(receiverId))
 
 struct RobberStealResponse : PaidAnswer {
-  // The server spells the key "succes"; "success" does not fill it.
-  bool succes = false;
+  // The server spells the key "succes"; "success" does not fill it. A "succes" of false is the
+  // server's no, as a "success" of false is: the robber or its price comes back.
+  std::optional<bool> succes;
+  bool refused() const { return PaidAnswer::refused() || succes == false; }
 };
 VORL_RECORD_DERIVED(RobberStealResponse, PaidAnswer, VORL_FIELD(succes))
 

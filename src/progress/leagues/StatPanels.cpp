@@ -2,6 +2,7 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <cmath>
+#include <limits>
 
 #include "analytics/Statistic.h"
 #include "net/records/LeagueRecords.h"
@@ -180,11 +181,24 @@ void LeagueStatPanelWithSuperVip::OnPressed() {
 
 // ---- ClubLeagueStatPanel
 
+namespace {
+
+// The server's score may be any number the record reader takes ("nan", "inf", one past the
+// float's range): a finite one shows held to what a panel holds, anything else as 0.
+int64_t ShownScore(double score) {
+  if (!std::isfinite(score) || score < 1) return 0;
+  // 2^63, the first double past the signed range.
+  constexpr double kPastLargest = 9223372036854775808.0;
+  return score >= kPastLargest ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(std::trunc(score));
+}
+
+}  // namespace
+
 int64_t ClubLeagueStatPanel::GetValue() {
   auto p = player();
   ClanLeagueReadOnly* league = p ? p->clanLeague() : nullptr;
   if (!league || league->status() != ClanLeagueStatus::active) return 0;
-  return static_cast<int64_t>(std::trunc(league->score()));
+  return ShownScore(league->score());
 }
 
 void ClubLeagueStatPanel::SubscribeToValueUpdates() {

@@ -71,7 +71,7 @@ engine::Routine MobilePayments::InitializePurchasing(Payments::PurchasingSkus sk
   // would find the store taken and never initialise. The payment page sells
   // when its module is on with its products, the store portal in the editions built for it, the
   // platform store otherwise.
-  Reset();
+  ResetForNewSetup();
   std::shared_ptr<Payments::IPayment> backend;
   if (config && config->privacyStoreEnabled() && config->privacyStoreConfig())
     backend = std::make_shared<Payments::PaymentPrivacy>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
@@ -89,6 +89,10 @@ engine::Routine MobilePayments::InitializePurchasing(Payments::PurchasingSkus sk
 
 void MobilePayments::Reset() {
   if (_currentPayments) _currentPayments->Reset();
+}
+
+void MobilePayments::ResetForNewSetup() {
+  if (_currentPayments) _currentPayments->ResetForNewSetup();
 }
 
 bool MobilePayments::isInitialized() const { return _currentPayments && _currentPayments->isInitialized(); }

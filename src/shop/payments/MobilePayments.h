@@ -52,6 +52,8 @@ class MobilePayments : public Config::ICoinPacksRefresh, public IStorePurchase {
   engine::Routine InitializePurchasing(Payments::PurchasingSkus skus);
   // Logout: the back-end forgets its store and stops verifying this account's purchases.
   void Reset();
+  // The back-end lets go of its store for the next set-up of the same sign-in.
+  void ResetForNewSetup();
 
   bool isInitialized() const;
   bool isStoreReady() const override { return isInitialized(); }

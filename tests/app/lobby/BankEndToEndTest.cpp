@@ -47,14 +47,8 @@ class BankEndToEndTest : public StoreEndToEndTest {
  protected:
   void SetUp() override {
     StoreEndToEndTest::SetUp();
-    const auto snapshot = sandbox::MakeOptionsSnapshot();
-    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
-    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
-    sandbox::InstallPaymentRoutes(server, packs, payments);
-    packCount = packs.size();
-    for (const auto& pack : packs)
-      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
-    paytest::UseStore(catalog);
+    catalog = SellTheOptionsCoinPacks();
+    packCount = catalog.size();
   }
   BankDialog* Bank() const {
     auto* bank = dynamic_cast<BankDialog*>(uiManager->FindCachedDialog(&Vorl::UI::UiTypes::Of<BankDialog>()));

@@ -441,6 +441,17 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
     ASSERT_TRUE(StepUntil([&] { return server.HeldCount(kVerification) == 1; }, 900));
     StepUntil([] { return false; }, 60);
     EXPECT_EQ(server.HeldCount(kVerification), 1) << "one purchase for two presses";
+    // The dialog whose request the press started (none for a widget that sells on its own), and
+    // its button, compared only: the request ends with the purchase even when its dialog closed
+    // meanwhile, and then nothing holds the closed dialog's model.
+    engine::Weak<Vorl::UI::IDialogView> requestView;
+    std::weak_ptr<Vorl::UI::IDialogViewModel> requestModel;
+    const engine::UiControl* pressed = buy;
+    for (auto* m : uiManager->visibleDialogs())
+      if (auto* v = m->view(); v && v->IsRequestRunning(buy)) {
+        requestView = engine::Weak<Vorl::UI::IDialogView>(v, v->lifeToken());
+        requestModel = m->weak_from_this();
+      }
     if (ending == Ending::AnswerLostAndDialogClosed) {
       // The button goes with its dialog: it is not touched again.
       buy = nullptr;
@@ -470,6 +481,13 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
       EXPECT_EQ(row.mirrored(), mirroredBefore + row.mirroredCount) << "and never again";
     }
     EXPECT_EQ(payments->credits, credits + 1);
+    if (ending == Ending::AnswerLostAndDialogClosed) {
+      EXPECT_TRUE(StepUntil([&] { return requestModel.expired(); }, 600, 0.25f))
+          << "the closed dialog's request never ended: it still holds the dialog";
+    } else {
+      EXPECT_TRUE(StepUntil([&] { return !requestView || !requestView->IsRequestRunning(pressed); }, 600, 0.25f))
+          << "the dialog's request never ended";
+    }
     if (ending == Ending::AnswerLostAndDialogClosed) {
       EXPECT_EQ(payments->verifications, verifications + 2) << "the lost answer asked once more";
     } else {

@@ -112,26 +112,33 @@ TEST_F(StickersBoostersDialogTest, ABoughtBoosterTurnsItsSlotsOverInOrderOnceAnd
 }
 
 TEST_F(StickersBoostersDialogTest, EveryOtherEndOfAPurchaseResumesTheFlightsAndLosesNoCoins) {
+  // How the server answers the purchase.
+  enum class Server { Sells, Fails, SaysNo };
   struct Row {
     const char* name;
     size_t slots;
     long long coins;
-    bool serverFails;
+    Server answer;
     bool hideMidReveal;
     int requests;
     uint64_t coinsAfter;
     size_t uncovered;
   };
   const Row rows[] = {
-      {"too few coins: nothing is sent", 3, 20, false, false, 0, 20, 0},
-      {"the server fails: the undo gives the price back", 3, 1000, true, false, 1, 1000, 0},
-      {"more stickers than slots: the extra ones are left out", 2, 1000, false, false, 1, 950, 2},
-      {"hidden mid-reveal", 3, 1000, false, true, 1, 950, 3},
+      {"too few coins: nothing is sent", 3, 20, Server::Sells, false, 0, 20, 0},
+      {"the server fails: the undo gives the price back", 3, 1000, Server::Fails, false, 1, 1000, 0},
+      // A 200 that says no is a refusal: the purchase fails (its button takes presses again) and
+      // the balance is the server's, which took nothing.
+      {"the server says no: nothing is kept", 3, 1000, Server::SaysNo, false, 1, 1000, 0},
+      {"more stickers than slots: the extra ones are left out", 2, 1000, Server::Sells, false, 1, 950, 2},
+      {"hidden mid-reveal", 3, 1000, Server::Sells, true, 1, 950, 3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     server->ClearRequests();
-    if (row.serverFails) server->SetAnswer("api/sticker/buy_booster", sandbox::Answer::Error(500, 500, "down"));
+    if (row.answer == Server::Fails) server->SetAnswer("api/sticker/buy_booster", sandbox::Answer::Error(500, 500, "down"));
+    else if (row.answer == Server::SaysNo)
+      server->SetAnswer("api/sticker/buy_booster", sandbox::Answer::Envelope({{"success", false}}));
     else sandbox::InstallStickerBoosterRoute(*server, world);
     Offer(row.slots);
     SetCoins(row.coins);

@@ -85,8 +85,10 @@ TEST_F(AgreementsAccountsRecords, ResponsesReadTheirKeysAndWriteThemBack) {
       Response<AlbumsGetConfigResponse>(
           "album configuration", Base::None,
           R"({"albums":{"collections":[{"collection_id":3,"name":"Sea","stickers":[{"id":31,"name":"Crab"}],"prizes":{"products":[{"count":100,"product":1}],"goods":[{"type":"frame","item_id":"f","frame_level":2}]}}],"actions":[{"action_id":1,"count":3,"description":"Send {{number}} gifts"}],"sticker_template":"s","album_template":"a","promo":{"title":"T","promo_description":"D","promo_image":"I"},"action_template":"c","name":"Summer","help_url":"h","end_date":1700000000,"remain_time":3600,"timer_enabled":true,"vorl_pass_collection_id":3}})"),
+      // A paid answer: its flags, absent here, are written back as none.
       Response<BuyStickersBoosterResponse>("booster and received stickers", Base::None,
-                                           R"({"stickerBooster":{"stickers_ranges":[{"rarity":"rare","stickers":[5,6]}],"coins":50,"timeout":1700000000},"received":[{"rarity":"rare","id":5}]})"),
+                                           R"({"stickerBooster":{"stickers_ranges":[{"rarity":"rare","stickers":[5,6]}],"coins":50,"timeout":1700000000},"received":[{"rarity":"rare","id":5}]})",
+                                           R"({"success":null,"result":null,"stickerBooster":{"stickers_ranges":[{"rarity":"rare","stickers":[5,6]}],"coins":50,"timeout":1700000000},"received":[{"rarity":"rare","id":5}]})"),
       Response<ExchangeAlbumStickersResponse>(
           "flags the sender judges", Base::None,
           R"({"success":false,"error":true,"collections":[{"collection_id":1,"stickers":[{"sticker_id":4,"count":2}]}],"new_config":[{"collection_id":2,"name":"Sea","stickers":[{"id":21,"name":"Crab"}],"prizes":{"products":[],"goods":[]}}],"offer_pack":"sku.1"})"),

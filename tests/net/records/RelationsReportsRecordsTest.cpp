@@ -103,6 +103,7 @@ TEST(RelationsReportsRecords, AnswersReadTheirKeys) {
   const auto arrayContext = Read<RewardTrackGetResponse>(R"({"context":[1,"two",null]})");
   const auto robber = Read<RobberStealResponse>(R"({"succes":true})");
   const auto robberMisspelt = Read<RobberStealResponse>(R"({"success":true})");
+  const auto robberRefused = Read<RobberStealResponse>(R"({"succes":false})");
 
   const std::vector<recordtest::ResponseCase> cases = {
       {"relation progress with tags and stages",
@@ -140,7 +141,9 @@ TEST(RelationsReportsRecords, AnswersReadTheirKeys) {
          return track.context.text == R"({"collectionId":7,"totalReward":{"id":1,"count":50}})" &&
                 arrayContext.context.text == R"([1,"two",null])";
        }},
-      {"robber flag from succes only", [&] { return robber.succes && !robberMisspelt.succes; }},
+      {"robber flag from succes only", [&] { return robber.succes == true && !robberMisspelt.succes; }},
+      {"robber refused by its own spelling",
+       [&] { return robberRefused.refused() && !robber.refused() && !robberMisspelt.refused(); }},
   };
   CheckResponses(cases);
 }

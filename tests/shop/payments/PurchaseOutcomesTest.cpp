@@ -97,7 +97,7 @@ class PurchaseOutcomesTest : public EngineTest {
 
   // The app as it starts: a backend, the player's state and the facade over the store.
   void StartApp() {
-    backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server->baseUrl(), 2, &player);
+    backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server->baseUrl(), 2, &player, userId);
     payments = std::make_unique<Vorl::MobilePayments>();
     payments->SetupDependencies(backend);
     payments->onPurchaseSuccess += [this] { ++succeeded; };
@@ -190,29 +190,42 @@ class PurchaseOutcomesTest : public EngineTest {
 
   // The kill test's body: a child process buys and is killed while the server holds its
   // verification; the next start here settles the purchase once.
-  void ExpectAKilledAppCreditedOnceAtTheNextStart() {
-    BeginWorld();
-    world->stallNext = 1;
+  // Starts this program as the kill test's child, buying "coins.100" as `userId` with `extra`
+  // in its environment.
+  pid_t SpawnBuyingChild(std::vector<std::string> extra = {}) {
     char self[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    EXPECT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
     environment.push_back("VORL_PURCHASE_CHILD_SERVER=" + server->baseUrl());
     environment.push_back("VORL_PURCHASE_CHILD_DATA=" + TestDataRoot());
+    environment.push_back("VORL_PURCHASE_CHILD_USER=" + std::to_string(userId));
     if (portal) environment.push_back("VORL_PURCHASE_CHILD_PORTAL=1");
+    for (auto& e : extra) environment.push_back(std::move(e));
     std::vector<char*> envp;
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string filter = "--gtest_filter=PurchaseKillChild.BuysAndWaitsUntilKilled";
     char* argv[] = {self, filter.data(), nullptr};
     pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, self, nullptr, nullptr, argv, envp.data()), 0);
-    const bool reached = engine::Engine::StepUntil([&] { return world->verifications == 1; }, 20000, 1.0f / 60, 5);
+    EXPECT_EQ(posix_spawn(&child, self, nullptr, nullptr, argv, envp.data()), 0);
+    return child;
+  }
+  static bool Killed(pid_t child) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+  }
+
+  void ExpectAKilledAppCreditedOnceAtTheNextStart() {
+    BeginWorld();
+    world->stallNext = 1;
+    const pid_t child = SpawnBuyingChild();
+    ASSERT_GT(child, 0);
+    const bool reached = engine::Engine::StepUntil([&] { return world->verifications == 1; }, 20000, 1.0f / 60, 5);
+    EXPECT_TRUE(Killed(child));
     ASSERT_TRUE(reached) << "the child bought and asked for the verification";
-    EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(PendingFiles(), 1) << "the receipt outlived the process";
     EXPECT_EQ(Unfinished(), 0) << "the store finished it once it was on disk";
     EXPECT_EQ(Credited(), 0);
@@ -259,6 +272,8 @@ class PurchaseOutcomesTest : public EngineTest {
   int succeeded = 0;
   bool ended = false;
   bool portal = false;
+  // The account the app signs in as (and the server's session serves).
+  uint64_t userId = paytest::kSignedInUserId;
   std::vector<std::string> superVipSkus;
 };
 
@@ -360,6 +375,46 @@ TEST_F(PurchaseOutcomesTest, AReceiptThatCannotBeWrittenStaysTheStoresUntilItCan
 // pending file, and the server credits it once.
 TEST_F(PurchaseOutcomesTest, AnAppKilledBeforeTheVerificationIsCreditedOnceAtTheNextStart) {
   ExpectAKilledAppCreditedOnceAtTheNextStart();
+}
+
+// A's app (a real process) buys, the store holds the payment back, and the app is killed; the
+// payment completes while no app runs, and the next start is B's. The store delivers it to B's
+// session, which keeps it on disk for A and sends nothing; A's next start has it verified, and
+// only A's balance grows.
+TEST_F(PurchaseOutcomesTest, ADeferredPaymentOfAKilledAppIsCreditedToItsBuyerAndNeverToTheNextAccount) {
+  constexpr uint64_t kAccountA = 5001;
+  constexpr uint64_t kAccountB = 5002;
+  BeginWorld();
+  if (HasFatalFailure()) return;
+  world->signedInAccount = [this] { return userId; };
+  userId = kAccountA;
+  const pid_t child = SpawnBuyingChild({"VORL_PURCHASE_CHILD_DEFERRED=1"});
+  ASSERT_GT(child, 0);
+  const bool deferred = engine::Engine::StepUntil([&] { return PlatformStore::UnfinishedCount() == 1; }, 20000, 1.0f / 60, 5);
+  EXPECT_TRUE(Killed(child));
+  ASSERT_TRUE(deferred) << "the child's payment never reached the store";
+  EXPECT_EQ(PendingFiles(), 0);
+  PlatformStore::CompleteDeferredPurchases();
+
+  userId = kAccountB;
+  StartApp();
+  if (HasFatalFailure()) return;
+  Settle();
+  EXPECT_EQ(world->verifications, 0) << "A's purchase was sent in B's session";
+  EXPECT_EQ(PendingFiles(), 1) << "kept on disk for A";
+  EXPECT_EQ(Unfinished(), 0) << "the store may finish it once it is on disk";
+  // B's next status: the balance B's app shows.
+  engine::Routines::Start(nullptr, Vorl::Payments::ReceiptPayments::ReloadCoinPacks(backend, nullptr, false));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return player->money().value() != 0; }, 600, 1.0f / 10));
+  EXPECT_EQ(player->money().value(), static_cast<uint64_t>(sandbox::Answer::kStartMoney)) << "A's coins reached B";
+
+  userId = kAccountA;
+  Restart();
+  SettleUntilNothingPending();
+  EXPECT_EQ(world->credits, 1);
+  EXPECT_EQ(Credited(), 100);
+  EXPECT_EQ(player->money().value(), static_cast<uint64_t>(sandbox::Answer::kStartMoney + 100)) << "A's app shows its coins";
+  EXPECT_EQ(world->refusedForAnotherAccount, 0);
 }
 
 TEST_F(PortalPurchasesTest, EachPortalAndServerAnswerEndsThePurchaseAsItHappenedAndCreditsOnce) {
@@ -494,7 +549,10 @@ TEST(PurchaseKillChild, BuysAndWaitsUntilKilled) {
     config->buildConfig->isUdpEnabled = true;
   }
   paytest::UseStore();
-  auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server, 600);
+  if (std::getenv("VORL_PURCHASE_CHILD_DEFERRED")) PlatformStore::Script().next = {PlatformStore::Outcome::Deferred};
+  const char* user = std::getenv("VORL_PURCHASE_CHILD_USER");
+  auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server, 600, nullptr,
+                                       user ? std::strtoull(user, nullptr, 10) : paytest::kSignedInUserId);
   Vorl::MobilePayments payments;
   payments.SetupDependencies(backend);
   ASSERT_TRUE(paytest::InitializeStore(payments, {"coins.100", "coins.300"}));

@@ -53,9 +53,10 @@ inline void ForgetStore() {
 inline constexpr uint64_t kSignedInUserId = 424242;
 
 // A backend client on `boot` talking to `serverUrl`, with the player state it applies statuses to,
-// signed in as kSignedInUserId.
+// signed in as `userId`.
 inline Vorl::Network::BackendConnection* MakeBackend(engine::SceneObject* boot, const std::string& serverUrl,
-                                                     int timeoutSeconds = 2, Vorl::PlayerStats** player = nullptr) {
+                                                     int timeoutSeconds = 2, Vorl::PlayerStats** player = nullptr,
+                                                     uint64_t userId = kSignedInUserId) {
   auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
   std::string error;
   EXPECT_TRUE(settings->LoadSettingsJson(R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":)" +
@@ -65,7 +66,7 @@ inline Vorl::Network::BackendConnection* MakeBackend(engine::SceneObject* boot, 
                                          &error))
       << error;
   auto* stats = boot->MakeComponent<Vorl::PlayerStats>();
-  stats->profile().userId = kSignedInUserId;
+  stats->profile().userId = userId;
   if (player) *player = stats;
   auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
   backend->SetupDependencies(stats);

@@ -281,6 +281,43 @@ TEST_F(TopPanelTest, ABalancePastTheSignedRangeShowsAsTheLargestValueNeverNegati
   }
 }
 
+// The club league's score comes from the server as any number the reader takes: the panel shows
+// a finite one held to what it holds, and 0 for anything else.
+TEST_F(TopPanelTest, TheClubLeaguePanelShowsAFiniteScoreHeldToItsRangeAndNothingElse) {
+  playerStats->clanLeague().SetupDependencies(backend, playerStats);
+  TopPanel* panel = MakePanel();
+  const struct {
+    const char* name;
+    const char* score;  // as the server writes it
+    int64_t shown;
+  } cases[] = {
+      {"a score", "12.9", 12},
+      {"not a number", R"("nan")", 0},
+      {"infinite", R"("inf")", 0},
+      {"infinite below", R"("-inf")", 0},
+      {"past the range the record holds", "1e300", 0},
+      {"past the panel's range", "1e30", std::numeric_limits<int64_t>::max()},
+      {"below zero", "-5", 0},
+      {"a score again", "7", 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string data = std::string(R"({"league_id":2,"time_left":600,"status":1,"score":)") + c.score + "}";
+    server.SetHandler("api/clan/get_league", [data](const sandbox::ReceivedRequest&) {
+      return sandbox::Answer::Envelope(nlohmann::json{{"data", nlohmann::json::parse(data)}});
+    });
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    auto load = engine::Routines::Start(nullptr, playerStats->clanLeague().LoadClubLeague(state));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return !load.IsRunning(); }, 600)) << "the load never ended";
+    ASSERT_TRUE(state->isSuccess()) << state->error();
+    ASSERT_EQ(playerStats->clanLeague().status, Vorl::ClanLeagueStatus::active);
+    panel->_clubLeaguePanel->UpdateValue();
+    EXPECT_EQ(panel->_clubLeaguePanel->value(), c.shown);
+    ASSERT_TRUE(panel->_clubLeaguePanel->_valueText);
+    EXPECT_EQ(panel->_clubLeaguePanel->_valueText->text(), FormatPanelValue(c.shown, panel->_clubLeaguePanel->_valueFormat));
+  }
+}
+
 bool Connect(BackendTest& test, sandbox::SessionSocket& socket) {
   socket.SetSession(4242, "sid-4242");
   test.settings->serversSettings[1].socketUrl = socket.url();

@@ -77,7 +77,15 @@ class IPayment {
   virtual std::optional<VorlPayProduct> GetStoreProductInfoById(const std::string& skuId) const = 0;
   virtual std::string GetStoreCurrencyCode() const = 0;
   virtual engine::Routine UpdatePacks() = 0;
+  // The account signed out: what its buyers wait for stays for its next sign-in.
   virtual void Reset() = 0;
+  // A new back-end takes over within the same sign-in (start-up sets purchases up again after a
+  // maintenance break or a lost connection): a waiting buyer's payment goes on there at once.
+  virtual void ResetForNewSetup() { Reset(); }
+
+  // What a buyer hears while its payment is being confirmed.
+  static constexpr const char* kConfirmingText =
+      "The payment is being confirmed: it is credited as soon as the server confirms it";
 };
 
 }  // namespace Vorl::Payments

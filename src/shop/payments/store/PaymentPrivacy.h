@@ -42,8 +42,6 @@ class PaymentPrivacy : public IPayment, public std::enable_shared_from_this<Paym
   static constexpr const char* kProcessingErrorText = "Purchase processing error!";
   static constexpr const char* kGiftFailedText = "failed_purchase";
   static constexpr const char* kRefusedPageText = "The payment page is not on a payment host";
-  static constexpr const char* kConfirmingText =
-      "The payment is being confirmed: it is credited as soon as the server confirms it";
 
   PaymentPrivacy(Utils::Event<>* storeInitializedAction, Utils::Event<>* packsUpdated, Utils::Event<>* onPurchaseSuccess,
                  const bool* verboseLogging, std::weak_ptr<char> facadeLife = {});

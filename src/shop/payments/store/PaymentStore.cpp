@@ -113,7 +113,10 @@ engine::Routine PaymentStore::BuyProductById(ProgressStatePtr state, std::string
   Statistic::Send("purchase_store_init", productId, "");
   LogInfo("Purchasing product asynchronously: " + productId);
   auto sync = _purchaseSync;
-  store->InitiatePurchase(productId);
+  // The store keeps the buyer with the payment: one it delivers after the buyer left (a deferred
+  // payment, a run killed before the delivery) still names whose it is.
+  const uint64_t buyer = SignedInUserId();
+  store->InitiatePurchase(productId, buyer ? std::to_string(buyer) : std::string());
   co_await engine::WaitFor(*sync);
   if (!_purchaseError.empty()) state->OnFailed(_purchaseError);
 }
@@ -125,6 +128,14 @@ platform::PurchaseProcessingResult PaymentStore::ProcessPurchase(const platform:
   if (!_unreleasedPayments) {
     // Not ours to keep: the store delivers it again at the next initialisation.
     return platform::PurchaseProcessingResult::Pending;
+  }
+  const uint64_t buyer = BuyerAccountOf(purchased.receipt);
+  if (buyer && buyer != SignedInUserId()) {
+    // Bought for an account that has left: kept in its file for its next sign-in, never verified
+    // (nor credited) in this session, and no buyer of this session is told.
+    LogInfo("Process purchase: kept for the account that bought it: " + sku);
+    return _unreleasedPayments->KeepForAccount(purchased.receipt, sku, buyer) ? platform::PurchaseProcessingResult::Complete
+                                                                             : platform::PurchaseProcessingResult::Pending;
   }
   UnreleasedPaymentsDataPtr record = KeepReceipt(purchased.receipt, sku, "");
   ReleaseBuyer(sku, "");
@@ -203,6 +214,11 @@ engine::Routine PaymentStore::VerifyPurchaseAndroid(ProgressStatePtr state, Unre
     state->OnFailed("Verify failed: no backend connection");
     co_return;
   }
+  // A purchase is sent only in its buyer's session: the server credits the session that sends it.
+  if (const uint64_t buyer = BuyerAccountOf(purchaseData); buyer && buyer != SignedInUserId()) {
+    state->OnFailed("Verify failed: the purchase belongs to another account");
+    co_return;
+  }
   Network::BuyProductGooglePlayRequest request;
   request.response = *payload.json;
   request.sandbox = SandboxPurchases();
@@ -240,10 +256,7 @@ std::string PaymentStore::GetStoreCurrencyCode() const {
   return {};
 }
 
-void PaymentStore::Reset() {
-  StoreHandle().reset();
-  EndSignIn();
-}
+void PaymentStore::ReleaseStore() { StoreHandle().reset(); }
 
 void PaymentStore::ForgetStoreForTests() { StoreHandle().reset(); }
 

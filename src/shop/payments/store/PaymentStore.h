@@ -28,7 +28,6 @@ class PaymentStore : public ReceiptPayments, public platform::IStoreListener {
   engine::Routine InitializePurchasing(PurchasingSkus skus) override;
   std::optional<VorlPayProduct> GetStoreProductInfoById(const std::string& skuId) const override;
   std::string GetStoreCurrencyCode() const override;
-  void Reset() override;
 
   // The store's callbacks.
   void OnInitialized(std::shared_ptr<platform::StoreController> controller) override;
@@ -44,6 +43,7 @@ class PaymentStore : public ReceiptPayments, public platform::IStoreListener {
  protected:
   engine::Routine BuyProductById(Merovint::Utils::ProgressStatePtr state, std::string productId) override;
   engine::Routine VerifyPurchase(Merovint::Utils::ProgressStatePtr state, UnreleasedPaymentsDataPtr payment) override;
+  void ReleaseStore() override;
 
  private:
   engine::Routine VerifyPurchaseAndroid(Merovint::Utils::ProgressStatePtr state, UnreleasedPaymentsDataPtr payment);

@@ -214,10 +214,9 @@ std::string PaymentUdp::GetStoreCurrencyCode() const {
   return {};
 }
 
-void PaymentUdp::Reset() {
+void PaymentUdp::ReleaseStore() {
   _inventory.reset();
   _awaitingConsume.clear();
-  EndSignIn();
 }
 
 }  // namespace Vorl::Payments

@@ -35,7 +35,6 @@ class PaymentUdp : public ReceiptPayments, public platform::IStorePortalListener
   engine::Routine InitializePurchasing(PurchasingSkus skus) override;
   std::optional<VorlPayProduct> GetStoreProductInfoById(const std::string& skuId) const override;
   std::string GetStoreCurrencyCode() const override;
-  void Reset() override;
   bool IsSubscriptionSku(const std::string& sku) const;
 
   // The portal's callbacks.
@@ -53,6 +52,7 @@ class PaymentUdp : public ReceiptPayments, public platform::IStorePortalListener
  protected:
   engine::Routine BuyProductById(Merovint::Utils::ProgressStatePtr state, std::string productId) override;
   engine::Routine VerifyPurchase(Merovint::Utils::ProgressStatePtr state, UnreleasedPaymentsDataPtr payment) override;
+  void ReleaseStore() override;
 
  private:
   engine::Routine VerifyPurchaseAndroid(Merovint::Utils::ProgressStatePtr state, UnreleasedPaymentsDataPtr payment);

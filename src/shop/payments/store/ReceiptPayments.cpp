@@ -307,23 +307,33 @@ engine::Routine ReceiptPayments::UnreleasedPurchasesLoop(std::weak_ptr<ReceiptPa
   }
 }
 
-void ReceiptPayments::EndSignIn() {
+void ReceiptPayments::Reset() {
+  ReleaseStore();
+  EndSignIn(kLoggedOutText);
+}
+
+void ReceiptPayments::ResetForNewSetup() {
+  ReleaseStore();
+  EndSignIn(kConfirmingText);
+}
+
+void ReceiptPayments::EndSignIn(const char* buyerText) {
   _storeInitialized->Reset();
-  // The retry loop and the verifications of this account end here; its purchases stay in their
-  // files and are verified at its next sign-in.
+  // The retry loop and the verifications of this back-end end here; its purchases stay in their
+  // files for the next back-end that serves the account.
   ++_generation;
   if (_unreleasedPayments)
     for (int32_t i = 0; i < _unreleasedPayments->GetPaymentCount(); ++i)
       if (auto r = _unreleasedPayments->GetPayment(i); r && r->completed && r->completed->keepWaiting()) {
-        r->outcomeError = kLoggedOutText;
+        r->outcomeError = buyerText;
         r->completed->Continue();
-        // The buying routine stops with the account's session: the buyer is told here.
-        if (r->state && !r->state->isFailed() && r->state->progress() < 1) r->state->OnFailed(kLoggedOutText);
+        // The buying routine may stop with the account's session: the buyer is told here.
+        if (r->state && !r->state->isFailed() && r->state->progress() < 1) r->state->OnFailed(buyerText);
       }
   _unreleasedPayments.reset();
   _purchaseRunning = false;
   _purchaseSku.clear();
-  _purchaseError = kLoggedOutText;
+  _purchaseError = buyerText;
   if (_purchaseSync) _purchaseSync->Continue();
 }
 

@@ -13,7 +13,9 @@
 // it as credited before ("Duplicate": credited, so it completes too); failed with the store's
 // reason (cancelled, declined, unavailable), with kDeferredText for a payment the store holds
 // back, with kBusyText while another purchase runs, or with kVerifyingText when the server has not
-// confirmed the purchase within kVerificationWaitSec (it stays pending and is credited later).
+// confirmed the purchase within kVerificationWaitSec (it stays pending and is credited later);
+// failed with kLoggedOutText when its account signed out meanwhile, or with kConfirmingText when
+// purchases were set up again in the same sign-in (the new set-up verifies it at once).
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +61,11 @@ class ReceiptPayments : public IPayment, public std::enable_shared_from_this<Rec
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
                                int32_t saleId, std::string source, uint64_t idUserTo) override;
   engine::Routine UpdatePacks() override;
+  // Both let go of the store and end this back-end's verifications; a waiting buyer hears that
+  // its purchase is kept for the next sign-in, or, when a new back-end of the same sign-in takes
+  // over and verifies it at once, that its payment is being confirmed.
+  void Reset() final;
+  void ResetForNewSetup() final;
 
   // The pending purchases (none before the store has initialised).
   const UnreleasedPayments* unreleasedPayments() const { return _unreleasedPayments.get(); }
@@ -104,8 +111,11 @@ class ReceiptPayments : public IPayment, public std::enable_shared_from_this<Rec
   // the buying routine hears `error` when it waits for that product.
   void ReleaseBuyer(const std::string& sku, const std::string& error);
   void EndStorePurchase(const std::string& sku, const std::string& error);
-  // Ends the verifications and the retry loop of this sign-in and tells every waiting buyer.
-  void EndSignIn();
+  // Lets go of the store's handles.
+  virtual void ReleaseStore() = 0;
+  // Ends the verifications and the retry loop of this back-end and tells every waiting buyer
+  // `buyerText`.
+  void EndSignIn(const char* buyerText);
   void LogInfo(const std::string& message) const;
   void LogFault(const std::string& message) const;
   bool verbose() const { return FacadeAlive() && _verboseLogging && *_verboseLogging; }

@@ -1,5 +1,7 @@
 #include "shop/payments/store/StoreReceiptRecords.h"
 
+#include <charconv>
+
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReader.h"
 #include "net/records/PurchasesLeaguesRecords.h"
@@ -29,6 +31,26 @@ bool ReadStoreRecord(const std::string& text, UnreleasedPaymentFile& out, std::s
   return ReadObject(text, out, error);
 }
 bool ReadStoreRecord(const std::string& text, VersionFile& out, std::string& error) { return ReadObject(text, out, error); }
+
+uint64_t BuyerAccountOf(const std::string& receiptText) {
+  Receipt receipt;
+  Payload payload;
+  GooglePlayPurchaseData data;
+  std::string error;
+  if (!ReadStoreRecord(receiptText, receipt, error) || !receipt.payload || !ReadStoreRecord(*receipt.payload, payload, error) ||
+      !payload.json || !ReadStoreRecord(*payload.json, data, error))
+    return 0;
+  return BuyerAccountOf(data);
+}
+
+uint64_t BuyerAccountOf(const GooglePlayPurchaseData& data) {
+  if (data.obfuscatedAccountId.empty()) return 0;
+  uint64_t account = 0;
+  const char* begin = data.obfuscatedAccountId.data();
+  const char* end = begin + data.obfuscatedAccountId.size();
+  const auto [at, ec] = std::from_chars(begin, end, account);
+  return ec == std::errc() && at == end ? account : 0;
+}
 
 std::string WriteStoreRecord(const UnreleasedPaymentFile& file) {
   Records::Json json = VorlRecordToJson(file);

@@ -34,9 +34,11 @@ struct GooglePlayPurchaseData {
   int64_t purchaseTime = 0;
   int32_t purchaseState = 0;
   std::string purchaseToken;
+  // The account the app bought for (its user id as text); empty for a purchase made outside the app.
+  std::string obfuscatedAccountId;
 };
 VORL_RECORD(GooglePlayPurchaseData, VORL_FIELD(orderId), VORL_FIELD(packageName), VORL_FIELD(productId),
-            VORL_FIELD(purchaseTime), VORL_FIELD(purchaseState), VORL_FIELD(purchaseToken))
+            VORL_FIELD(purchaseTime), VORL_FIELD(purchaseState), VORL_FIELD(purchaseToken), VORL_FIELD(obfuscatedAccountId))
 
 struct FailedPurchaseInfo {
   std::string packName;
@@ -65,6 +67,10 @@ bool ReadStoreRecord(const std::string& text, Payload& out, std::string& error);
 bool ReadStoreRecord(const std::string& text, GooglePlayPurchaseData& out, std::string& error);
 bool ReadStoreRecord(const std::string& text, UnreleasedPaymentFile& out, std::string& error);
 bool ReadStoreRecord(const std::string& text, VersionFile& out, std::string& error);
+// The account a platform-store receipt was bought for: 0 when it names none (bought outside the
+// app) or cannot be read.
+uint64_t BuyerAccountOf(const std::string& receipt);
+uint64_t BuyerAccountOf(const GooglePlayPurchaseData& data);
 // Compact JSON, members in declaration order; an absent `userId` is left out.
 std::string WriteStoreRecord(const UnreleasedPaymentFile& file);
 std::string WriteStoreRecord(const VersionFile& file);

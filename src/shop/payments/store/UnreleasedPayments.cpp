@@ -162,20 +162,20 @@ void UnreleasedPayments::AddPayment(UnreleasedPaymentsDataPtr record) {
   if (record) _unreleasedPaymentsData.push_back(std::move(record));
 }
 
-UnreleasedPaymentsDataPtr UnreleasedPayments::WritePayment(const std::string& paymentInfo, const std::string& sku,
-                                                           const std::string& orderQueryToken) {
+std::string UnreleasedPayments::WriteFile(const std::string& paymentInfo, const std::string& sku,
+                                          const std::string& orderQueryToken, uint64_t userId) const {
   const fs::path folder = FolderPath();
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
     LogPendingFault("Exception when writing unreleased payments: " + ec.message());
-    return nullptr;
+    return {};
   }
   int32_t largest = 0;
   for (const auto& [number, path] : PendingFiles(folder)) largest = std::max(largest, number);
   if (largest == INT32_MAX) {
     LogPendingFault("Exception when writing unreleased payments: no file number left");
-    return nullptr;
+    return {};
   }
   const fs::path file = folder / std::to_string(largest + 1);
 
@@ -183,14 +183,26 @@ UnreleasedPaymentsDataPtr UnreleasedPayments::WritePayment(const std::string& pa
   line.receipt = paymentInfo;
   line.sku = sku;
   line.orderQueryToken = orderQueryToken;
-  if (_ownUserId) line.userId = _ownUserId;
+  if (userId) line.userId = userId;
   std::string error;
-  // The record changes only once its file is on disk: a failed write leaves the buyer's record
-  // waiting for the receipt, as before.
   if (!engine::Folders::WriteFileAtomically(file.string(), PendingFileLine(line), &error)) {
     LogPendingFault("Exception when writing unreleased payments: " + error);
-    return nullptr;
+    return {};
   }
+  if (verboseLogging) Logg::Log(kPendingTag + std::string("Written payment to file: ") + Masked(paymentInfo) + " " + sku);
+  return file.string();
+}
+
+bool UnreleasedPayments::KeepForAccount(const std::string& paymentInfo, const std::string& sku, uint64_t userId) const {
+  return !WriteFile(paymentInfo, sku, "", userId).empty();
+}
+
+UnreleasedPaymentsDataPtr UnreleasedPayments::WritePayment(const std::string& paymentInfo, const std::string& sku,
+                                                           const std::string& orderQueryToken) {
+  // The record changes only once its file is on disk: a failed write leaves the buyer's record
+  // waiting for the receipt, as before.
+  const std::string file = WriteFile(paymentInfo, sku, orderQueryToken, _ownUserId);
+  if (file.empty()) return nullptr;
   UnreleasedPaymentsDataPtr record;
   for (const auto& r : _unreleasedPaymentsData)
     if (r->sku == sku && !r->hasPaymentInfo) {
@@ -202,13 +214,12 @@ UnreleasedPaymentsDataPtr UnreleasedPayments::WritePayment(const std::string& pa
     record->sku = sku;
     _unreleasedPaymentsData.push_back(record);
   }
-  record->filePath = file.string();
+  record->filePath = file;
   record->paymentInfo = paymentInfo;
   record->hasPaymentInfo = true;
   record->orderQueryToken = orderQueryToken;
   record->isLocked = true;
   record->userId = _ownUserId;
-  if (verboseLogging) Logg::Log(kPendingTag + std::string("Written payment to file: ") + Masked(paymentInfo) + " " + sku);
   return record;
 }
 

@@ -62,6 +62,9 @@ class UnreleasedPayments {
   // Writes the next pending file durably and returns its record; none when it cannot be written.
   UnreleasedPaymentsDataPtr WritePayment(const std::string& paymentInfo, const std::string& sku,
                                          const std::string& orderQueryToken);
+  // Writes a pending file for another account than this list's (a purchase delivered after its
+  // buyer left): it stays on disk, out of the list, until that account reads the folder.
+  bool KeepForAccount(const std::string& paymentInfo, const std::string& sku, uint64_t userId) const;
   std::vector<UnreleasedPaymentsDataPtr> GetPaymentsBySku(const std::string& sku) const;
   void RemovePayment(const UnreleasedPaymentsDataPtr& record);
   int32_t GetPaymentIndex(const std::string& paymentInfo) const;
@@ -80,6 +83,9 @@ class UnreleasedPayments {
 
  private:
   void UpdateAllDataVersion(int32_t oldVersion);
+  // Writes the next pending file durably; its path, or empty when it cannot be written.
+  std::string WriteFile(const std::string& paymentInfo, const std::string& sku, const std::string& orderQueryToken,
+                        uint64_t userId) const;
 
   std::vector<UnreleasedPaymentsDataPtr> _unreleasedPaymentsData;
   bool verboseLogging = false;
