@@ -4,6 +4,7 @@
 // a mentor online, a new relation level), paces the album stickers' fly-in, and holds the switch
 // that keeps toasts off screens that must not be covered.
 
+#include "core/utils/common/RecentAsks.h"
 #include "ui/framework/StickerFlights.h"
 #include <cstdint>
 #include <map>
@@ -76,7 +77,7 @@ class InGameNotificationController final : public IModerationToast, public ISpea
   void CreateModerationErrorToast(const std::string& text) override;
   void CreateSpeakersRoomToast(std::shared_ptr<Profile> sender, std::shared_ptr<Config::SpeakersRoomShort> room) override;
   // The moderation texts asked for, newest last.
-  std::vector<std::string> moderationToasts;
+  ::Vorl::Utils::RecentAsks<std::string> moderationToasts;
   // A truth-or-dare vote notice (type todVoteInfo) with its info type (None 0 .. MissingVote 4),
   // shown by the toast pipeline; an unknown info type is shown as None.
   void CreateToDVoteInfoNotification(int32_t infoType);

@@ -19,6 +19,7 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "data/player/ProfileNameLimit.h"
 #include "data/player/ProductTexts.h"
 
 namespace Vorl {
@@ -414,7 +415,10 @@ void VoiceGameGlobalGiftNotificationView::SendCloseCommand() {
 
 void VoiceGameGlobalGiftNotificationView::OnShowCommand(const NotificationModelVoiceGameGlobalGift& model) {
   _model = model;
-  ToastSetText(_nameText, model.userName);
+  // The notice names the sender by a plain string, not a profile: it is cut here as every name line is.
+  std::string name = model.userName;
+  CutProfileName(name);
+  ToastSetText(_nameText, name);
   ToastSetText(_giftCount, "x" + std::to_string(model.giftCount));
   ToastSetText(_giftCountOutLine, "x" + std::to_string(model.giftCount));
   if (_giftImage) _giftImage->Load(Config::Gift::GetUrl(model.giftId), 0.3f);

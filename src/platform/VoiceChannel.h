@@ -3,7 +3,7 @@
 // app joins a room's channel with the channel name and token the server gave, switches the room's
 // sound and its own microphone, and hears who speaks how loud. A desktop has no voice package and
 // carries no audio between players: this stand-in keeps the channel's state as the package does
-// and reports the speaking lists that the package (here a test or the debug console) reports.
+// and reports the speaking lists that the package (here a test) reports.
 //
 // The package's rules it keeps:
 // - a join answers on the main thread one frame later: connected, or disconnected when the

@@ -348,5 +348,15 @@ TEST_F(ToastPipelineTest, TheVorlToastShowsThePlayersOwnAnswer) {
   }
 }
 
+// The moderation texts the toasts were asked for are the last few only: a session of hours of
+// refused actions keeps no more of them.
+TEST_F(ToastPipelineTest, TheModerationToastsKeptAreTheLastFewOnly) {
+  const size_t kept = decltype(controller->moderationToasts)::capacity;
+  for (size_t i = 0; i < kept * 4; ++i) controller->CreateModerationErrorToast("refused " + std::to_string(i));
+  ASSERT_EQ(controller->moderationToasts.size(), kept);
+  EXPECT_EQ(controller->moderationToasts.front(), "refused " + std::to_string(kept * 3));
+  EXPECT_EQ(controller->moderationToasts.back(), "refused " + std::to_string(kept * 4 - 1));
+}
+
 }  // namespace
 }  // namespace vorltest::notifications

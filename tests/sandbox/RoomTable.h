@@ -169,10 +169,14 @@ class RoomTable {
   // The translations asked for, and what the translator answers: the text with this prefix, or
   // this error when it is set.
   std::vector<nlohmann::json> translateRequests;
-  // Opens the truth-or-dare voting of a round for `seconds` of the table's clock. A vote for a
-  // round not open, past its end or a second one of the player is refused; an accepted one is
-  // counted to everybody by "tod.voteUpdated" and answered with the coins it earns.
-  void OpenToDVoting(const std::string& roundId, double seconds) { _todVotingEnds[roundId] = _now + seconds; }
+  // Opens the truth-or-dare voting of a round for `seconds` of the table's clock, on the answer of
+  // `answerer`, for the players in `voters`. A vote for a round not open, past its end, on the
+  // player's own answer, from a player not among the voters or a second one of the player is
+  // refused; an accepted one is counted to everybody by "tod.voteUpdated" and answered with the
+  // coins it earns.
+  void OpenToDVoting(const std::string& roundId, double seconds, uint64_t answerer, std::vector<uint64_t> voters) {
+    _todVotings[roundId] = {_now + seconds, answerer, std::move(voters)};
+  }
   // The rounds of a truth-or-dare table.
   ToDTable& todTable();
   std::vector<nlohmann::json> todVotes;
@@ -325,7 +329,12 @@ class RoomTable {
   };
   std::vector<Due> _due;
   std::vector<nlohmann::json> _chat;
-  std::map<std::string, double> _todVotingEnds;
+  struct ToDVoting {
+    double ends = 0;
+    uint64_t answerer = 0;
+    std::vector<uint64_t> voters;
+  };
+  std::map<std::string, ToDVoting> _todVotings;
   double _nextBotChat = 0;
   int _botChatCount = 0;
   std::string _label;

@@ -145,10 +145,15 @@ void RoomTable::InstallTableRoutes() {
   route("api/TruthOrDare/VoteForResult", seated("api/TruthOrDare/VoteForResult", [this, ok, refuse](const ReceivedRequest& r) {
           const std::string round = RoomField(r, "roundId");
           const int vote = FieldInt(r, "voteId", 0);
-          auto open = _todVotingEnds.find(round);
-          if (open == _todVotingEnds.end()) return refuse("api/TruthOrDare/VoteForResult", "no voting for that round");
-          if (_now >= open->second)
+          auto open = _todVotings.find(round);
+          if (open == _todVotings.end()) return refuse("api/TruthOrDare/VoteForResult", "no voting for that round");
+          if (_now >= open->second.ends)
             return refuse("api/TruthOrDare/VoteForResult", "the voting has ended");
+          const uint64_t own = _options.ownUserId;
+          if (open->second.answerer == own) return refuse("api/TruthOrDare/VoteForResult", "a vote on the player's own answer");
+          const auto& voters = open->second.voters;
+          if (std::find(voters.begin(), voters.end(), own) == voters.end())
+            return refuse("api/TruthOrDare/VoteForResult", "the player may not vote on this round");
           if (vote < 1 || vote > 5) return refuse("api/TruthOrDare/VoteForResult", "no such vote");
           for (const auto& v : todVotes)
             if (v["roundId"] == round) return refuse("api/TruthOrDare/VoteForResult", "the player has voted already");

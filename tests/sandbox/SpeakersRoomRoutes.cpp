@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
 
@@ -195,6 +198,95 @@ void SpeakersRoomWorld::OwnerEnters(SessionSocket& socket, int roomId) {
   socket.Push("speakersRoom.ownerEnter", json{{"room", ShortJson(*r)}}.dump());
 }
 
+// ---- The rooms' own life
+
+struct SpeakersRoomWorld::Clock {
+  QTimer timer;
+  QElapsedTimer elapsed;
+};
+
+void SpeakersRoomWorld::RunRealTime(SessionSocket& socket) {
+  _clock = std::make_shared<Clock>();
+  _clock->elapsed.start();
+  QObject::connect(&_clock->timer, &QTimer::timeout, [this, &socket] { Advance(_clock->elapsed.restart() / 1000.0, socket); });
+  _clock->timer.start(250);
+}
+
+void SpeakersRoomWorld::Advance(double seconds, SessionSocket& socket) {
+  // Outside a room, or while the world stands still, the clock waits: the next move comes a full
+  // step after the room is entered or the life goes on.
+  if (!alive || !Find(currentRoomId)) {
+    _lifeClock = 0;
+    return;
+  }
+  _lifeClock += seconds;
+  while (_lifeClock >= lifeStep && alive && Find(currentRoomId)) {
+    _lifeClock -= lifeStep;
+    LifeMove(socket);
+  }
+}
+
+void SpeakersRoomWorld::LifeMove(SessionSocket& socket) {
+  Room* r = Find(currentRoomId);
+  auto here = [&](uint64_t id) { return id != 0 && SpeakersPlayerIn(*r, id) != nullptr; };
+  // Anyone in the room but the player, the speakers first.
+  auto someone = [&](bool speaker) -> const Player* {
+    for (const Player& p : r->players)
+      if (p.userId != ownUserId && (!speaker || p.slot != 0)) return &p;
+    return nullptr;
+  };
+  auto otherRoom = [&]() -> int {
+    for (const auto& [id, room] : rooms)
+      if (id != currentRoomId) return id;
+    return 0;
+  };
+  const int move = _lifeMove++ % 8;
+  switch (move) {
+    case 0: {
+      // The first guest not in the room comes; one the room banned is turned away at the door.
+      for (const Player& guest : guests) {
+        if (here(guest.userId) || guest.userId == ownUserId) continue;
+        if (std::find(r->blackList.begin(), r->blackList.end(), guest.userId) != r->blackList.end()) {
+          ++doorRefusals;
+          refusals.push_back("userEnter: a banned guest at the door");
+          continue;
+        }
+        _lastGuest = guest.userId;
+        BotEnters(socket, guest.userId, guest.name, 0);
+        return;
+      }
+      return;
+    }
+    case 1:
+      if (const Player* p = someone(false)) BotSays(socket, p->userId, "Good evening, everyone!");
+      return;
+    case 2: {
+      // The room's last slot, while it is free and open, is the guests' to take.
+      const int last = static_cast<int>(r->slotList.size());
+      const bool open = std::any_of(r->slotList.begin(), r->slotList.end(), [&](const Slot& s) { return s.slotId == last && !s.isBlocked; });
+      const bool taken = std::any_of(r->players.begin(), r->players.end(), [&](const Player& p) { return p.slot == last; });
+      if (open && !taken && here(_lastGuest)) BotTakesSlot(socket, _lastGuest, last);
+      return;
+    }
+    case 3:
+      if (const Player* p = someone(true)) BotEarns(socket, p->userId, 5);
+      return;
+    case 4:
+      if (const Player* p = someone(true)) BotGiftsSpeakers(socket, p->userId, 1, 1);
+      return;
+    case 5:
+      if (const Player* p = someone(false); p && otherRoom() != 0) BotInvites(socket, p->userId, p->name, otherRoom());
+      return;
+    case 6:
+      if (otherRoom() != 0) OwnerEnters(socket, otherRoom());
+      return;
+    default:
+      if (here(_lastGuest)) BotLeaves(socket, _lastGuest);
+      _lastGuest = 0;
+      return;
+  }
+}
+
 Answer VoiceRoutesRefuse(std::vector<std::string>& refusals, const std::string& path, const std::string& why) {
   refusals.push_back(path + ": " + why);
   return Answer::Error(403, 403, "sandbox: " + why);
@@ -282,7 +374,10 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     const std::string text = b.value("message", std::string());
     if (text.empty() && b.value("stickerId", 0) == 0) return refuse("chatSend", "an empty line");
     world.chatSent.push_back(b);
-    socket.Push("speakersRoom.chatNew", json{{"message", world.ChatLine(world.ownUserId, world.ownName, text)}}.dump());
+    if (world.copiesLost > 0)
+      --world.copiesLost;
+    else
+      socket.Push("speakersRoom.chatNew", json{{"message", world.ChatLine(world.ownUserId, world.ownName, text)}}.dump());
     return Answer::Envelope({{"success", true}, {"error", ""}});
   });
   // A journey's switch: the next chat line's request fails.
@@ -413,6 +508,21 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     if (taken || !SpeakersPlayerIn(*room, 5170)) return refuse("newbie-takes-slot", "slot 7 is taken or the beginner is not here");
     world.BotTakesSlot(socket, 5170, 7);
     return Answer::Envelope(json{{"slotId", 7}});
+  });
+  // A journey's switches of the rooms' own life, and its check that a banned guest was turned
+  // away at the door since the life went on.
+  server.SetHandler("sandbox/speakers-room/alive", [&world](const ReceivedRequest&) {
+    world.alive = true;
+    world.doorRefusals = 0;
+    return Answer::Envelope(json{{"alive", true}});
+  });
+  server.SetHandler("sandbox/speakers-room/still", [&world](const ReceivedRequest&) {
+    world.alive = false;
+    return Answer::Envelope(json{{"alive", false}});
+  });
+  server.SetHandler("sandbox/speakers-room/banned-stays-out", [&world](const ReceivedRequest&) {
+    if (world.doorRefusals == 0) return Answer::Error(409, 409, "no banned guest was turned away");
+    return Answer::Envelope(json{{"turnedAway", world.doorRefusals}});
   });
   server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {
     Answer::SetStatusMoney(world.roomCreateCost);

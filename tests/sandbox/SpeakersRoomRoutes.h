@@ -79,6 +79,8 @@ struct SpeakersRoomWorld {
   std::map<std::string, int> failing;
   // The next chat lines are answered "no" with this reason, one each, while any is left.
   std::vector<std::string> chatRefusals;
+  // The next accepted chat lines of the player are not sent back to the room (a copy lost).
+  int copiesLost = 0;
 
   // Twelve rooms ("Room 1" … "Room 12") with three bots each, one bot on slot 2 of every room.
   static SpeakersRoomWorld Default();
@@ -108,6 +110,30 @@ struct SpeakersRoomWorld {
   // Told wherever the player is: a bot invites the player into a room, a room's owner enters it.
   void BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId);
   void OwnerEnters(SessionSocket& socket, int roomId);
+
+  // The room the player is in lives on the world's clock while `alive`: every `lifeStep` seconds
+  // its next move, in turn: a guest comes (one the room has banned is refused at the door and the
+  // next one comes), a guest talks, a guest takes the last slot while it is free, a speaker earns
+  // points, a guest gives every speaker a gift, a guest invites the player to another room, the
+  // owner of another room enters it, and the guest who came last goes again.
+  bool alive = false;
+  double lifeStep = 3;
+  // The guests the room's life brings, the first of them not in the room (the first is the
+  // journeys' Boris).
+  std::vector<Player> guests = {{5150, "Boris"}, {5190, "Oleg"}, {5191, "Polina"}};
+  // Banned guests refused at the door.
+  int doorRefusals = 0;
+  void Advance(double seconds, SessionSocket& socket);
+  // Advances the clock in real time (the run command's sandbox).
+  void RunRealTime(SessionSocket& socket);
+
+ private:
+  void LifeMove(SessionSocket& socket);
+  double _lifeClock = 0;
+  int _lifeMove = 0;
+  uint64_t _lastGuest = 0;
+  struct Clock;
+  std::shared_ptr<Clock> _clock;
 };
 
 void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersRoomWorld& world);

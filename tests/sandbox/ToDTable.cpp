@@ -312,7 +312,7 @@ void ToDTable::AnswerTask(uint64_t userId, const nlohmann::json& answer) {
   _openVotings.push_back({{"todContextType", type}, {"todContext", context}});
   if (_openVotings.size() > 5) _openVotings.erase(_openVotings.begin());
   PushRound("tod.roundDoing", {{"todContextType", type}, {"todContext", context}});
-  _table.OpenToDVoting(_roundId, kTodVoteSeconds);
+  _table.OpenToDVoting(_roundId, kTodVoteSeconds, userId, _usersAtStart);
   // The bots' votes come in one by one.
   const std::string round = _roundId;
   for (int i = 1; i <= 3; ++i)

@@ -569,6 +569,10 @@ int main(int argc, char** argv) {
   speakers.ownUserId = player.userId;
   speakers.ownName = player.profile.is_object() ? player.profile.value("firstName", std::string("Me")) : std::string("Me");
   sandbox::InstallSpeakersRoomRoutes(sb, socket, speakers);
+  // The room the player is in lives on its own: guests come and go, talk, take a slot, give
+  // gifts, earn points and invite the player elsewhere (a journey stills it where it plays a scene).
+  speakers.alive = true;
+  speakers.RunRealTime(socket);
   // The player's gifts to the speakers of the speakers room the player is in.
   gifts.mayAlsoReceive = [&speakers](uint64_t userId) { return speakers.IsSpeakerHere(userId); };
   gifts.onSentElsewhere = [&speakers, &socket](const nlohmann::json& receivers) { speakers.OwnGiftsArrive(socket, receivers); };

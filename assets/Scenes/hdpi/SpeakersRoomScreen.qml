@@ -495,11 +495,21 @@ Rectangle {
             property var components: ["SpeakersChatLineItem", "Button"]
             signal clicked()
             width: ListView.view ? ListView.view.width : 0
-            height: 64
+            height: Math.max(64, lineColumn.implicitHeight + 16)
             MouseArea { anchors.fill: parent; onClicked: chatRow.clicked() }
             Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.surface; opacity: 0.8 }
+            // The player's own line that did not go.
+            Text {
+                objectName: "_failedMark"
+                visible: false
+                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                text: "!"
+                color: Theme.accent
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
             Column {
-                anchors { fill: parent; margins: 8 }
+                id: lineColumn
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
                 // The author's name: a press opens the player's menu, a press elsewhere on the row the line's.
                 Item {
                     id: authorButton
@@ -511,6 +521,8 @@ Rectangle {
                     MouseArea { anchors.fill: parent; onClicked: authorButton.clicked() }
                 }
                 Text { objectName: "_text"; width: parent.width; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                // A sticker, or a picture's preview.
+                Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; visible: false; width: 96; height: visible ? 96 : 0; fillMode: Image.PreserveAspectFit }
             }
         }
     }

@@ -172,7 +172,7 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.petOffersController, game.petsController.get(), modules);
   // The voice rooms join their channels through the stand-in voice channel.
   if (game.voiceChannelRoom) {
-    VORL_SETUP_DEPENDENCIES(game, game.voiceChannelRoom, game.microphonePermissionProvider.get());
+    VORL_SETUP_DEPENDENCIES(game, game.voiceChannelRoom, game.microphonePermissionProvider.get(), player);
     game.voiceChannelRoom->Initialize();
   }
   VORL_SETUP_DEPENDENCIES(game, game.speakersRoomController, backend, game.voiceChannelRoom.get(), player, game.voiceGameController.get(),

@@ -389,6 +389,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(speakersRoomController, inGameNotificationController());
   VORL_HANDED(speakersRoomController, currentScreenName);
   VORL_HANDED(voiceChannelRoom, microphonePermission());
+  VORL_HANDED(voiceChannelRoom, playerStats());
   VORL_HANDED(richEffectOffersController, modulesController());
   VORL_HANDED(richEffectOffersController, playerStats());
   VORL_HANDED(eventContestController, playerStats());

@@ -1,6 +1,6 @@
 #pragma once
 // The room the player sits in, as the features that run beside the table read it: the player's
-// own id and the room's, whether the room is the tutorial's, the seated players' profiles, and
+// own id and the room's, whether the room is the tutorial's or a party game's, the seated players' profiles, and
 // the own profile's changes that the table shows again. The room state answers it.
 
 #include <cstdint>
@@ -21,6 +21,8 @@ class IRoomPresence {
   virtual bool IsTutorialRoom() const = 0;
   // The room is the spy game's.
   virtual bool IsSpyRoom() const = 0;
+  // The room plays truth or dare: only there does a chat line answer a truth-or-dare task.
+  virtual bool IsToDRoom() const = 0;
   // The own profile changed (a name, a photo): the own seat shows it again.
   virtual void UpdateUserProfile() = 0;
   // The profile of the seated player of that id, whose changes the seat shows; none when no

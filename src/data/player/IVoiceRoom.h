@@ -35,6 +35,8 @@ class IVoiceConnection {
   virtual int Connect(const VoiceConnectionInfo& info) = 0;
   virtual int Disconnect() = 0;
   virtual bool IsConnected() = 0;
+  // Neither joined nor joining: a join on its way still completes unless the channel is left.
+  virtual bool IsDisconnected() { return !IsConnected(); }
   virtual int SetMuteRemoteUser(uint32_t uid, bool isMuted) = 0;
   // Raised once joined.
   engine::Signal<> onConnected;

@@ -78,6 +78,9 @@ class ToDState : public Network::AChannelData {
   void SetupActivity(std::shared_ptr<Config::ToDActivity> activity);
   // The round is over: its task, the task's data and the open votings go.
   void ResetRound();
+  // The room is left: its round goes altogether (stage, target, choice, task, room), so nothing of
+  // it is answered in the next room.
+  void LeaveRound();
   void SetupUsersAtStartAndCanVote(std::vector<std::optional<uint64_t>> usersStart,
                                    std::vector<std::optional<uint64_t>> usersVote, bool competition);
   // Any value that is not a choice reads as none.

@@ -138,6 +138,7 @@ void SpyController::ClearForLogout() {
   Clear();
   // Requests of the last account still on their way answer nobody.
   _life = std::make_shared<char>();
+  _voteSending = false;
   _state->ResetGame();
   _onConnectedChannel = nullptr;
 }
@@ -171,12 +172,22 @@ void SpyController::SendAnswer(const std::string& answer, std::function<void()> 
 }
 
 void SpyController::SendVote(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onError) {
+  if (_voteSending) {
+    if (onError) onError("A vote is on its way");
+    return;
+  }
+  _voteSending = true;
   auto state = SpyFreshState<Network::SpyRoundVoteResponse>();
   auto done = [this, onCompleted = std::move(onCompleted)] {
-    if (onCompleted) onCompleted();
+    _voteSending = false;
     if (SpyGameUser* me = _state->GetMe()) me->SetupVote(true);
+    if (onCompleted) onCompleted();
   };
-  CoroutinesHost::StartCoroutine(SpyAwaitRequest(_life, _netService->SendVote(state, userId), state, std::move(done), std::move(onError)));
+  auto failed = [this, onError = std::move(onError)](const std::string& error) {
+    _voteSending = false;
+    if (onError) onError(error);
+  };
+  CoroutinesHost::StartCoroutine(SpyAwaitRequest(_life, _netService->SendVote(state, userId), state, std::move(done), std::move(failed)));
 }
 
 void SpyController::SendLike(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onError) {

@@ -88,8 +88,11 @@ class SpyController : public Network::AChannelConnection {
   // Readiness declared (true) or withdrawn, with the server's answer.
   void SendReady(bool ready, std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
   void SendAnswer(const std::string& answer, std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
-  // Once the server took the vote, the own entry is marked as having voted.
+  // Once the server took the vote, the own entry is marked as having voted. One vote goes at a
+  // time: another while one is on its way is refused at once.
   void SendVote(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
+  // A vote is on its way: no seat takes another.
+  bool isVoteSending() const { return _voteSending; }
   void SendLike(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
 
   // The channel's snapshot: applied when it is for the room the player is in.
@@ -146,6 +149,7 @@ class SpyController : public Network::AChannelConnection {
   engine::RoutineHandle _roundEndWait;
   bool _listening = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
+  bool _voteSending = false;
 };
 
 }  // namespace Vorl

@@ -202,6 +202,12 @@ void SpyGameState::SetupVotedLists(const std::vector<SpyUserVotedList>* list) {
 }
 
 const SpyUserVotedList* SpyGameState::AddVote(const SpySlotInfo& userChosen, const SpySlotInfo& userKiller) {
+  // A player votes once a round: a vote told again (a push delivered twice) is not counted again.
+  for (const SpyUserVotedList& entry : votedList)
+    if (std::any_of(entry.userKillers.begin(), entry.userKillers.end(), [&](const SpySlotInfo& s) { return s.userId == userKiller.userId; })) {
+      Logg::LogWarning("[SpyGameState] a second vote of player " + std::to_string(userKiller.userId) + ": skipped");
+      return nullptr;
+    }
   auto found = std::find_if(votedList.begin(), votedList.end(),
                             [&](const SpyUserVotedList& e) { return e.userChosen && e.userChosen->userId == userChosen.userId; });
   if (found == votedList.end()) {

@@ -732,7 +732,11 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
   const bool endGame = stage == SpyRoundStateEnum::EndGame;
   const SpyGameUser* me = state->GetMe();
   const bool canSeeVotes = me && me->isCanSeeVote();
-  const bool canVote = voting && me && me->isAlive() && !me->isVoted && (stage != SpyRoundStateEnum::ShortVotingRound || !state->isMeToDeparture());
+  // While the own vote is on its way no seat takes another.
+  auto* model = _viewModel();
+  const bool voteSending = model && model->spyController() && model->spyController()->isVoteSending();
+  const bool canVote = voting && me && me->isAlive() && !me->isVoted && !voteSending &&
+                       (stage != SpyRoundStateEnum::ShortVotingRound || !state->isMeToDeparture());
   // Players on seats the table does not have, or on a seat already drawn, are left off: one line
   // for them all (a damaged list may name thousands).
   size_t seatless = 0;
@@ -863,6 +867,8 @@ void SpyRoomScreenView::OnVotePressed(size_t index) {
       if (SpyRoomScreenView* view = self.get()) view->Refresh();
     });
   });
+  // Every other seat's button goes too while the vote is on its way.
+  Refresh();
 }
 
 void SpyRoomScreenView::OnSeatPressed(size_t index) {

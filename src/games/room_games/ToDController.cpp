@@ -317,9 +317,12 @@ bool ToDController::isEnabled() const {
 }
 
 bool ToDController::isChatOverrideActivitySend() const {
-  if (!isEnabled()) return false;
+  // Only a truth-or-dare room's chat answers a task: any other room's lines are the room's chat.
+  if (!isEnabled() || !_room || _room->CurrentRoomId() == 0 || !_room->IsToDRoom()) return false;
   // The tutorial round in the tutorial's truth-or-dare room is answered in the chat; no wait runs there.
-  if (tutorialRoundService.isActive()) return _room && _room->CurrentRoomId() != 0;
+  if (tutorialRoundService.isActive()) return true;
+  // A round of a room the player has left is not answered in the room he sits in now.
+  if (_state->roomId != _room->CurrentRoomId()) return false;
   const ActivityTypeEnum type = currentActivityType();
   return _state->isMyTurn() && _state->state == ToDRoundStateEnum::Choiced &&
          (type == ActivityTypeEnum::Text || type == ActivityTypeEnum::TextAssignments);

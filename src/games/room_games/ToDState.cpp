@@ -58,6 +58,21 @@ void ToDState::ResetRound() {
   activeVotingContextList.clear();
 }
 
+void ToDState::LeaveRound() {
+  ResetRound();
+  state = ToDRoundStateEnum::Waiting;
+  choice = ToDTypeEnum::None;
+  roomId = 0;
+  roundId.clear();
+  toUserId = 0;
+  targetGender = Gender::Unknown;
+  usersAtStart.clear();
+  usersCanVote.clear();
+  isCompetition = false;
+  activityContextData.reset();
+  _currentStageDuration = 0;
+}
+
 void ToDState::SetupUsersAtStartAndCanVote(std::vector<std::optional<uint64_t>> usersStart,
                                            std::vector<std::optional<uint64_t>> usersVote, bool competition) {
   usersAtStart = std::move(usersStart);

@@ -82,6 +82,8 @@ void SpeakersRoomController::BindState() {
   };
   // Roles and the microphone's mute are applied only where the system may use the channel.
   _roomState->voiceAllowed = [] { return Utils::SystemInfoEx::isAllowedOperatingSystem(); };
+  // However the room is left (an exit, a failed change, a removal), its popups' watch ends with it.
+  _roomState->onRoomExit.AddListener([this] { StopRoomWatch(); });
 }
 
 void SpeakersRoomController::Initialize() {
@@ -464,7 +466,7 @@ void SpeakersRoomController::ExitRoom() {
   if (!_roomState->activeRoom()) return;
   const std::string current = currentScreenName ? currentScreenName() : std::string();
   if (current != "SpeakersRoomScreen") ForceChangeScreen();
-  StopRoomWatch();
+  // The state's room exit stops the popups' watch.
   _roomState->ExitActiveRoom();
   ExitRoomRequest(nullptr, nullptr);
 }

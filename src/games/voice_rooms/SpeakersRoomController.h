@@ -3,6 +3,7 @@
 // requests, loading rooms and the room list, searching a room, the in-room actions, and leaving
 // (by the player, by a removal push, at logout).
 
+#include "core/utils/common/RecentAsks.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -124,7 +125,7 @@ class SpeakersRoomController final : public UI::IRoomLabelSending, public ISpeak
   // Searches a speakers room from a place and opens it (or the room list when none is found).
   void SearchSpeakersRoom(const std::string& placeFrom, std::function<void()> onCompleted = nullptr);
   // The places searches came from, oldest first.
-  std::vector<std::string> searches;
+  ::Vorl::Utils::RecentAsks<std::string> searches;
 
   // Leaves the active room: another screen than the room's goes to the room list first, the
   // voice channel is left, the room cleared, and the server told once.

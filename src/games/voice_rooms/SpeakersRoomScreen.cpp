@@ -17,6 +17,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/ApplicationState.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
@@ -40,6 +41,7 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyContracts.h"
+#include "ui/framework/MessageStickers.h"
 #include "ui/framework/MessageTranslation.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -54,6 +56,7 @@
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/ChatMessageDataBase.h"
 #include "ui/widgets/ChatPopupMenu.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/AButtonElementView.h"
 #include "ui/widgets/effects/PetsLobbyTile.h"
@@ -118,17 +121,23 @@ UI::Openers* SpeakersRoomUi() { return UI::Openers::hasInstance() ? UI::Openers:
 
 std::string SpeakerNameOf(const Config::SpeakerPlayer& p) { return p.profile ? p.profile->firstName : std::string(); }
 
-// A chat line's author and text as the server wrote them; a line that does not read shows nothing.
+// A chat line's author, text and picture (a sticker's, or a picture's preview) as the server wrote
+// them; a line with neither text nor picture, or one that does not read, shows nothing.
 bool ReadSpeakersChatLine(const ChatMessageData& message, SpeakersChatLine& line) {
   auto json = nlohmann::json::parse(message.json.text, nullptr, false);
   if (!json.is_object()) return false;
   if (auto t = json.find("message"); t != json.end() && t->is_string()) line.text = t->get<std::string>();
+  if (auto a = json.find("attachment"); a != json.end() && a->is_object())
+    if (auto i = a->find("image"); i != a->end() && i->is_object())
+      if (auto u = i->find("urlPreview"); u != i->end() && u->is_string()) line.pictureUrl = u->get<std::string>();
+  if (auto st = json.find("stickerId"); line.pictureUrl.empty() && st != json.end() && st->is_number_integer() && st->get<int64_t>() > 0)
+    line.pictureUrl = UI::CurrentStickerImageUrl(std::to_string(st->get<int64_t>()));
   if (auto u = json.find("user"); u != json.end() && u->is_object()) {
     if (auto n = u->find("firstName"); n != u->end() && n->is_string()) line.author = n->get<std::string>();
     if (auto id = u->find("userId"); id != u->end() && id->is_number_unsigned()) line.userId = id->get<uint64_t>();
   }
   if (auto l = json.find("lang"); l != json.end() && l->is_string()) line.lang = l->get<std::string>();
-  return !line.text.empty();
+  return !line.text.empty() || !line.pictureUrl.empty();
 }
 
 }  // namespace
@@ -434,10 +443,19 @@ void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::functio
   }
   engine::Text* author = nullptr;
   engine::Text* text = nullptr;
+  RemoteRawImage* picture = nullptr;
+  engine::SceneObject* failedMark = nullptr;
   Widgets::BindPart(author, sceneObject(), "_author");
   Widgets::BindPart(text, sceneObject(), "_text");
+  Widgets::BindPart(picture, sceneObject(), "_picture");
+  Widgets::BindPart(failedMark, sceneObject(), "_failedMark");
   if (author) author->SetText(data.author);
   if (text) text->SetText(data.translatedText.empty() ? data.text : data.translatedText);
+  if (picture) {
+    picture->sceneObject()->SetActive(!data.pictureUrl.empty());
+    if (!data.pictureUrl.empty()) picture->Load(data.pictureUrl);
+  }
+  if (failedMark) failedMark->SetActive(data.failed);
 }
 
 void SpeakersChatLineItem::OnAuthorPressed() {
@@ -514,6 +532,10 @@ bool SpeakersRoomScreen::IsBlocked(uint64_t userId) const {
 
 uint64_t SpeakersRoomScreen::OwnUserId() const {
   return _links && _links->playerStats && _links->playerStats->sharedProfile() ? _links->playerStats->profile().userId : 0;
+}
+
+std::string SpeakersRoomScreen::OwnName() const {
+  return _links && _links->playerStats && _links->playerStats->sharedProfile() ? _links->playerStats->profile().firstName : std::string();
 }
 
 engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
@@ -669,7 +691,7 @@ void SpeakersRoomScreen::FailEntering(bool serverLeft) {
     _leaving = false;
   }
   if (auto* ui = SpeakersRoomUi()) {
-    ui->ShowToastDialog("The voice room could not be opened");
+    ui->ShowToastDialog(LocalizationData::instance().GetString("ostrel_speakers_room_open_error", "The voice room could not be opened"));
     ui->OpenLobbyScreen();
   }
 }
@@ -718,7 +740,7 @@ void SpeakersRoomScreen::Subscribe() {
     if (!screen || !ReadSpeakersChatLine(message, line)) return;
     // A player the viewer has blocked is not heard in the chat.
     if (screen->IsBlocked(line.userId)) return;
-    if (auto* view = screen->_view()) view->AddLine(line);
+    if (auto* view = screen->_view()) view->AddServerLine(line);
   }));
   keep(s->onDeleteChatMessage, s->onDeleteChatMessage.AddListener([self](uint64_t authorId, const std::string& text) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
@@ -1390,6 +1412,8 @@ void SpeakersRoomScreenView::OnHide() {
   if (auto* model = _viewModel(); model && model->links() && model->links()->fruitRoulette) model->links()->fruitRoulette->Clear(fruitRouletteLayer());
   SetChatLocked(false);
   StopCoroutine(_hintTimer);
+  // The offer of a free slot belongs to this showing: the next one makes its own.
+  StopJoinSlotTimer();
   if (_hint) _hint->sceneObject()->SetActive(false);
   if (_topPanel) _topPanel->Clear();
   HideOwnerBlock();
@@ -1750,6 +1774,53 @@ void SpeakersRoomScreenView::AddLine(const SpeakersChatLine& line) {
   if (_chatList) _chatList->InsertItemsAtEnd({_lines.back()});
 }
 
+namespace {
+// How long after its answer an own line still takes the server's copy of it.
+constexpr double kOwnEchoCopyWait = 10;
+}  // namespace
+
+uint64_t SpeakersRoomScreenView::EchoOwnLine(const SpeakersChatLine& line) {
+  AddLine(line);
+  _ownEchoes.push_back({_lines.back().lineId, line.text});
+  return _lines.back().lineId;
+}
+
+void SpeakersRoomScreenView::EndOwnLine(uint64_t lineId, bool failed) {
+  auto echo = std::find_if(_ownEchoes.begin(), _ownEchoes.end(), [&](const OwnEcho& e) { return e.lineId == lineId; });
+  if (echo == _ownEchoes.end()) return;
+  if (!failed) {
+    echo->answered = true;
+    echo->answeredAt = engine::Time::unscaledTime();
+    return;
+  }
+  // A line that did not go gets no copy: it stays, marked.
+  _ownEchoes.erase(echo);
+  if (SpeakersChatLine* shown = FindLine(lineId)) {
+    shown->failed = true;
+    RedrawLine(lineId);
+  }
+}
+
+void SpeakersRoomScreenView::AddServerLine(const SpeakersChatLine& line) {
+  const double now = engine::Time::unscaledTime();
+  std::erase_if(_ownEchoes, [&](const OwnEcho& e) { return (e.answered && now - e.answeredAt > kOwnEchoCopyWait) || !FindLine(e.lineId); });
+  if (line.userId != 0 && line.userId == _ownUserId) {
+    auto echo = std::find_if(_ownEchoes.begin(), _ownEchoes.end(), [&](const OwnEcho& e) { return e.text == line.text; });
+    if (echo != _ownEchoes.end()) {
+      // The copy is the line shown already: it only brings what the server knows of it.
+      const uint64_t lineId = echo->lineId;
+      _ownEchoes.erase(echo);
+      if (SpeakersChatLine* shown = FindLine(lineId)) {
+        shown->lang = line.lang;
+        if (shown->pictureUrl.empty()) shown->pictureUrl = line.pictureUrl;
+        RedrawLine(lineId);
+      }
+      return;
+    }
+  }
+  AddLine(line);
+}
+
 SpeakersChatLine* SpeakersRoomScreenView::FindLine(uint64_t lineId) {
   auto it = std::find_if(_lines.begin(), _lines.end(), [&](const SpeakersChatLine& l) { return l.lineId == lineId; });
   return it == _lines.end() ? nullptr : &*it;
@@ -1924,6 +1995,7 @@ void SpeakersRoomScreenView::ClearLines() {
   if (_menuLineId != 0) Chat::ChatPopupMenu::Hide();
   _menuLineId = 0;
   _linesAsked.clear();
+  _ownEchoes.clear();
   _lines.clear();
   if (_chatList) _chatList->ClearData();
 }
@@ -1946,9 +2018,14 @@ void SpeakersRoomScreenView::OnSendPressed() {
         if (!screen) return [](Merovint::Utils::ProgressStatePtr s) -> engine::Routine { s->OnFailed("gone"); co_return; }(state);
         return [](std::shared_ptr<SpeakersRoomScreen> screen, engine::Weak<SpeakersRoomScreenView> self, std::string text,
                   Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+          // The line shows as it goes; its copy from the server takes its place.
+          uint64_t echo = 0;
+          if (auto* v = self.get()) echo = v->EchoOwnLine({screen->OwnName(), text, false, screen->OwnUserId()});
           co_await screen->SendLine(state, text);
+          auto* v = self.get();
+          if (v) v->EndOwnLine(echo, state->isFailed());
           if (state->isFailed()) co_return;
-          if (auto* v = self.get(); v && v->_messageInput) v->_messageInput->SetText("");
+          if (v && v->_messageInput) v->_messageInput->SetText("");
         }(screen, self, text, state);
       },
       {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }},

@@ -73,6 +73,10 @@ struct SpeakersChatLine {
   // the row shows in place of the text.
   std::string lang;
   std::string translatedText;
+  // A sticker's picture or a picture's preview, shown under the text (empty: none).
+  std::string pictureUrl;
+  // The player's own line that did not go: the row marks it.
+  bool failed = false;
   // The chat's own number for the line, given as it is added (0 before).
   uint64_t lineId = 0;
   // A player's own words, which the line menu acts on (the room's lines have none).
@@ -300,6 +304,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // Off the room's screen, back where the player came from.
   void ExitSpeakersRoomScreen();
   uint64_t OwnUserId() const;
+  // The signed-in player's first name, the author of his own lines.
+  std::string OwnName() const;
   // The player is on the viewer's black list.
   bool IsBlocked(uint64_t userId) const;
   SpeakersRoomController* controller() const;
@@ -367,6 +373,12 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // The slots and the bar's counts.
   void ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId);
   void AddLine(const SpeakersChatLine& line);
+  // The player's own line, shown as it is sent; `EndOwnLine` tells how its request ended (a failed
+  // one is marked). The server's copy of it takes its place rather than adding a second line.
+  uint64_t EchoOwnLine(const SpeakersChatLine& line);
+  void EndOwnLine(uint64_t lineId, bool failed);
+  // A line the server sent: the copy of an own line shown already takes that line's place.
+  void AddServerLine(const SpeakersChatLine& line);
   // A moderator took a player's line back: its first showing goes from the chat.
   void OnDeleteChatMessage(uint64_t userId, const std::string& text);
   // The chat's line of a player's big win at the roulette (none without a winner).
@@ -515,6 +527,15 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   engine::SceneObject* _slotSpeaking[SpeakersRoomScreen::kSlotCount] = {};
   engine::SceneObject* _slotFreeGift[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
+  // The own lines shown before their copy came. One answered a while ago no longer waits for its
+  // copy: a line of the same words then is a new line (typed again, or on another device).
+  struct OwnEcho {
+    uint64_t lineId = 0;
+    std::string text;
+    bool answered = false;
+    double answeredAt = 0;
+  };
+  std::vector<OwnEcho> _ownEchoes;
   uint64_t _nextLineId = 0;
   uint64_t _menuLineId = 0;
   // Lines whose translation or deletion is on its way: a second press asks nothing more.

@@ -39,7 +39,8 @@ void SpeakersRoomState::TryConnectVoice() {
 }
 
 void SpeakersRoomState::TryDisconnectVoice() {
-  if (_voiceRoom && _voiceRoom->IsConnected()) _voiceRoom->Disconnect();
+  // A join still connecting is left too: it would otherwise complete into a room left already.
+  if (_voiceRoom && !_voiceRoom->IsDisconnected()) _voiceRoom->Disconnect();
 }
 
 void SpeakersRoomState::ConnectVoice() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/player/PlayerStats.h"
+#include "net/records/Profile.h"
 #include "platform/VoiceChannel.h"
 
 namespace Vorl::VoiceRooms {
@@ -31,7 +33,7 @@ void VoiceChannelRoom::Dispose() {
 
 int VoiceChannelRoom::Connect(const VoiceConnectionInfo& info) {
   _mutedRemote.clear();
-  platform::VoiceChannel::instance().Join(info.channelName, info.token, ownUserId);
+  platform::VoiceChannel::instance().Join(info.channelName, info.token, ownUserId());
   return 0;
 }
 
@@ -43,6 +45,14 @@ int VoiceChannelRoom::Disconnect() {
 
 bool VoiceChannelRoom::IsConnected() {
   return platform::VoiceChannel::instance().state() == platform::VoiceChannelState::Connected;
+}
+
+bool VoiceChannelRoom::IsDisconnected() {
+  return platform::VoiceChannel::instance().state() == platform::VoiceChannelState::Disconnected;
+}
+
+uint64_t VoiceChannelRoom::ownUserId() const {
+  return _playerStats && _playerStats->sharedProfile() ? _playerStats->profile().userId : 0;
 }
 
 int VoiceChannelRoom::SetMuteRemoteUser(uint32_t uid, bool isMuted) {

@@ -7,6 +7,10 @@
 
 #include "data/player/IVoiceRoom.h"
 
+namespace Vorl {
+class PlayerStats;
+}  // namespace Vorl
+
 namespace Vorl::VoiceRooms {
 
 class VoiceChannelRoom : public IVoiceRoom {
@@ -14,13 +18,20 @@ class VoiceChannelRoom : public IVoiceRoom {
   ~VoiceChannelRoom() override;
 
   void SetupDependencies(IMicrophonePermission* microphonePermission) override { _permission = microphonePermission; }
+  // The signed-in player joins under his own id, so the channel knows his own entry.
+  void SetupDependencies(IMicrophonePermission* microphonePermission, PlayerStats* playerStats) {
+    _permission = microphonePermission;
+    _playerStats = playerStats;
+  }
   IMicrophonePermission* microphonePermission() const { return _permission; }
+  PlayerStats* playerStats() const { return _playerStats; }
   void Initialize() override;
   void Dispose() override;
 
   int Connect(const VoiceConnectionInfo& info) override;
   int Disconnect() override;
   bool IsConnected() override;
+  bool IsDisconnected() override;
   int SetMuteRemoteUser(uint32_t uid, bool isMuted) override;
 
   void RequestPermission(std::function<void(bool)> callback) override;
@@ -36,12 +47,13 @@ class VoiceChannelRoom : public IVoiceRoom {
   bool micMuted() const { return _micMuted; }
   bool IsRemoteUserMuted(uint32_t uid) const;
 
-  // The own user id sent with a join.
-  uint64_t ownUserId = 0;
+  // The own user id sent with a join: the signed-in player's, 0 before one is.
+  uint64_t ownUserId() const;
 
  private:
   void ApplyMicrophone();
   IMicrophonePermission* _permission = nullptr;
+  PlayerStats* _playerStats = nullptr;
   UserRoleType _role = UserRoleType::Audience;
   bool _micMuted = false;
   std::vector<uint32_t> _mutedRemote;

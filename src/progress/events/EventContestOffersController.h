@@ -5,6 +5,7 @@
 // event's end. A bought pack is credited by the server alone (its verified purchase, the status
 // and "eventContest.addResource"); the dialogs only show what it gave. Main thread only.
 
+#include "core/utils/common/RecentAsks.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -96,7 +97,7 @@ class EventContestOffersController {
   // replaces a waiting one.
   void CheckAndShowOfferDialog(const std::string& fromPlc);
   // The places the offer dialog was asked from, oldest first.
-  std::vector<std::string> checkedPlaces;
+  ::Vorl::Utils::RecentAsks<std::string> checkedPlaces;
   void PurchasePack(const std::string& skuId, std::function<void()> success, std::function<void(const std::string&)> failed,
                     const std::string& fromPlc);
   // Clears both offer modules and tells the readers.

@@ -2,6 +2,7 @@
 // The timed packs (magic boxes) and the league passes: which are on sale, when the magic-boxes
 // dialog opens by itself in the lobby and in a room, their purchase and the reload after it.
 
+#include "core/utils/common/RecentAsks.h"
 #include <cstddef>
 #include <optional>
 
@@ -123,8 +124,8 @@ class MagicBoxesController : public engine::Component {
   // the passes were shown.
   bool ShowLeaguePassDialog(const std::string& fromPlace);
   // Each request placed, with its place and whether it counts as a show (what the requests were).
-  std::vector<std::pair<std::string, bool>> dialogRequests;
-  std::vector<std::string> leaguePassRequests;
+  ::Vorl::Utils::RecentAsks<std::pair<std::string, bool>> dialogRequests;
+  ::Vorl::Utils::RecentAsks<std::string> leaguePassRequests;
   // Raised when league-pass packs become available, and when the last one is gone.
   Utils::Event<> leaguepassInitialized;
   Utils::Event<> leaguepassDisabled;

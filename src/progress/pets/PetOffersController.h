@@ -4,6 +4,7 @@
 // purchase facade (credited by the server's verification only) and what a bought pack gave.
 // Main thread only.
 
+#include "core/utils/common/RecentAsks.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -77,7 +78,7 @@ class PetOffersController {
   static std::optional<platform::StoreProductMetadata> StoreProductOf(const std::string& sku);
 
   // The places the offer dialog was asked from, oldest first (what the start-up checks asked).
-  std::vector<std::string> checkedPlaces;
+  ::Vorl::Utils::RecentAsks<std::string> checkedPlaces;
   bool endRoutineRunning() const;
   bool dialogRoutineRunning() const { return _offerCoroutine.IsRunning(); }
 

@@ -3,6 +3,7 @@
 // occupied slot, placing, feeding and merging through the pets requests, the food stock, the
 // tutorial step, and the pass-points bonus and storage sale beside them.
 
+#include "core/utils/common/RecentAsks.h"
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -186,7 +187,7 @@ class PetsController {
   // The new pets' promotion, at each showing of the room, once.
   void CheckPetsNewPromoDialog();
   // The checks asked, oldest first ("welcome", "popup 1", ...), whatever they opened.
-  std::vector<std::string> dialogChecks;
+  ::Vorl::Utils::RecentAsks<std::string> dialogChecks;
   // Opens a pets dialog by its name (queued for the next frame, or over the others), and keeps
   // the ask in `dialogsAsked`; a dialog this build lacks is logged.
   void OpenDialog(const std::string& name, std::any parameter = {}, bool overOthers = false);

@@ -156,6 +156,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   int CurrentRoomId() const override { return roomId; }
   bool IsTutorialRoom() const override { return isTutorial; }
   bool IsSpyRoom() const override { return roomPlayType() == RoomPlayTypeEnum::spyRoom; }
+  bool IsToDRoom() const override { return isTodRoom(); }
   std::shared_ptr<Profile> SeatedProfile(uint64_t userId) const override;
   std::vector<std::shared_ptr<Profile>> SeatProfiles() const override;
   void ReconnectGameChannel() override { TryConnectChannel(); }

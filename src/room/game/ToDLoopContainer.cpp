@@ -51,10 +51,10 @@ void ToDLoopContainer::SetupReadyState(const std::shared_ptr<ToDState>& state) {
 void ToDLoopContainer::ResetConnect() {
   _isReady = false;
   _isConnected = false;
-  // The left room's open votings do not come into the next room's chat, and its own answer's wait
-  // sends nothing into the next one.
+  // The left room's round ends here: its open votings do not come into the next room's chat, its
+  // task is not answered there and its own answer's wait sends nothing into the next one.
   if (_state) {
-    _state->SetupActiveVotingContextData({});
+    _state->LeaveRound();
     if (_state->onConnectReset) _state->onConnectReset();
   }
   _dareCountedRound.clear();

@@ -5,6 +5,7 @@
 // brought: the configured items at start-up, or the server's answer when the player comes back
 // from the browser.
 
+#include "core/utils/common/RecentAsks.h"
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -55,7 +56,7 @@ class LandingPageController {
   void OpenLandingItemsDialog(const PrizesBasic& items, bool needCollectLocal);
   engine::Routine CheckPurchases(
       std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::LandingPageGetItemsResponse>>> state);
-  std::vector<bool> purchaseChecks;
+  ::Vorl::Utils::RecentAsks<bool> purchaseChecks;
 
  private:
   engine::Routine CheckOnReturn();

@@ -47,6 +47,16 @@ class SpyRoomScreenEndToEndTest : public SpyTableStartupTest {
   Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView* Confirmation() {
     return engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView>(false);
   }
+  // The room open, the player ready and the game at its voting, seat 2 open to a vote.
+  SpyRoomScreenView* OpenAtTheVoting() {
+    OpenSpyRoom();
+    SpyRoomScreenView* view = View();
+    if (!view) return nullptr;
+    view->centralZone().readyButton()->Click();
+    if (!StepUntil([&] { return AtStage(Stage::VotingRound); }, 2400)) return nullptr;
+    Step(2);
+    return view->playerSlots()[2].voteButtonShown() ? view : nullptr;
+  }
 };
 
 TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCentralZone) {
@@ -355,14 +365,9 @@ TEST_F(SpyRoomScreenEndToEndTest, APlayerWithoutAnAnswerShowsThePlaceholderInThe
 // A vote the server refuses: the seat hid its button at the tap, and the voting shows again to
 // vote anew; the next vote counts once.
 TEST_F(SpyRoomScreenEndToEndTest, ARefusedVoteShowsTheVotingAgain) {
-  OpenSpyRoom();
-  SpyRoomScreenView* view = View();
+  SpyRoomScreenView* view = OpenAtTheVoting();
   ASSERT_NE(view, nullptr);
   const auto& slots = view->playerSlots();
-  view->centralZone().readyButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::VotingRound); }, 2400));
-  Step(2);
-  ASSERT_TRUE(slots[2].voteButtonShown());
   table->spyTable().refusedVotes.insert(slots[2].userId());
   slots[2].voteButton()->Click();
   EXPECT_FALSE(slots[2].voteButtonShown()) << "hidden at the tap";
@@ -373,6 +378,28 @@ TEST_F(SpyRoomScreenEndToEndTest, ARefusedVoteShowsTheVotingAgain) {
   slots[2].voteButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return state().GetMe()->isVoted && !slots[2].voteButtonShown(); }, 300));
   EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 2);
+}
+
+// While the own vote is on its way every seat's vote button is gone: a tap on another seat sends
+// nothing; the answer leaves the player voted.
+TEST_F(SpyRoomScreenEndToEndTest, AVoteOnItsWayHidesEverySeatsVoteButton) {
+  SpyRoomScreenView* view = OpenAtTheVoting();
+  ASSERT_NE(view, nullptr);
+  const auto& slots = view->playerSlots();
+  ASSERT_TRUE(slots[3].voteButtonShown());
+  server.HoldAnswers("api/spyGame/roundVote");
+  slots[2].voteButton()->Click();
+  for (size_t i = 0; i < slots.size(); ++i) EXPECT_FALSE(slots[i].voteButtonShown()) << "seat " << i;
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/spyGame/roundVote") == 1; }, 300));
+  slots[3].voteButton()->Click();
+  Step(10);
+  for (size_t i = 0; i < slots.size(); ++i) EXPECT_FALSE(slots[i].voteButtonShown()) << "seat " << i;
+  EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 1) << "one vote on its way at a time";
+  server.StopHolding("api/spyGame/roundVote");
+  ASSERT_TRUE(StepUntil([&] { return state().GetMe()->isVoted; }, 300));
+  Step(10);
+  for (size_t i = 0; i < slots.size(); ++i) EXPECT_FALSE(slots[i].voteButtonShown()) << "seat " << i;
+  EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 1);
 }
 
 // The end badge rule: the winning side's seats get the winner's badge.

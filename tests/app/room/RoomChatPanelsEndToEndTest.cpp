@@ -76,7 +76,7 @@ class RoomChatPanelsEndToEndTest : public TableStartupTest {
   void PushVotedTask(uint64_t userId, const std::string& round, int seconds, const std::vector<uint64_t>& canVote,
                      const nlohmann::json& activity = nullptr) {
     const uint64_t finish = Vorl::Network::ServerTime::time() + static_cast<uint64_t>(seconds);
-    table->OpenToDVoting(round, seconds);
+    table->OpenToDVoting(round, seconds, userId, canVote);
     const int roomId = initializer->game().roomState->roomId;
     socket.Push("tod.roundStarted", nlohmann::json{{"roundId", round}, {"roomId", roomId}, {"usersCanVote", canVote}}.dump());
     if (!activity.is_null())
@@ -249,6 +249,34 @@ TEST_F(RoomChatPanelsEndToEndTest, AReportAsksFirstANoChangesNothingAndAYesSends
   ASSERT_EQ(table->todVotes.size(), 1u) << "sent once";
   EXPECT_EQ(table->todVotes[0]["voteId"], 1);
   EXPECT_EQ(server.RequestCount("api/TruthOrDare/VoteForResult"), 1);
+}
+
+// The table takes a vote only from a player among the round's voters, and never on his own answer.
+TEST_F(RoomChatPanelsEndToEndTest, TheTableRefusesAVoteOnTheOwnAnswerAndOneFromOutsideTheVoters) {
+  EnterTable();
+  PushVotedTask(Own(), "r11", 20, {Own(), 9001});
+  PushVotedTask(9001, "r12", 20, {9001, 9002});
+  PushVotedTask(9001, "r13", 20, {Own(), 9001});
+  ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 3; }, 120));
+  struct Row {
+    const char* round;
+    bool taken;
+  } rows[] = {{"r11", false}, {"r12", false}, {"r13", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.round);
+    const auto lines = ToDLines();
+    auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l->voting && l->voting->roundId() == row.round; });
+    ASSERT_NE(line, lines.end());
+    bool answered = false, rewarded = false;
+    (*line)->voting->SendVote(Vorl::Config::ToDVoteTypeEnum::LIKE, "test", [&](const auto& products) {
+      answered = true;
+      rewarded = products != nullptr;
+    });
+    ASSERT_TRUE(StepUntil([&] { return answered; }, 300));
+    EXPECT_EQ(rewarded, row.taken);
+  }
+  ASSERT_EQ(table->todVotes.size(), 1u);
+  EXPECT_EQ(table->todVotes[0]["roundId"], "r13");
 }
 
 TEST_F(RoomChatPanelsEndToEndTest, AnAutomaticTaskGetsNoVoting) {

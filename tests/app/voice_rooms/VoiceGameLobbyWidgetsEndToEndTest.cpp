@@ -19,6 +19,8 @@
 #include "core/utils/common/Extensions.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/ProfileNameLimit.h"
+#include "notifications/NotificationViews.h"
 #include "engine/ui/RectTransform.h"
 #include "sandbox/LobbyRoutes.h"
 #include "ui/widgets/paging/HorizontalPager.h"
@@ -82,6 +84,27 @@ class VoiceGameLobbyWidgetsEndToEndTest : public VoiceGameStartupTest {
   int _clanLeagueStatus = 1;
   bool _eventContestOn = true;
 };
+
+// A gift notice of the whole game names its sender by a plain string: the toast cuts it to the
+// options' limit, as every name line.
+TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheGlobalGiftToastCutsTheSendersName) {
+  StartApp();
+  OpenLobby();
+  if (HasFatalFailure()) return;
+  const std::string name = "Galina " + std::string(200, 'g');
+  socket.Push("voiceGame.globalGiftNotify", nlohmann::json{{"notifies", nlohmann::json::array({{{"giftId", 1}, {"userName", name}, {"giftCount", 5},
+                                                                                                {"roomId", 3}, {"delay", 0}}})}}.dump());
+  engine::Text* shown = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    auto* toast = engine::Scene::FindFirstOfType<FooterApp::VoiceGameGlobalGiftNotificationView>(false);
+    shown = toast ? engine::TemplateParts(toast->sceneObject()).Find<engine::Text>("_nameText") : nullptr;
+    return shown && !shown->text().empty();
+  }, 600)) << "the toast shows";
+  std::string cut = name;
+  FooterApp::CutProfileName(cut);
+  ASSERT_LT(cut.size(), name.size()) << "the options limit names";
+  EXPECT_EQ(shown->text(), cut);
+}
 
 TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheTabsSwitchThePanelsAndOnlyTheBottleGamePlays) {
   StartApp();

@@ -224,9 +224,13 @@ TEST_F(SpyGameTest, AWholeRoundOfPushesMovesTheStateAndItsListeners) {
   vote(3, 2);
   vote(6, 4);
   vote(3, 1);
+  // A voter told again, for the same player or another, is counted once.
+  vote(3, 2);
+  vote(6, 1);
   ASSERT_EQ(state().votedList.size(), 2u);
   EXPECT_EQ(state().votedList[0].userChosen->userId, 3u);
   EXPECT_EQ(state().votedList[0].userKillers.size(), 2u);
+  EXPECT_EQ(state().votedList[1].userKillers.size(), 1u);
   EXPECT_EQ(seen.voterCounts, (std::vector<size_t>{1, 1, 2}));
 
   // The same pushes for room 8 change nothing.

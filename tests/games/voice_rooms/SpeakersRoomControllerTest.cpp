@@ -64,9 +64,8 @@ class SpeakersRoomControllerTest : public room_test::RoomSandboxTest {
     world = sandbox::SpeakersRoomWorld::Default();
     world.ownUserId = kMe;
     sandbox::InstallSpeakersRoomRoutes(server, socket, world);
-    voice.ownUserId = kMe;
-    // A desktop's permission: granted at once.
-    voice.SetupDependencies(&permission);
+    // A desktop's permission: granted at once; the join goes under the signed-in player's id.
+    voice.SetupDependencies(&permission, playerStats);
     voice.Initialize();
     speakers.SetupDependencies(backend, &voice, playerStats, nullptr, &notices, &notices);
     speakers.currentScreenName = [this] { return screen; };

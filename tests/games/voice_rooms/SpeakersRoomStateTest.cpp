@@ -10,7 +10,9 @@
 #include "data/player/IVoiceRoom.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "games/voice_rooms/VoiceChannelRoom.h"
 #include "net/records/Profile.h"
+#include "platform/VoiceChannel.h"
 #include "support/TestSupport.h"
 
 namespace voice_rooms_test {
@@ -288,6 +290,43 @@ TEST_P(SpeakersRoomStateTest, TheOwnerConnectsAsBroadcasterWithPermissionAndAsks
 }
 
 // What a slot shows and what a press does, by viewer and slot.
+// Over the device's voice channel: a room left while its join is still connecting leaves the
+// channel, so the join never completes into the left room.
+class SpeakersRoomVoiceJoinTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    vorltest::EngineTest::SetUp();
+    platform::VoiceChannel::ResetForTests();
+  }
+  void TearDown() override {
+    platform::VoiceChannel::ResetForTests();
+    vorltest::EngineTest::TearDown();
+  }
+};
+
+TEST_F(SpeakersRoomVoiceJoinTest, ARoomLeftWhileItsJoinConnectsLeavesTheChannel) {
+  auto& channel = platform::VoiceChannel::instance();
+  VoiceRooms::VoiceChannelRoom voice;
+  voice.Initialize();
+  SpeakersRoomState state(&voice);
+  state.ownUserId = [] { return kOwnId; };
+  for (bool leaveAtOnce : {true, false}) {
+    SCOPED_TRACE(leaveAtOnce ? "left while connecting" : "left once connected");
+    state.SetRoomData(RoomWithSlots(77));
+    state.TryConnectVoice();
+    ASSERT_EQ(channel.state(), platform::VoiceChannelState::Connecting);
+    if (!leaveAtOnce) {
+      Step(2);
+      ASSERT_EQ(channel.state(), platform::VoiceChannelState::Connected);
+    }
+    state.ExitActiveRoom();
+    EXPECT_EQ(channel.state(), platform::VoiceChannelState::Disconnected);
+    Step(5);
+    EXPECT_EQ(channel.state(), platform::VoiceChannelState::Disconnected) << "no join completes into the left room";
+  }
+  voice.Dispose();
+}
+
 TEST(SpeakersSlotLookTest, ASlotsCaptionAndPressFollowTheViewerTheHolderAndTheSlotsFlags) {
   auto room = RoomWithSlots(9001);
   room->players[1].voiceSlot = 3;  // the own player on slot 3

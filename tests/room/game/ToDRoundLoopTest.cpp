@@ -329,6 +329,56 @@ TEST_F(ToDRoundLoopTest, TheOwnTextAnswerIsSentAtTheStagesEndOnlyWhileThatChoice
   EXPECT_EQ(sent, 0);
 }
 
+// Where the player's chat line goes: to the task's answer only in the round's own truth-or-dare
+// room while the own text task stands, and to the tutorial's answer only in a truth-or-dare room;
+// everywhere else to the room's chat.
+TEST_F(ToDRoundLoopTest, AChatLineAnswersATaskOnlyInTheRoundsOwnTruthOrDareRoom) {
+  tod.SetupReadyState();
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  const json text = {{"id", 2}, {"type", 2}, {"text", "tell"}};
+  auto enter = [&](int roomId, int playType) {
+    room->OnRoomExit();
+    auto s = Snapshot(6);
+    s->roomId = roomId;
+    s->roomPlayType = playType;
+    room->InitializeRoom(s, false, false);
+  };
+  Started("w1");
+  Spinned("w1", kOwnId);
+  Seconds(3.1);
+  Choiced("w1", kOwnId, 2, text, 30);
+  ASSERT_TRUE(tod.isChatOverrideActivitySend()) << "the own text task is answered in the chat";
+
+  struct Case {
+    const char* where;
+    int roomId;
+    int playType;
+  } cases[] = {
+      {"a bottle room after leaving during the task", 8, 0},
+      {"another truth-or-dare room after leaving during the task", 9, 1},
+      {"the same room entered again after leaving", 7, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    enter(c.roomId, c.playType);
+    EXPECT_FALSE(tod.isChatOverrideActivitySend()) << "the left round's task is not answered here";
+    EXPECT_EQ(tod.state().state, ToDRoundStateEnum::Waiting) << "the left room's round is over";
+    EXPECT_EQ(tod.state().toUserId, 0u);
+    EXPECT_EQ(tod.state().currentActivity, nullptr);
+  }
+
+  // The tutorial round is answered in a truth-or-dare room only.
+  auto& tutorial = GameConfig::ModuleConfig<Config::ToDConfig>()->tutorialRoundEnabled;
+  tutorial = true;
+  enter(8, 0);
+  EXPECT_FALSE(tod.isChatOverrideActivitySend()) << "a bottle room's chat stays the room's";
+  enter(9, 1);
+  EXPECT_TRUE(tod.isChatOverrideActivitySend()) << "the tutorial's answer in a truth-or-dare room";
+  room->OnRoomExit();
+  EXPECT_FALSE(tod.isChatOverrideActivitySend()) << "outside rooms nothing is answered";
+  tutorial = false;
+}
+
 // The server's inactivity check: only the player's own is answered, and its buttons swap sides each
 // time it shows; the answer goes out with the room's id.
 TEST_F(ToDRoundLoopTest, TheInactivityCheckIsTheOwnPlayersAndSwapsItsButtonsEachTime) {
