@@ -218,7 +218,7 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     const auto comment = FieldOf(r, "comment");
     if (!email || email->empty() || !comment || comment->empty()) return Refuse(400, "email and comment are required");
     world.tickets.push_back({{"email", *email}, {"comment", *comment}, {"subjectId", FieldOf(r, "subjectId").value_or("")},
-                             {"name", FieldOf(r, "name").value_or("")}});
+                             {"name", FieldOf(r, "name").value_or("")}, {"device_info", FieldOf(r, "device_info").value_or("")}});
     if (const FormPart* log = r.Part("logFile"); log && log->isFile()) world.ticketLogs.push_back(log->fileName);
     return Answer::Envelope({{"success", true}});
   });

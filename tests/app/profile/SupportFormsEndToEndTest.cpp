@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "analytics/LogHandler.h"
+#include "analytics/ChannelUtils.h"
 #include "app/Game.h"
+#include "engine/device/DeviceInfo.h"
 #include "app/startup/StartupTestSupport.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Engine.h"
@@ -198,6 +200,11 @@ TEST_F(SupportFormsEndToEndTest, ATicketIsCheckedAndASubjectThatAsksForTheLogSen
   ASSERT_TRUE(StepUntil([&] { return profiles.tickets.size() == 1; }, 900));
   EXPECT_EQ(profiles.tickets[0]["subjectId"], "1");
   EXPECT_EQ(profiles.tickets[0]["comment"], "Order id: GPA.1234");
+  const std::string info = profiles.tickets[0].value("device_info", "");
+  EXPECT_NE(info.find("INFO_DEVICE_MODEL: "), std::string::npos);
+  for (const std::string& secret : {engine::DeviceInfo::deviceName(), Vorl::ChannelUtils::deviceUid()}) {
+    if (!secret.empty()) { EXPECT_EQ(info.find(secret), std::string::npos) << "the device's name and id stay home: " << info; }
+  }
   ASSERT_EQ(profiles.ticketLogs.size(), 1u) << "the log travels as a file part";
   EXPECT_TRUE(logHandler->isWriting()) << "the log writer closed for the packing is open again";
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen"; }, 900)) << "back after the thanks";

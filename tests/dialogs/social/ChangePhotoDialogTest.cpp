@@ -444,6 +444,8 @@ TEST_F(ChangePhotoLinkTest, EveryLinkEndingButAMergeOrSwitchSignsBackInWithTheDe
   const Row rows[] = {
       {"failing-1", false, true, false},
       {"error-1", false, true, false},
+      {"unknown-1", false, true, false},
+      {"absent-1", false, true, false},
       {"conflict-1", false, false, true},
       {"merged-1", true, false, false},
       {"switched-1", true, false, false},

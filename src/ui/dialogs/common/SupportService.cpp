@@ -1,10 +1,10 @@
 #include "ui/dialogs/common/SupportService.h"
 
-#include "analytics/ChannelUtils.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/device/DeviceInfo.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
+#include "net/backend/LogMask.h"
 #include "net/records/AgreementsAccountsRecords.h"
 
 namespace Vorl {
@@ -27,9 +27,11 @@ void SupportService::SendSupportRequest(const std::string& email, const std::str
 }
 
 std::string SupportService::DeviceInfo() {
+  // A ticket travels and is read beside logs whose ids are masked: the machine's host name (often
+  // its owner's name) stays out, and the device id, which signs in the device account, goes
+  // masked, its part kept so the ticket reads as before.
   return "INFO_PROCESSOR_TYPE: " + engine::DeviceInfo::processorType() + "; INFO_DEVICE_MODEL: " +
-         engine::DeviceInfo::deviceModel() + "; INFO_DEVICE_NAME: " + engine::DeviceInfo::deviceName() +
-         "; INFO_DEVICE_UNIQUE_IDENTIFIER: " + ChannelUtils::deviceUid();
+         engine::DeviceInfo::deviceModel() + "; INFO_DEVICE_UNIQUE_IDENTIFIER: " + Network::LogMask::kMask;
 }
 
 std::string SupportService::OsInfo() { return "OS_INFO: " + engine::DeviceInfo::operatingSystem(); }
