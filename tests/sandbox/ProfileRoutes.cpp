@@ -210,6 +210,8 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     const auto id = ProfileIdOf(r, "userId");
     if (!id || !fullProfile(*id)) return Refuse(400, "No such user");
     if (!ProfileIdOf(r, "reason")) return Refuse(400, "reason is required");
+    if (std::count(world.complaintsRefusedAbout.begin(), world.complaintsRefusedAbout.end(), *id))
+      return Answer::Envelope({{"result", false}});
     world.complaints.push_back({{"userId", *id}, {"reason", *FieldOf(r, "reason")}, {"comment", FieldOf(r, "comment").value_or("")}});
     return Answer::Envelope({{"result", true}});
   });

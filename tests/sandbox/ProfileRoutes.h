@@ -44,6 +44,8 @@ struct ProfileWorld {
   // network photos saved as the profile photo (the links as sent).
   std::vector<std::string> faceChecks;
   std::vector<nlohmann::json> editedPhotos;
+  // The players a complaint about is answered `result` false (already reported, say): not kept.
+  std::vector<uint64_t> complaintsRefusedAbout;
   // What the client sent.
   std::vector<nlohmann::json> complaints;
   std::vector<nlohmann::json> tickets;

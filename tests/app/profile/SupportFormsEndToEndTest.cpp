@@ -105,6 +105,28 @@ TEST_F(SupportFormsEndToEndTest, AComplaintNeedsBothFieldsAndAPhotoComplaintHide
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen"; }, 600));
 }
 
+// A complaint the server answers but does not take is no complaint sent: the player shows again
+// and the form stays to send once more.
+TEST_F(SupportFormsEndToEndTest, ARefusedPhotoComplaintIsAFailureAndShowsThePlayerAgain) {
+  ToLobby();
+  profiles.complaintsRefusedAbout = {612};
+  Open("ComplainScreen", uint64_t{612});
+  Handle<engine::Dropdown>("_dropdownSubject")->SetValue(2);
+  Handle<engine::InputField>("_fieldReason")->SetText("Not a real photo");
+  Send();
+  EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(612)) << "hidden before the answer";
+  ASSERT_TRUE(StepUntil([&] { return SendEnabled(); }, 900)) << "the form takes another press";
+  EXPECT_FALSE(playerStats->blackList().IsPlayerInBlackList(612)) << "the server did not take it";
+  Step(120);
+  EXPECT_EQ(CurrentScreen(), "ComplainScreen") << "no thanks, no way back as after a complaint sent";
+  EXPECT_TRUE(profiles.complaints.empty());
+
+  profiles.complaintsRefusedAbout.clear();
+  Send();
+  ASSERT_TRUE(StepUntil([&] { return profiles.complaints.size() == 1; }, 900));
+  EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(612));
+}
+
 TEST_F(SupportFormsEndToEndTest, OnlyAnotherReasonLeavesThePlayerVisible) {
   ToLobby();
   Open("ComplainScreen", uint64_t{610});

@@ -6,6 +6,7 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/backend/LogMask.h"
 #include "net/records/AgreementsAccountsRecords.h"
+#include "net/records/StoryEventContestRecords.h"
 
 namespace Vorl {
 
@@ -65,6 +66,30 @@ engine::Routine SupportService::RequestSupport(std::shared_ptr<Merovint::Utils::
   if (!response->error.empty()) error = response->error;
   if (!error.empty()) {
     state->OnFailed(error);
+    co_return;
+  }
+  state->Complete();
+}
+
+engine::Routine SupportService::SendComplaint(Merovint::Utils::ProgressStatePtr state, Network::BackendConnection* backend,
+                                              uint64_t userId, int32_t reason, std::string comment) {
+  if (!backend) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
+  Network::ComplainSendRequest request;
+  request.userId = userId;
+  request.reason = reason;
+  request.comment = std::move(comment);
+  auto answer = std::make_shared<Network::ResponseState<Network::ComplainSendResponse>>();
+  co_await backend->SendServerRequestAsync<Network::ComplainSendRequest, Network::ComplainSendResponse>(answer, request);
+  if (answer->isFailed()) {
+    state->OnFailed(answer->error());
+    co_return;
+  }
+  // Only a complaint the server took is one: a refusal is told as a failure, never as sent.
+  if (!answer->result() || !answer->result()->result) {
+    state->OnFailed("success == false");
     co_return;
   }
   state->Complete();
