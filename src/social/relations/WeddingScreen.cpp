@@ -577,6 +577,7 @@ void WeddingScreen::RefuseProposal(const std::shared_ptr<ShortProfile>& profile)
       if (alive.expired()) co_return;
       if (s->isFailed()) {
         Logg::LogError("RefuseProposal is failed: " + s->error());
+        UI::Dialogs::ShowActionFailedToast();
         co_return;
       }
       self->_shownState = WeddingState::Lonely;
