@@ -8,6 +8,8 @@
 #include "dialogs/social/DatingRoutesQuestDialogs.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "engine/ui/Markup.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "sandbox/Sandbox.h"
 #include "shop/ShopCollaborators.h"
 #include "shop/offers/Advertising.h"
@@ -223,6 +225,36 @@ TEST_F(DatingRoutesCompleteQuestDialogTest, AGalleryPhotoIsToldSeenAndAFreeOneCl
   Settle(5);
   EXPECT_EQ(server->RequestCount("api/datingRoutes/setPhotoAvailable"), 2);
   manager->SetupDependencies(nullptr, nullptr);
+}
+
+// A pushed photo id is filled into the gallery's template and the address checked as every other
+// view of a gallery photo checks it: only a content host's picture, climbing no folder, loads.
+TEST_F(DatingRoutesCompleteQuestDialogTest, AGalleryPhotoLoadsOnlyFromTheContentHosts) {
+  engine::Markup::SetImageHosts({"cdn.vorlroom.example"});
+  struct Case {
+    const char* photoTemplate;
+    const char* photoId;
+    const char* loaded;
+  };
+  const Case cases[] = {
+      {"https://cdn.vorlroom.example/gallery/{photoId}.jpg", "photo_a", "https://cdn.vorlroom.example/gallery/photo_a.jpg"},
+      {"https://cdn.vorlroom.example/gallery/{photoId}.jpg", "../../private/x", ""},
+      {"https://elsewhere.example/gallery/{photoId}.jpg", "photo_a", ""},
+      {"http://cdn.vorlroom.example/gallery/{photoId}.jpg", "photo_a", ""},
+      {"https://cdn.vorlroom.example/gallery/{photoId}.jpg", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.photoTemplate) + " " + c.photoId);
+    Routes(nlohmann::json{{"photoGallery", {{"photoTemplate", c.photoTemplate}, {"items", nlohmann::json::array()}}}}.dump());
+    auto* dialog = Show<DatingRoutesGalleryPhotoDialog>(std::any(DatingRoutesGalleryPhotoDialogParameters{c.photoId, false, true}));
+    ASSERT_NE(dialog, nullptr);
+    auto* photo = engine::TemplateParts(dialog->view()->sceneObject()).Find<::RemoteRawImage>("_photo");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->url(), c.loaded);
+    manager->HideDialog(dialog, false);
+    Step(30);
+  }
+  engine::Markup::SetImageHosts({});
 }
 
 }  // namespace
