@@ -303,8 +303,11 @@ void LoveHouseScreenView::ChangePublicRing(int32_t ringId) {
     auto s = std::make_shared<Merovint::Utils::ProgressState>();
     co_await m->SetPublicRing(s, id);
     LoveHouseScreenView* view = weakView.get();
-    // A later change (or a reload) stands over this answer.
-    if (!view || view->_changeGeneration != changeGeneration) co_return;
+    if (!view) co_return;
+    // What the server took is the ring a later refusal goes back to, whatever shows meanwhile.
+    if (!s->isFailed()) view->_confirmedPublicRing = id;
+    // A later change (or a reload) decides what shows.
+    if (view->_changeGeneration != changeGeneration) co_return;
     if (s->isFailed()) {
       // The server kept the earlier public ring: so does the screen.
       view->_publicRing = view->_confirmedPublicRing;
@@ -312,7 +315,6 @@ void LoveHouseScreenView::ChangePublicRing(int32_t ringId) {
       view->FillRings();
       co_return;
     }
-    view->_confirmedPublicRing = id;
     if (view->_partnersPanel) view->_partnersPanel->ShowRing(id);
   };
   // The screen's routine: it ends with the view.

@@ -20,6 +20,7 @@
 #include "social/relations/WeddingRingPreviewDialog.h"
 #include "social/relations/WeddingRingShopDialog.h"
 #include "social/relations/WeddingRingViews.h"
+#include "social/relations/LoveHouseScreen.h"
 #include "social/relations/RelationshipTopScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "ui/facade/VorlUI.h"
@@ -222,6 +223,33 @@ TEST_F(WeddingEndToEndTest, FromAProfileTheDearestOwnedRingIsChosenForACourtedCa
 
 // The weddings top opens on the week with the place it was opened from; the next tab's statistic
 // carries the top's own place, and its rows are the server's.
+// Two public-ring changes in a row, the first taken and the second refused: the house goes back
+// to the first, the one the server holds, not to the ring before both.
+TEST_F(WeddingEndToEndTest, ARefusedRingChangeGoesBackToTheLastOneTheServerTookEvenWhenOvertaken) {
+  wedding.coupleRing = 1;
+  wedding.ownedRings = {1, 2, 3};
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("LoveHouseScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return At("LoveHouseScreen"); }, 900)) << CurrentScreen();
+  Vorl::LoveHouseScreenView* view = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    auto* screen = uiManager->currentScreen();
+    view = screen ? dynamic_cast<Vorl::LoveHouseScreenView*>(screen->view()) : nullptr;
+    return view && view->publicRing() == 1;
+  }, 900)) << "the own house with its ring";
+  server.HoldAnswers("api/relationship/setPublicRing");
+  view->ChangePublicRing(2);
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/relationship/setPublicRing") == 1; }, 300));
+  wedding.ownedRings.erase(3);
+  view->ChangePublicRing(3);
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/relationship/setPublicRing") == 2; }, 300));
+  EXPECT_EQ(view->publicRing(), 3) << "the last press shows at once";
+  server.StopHolding("api/relationship/setPublicRing");
+  ASSERT_TRUE(StepUntil([&] { return view->publicRing() != 3; }, 900)) << "the refusal never came";
+  Settle(60);
+  EXPECT_EQ(wedding.publicRing, 2);
+  EXPECT_EQ(view->publicRing(), 2) << "the ring the server holds";
+}
+
 TEST_F(WeddingEndToEndTest, TheWeddingsTopOpensOnTheWeekAndOnlyItsFirstStatisticCarriesTheOpeningPlace) {
   statistics->sent.clear();
   Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingsTopScreen", std::string("fromLoveHouse"));
