@@ -183,13 +183,17 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     world.faceChecks.push_back(FieldOf(r, "isNeedFaceValidate").value_or(""));
     if (world.photoUploadsLeft <= 0) return Answer::Envelope({{"error", "limit"}, {"url", ""}});
     --world.photoUploadsLeft;
-    if (file->fileName.find(world.refusedPhotoMarker) != std::string::npos)
-      return Answer::Envelope({{"error", "rejected"}, {"url", ""}});
+    std::string verdict;
+    if (!world.nextUploads.empty()) {
+      verdict = world.nextUploads.front();
+      world.nextUploads.pop_front();
+    }
+    if (verdict == ProfileWorld::kRefusedUpload) return Answer::Envelope({{"error", "rejected"}, {"url", ""}});
     world.uploadedPhotos.push_back(file->fileName);
     const std::string url = "content/image/photo_upload_" + std::to_string(world.uploadedPhotos.size()) + ".png";
     player.profile["photo"] = {{"100", url}, {"200", url}, {"orig", url}};
-    if (world.push && world.faceChecks.back() == "true" && file->fileName.find(world.unmoderatedPhotoMarker) == std::string::npos) {
-      const bool faceRefused = file->fileName.find(world.faceRefusedMarker) != std::string::npos;
+    if (world.push && world.faceChecks.back() == "true" && verdict != ProfileWorld::kUnmoderatedUpload) {
+      const bool faceRefused = verdict == ProfileWorld::kFaceRefusedUpload;
       world.push("moderation.photo", {{"error", faceRefused ? "savedAndRejectedFace" : ""}, {"url", url}, {"limitCount", world.photoUploadsLeft}});
     }
     return Answer::Envelope({{"error", ""}, {"url", url}});

@@ -76,7 +76,8 @@ TEST_F(ChangePhotoVerifiedEndToEndTest, VerdictsAreCountedAWaitEndsAndOnlyTheOwn
   EXPECT_EQ(view->titleText(), "Upload your photo");
 
   // The server refuses the upload itself: the general refusal, one unsuccessful verification.
-  Pick(dialog, "refuse_first.png");
+  profiles.nextUploads = {sandbox::ProfileWorld::kRefusedUpload};
+  Pick(dialog, "first.png");
   ASSERT_TRUE(StepUntil([&] { return !view->errorDescription().empty(); }, 600));
   EXPECT_EQ(view->titleText(), "Photo dont verified");
   EXPECT_EQ(view->errorDescription(), "The photo did not pass verification, there is something wrong with it, you need to choose another photo");

@@ -55,9 +55,10 @@ void Refuse(const std::string& why) {
   refused();
 }
 
-void Deliver(const std::string& name, const PhotoUtils::Prepared& photo) {
+void Deliver(const PhotoUtils::Prepared& photo) {
   if (!Pending().onPhoto) return;
   auto callback = Pending().onPhoto;
+  const char* name = photo.isGif ? PhotoUtils::kGifUploadName : PhotoUtils::kJpegUploadName;
   callback(Network::FileVorl(name, std::vector<uint8_t>(photo.bytes.begin(), photo.bytes.end())), photo.isGif);
 }
 
@@ -138,7 +139,7 @@ void PhotoUtils::OnPicked(const std::string& path) {
     Refuse("Picked file is not a GIF, PNG or JPEG picture: " + path);
     return;
   }
-  Deliver(fs::path(path).filename().string(), *photo);
+  Deliver(*photo);
 }
 
 std::string PhotoUtils::ResizePhoto(const engine::Texture& texture) {

@@ -32,6 +32,11 @@ class PhotoUtils {
   static constexpr int kMaxLongSide = 2560;
   static constexpr engine::DecodeBounds kPhotoBounds{static_cast<int>(_allowPhotoSize), kMaxLongSide, 50'000'000, 256};
 
+  // The names the prepared bytes are sent under: the picked file's own name (a person's name, a
+  // place, a date) never leaves the device, and the name says what the bytes are.
+  static constexpr const char* kJpegUploadName = "photo.jpg";
+  static constexpr const char* kGifUploadName = "photo.gif";
+
   // A picked file larger than this is refused unread.
   static constexpr uintmax_t kMaxPickedBytes = uintmax_t{10} << 20;
   // The text key of the message a refused photo shows.
@@ -39,8 +44,9 @@ class PhotoUtils {
   static constexpr const char* kRefusedDefaultText = "Invalid photo, try again";
 
   // Lets the user pick one image. GIF bytes that decode whole are passed without their metadata
-  // (isGif true, see PrepareGif); a PNG or JPEG picture is decoded within kPhotoBounds and re-encoded as JPEG under the
-  // picked name. A cancel calls nothing back; a refused file calls `onRefused` when given.
+  // (isGif true, see PrepareGif); a PNG or JPEG picture is decoded within kPhotoBounds and
+  // re-encoded as JPEG. Each goes under the fixed name of its type. A cancel calls nothing back;
+  // a refused file calls `onRefused` when given.
   static void GetPhoto(PhotoCallback callback, RefusedCallback onRefused = {});
 
   struct Prepared {

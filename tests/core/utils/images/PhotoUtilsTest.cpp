@@ -146,7 +146,7 @@ TEST_F(PhotoUtilsTest, PickedFilesAreRefusedOrSentWithinTheBound) {
     EXPECT_EQ(refusals, row.sent ? 0 : 1);
     if (!got) continue;
     EXPECT_FALSE(got->isGif);
-    EXPECT_EQ(got->file.fileName, row.name);
+    EXPECT_EQ(got->file.fileName, "photo.jpg") << "the picked name stays on the device";
     auto decoded = engine::Texture::FromImageBytes(std::string(got->file.data.data.begin(), got->file.data.data.end()));
     ASSERT_TRUE(decoded) << "JPEG bytes";
     EXPECT_EQ(decoded->width(), row.width);
@@ -188,7 +188,7 @@ TEST_F(PhotoUtilsTest, PicturesDeclaringTooManyPixelsAreRefusedUndecoded) {
 // A picked GIF goes only when each of its images decodes, and without what the player did not
 // mean to send: comments, other programs' application blocks (an editor's notes, a location) and
 // bytes after its end. Its loop count stays.
-TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifIsDecodedAndSentWithoutItsMetadata) {
+TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifIsDecodedAndSentWithoutItsMetadataEachUnderItsTypesName) {
   const std::string gifBytes = Gif();
   std::string marked = gifBytes;
   const std::string comment = std::string("\x21\xfe\x0bhome street\x00", 15);
@@ -198,7 +198,7 @@ TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifIsDecodedAndSentWithoutItsMet
   auto gif = Pick(File("dance.gif", marked));
   ASSERT_TRUE(gif);
   EXPECT_TRUE(gif->isGif);
-  EXPECT_EQ(gif->file.fileName, "dance.gif");
+  EXPECT_EQ(gif->file.fileName, "photo.gif");
   EXPECT_EQ(std::string(gif->file.data.data.begin(), gif->file.data.data.end()), gifBytes)
       << "the images and the loop count as they were, nothing else";
 
@@ -218,11 +218,12 @@ TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifIsDecodedAndSentWithoutItsMet
   auto shouted = Pick(File("DANCE.GIF", gifBytes));
   ASSERT_TRUE(shouted);
   EXPECT_TRUE(shouted->isGif);
-  // A picture named like a GIF is decoded and re-encoded, name kept.
+  EXPECT_EQ(shouted->file.fileName, "photo.gif");
+  // A picture named like a GIF is decoded and re-encoded, and named for what it is.
   auto upper = Pick(File("photo.GIF", Png(30, 20)));
   ASSERT_TRUE(upper);
   EXPECT_FALSE(upper->isGif);
-  EXPECT_EQ(upper->file.fileName, "photo.GIF");
+  EXPECT_EQ(upper->file.fileName, "photo.jpg");
   auto decoded = engine::Texture::FromImageBytes(
       std::string(upper->file.data.data.begin(), upper->file.data.data.end()));
   ASSERT_TRUE(decoded);
