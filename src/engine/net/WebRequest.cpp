@@ -366,7 +366,8 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
     }
     // Addresses reach here from the server (pictures, bundles, pages): Qt would read a local
     // file, a resource of the app or another protocol for them, so only the web's two pass.
-    if (qurl.scheme() != QLatin1String("http") && qurl.scheme() != QLatin1String("https")) {
+    const QString scheme = qurl.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
       Fail(Result::ConnectionError, "Refused a non-web address");
       NotifyDone();
       return;
