@@ -43,9 +43,7 @@ QImage DecodePngOrJpeg(std::string_view bytes) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
-  // A camera stores its pictures as the sensor saw them and says how to turn them; the turn is
-  // applied here, so every picture reads the way up the player took it.
-  reader.setAutoTransform(true);
+  reader.setAutoTransform(false);
   QImage image;
   if (!reader.read(&image) || image.isNull()) return {};
   return image.convertToFormat(QImage::Format_RGBA8888);
@@ -151,7 +149,9 @@ std::shared_ptr<Texture> Texture::DecodeWithin(std::string_view bytes, const Dec
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
-  reader.setAutoTransform(false);
+  // A camera stores its pictures as the sensor saw them and says how to turn them; the turn is
+  // applied here, so a picked photo reads the way up the player took it.
+  reader.setAutoTransform(true);
   reader.setAllocationLimit(std::max(1, bounds.allocationLimitMb));
   // The header alone tells the size: an oversized picture is refused before its pixels.
   const QSize declared = reader.size();

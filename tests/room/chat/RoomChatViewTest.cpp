@@ -338,16 +338,16 @@ TEST_F(RoomChatViewTest, EachEchoIsConfirmedByItsOwnCopyAndAFailureMarksOnlyItsL
   EXPECT_FALSE(b->isError);
   EXPECT_EQ(chat->lines().size(), 6u);
 
-  // An own line from elsewhere (no echo waiting) is added as any line; one that came while an
-  // echo waited shows once that echo's request failed.
+  // An own line from elsewhere (no echo waiting) is added as any line; so is one that comes
+  // while an echo waits that it cannot be the copy of.
   chat->OnNewChatMessage(Line("s7", kOwn, "from my phone"));
   EXPECT_EQ(chat->lines().size(), 7u);
   auto refused = Echo("localMeChatMessageId:8", "refused");
   chat->OnNewChatMessage(Line("s8", kOwn, "from my tablet"));
-  EXPECT_EQ(chat->lines().size(), 8u);
-  chat->MarkIncorrectMessage(Line("localMeChatMessageId:8", kOwn, "refused"), false);
   ASSERT_EQ(chat->lines().size(), 9u);
   EXPECT_EQ(chat->lines().back()->id, "s8");
+  chat->MarkIncorrectMessage(Line("localMeChatMessageId:8", kOwn, "refused"), false);
+  EXPECT_EQ(chat->lines().size(), 9u);
   EXPECT_TRUE(refused->isError);
 
   // Retry: the failed line leaves and goes out again as a new send.
