@@ -270,6 +270,7 @@ void ChangePhotoVerifiedDialogView::SetupButtons(bool isInit, bool isError) {
 void ChangePhotoVerifiedDialogView::ShowSkipError() {
   _descriptionErrorText->SetText(VerifiedPhotoText("ostrel_settings_incorrect_other", "Saving profile error, please try later"));
   SetShown(_descriptionErrorText->sceneObject(), true);
+  SetShown(_verifiedPanel, true);
   SetShown(_descriptionText ? _descriptionText->sceneObject() : nullptr, false);
   _skipErrorShown = true;
 }
@@ -279,6 +280,7 @@ void ChangePhotoVerifiedDialogView::ShowLoader(bool show) {
     _skipErrorShown = false;
     _descriptionErrorText->SetText("");
     SetShown(_descriptionErrorText->sceneObject(), false);
+    SetShown(_verifiedPanel, false);
     SetShown(_descriptionText ? _descriptionText->sceneObject() : nullptr, true);
   }
   SetShown(_loadingSpinner, show);

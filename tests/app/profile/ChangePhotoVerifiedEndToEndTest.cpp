@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/startup/StartupTestSupport.h"
+#include "data/config/ModulesConfig.h"
 #include "dialogs/social/ChangePhotoVerifiedDialog.h"
 #include "engine/ui/UiControls.h"
 #include "platform/GalleryPicker.h"
@@ -134,6 +135,7 @@ TEST_F(ChangePhotoVerifiedEndToEndTest, TheSkipEndsOnlyWithTheStandardPictureSet
   std::vector<std::string> results;
   ChangePhotoVerifiedDialog::ShowParameters p;
   p.onDone = [&](const std::string& result, int, int) { results.push_back(result); };
+  Config::ModulesConfig::instance().UpdateModules({Config::Module{"dating", true, {R"({"canSkipUploadPhoto":true})"}}});
   UI::VorlUI::instance()->ShowDialogImmediately<ChangePhotoVerifiedDialog>(p);
   ASSERT_TRUE(StepUntil([&] { return Shown() != nullptr; }, 300));
   auto* dialog = Shown();

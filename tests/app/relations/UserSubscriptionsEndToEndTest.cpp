@@ -59,8 +59,13 @@ class UserSubscriptionsEndToEndTest : public StartupTest {
     for (int i = 0; i < 30; ++i) engine::Engine::Step();
   }
   Vorl::UI::Dialogs::MessageConfirmationDialog* Confirmation() {
-    if (!StepUntil([&] { return uiManager->hasVisibleDialogs(); }, 300)) return nullptr;
-    return dynamic_cast<Vorl::UI::Dialogs::MessageConfirmationDialog*>(uiManager->visibleDialogs().front());
+    Vorl::UI::Dialogs::MessageConfirmationDialog* found = nullptr;
+    StepUntil([&] {
+      for (auto* dialog : uiManager->visibleDialogs())
+        if ((found = dynamic_cast<Vorl::UI::Dialogs::MessageConfirmationDialog*>(dialog))) return true;
+      return false;
+    }, 300);
+    return found;
   }
   std::vector<std::string> ToastTexts() const {
     std::vector<std::string> out;
@@ -198,10 +203,10 @@ TEST_F(UserSubscriptionsEndToEndTest, AnUnfollowDuringASearchKeepsTheListFiltere
     }
   ASSERT_NE(matching, 0u);
   ASSERT_NO_FATAL_FAILURE(ConfirmUnfollow(matching, "someone"));
-  ASSERT_TRUE(StepUntil([&] { return !followers.IsFollowed(matching); }, 900));
+  ASSERT_TRUE(StepUntil([&] { return Model()->subscribesData().size() == 9u; }, 900)) << "the row never went";
   Settle();
+  EXPECT_FALSE(followers.IsFollowed(matching));
   EXPECT_EQ(Rows(SubscriptionPageType::Subscribes), 3) << "the search's rows, not the whole list";
-  EXPECT_EQ(Model()->subscribesData().size(), 9u);
 }
 
 TEST_F(UserSubscriptionsEndToEndTest, AnotherPlayersFollowersShowWithoutTheFollowingPage) {
