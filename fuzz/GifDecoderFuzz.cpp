@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the GIF decoder the way the animated image does: header, then frame
-// after frame, rewinding at the end for inputs of odd length.
+// after frame, rewinding at the end for inputs of odd length; and to the writer that drops a
+// picked GIF's metadata, whose output must stay a GIF it takes unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto bytes = std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size);
+  const std::string clean = GifDecoder::WithoutMetadata(*bytes);
+  // At most one loop block is written afresh (19 bytes) for the blocks dropped.
+  if (clean.size() > size + 19) __builtin_trap();
+  if (!clean.empty() && GifDecoder::WithoutMetadata(clean) != clean) __builtin_trap();
   GifDecoder decoder;
   if (decoder.Read(bytes) != GifDecoder::Status::Ok) return 0;
   const bool loop = (size & 1) != 0;

@@ -44,6 +44,8 @@ void InstallDialogsRoutes(Sandbox& server) {
     if (socialId.rfind("failing", 0) == 0) return Answer::Error(500, 500, "merge failed");
     if (socialId.rfind("error", 0) == 0) return Answer::Envelope({{"result", "error"}});
     if (socialId.rfind("switched", 0) == 0) return Answer::Envelope({{"result", "switched"}});
+    if (socialId.rfind("unknown", 0) == 0) return Answer::Envelope({{"result", "pending"}});
+    if (socialId.rfind("absent", 0) == 0) return Answer::Envelope(nlohmann::json::object());
     if (DialogField(request, "mSelected") == "social") return Answer::Envelope({{"result", "switched"}});
     if (socialId.rfind("conflict", 0) == 0) return Answer::Envelope({{"result", "conflict"}});
     return Answer::Envelope({{"result", "merged"}});

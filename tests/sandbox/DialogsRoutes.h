@@ -6,6 +6,7 @@
 //                           anything else the error "wrong_login_or_password"
 //   api/session/merge_account  by mSocialId: "conflict..." -> "conflict", "error..." -> "error",
 //                           "switched..." -> "switched", "failing..." a server error,
+//                           "unknown..." -> "pending", "absent..." no result at all,
 //                           anything else "merged" (mSelected "social" after a conflict: "switched")
 //   api/me/update_photo     needs a "photo" file part; a file named "rejected..." or "limit..."
 //                           gets that error, others an empty error and a photo url

@@ -183,13 +183,17 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     world.faceChecks.push_back(FieldOf(r, "isNeedFaceValidate").value_or(""));
     if (world.photoUploadsLeft <= 0) return Answer::Envelope({{"error", "limit"}, {"url", ""}});
     --world.photoUploadsLeft;
-    if (file->fileName.find(world.refusedPhotoMarker) != std::string::npos)
-      return Answer::Envelope({{"error", "rejected"}, {"url", ""}});
+    std::string verdict;
+    if (!world.nextUploads.empty()) {
+      verdict = world.nextUploads.front();
+      world.nextUploads.pop_front();
+    }
+    if (verdict == ProfileWorld::kRefusedUpload) return Answer::Envelope({{"error", "rejected"}, {"url", ""}});
     world.uploadedPhotos.push_back(file->fileName);
     const std::string url = "content/image/photo_upload_" + std::to_string(world.uploadedPhotos.size()) + ".png";
     player.profile["photo"] = {{"100", url}, {"200", url}, {"orig", url}};
-    if (world.push && world.faceChecks.back() == "true" && file->fileName.find(world.unmoderatedPhotoMarker) == std::string::npos) {
-      const bool faceRefused = file->fileName.find(world.faceRefusedMarker) != std::string::npos;
+    if (world.push && world.faceChecks.back() == "true" && verdict != ProfileWorld::kUnmoderatedUpload) {
+      const bool faceRefused = verdict == ProfileWorld::kFaceRefusedUpload;
       world.push("moderation.photo", {{"error", faceRefused ? "savedAndRejectedFace" : ""}, {"url", url}, {"limitCount", world.photoUploadsLeft}});
     }
     return Answer::Envelope({{"error", ""}, {"url", url}});
@@ -210,6 +214,8 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     const auto id = ProfileIdOf(r, "userId");
     if (!id || !fullProfile(*id)) return Refuse(400, "No such user");
     if (!ProfileIdOf(r, "reason")) return Refuse(400, "reason is required");
+    if (std::count(world.complaintsRefusedAbout.begin(), world.complaintsRefusedAbout.end(), *id))
+      return Answer::Envelope({{"result", false}});
     world.complaints.push_back({{"userId", *id}, {"reason", *FieldOf(r, "reason")}, {"comment", FieldOf(r, "comment").value_or("")}});
     return Answer::Envelope({{"result", true}});
   });
@@ -218,7 +224,7 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     const auto comment = FieldOf(r, "comment");
     if (!email || email->empty() || !comment || comment->empty()) return Refuse(400, "email and comment are required");
     world.tickets.push_back({{"email", *email}, {"comment", *comment}, {"subjectId", FieldOf(r, "subjectId").value_or("")},
-                             {"name", FieldOf(r, "name").value_or("")}});
+                             {"name", FieldOf(r, "name").value_or("")}, {"device_info", FieldOf(r, "device_info").value_or("")}});
     if (const FormPart* log = r.Part("logFile"); log && log->isFile()) world.ticketLogs.push_back(log->fileName);
     return Answer::Envelope({{"success", true}});
   });

@@ -8,6 +8,7 @@
 // too long or of an age below the minimum are refused.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,19 +32,23 @@ struct ProfileWorld {
   nlohmann::json guests = nlohmann::json::array();
   // Visits the client reported, in order.
   std::vector<uint64_t> visits;
-  // Photo uploads: the ones left before "limit", and a file name part that makes moderation refuse.
+  // Photo uploads: the ones left before "limit", and the names the accepted ones came under.
   int photoUploadsLeft = 5;
-  std::string refusedPhotoMarker = "refuse";
   std::vector<std::string> uploadedPhotos;
-  // A face-checked upload is moderated a moment later ("moderation.photo" through `push`): accepted,
-  // saved with the face refused when the file name has `faceRefusedMarker`, or never answered when
-  // it has `unmoderatedPhotoMarker`.
-  std::string faceRefusedMarker = "noface";
-  std::string unmoderatedPhotoMarker = "unmoderated";
+  // What moderation makes of the next uploads, one entry an upload; with none left an upload is
+  // accepted. kRefusedUpload is answered "rejected". A face-checked upload is moderated a moment
+  // later ("moderation.photo" through `push`): accepted, saved with the face refused for
+  // kFaceRefusedUpload, or never answered for kUnmoderatedUpload.
+  static constexpr const char* kRefusedUpload = "refused";
+  static constexpr const char* kFaceRefusedUpload = "faceRefused";
+  static constexpr const char* kUnmoderatedUpload = "unmoderated";
+  std::deque<std::string> nextUploads;
   // The face-check flag of each upload ("true"/"false", empty when missing), and the social
   // network photos saved as the profile photo (the links as sent).
   std::vector<std::string> faceChecks;
   std::vector<nlohmann::json> editedPhotos;
+  // The players a complaint about is answered `result` false (already reported, say): not kept.
+  std::vector<uint64_t> complaintsRefusedAbout;
   // What the client sent.
   std::vector<nlohmann::json> complaints;
   std::vector<nlohmann::json> tickets;

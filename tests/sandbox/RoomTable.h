@@ -119,6 +119,8 @@ class RoomTable {
     std::vector<Friend> onlineFriends;
     // The friends' tables are full: a join puts the player in the friend's queue.
     bool friendTablesFull = false;
+    // A join is accepted, but the friend's table is gone before the move: no table comes.
+    bool friendGoneBeforeTheMove = false;
     // A bot seated at this position is the dating routes' tutorial player; -1: none.
     int datingTutorialSeat = -1;
   };

@@ -135,7 +135,7 @@ void RoomTable::InstallTableRoutes() {
     }
     _queuedFor = 0;
     const Options::Friend chosen = *buddy;
-    _due.push_back({_now + 0.2, [this, chosen] { MoveToFriend(chosen, false); }});
+    if (!_options.friendGoneBeforeTheMove) _due.push_back({_now + 0.2, [this, chosen] { MoveToFriend(chosen, false); }});
     return ok({{"result", true}, {"queue", false}, {"error", ""}});
   });
   route("api/room/remove_from_queue", [this, ok](const ReceivedRequest&) {

@@ -96,7 +96,9 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
     nlohmann::json candidates = nlohmann::json::array();
     for (const auto& card : world.candidateCards) candidates.push_back(card);
     nlohmann::json answer{{"state", world.state},
-                          {"requestTimeLeft", world.state == WeddingWorld::kWaitingResponse ? WeddingWorld::kProposalSeconds : 0},
+                          {"requestTimeLeft", world.state == WeddingWorld::kWaitingResponse || world.state == WeddingWorld::kProposalReceived
+                                                  ? world.proposalSecondsLeft
+                                                  : 0},
                           {"ringId", world.proposedRing},
                           {"proposalCandidates", candidates},
                           {"isAdmireExpectedPartner", expected != 0 && world.candidates.count(expected) > 0}};

@@ -22,6 +22,8 @@ struct WeddingWorld {
   static constexpr int kWaitingResponse = 2;
   static constexpr int kProposalReceived = 3;
   static constexpr int kProposalSeconds = 24 * 3600;
+  // What a pending proposal, sent or received, has left, as "api/relationship/wedding" tells it.
+  int proposalSecondsLeft = kProposalSeconds;
 
   // Ring id to price in coins.
   std::map<int, uint64_t> ringPrices{{1, 300}, {2, 900}, {3, 2500}};

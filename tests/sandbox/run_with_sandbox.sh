@@ -44,7 +44,7 @@ for argument in "$@"; do
 done
 while :; do
   # shellcheck disable=SC2086
-  VORL_PAYMENT_HOSTS="127.0.0.1:$port" VORL_ADS_SDK_KEY="$ads_key" VORL_STORE_SETTINGS="$store_file" VORL_SERVER_URL="http://127.0.0.1:$port/" VORL_EVENT_LOG_URL="http://127.0.0.1:$port/eventlog" \
+  VORL_PAYMENT_HOSTS="127.0.0.1:$port" VORL_HELP_HOSTS="${VORL_HELP_HOSTS:-vorlroom.example}" VORL_ADS_SDK_KEY="$ads_key" VORL_STORE_SETTINGS="$store_file" VORL_SERVER_URL="http://127.0.0.1:$port/" VORL_EVENT_LOG_URL="http://127.0.0.1:$port/eventlog" \
     VORL_CONTENT_URL="http://127.0.0.1:$port/content/groups/" VORL_CONTENT_HOST_URL="http://127.0.0.1:$port/content/host/" VORL_CONTENT_HOSTS="${VORL_CONTENT_HOSTS:-127.0.0.1:$port}" ${VORL_CLIENT_WRAPPER:-} "$build/src/vorlroom" "$@"
   code=$?
   if [ "$code" -eq 75 ] && [ -n "$journey_out" ] && [ -s "$journey_out/restart-at" ]; then

@@ -18,6 +18,7 @@
 #include "net/records/TruthOrDareRecords.h"
 #include "net/records/ProductType.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/ui/Markup.h"
 #include "net/records/LeaguesClansRecords.h"
 
 namespace Vorl {
@@ -284,8 +285,15 @@ std::string GameConfig::GetDatingRoutesRemoteSpritePrefabImageUrl(const std::str
 
 std::string GameConfig::GetDatingRoutesGalleryPhotoUrl(const std::string& id) const {
   auto record = datingRoutesConfig();
-  if (!record || !record->photoGallery) return {};
-  return FillResolutionAnd(record->photoGallery->photoTemplate, "{photoId}", id);
+  if (!record || !record->photoGallery || id.empty()) return {};
+  const std::string url = FillResolutionAnd(record->photoGallery->photoTemplate, "{photoId}", id);
+  // The id may come in a push, and every view of a gallery photo takes its address from here: it
+  // is kept only as one of the content hosts' that climbs no folder.
+  if (!engine::Markup::IsImageAddressAllowed(url) || url.find("..") != std::string::npos) {
+    Logg::LogError("[GameConfig] The gallery photo's address is not one of the content hosts': " + url);
+    return {};
+  }
+  return url;
 }
 
 std::string GameConfig::GetToDImageUrl(const std::string& imageId) const {

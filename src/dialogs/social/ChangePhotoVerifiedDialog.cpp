@@ -217,7 +217,18 @@ engine::Routine ChangePhotoVerifiedDialog::SetDefaultPhoto(UI::ProgressStatePtr 
   auto answer = std::make_shared<Network::ResponseState<Network::MeDefaultPhotoResponse>>();
   if (auto* backend = UI::Dialogs::Backend())
     co_await backend->SendServerRequestAsync<Network::MeDefaultPhotoRequest, Network::MeDefaultPhotoResponse>(answer, Network::MeDefaultPhotoRequest{});
-  // The page goes on with the standard picture's way out whatever the answer.
+  // Only a standard picture the server set ends the step as skipped: a failure or a refusal
+  // would leave the page believing the profile has a picture it does not have.
+  std::string error;
+  if (answer->isFailed()) error = answer->error().empty() ? "request failed" : answer->error();
+  else if (!answer->result()) error = "no answer";
+  else error = answer->result()->error;
+  if (!error.empty()) {
+    Logg::LogError("[ChangePhotoVerifiedDialog] MeDefaultPhotoRequest request failed, error: " + error + "!");
+    if (auto* view = _view()) view->ShowSkipError();
+    state->OnFailed(error);
+    co_return;
+  }
   End(BUTTON_SKIP, ACTION_RESULT_SKIPPED);
   state->Complete();
 }
@@ -256,7 +267,22 @@ void ChangePhotoVerifiedDialogView::SetupButtons(bool isInit, bool isError) {
   }
 }
 
+void ChangePhotoVerifiedDialogView::ShowSkipError() {
+  _descriptionErrorText->SetText(VerifiedPhotoText("ostrel_settings_incorrect_other", "Saving profile error, please try later"));
+  SetShown(_descriptionErrorText->sceneObject(), true);
+  SetShown(_verifiedPanel, true);
+  SetShown(_descriptionText ? _descriptionText->sceneObject() : nullptr, false);
+  _skipErrorShown = true;
+}
+
 void ChangePhotoVerifiedDialogView::ShowLoader(bool show) {
+  if (show && _skipErrorShown) {
+    _skipErrorShown = false;
+    _descriptionErrorText->SetText("");
+    SetShown(_descriptionErrorText->sceneObject(), false);
+    SetShown(_verifiedPanel, false);
+    SetShown(_descriptionText ? _descriptionText->sceneObject() : nullptr, true);
+  }
   SetShown(_loadingSpinner, show);
   SetShown(_photoPanel, !show);
   SetupSkipAndBackButtons(!show);

@@ -109,6 +109,8 @@ class ChangePhotoVerifiedDialogView : public UI::AnimatedAppearDialogView<Change
   void PhotoSuccessState();
   void OnPhotoSuccess(bool isSavedAndRejectedFace);
   void ShowErrors() { SetErrorState(true); }
+  // The standard picture was not set: the step stays and says so; the next upload clears it.
+  void ShowSkipError();
 
   void OnUpdatePhotoButtonPressed();
   void OnUpdatePhotoPlusButtonPressed();
@@ -125,6 +127,7 @@ class ChangePhotoVerifiedDialogView : public UI::AnimatedAppearDialogView<Change
   void SetShown(engine::SceneObject* object, bool shown);
   void SetShown(engine::Button* button, bool shown);
   void SetInteractable(engine::Button* button, bool on);
+  bool _skipErrorShown = false;
   VORL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_PART(engine::Text, _descriptionErrorText);

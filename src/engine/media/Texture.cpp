@@ -149,7 +149,9 @@ std::shared_ptr<Texture> Texture::DecodeWithin(std::string_view bytes, const Dec
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
-  reader.setAutoTransform(false);
+  // A camera stores its pictures as the sensor saw them and says how to turn them; the turn is
+  // applied here, so a picked photo reads the way up the player took it.
+  reader.setAutoTransform(true);
   reader.setAllocationLimit(std::max(1, bounds.allocationLimitMb));
   // The header alone tells the size: an oversized picture is refused before its pixels.
   const QSize declared = reader.size();
@@ -161,6 +163,13 @@ std::shared_ptr<Texture> Texture::DecodeWithin(std::string_view bytes, const Dec
     reader.setScaledSize(QSize(static_cast<int>(width), static_cast<int>(height)));
   QImage image;
   if (!reader.read(&image) || image.isNull()) return nullptr;
+  // The bounds hold for the turned picture too: they are of the short and the long side, and a
+  // reader that scales after turning is brought back within them here.
+  int64_t turnedWidth = image.width(), turnedHeight = image.height();
+  FitWithin(turnedWidth, turnedHeight, bounds);
+  if (turnedWidth != image.width() || turnedHeight != image.height())
+    image = image.scaled(static_cast<int>(turnedWidth), static_cast<int>(turnedHeight), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
   if (image.format() != QImage::Format_RGBA8888) image = image.convertToFormat(QImage::Format_RGBA8888);
   auto texture = Create(0, 0);
   std::lock_guard lock(texture->_impl->mutex);

@@ -364,6 +364,14 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
       NotifyDone();
       return;
     }
+    // Addresses reach here from the server (pictures, bundles, pages): Qt would read a local
+    // file, a resource of the app or another protocol for them, so only the web's two pass.
+    const QString scheme = qurl.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+      Fail(Result::ConnectionError, "Refused a non-web address");
+      NotifyDone();
+      return;
+    }
     if (!LoopbackOnly::Allows(url)) {
       Fail(Result::ConnectionError, "Refused a host outside this machine (test run)");
       NotifyDone();

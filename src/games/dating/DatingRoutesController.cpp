@@ -15,6 +15,7 @@
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
+#include "engine/loop/Scene.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Markup.h"
@@ -317,28 +318,37 @@ std::string DatingRoutesController::ContentAddress(const std::string& url, const
   return url;
 }
 
+std::string DatingRoutesController::NewPhotosKey() {
+  const auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!stats || !stats->sharedProfile() || stats->profile().userId == 0) return {};
+  return std::string(kNewPhotosKey) + "_" + std::to_string(stats->profile().userId);
+}
+
 bool DatingRoutesController::IsNewDatingRoutesPhoto(const std::string& photoId) {
-  if (!engine::Preferences::HasKey(kNewPhotosKey)) return false;
-  return DatingRoutesHasPhotoPiece(engine::Preferences::GetString(kNewPhotosKey), photoId);
+  const std::string key = NewPhotosKey();
+  if (key.empty() || !engine::Preferences::HasKey(key)) return false;
+  return DatingRoutesHasPhotoPiece(engine::Preferences::GetString(key), photoId);
 }
 
 void DatingRoutesController::AddNewDatingRoutesPhoto(const std::string& photoId) {
-  if (photoId.empty()) return;
-  const std::string stored = engine::Preferences::GetString(kNewPhotosKey);
+  const std::string key = NewPhotosKey();
+  if (photoId.empty() || key.empty()) return;
+  const std::string stored = engine::Preferences::GetString(key);
   if (DatingRoutesHasPhotoPiece(stored, photoId)) return;
-  engine::Preferences::SetString(kNewPhotosKey, stored + " " + photoId);
+  engine::Preferences::SetString(key, stored + " " + photoId);
   engine::Preferences::Save();
 }
 
 void DatingRoutesController::RemoveNewDatingRoutesPhoto(const std::string& photoId) {
-  if (!engine::Preferences::HasKey(kNewPhotosKey)) return;
-  const std::string stored = engine::Preferences::GetString(kNewPhotosKey);
+  const std::string key = NewPhotosKey();
+  if (key.empty() || !engine::Preferences::HasKey(key)) return;
+  const std::string stored = engine::Preferences::GetString(key);
   if (!DatingRoutesHasPhotoPiece(stored, photoId)) return;
   const auto pieces = DatingRoutesPhotoPieces(stored);
   std::string rebuilt;
   // The stored text starts with a blank, so its first piece is the empty one before it.
   for (size_t i = 1; i < pieces.size(); ++i) rebuilt += " " + (pieces[i] == photoId ? std::string() : pieces[i]);
-  engine::Preferences::SetString(kNewPhotosKey, rebuilt);
+  engine::Preferences::SetString(key, rebuilt);
   engine::Preferences::Save();
 }
 
@@ -567,11 +577,15 @@ void DatingRoutesController::OnQuestCompleted(const Network::Events::DatingRoute
   if (record->progressBar && record->progressBar->isClearPoints) record->progressBar->SetCurrentPoints(0);
   if (DatingRoutesDialog* dialog = GetCurrentDialog()) dialog->SetStatus(DatingRoutesDialogStatus::completed);
   if (DatingRoutesGirl* girl = GetCurrentGirl()) girl->SetCurrentDialogCode({});
+  bool inGallery = false;
   if (record->photoGallery)
     for (DatingRoutesPhotoGalleryItem& item : record->photoGallery->items)
-      if (DatingRoutesPhoto* photo = DatingRoutesFirst(item.photos, [&](const DatingRoutesPhoto& p) { return p.photoId == event.photoId; }))
+      if (DatingRoutesPhoto* photo = DatingRoutesFirst(item.photos, [&](const DatingRoutesPhoto& p) { return p.photoId == event.photoId; })) {
         photo->SetStatus(DatingRoutesPhotoStatus::unlocked);
-  AddNewDatingRoutesPhoto(event.photoId);
+        inGallery = true;
+      }
+  // Only a photo the gallery shows can be new: any other id would stay in the list for good.
+  if (inGallery) AddNewDatingRoutesPhoto(event.photoId);
   std::weak_ptr<char> session = _session;
   onQuestCompleted.Invoke(event.photoId);
   if (session.expired()) return;

@@ -86,6 +86,9 @@ class DatingRoutesController : public IHintInfoProvider {
   ~DatingRoutesController() override;
 
   static constexpr const char* kNewPhotosKey = "datingRouteNewPhotos";
+  // Where the signed-in account keeps its new photos (kNewPhotosKey with its user id): each account
+  // sees only its own marks. Empty while nobody is signed in, when nothing is new.
+  static std::string NewPhotosKey();
   // The completed quests after which the story edition reports the tutorial done.
   static constexpr int questCountsForSendStats = 2;
 

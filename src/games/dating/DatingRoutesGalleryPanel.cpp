@@ -124,9 +124,7 @@ void DatingRoutesGalleryPhotoView::UpdateStatus(const std::string& photoId) {
   if (photoId != _photoId) return;
   const bool locked = isLocked();
   if (!locked) {
-    const std::string url = DatingRoutesController::ContentAddress(
-        GameConfig::hasInstance() ? GameConfig::instance()->GetDatingRoutesGalleryPhotoUrl(_photoId) : std::string(),
-        "DatingRoutesGalleryPhotoView");
+    const std::string url = GameConfig::hasInstance() ? GameConfig::instance()->GetDatingRoutesGalleryPhotoUrl(_photoId) : std::string();
     if (!_controller && _given) _pictureUrl.clear();
     if (url != _pictureUrl || (_rawImage && !_rawImage->isLoaded())) {
       _pictureUrl = url;

@@ -37,6 +37,7 @@ struct SettingsFile {
   std::optional<std::string> eventLogUrl;
   std::optional<std::vector<std::string>> paymentHosts;
   std::optional<std::string> contentHostUrl;
+  std::optional<std::vector<std::string>> helpHosts;
 };
 VORL_RECORD(SettingsFile, VORL_FIELD(requestsAdditionalHeaderKey), VORL_FIELD(requestsAdditionalHeaderValue),
             VORL_FIELD(serversSettings), VORL_FIELD(defaultServerName), VORL_FIELD(selectServerOnStart),
@@ -44,7 +45,8 @@ VORL_RECORD(SettingsFile, VORL_FIELD(requestsAdditionalHeaderKey), VORL_FIELD(re
             VORL_FIELD(urlResponseJsonErrorsLogging), VORL_FIELD(socketsVerboseLogging),
             VORL_FIELD(testSocketMessageFail), VORL_FIELD(testConnectionFail), VORL_FIELD(testSocketsDisconnect),
             VORL_FIELD(testCommandsFail), VORL_FIELD(testNoInternet), VORL_FIELD(requestTimeoutSeconds), VORL_FIELD(proxy),
-            VORL_FIELD(contentHosts), VORL_FIELD(eventLogUrl), VORL_FIELD(paymentHosts), VORL_FIELD(contentHostUrl))
+            VORL_FIELD(contentHosts), VORL_FIELD(eventLogUrl), VORL_FIELD(paymentHosts), VORL_FIELD(contentHostUrl),
+            VORL_FIELD(helpHosts))
 
 template <class T>
 void Take(const std::optional<T>& from, T& to) {
@@ -123,6 +125,7 @@ bool BackendConnectionSettings::LoadSettingsJson(std::string_view json, std::str
   Take(file.eventLogUrl, eventLogUrl);
   Take(file.paymentHosts, paymentHosts);
   Take(file.contentHostUrl, contentHostUrl);
+  Take(file.helpHosts, helpHosts);
   SetCurrentServer(defaultServerName);
   ApplyEnvironment();
   return true;
@@ -156,6 +159,7 @@ void BackendConnectionSettings::ApplyEnvironment() {
   engine::WebRequest::SetDefaultTimeout(requestTimeoutSeconds);
   if (const char* hosts = std::getenv("VORL_CONTENT_HOSTS")) contentHosts = SplitHosts(hosts);
   if (const char* hosts = std::getenv("VORL_PAYMENT_HOSTS")) paymentHosts = SplitHosts(hosts);
+  if (const char* hosts = std::getenv("VORL_HELP_HOSTS")) helpHosts = SplitHosts(hosts);
   if (const char* url = std::getenv("VORL_EVENT_LOG_URL"); url && *url) eventLogUrl = url;
   if (const char* url = std::getenv("VORL_CONTENT_HOST_URL"); url && *url) contentHostUrl = url;
   const std::string server = Env("VORL_SERVER_URL");

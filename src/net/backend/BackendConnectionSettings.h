@@ -78,6 +78,9 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   // only from the machine itself). "paymentHosts" in the settings file; VORL_PAYMENT_HOSTS, a
   // comma-separated list, replaces it when set.
   std::vector<std::string> paymentHosts;
+  // The hosts whose help pages the app opens (same form and rules as paymentHosts). "helpHosts"
+  // in the settings file; VORL_HELP_HOSTS, a comma-separated list, replaces it when set.
+  std::vector<std::string> helpHosts;
   // Where the event log posts its packs; empty: they wait on disk. "eventLogUrl" in the settings
   // file; VORL_EVENT_LOG_URL replaces it when set.
   std::string eventLogUrl;

@@ -449,20 +449,43 @@ void RoomChatView::LinkReply(const std::shared_ptr<ChatReplyMessageDataBase>& li
 
 std::string RoomChatView::NextEchoId() { return std::string(kLocalEchoId) + ":" + std::to_string(++_echoCounter); }
 
+bool RoomChatView::CanBeCopyOf(const ChatMessageData& echo, const ChatMessageData& copy) {
+  if (copy.text == echo.text) return true;
+  const std::string& text = echo.text;
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return copy.text.empty();
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return copy.text == text.substr(first, last - first + 1);
+}
+
+void RoomChatView::ForgetStaleEchoes() {
+  const double now = engine::Time::realtimeSinceStartup();
+  std::erase_if(_pendingEchoes, [now](const PendingEcho& e) {
+    return e.line.expired() || (e.answered && now - e.answeredAt > kEchoCopyWaitSeconds);
+  });
+}
+
 bool RoomChatView::TakeOwnCopy(const std::shared_ptr<ChatMessageData>& copy) {
   // Pictures have no echo: their placeholder goes when any picture arrives.
   if (copy->hasImage()) return false;
-  std::erase_if(_pendingEchoes, [](const PendingEcho& e) { return e.line.expired(); });
-  // The server's copies come in the order the lines were sent: an accepted echo still waiting
-  // for its copy takes it; with only unanswered echoes the copy waits for their answers.
-  for (auto it = _pendingEchoes.begin(); it != _pendingEchoes.end(); ++it)
-    if (it->answered) {
-      auto echo = it->line.lock();
-      _pendingEchoes.erase(it);
-      ClaimCopy(echo, copy);
-      return true;
+  ForgetStaleEchoes();
+  // The server's copies come in the order the lines were sent: the first accepted echo the copy
+  // can be takes it. A copy no echo can be is a line of the player's sent elsewhere (another
+  // device): it shows as it is.
+  bool mayBeUnanswered = false;
+  for (auto it = _pendingEchoes.begin(); it != _pendingEchoes.end(); ++it) {
+    auto echo = it->line.lock();
+    if (!echo || !CanBeCopyOf(*echo, *copy)) continue;
+    if (!it->answered) {
+      mayBeUnanswered = true;
+      continue;
     }
-  if (_pendingEchoes.empty()) return false;
+    _pendingEchoes.erase(it);
+    ClaimCopy(echo, copy);
+    return true;
+  }
+  // It may be the copy of a line whose answer is still on its way: it waits for that answer.
+  if (!mayBeUnanswered) return false;
   _heldCopies.push_back(copy);
   return true;
 }
@@ -482,30 +505,41 @@ void RoomChatView::ForgetEcho(const std::shared_ptr<ChatMessageData>& echo) {
 }
 
 void RoomChatView::ReleaseHeldCopies() {
-  const bool waiting = std::any_of(_pendingEchoes.begin(), _pendingEchoes.end(), [](const PendingEcho& e) { return !e.answered; });
-  if (waiting || _heldCopies.empty()) return;
-  // No request is waiting for its answer any more: what is still held came from elsewhere.
-  auto held = std::move(_heldCopies);
-  _heldCopies.clear();
-  for (const auto& copy : held) OnNewChatMessage(copy);
+  if (_heldCopies.empty()) return;
+  // A held copy that no echo still waiting for its answer can be came from elsewhere: it goes on
+  // as a line of its own (or to an accepted echo it can be).
+  std::vector<std::shared_ptr<ChatMessageData>> released;
+  std::erase_if(_heldCopies, [&](const std::shared_ptr<ChatMessageData>& copy) {
+    const bool waits = std::any_of(_pendingEchoes.begin(), _pendingEchoes.end(), [&](const PendingEcho& e) {
+      auto echo = e.line.lock();
+      return echo && !e.answered && CanBeCopyOf(*echo, *copy);
+    });
+    if (!waits) released.push_back(copy);
+    return !waits;
+  });
+  for (const auto& copy : released) OnNewChatMessage(copy);
 }
 
 void RoomChatView::ConfirmOwnMessage(const std::string& echoId) {
   if (echoId.empty()) return;
-  std::erase_if(_pendingEchoes, [](const PendingEcho& e) { return e.line.expired(); });
+  ForgetStaleEchoes();
   auto it = std::find_if(_pendingEchoes.begin(), _pendingEchoes.end(), [&](const PendingEcho& e) {
     auto line = e.line.lock();
     return line && !e.answered && line->id == echoId;
   });
   if (it == _pendingEchoes.end()) return;
-  if (!_heldCopies.empty()) {
-    auto echo = it->line.lock();
+  auto echo = it->line.lock();
+  // The copy may have come before the answer: the first held one this line can be is its copy.
+  auto held = std::find_if(_heldCopies.begin(), _heldCopies.end(),
+                           [&](const std::shared_ptr<ChatMessageData>& copy) { return CanBeCopyOf(*echo, *copy); });
+  if (held != _heldCopies.end()) {
+    auto copy = *held;
+    _heldCopies.erase(held);
     _pendingEchoes.erase(it);
-    auto copy = _heldCopies.front();
-    _heldCopies.erase(_heldCopies.begin());
     ClaimCopy(echo, copy);
   } else {
     it->answered = true;
+    it->answeredAt = engine::Time::realtimeSinceStartup();
   }
   ReleaseHeldCopies();
 }

@@ -159,6 +159,8 @@ class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts,
   // The server accepted the own line whose echo has this local id: the echo takes the server's
   // copy of it (which may come before or after the answer) in place of a second line.
   void ConfirmOwnMessage(const std::string& echoId);
+  // How long an accepted line waits for the server's copy before a like line counts as new.
+  static constexpr double kEchoCopyWaitSeconds = 10;
   // The owner refused the line being sent (a message ban): the input keeps what was typed.
   void KeepUnsentInput() { _keepUnsentInput = true; }
   void RefreshChat();
@@ -435,7 +437,12 @@ class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts,
   struct PendingEcho {
     std::weak_ptr<ChatMessageData> line;
     bool answered = false;
+    // When the answer came (real seconds): a copy that never follows is not waited for long.
+    double answeredAt = 0;
   };
+  // Whether `copy` may be the server's copy of `echo`: its text, or its text trimmed.
+  static bool CanBeCopyOf(const ChatMessageData& echo, const ChatMessageData& copy);
+  void ForgetStaleEchoes();
   std::vector<PendingEcho> _pendingEchoes;
   std::vector<std::shared_ptr<ChatMessageData>> _heldCopies;
   bool _keepUnsentInput = false;

@@ -31,6 +31,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "notifications/InGameNotificationController.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "notifications/NotificationBuilder.h"
 #include "notifications/NotificationCreator.h"
 #include "core/utils/log/Logg.h"
@@ -217,26 +218,7 @@ engine::Routine RoomScreen::SendComplainAndTell(uint64_t userId, std::string mes
 
 engine::Routine RoomScreen::SendComplain(UI::ProgressStatePtr state, uint64_t userId, int reasonId, std::string messageText) {
   const RoomCollaborators* g = app();
-  if (!g || !g->backendConnection) {
-    state->OnFailed("No backend connection");
-    co_return;
-  }
-  Network::ComplainSendRequest request;
-  request.userId = userId;
-  request.reason = reasonId;
-  request.comment = std::move(messageText);
-  auto child = state->SeparateSubProgressWithResult<std::shared_ptr<Network::ComplainSendResponse>>(1);
-  co_await g->backendConnection->SendServerRequestAsync<Network::ComplainSendRequest, Network::ComplainSendResponse>(child, request);
-  if (state->isFailed()) co_return;
-  if (!child->isSuccess()) {
-    state->OnFailed(child->error());
-    co_return;
-  }
-  if (!child->result() || !child->result()->result) {
-    state->OnFailed("success == false");
-    co_return;
-  }
-  state->Complete();
+  co_await SupportService::SendComplaint(state, g ? g->backendConnection : nullptr, userId, reasonId, std::move(messageText));
 }
 
 void RoomScreen::DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string&) {

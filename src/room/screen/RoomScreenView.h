@@ -444,7 +444,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ShowExitDropdown(const FriendListDialogData* data, const MatchedPlayersData* matchedUsers,
                         const std::vector<ShortProfile>* onboardingPartners);
   void HideDropdown();
-  void SetRoomChangingAnimation(bool changing) { _roomChanging = changing; }
+  // A change begun ends with the next table's entry; one that brings no table ends after
+  // kRoomChangeWaitSeconds, whichever path began it, and the controls take presses again.
+  void SetRoomChangingAnimation(bool changing);
+  static constexpr float kRoomChangeWaitSeconds = 30.0f;
   // The seat of the local player, none when the player has no seat or no profile.
   PlayerSlot* mySlot() const;
   PlayerSlot* FindPlayerSlot(uint64_t userId) const;
@@ -590,6 +593,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // partner selection, or a kick of the local player). The first entry is no change: there is no
   // last table to cover, so it shows its table at once and only reveals it.
   bool _roomChanging = false;
+  // Counts the changes begun, so that only the last one's wait may end it.
+  uint64_t _roomChangeAttempt = 0;
   bool _firstRoomEnter = true;
   bool _isTutorial = false;
   bool _exitToMeta = false;

@@ -26,7 +26,6 @@ namespace Vorl::Room {
 
 namespace {
 // How long a change waits for the next table before the table is the player's again.
-constexpr float kRoomChangeWaitSeconds = 30.0f;
 }  // namespace
 
 void RoomScreenView::InitDropdown() {
@@ -166,24 +165,30 @@ void RoomScreenView::OnChangeRoomPressed(bool international, bool isVoice, RoomP
   // One change at a time: the press waits for the next table's entry.
   if (!model || _roomChanging) return;
   if (model->TryLockChangeRoom()) return;
-  _roomChanging = true;
+  SetRoomChangingAnimation(true);
   ClearRoomToChange();
   model->ChangeRoom(international, isVoice, roomPlayType);
   if (Chat::RoomChatView* chat = chatView()) chat->HideReplyPanel();
+}
+
+void RoomScreenView::SetRoomChangingAnimation(bool changing) {
+  _roomChanging = changing;
+  const uint64_t attempt = ++_roomChangeAttempt;
+  if (!changing) return;
   // A change that brings no table ends after a while: the player is at this table still, and
   // the control takes presses again.
   RoomState* r = room();
-  StartCoroutine([](RoomScreenView* self, int fromRoomId) -> engine::Routine {
+  StartCoroutine([](RoomScreenView* self, int fromRoomId, uint64_t attempt) -> engine::Routine {
     co_await engine::WaitSeconds(kRoomChangeWaitSeconds);
     RoomState* now = self->room();
-    if (!self->_roomChanging || !now || now->roomId != fromRoomId) co_return;
+    if (!self->_roomChanging || attempt != self->_roomChangeAttempt || !now || now->roomId != fromRoomId) co_return;
     Logg::LogWarning("[RoomScreenView] No table came " + std::to_string(static_cast<int>(kRoomChangeWaitSeconds)) +
                      " s after the room change; the player stays at room " + std::to_string(fromRoomId));
     self->_roomChanging = false;
     // The table the player still sits at shows its round again.
     if (self->_centralZone && !now->isTutorial && now->roomPlayType() == RoomPlayTypeEnum::bottleRoom)
       self->_centralZone->ShowCurrentState();
-  }(this, r ? r->roomId : 0));
+  }(this, r ? r->roomId : 0, attempt));
 }
 
 void RoomScreenView::ClearRoomToChange() {

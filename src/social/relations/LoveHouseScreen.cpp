@@ -245,7 +245,8 @@ void LoveHouseScreenView::Init(bool isMyLoveHouse, const Config::LoveHouseConfig
       break;
     }
   _confirmedPublicRing = _publicRing;
-  ++_changeGeneration;
+  _confirmedGeneration = ++_changeGeneration;
+  _lastChangeAnswered = true;
   FillRings();
   if (_partnersPanel) {
     auto self = weak<LoveHouseScreenView>();
@@ -297,23 +298,35 @@ void LoveHouseScreenView::ChangePublicRing(int32_t ringId) {
   };
   setMain(ringId);
   const uint64_t generation = ++_changeGeneration;
+  _lastChangeAnswered = false;
   auto self = weak<LoveHouseScreenView>();
   auto routine = [](LoveHouseScreen* m, engine::Weak<LoveHouseScreenView> weakView, int32_t id,
                     uint64_t changeGeneration) -> engine::Routine {
     auto s = std::make_shared<Merovint::Utils::ProgressState>();
     co_await m->SetPublicRing(s, id);
     LoveHouseScreenView* view = weakView.get();
-    // A later change (or a reload) stands over this answer.
-    if (!view || view->_changeGeneration != changeGeneration) co_return;
-    if (s->isFailed()) {
-      // The server kept the earlier public ring: so does the screen.
+    if (!view) co_return;
+    // What the server took is the ring a later refusal goes back to, whatever shows meanwhile;
+    // an older change's answer that comes late does not undo a newer one's.
+    if (!s->isFailed() && changeGeneration > view->_confirmedGeneration) {
+      view->_confirmedPublicRing = id;
+      view->_confirmedGeneration = changeGeneration;
+    }
+    const bool last = view->_changeGeneration == changeGeneration;
+    if (last) view->_lastChangeAnswered = true;
+    // While a later change waits for its answer, that change shows.
+    if (!last && !view->_lastChangeAnswered) co_return;
+    if (last && !s->isFailed()) {
+      if (view->_partnersPanel) view->_partnersPanel->ShowRing(id);
+      co_return;
+    }
+    // Refused, or answered after the last change was: the ring the server holds shows.
+    if (view->_publicRing != view->_confirmedPublicRing) {
       view->_publicRing = view->_confirmedPublicRing;
       for (auto& ring : view->_rings) ring.isMain = ring.ringData.id == view->_publicRing;
       view->FillRings();
-      co_return;
     }
-    view->_confirmedPublicRing = id;
-    if (view->_partnersPanel) view->_partnersPanel->ShowRing(id);
+    if (view->_partnersPanel) view->_partnersPanel->ShowRing(view->_confirmedPublicRing);
   };
   // The screen's routine: it ends with the view.
   StartCoroutine(routine(model, self, ringId, generation));

@@ -133,6 +133,10 @@ class LoveHouseScreenView : public UI::AScreenView<LoveHouseScreen> {
   int32_t _publicRing = 0;
   int32_t _confirmedPublicRing = 0;
   uint64_t _changeGeneration = 0;
+  // The change whose success set _confirmedPublicRing (an older answer arriving later does not
+  // undo a newer one), and whether the last change has its answer.
+  uint64_t _confirmedGeneration = 0;
+  bool _lastChangeAnswered = true;
 };
 
 }  // namespace Vorl

@@ -14,6 +14,7 @@
 #include "social/SocialCollaborators.h"
 #include "social/relations/AdvancedRelationsScreen.h"
 #include "social/relations/RelationsService.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 
@@ -152,6 +153,9 @@ void RelationSettingsScreen::OnSettingApply(int settingId, RelationSettingType s
   relations->SetRelationSetting(_screenParameters.otherProfile->userId, settingId, settingType,
                                 [this, life](int id, RelationSettingType type) {
                                   if (!life.expired()) OnRequestSuccess(id, type);
+                                },
+                                [life] {
+                                  if (!life.expired()) UI::Dialogs::ShowActionFailedToast();
                                 });
 }
 

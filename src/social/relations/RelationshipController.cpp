@@ -14,7 +14,8 @@
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
-#include "engine/ui/WebView.h"
+#include "engine/net/HostAllowList.h"
+#include "net/backend/BackendConnectionSettings.h"
 #include "data/config/ModulesController.h"
 #include "net/records/Profile.h"
 #include "net/records/RelationsEventsRecords.h"
@@ -92,14 +93,11 @@ void RelationshipController::OnModuleUpdated(const std::vector<std::string>& key
     }
 }
 
-std::string RelationshipController::FaqAddress(const std::string& faqUrl, const std::string& anchor) {
+std::string RelationshipController::FaqAddress(const std::string& faqUrl, const std::string& anchor,
+                                               const std::vector<std::string>& helpHosts) {
   const std::string base = faqUrl.substr(0, faqUrl.find('#'));
-  constexpr const char* kScheme = "https://";
-  if (base.rfind(kScheme, 0) != 0) return {};
-  const std::string rest = base.substr(8);
-  const std::string authority = rest.substr(0, rest.find_first_of("/?"));
-  if (authority.empty() || authority.find('@') != std::string::npos) return {};
-  if (!engine::WebView::IsAllowedAddress(base, authority.substr(0, authority.find(':')))) return {};
+  // The address is the server's: the web view opens only pages of the deployment's help hosts.
+  if (base.rfind("https://", 0) != 0 || !engine::IsAddressOnHosts(base, helpHosts)) return {};
   std::string fragment;
   static const char* const kHex = "0123456789ABCDEF";
   for (unsigned char c : anchor.size() && anchor[0] == '#' ? anchor.substr(1) : anchor) {
@@ -117,9 +115,12 @@ std::string RelationshipController::FaqAddress(const std::string& faqUrl, const 
 void RelationshipController::ShowFaq(const std::string& anchor) {
   Statistic::Send("relationship_faq_open", anchor, "");
   const auto record = RelationshipRecord();
-  const std::string url = FaqAddress(record ? record->faqUrl : std::string(), anchor);
+  static const std::vector<std::string> kNoHosts;
+  const auto* settings = Network::BackendConnectionSettings::hasInstance() ? Network::BackendConnectionSettings::instance() : nullptr;
+  const std::string url = FaqAddress(record ? record->faqUrl : std::string(), anchor, settings ? settings->helpHosts : kNoHosts);
   if (url.empty()) {
-    Logg::LogError("[RelationshipController] The help page's address is not an https page: " + (record ? record->faqUrl : std::string()));
+    Logg::LogError("[RelationshipController] The help page's address is not an https page of the help hosts: " +
+                   (record ? record->faqUrl : std::string()));
     return;
   }
   if (UI::Openers* ui = RelationshipUi()) ui->ShowWebView(url);

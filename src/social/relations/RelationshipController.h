@@ -117,9 +117,10 @@ class RelationshipController {
   void CheckShowWeddingAvailableDialog();
   void CheckShowFlirtationAvailableDialog();
   // The help page of `anchor`: the module's "faqUrl" with the anchor as its fragment. Only an
-  // https address with a host and without user info is opened; the anchor cannot leave the
+  // https address on one of `helpHosts`, without user info, is opened; the anchor cannot leave the
   // fragment (anything but letters, digits and "-_.~" is percent-encoded). Empty otherwise.
-  static std::string FaqAddress(const std::string& faqUrl, const std::string& anchor);
+  static std::string FaqAddress(const std::string& faqUrl, const std::string& anchor,
+                                const std::vector<std::string>& helpHosts);
   // "relationship_faq_open" with the anchor, then the web view at FaqAddress; a refused address is
   // logged and nothing opens.
   static void ShowFaq(const std::string& anchor);

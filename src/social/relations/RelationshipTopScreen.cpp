@@ -209,6 +209,11 @@ void WeddingsTopView::Initialize(const Config::WeddingsTopElementData& data,
   _itemPressed = nullptr;
   if (!data.house || data.house->partners.size() < 2) {
     Logg::LogError("Partners data is less than partners views!");
+    // The row may have shown another couple: none of them stays on a house that lacks its pair.
+    UI::Dialogs::SetText(_firstName, "");
+    UI::Dialogs::SetText(_secondName, "");
+    if (_firstAvatar) _firstAvatar->Reset();
+    if (_secondAvatar) _secondAvatar->Reset();
     return;
   }
   const auto& partners = data.house->partners;

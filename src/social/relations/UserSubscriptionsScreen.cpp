@@ -527,8 +527,12 @@ void UserSubscriptionsScreen::DeleteSubscription(uint64_t id, const std::string&
       if (life.expired()) return;
       _deleting.erase(id);
       if (auto* view = _view()) view->ShowFullScreenLoading(false);
-      if (!removed) Logg::LogError("Failed to delete subscription error: " + error);
-      else if (generation == _generation) RemoveSubscriptionRow(id);
+      if (!removed) {
+        Logg::LogError("Failed to delete subscription error: " + error);
+        UI::Dialogs::ShowActionFailedToast();
+      } else if (generation == _generation) {
+        RemoveSubscriptionRow(id);
+      }
     };
     subscriptions->DeleteUserSubscription(
         id, [ended] { ended(true, ""); }, [ended](const std::string& error) { ended(false, error); });
@@ -560,7 +564,9 @@ void UserSubscriptionsScreen::RemoveSubscriptionRow(uint64_t id) {
     return;
   }
   _subscribesData.erase(found);
-  if (auto* view = _view()) view->SetList(SubscriptionPageType::Subscribes, _subscribesData);
+  // The list shown stays the one the search text asks for.
+  if (auto* view = _view())
+    view->SetList(SubscriptionPageType::Subscribes, FilterByFirstName(_subscribesData, _searchText), !_searchText.empty());
 }
 
 void UserSubscriptionsScreen::GoToPreviousScreen() {

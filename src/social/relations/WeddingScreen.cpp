@@ -370,6 +370,21 @@ void WeddingControlPanel::UpdateRingListIfNeeded() {
   ShowRingChoice();
 }
 
+void WeddingCountdown::Start(int seconds) {
+  _endTime = engine::Time::realtimeSinceStartup() + std::max(0, seconds);
+  _running = true;
+}
+
+int WeddingCountdown::secondsLeft() const {
+  return static_cast<int>(std::max(0.0, _endTime - engine::Time::realtimeSinceStartup()));
+}
+
+bool WeddingCountdown::Ended() {
+  if (!_running || engine::Time::realtimeSinceStartup() < _endTime) return false;
+  _running = false;
+  return true;
+}
+
 std::vector<WeddingState> WeddingSendProposePanel::getActiveStates() const { return {WeddingState::WaitingResponse}; }
 
 void WeddingSendProposePanel::ApplyData(WeddingState) {
@@ -377,25 +392,21 @@ void WeddingSendProposePanel::ApplyData(WeddingState) {
   UI::Dialogs::SetText(_sentPartnerName, WeddingFirstName(partner));
   WeddingShowAvatar(_sentPartnerAvatar, partner);
   if (_sentRing) _sentRing->Init(ringId, WeddingRingTier::RichAnimation);
-  _endTime = engine::Time::realtimeSinceStartup() + std::max(0, secondsLeft);
-  _timerRunning = true;
+  _countdown.Start(secondsLeft);
   ShowTimeLeft();
 }
 
 void WeddingSendProposePanel::ShowTimeLeft() {
-  const double left = std::max(0.0, _endTime - engine::Time::realtimeSinceStartup());
-  const int total = static_cast<int>(left);
+  const int total = _countdown.secondsLeft();
   char text[32];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", total / 3600, (total / 60) % 60, total % 60);
   UI::Dialogs::SetText(_timerText, text);
 }
 
 void WeddingSendProposePanel::Update() {
-  if (!_timerRunning) return;
+  if (!_countdown.running()) return;
   ShowTimeLeft();
-  if (engine::Time::realtimeSinceStartup() < _endTime) return;
-  _timerRunning = false;
-  if (timerEndCallback) timerEndCallback();
+  if (_countdown.Ended() && timerEndCallback) timerEndCallback();
 }
 
 std::vector<WeddingState> WeddingReceiveProposePanel::getActiveStates() const { return {WeddingState::ProposalReceived}; }
@@ -404,14 +415,28 @@ void WeddingReceiveProposePanel::ApplyData(WeddingState) {
   UI::Dialogs::SetText(_receivedPartnerName, WeddingFirstName(partner));
   WeddingShowAvatar(_receivedPartnerAvatar, partner);
   if (_receivedRing) _receivedRing->Init(ringId, WeddingRingTier::RichAnimation);
-  const auto record = WeddingRecord();
-  const int timeout = record && record->marriageInfo ? record->marriageInfo->proposalTimeout : 0;
+  _countdown.Start(secondsLeft);
+  _shownHours = -1;
+  ShowTimeLeft();
+  if (_acceptButton) _acceptButton->SetInteractable(true);
+  if (_refuseButton) _refuseButton->SetInteractable(true);
+}
+
+void WeddingReceiveProposePanel::ShowTimeLeft() {
+  // The hours the proposal still has, not the whole time a proposal is given.
+  const int hours = WeddingHoursCeiling(_countdown.secondsLeft());
+  if (hours == _shownHours) return;
+  _shownHours = hours;
   UI::Dialogs::SetText(_commentText,
                        UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_wedding_receive_proposal_comment",
                                                                 "You have {amount} hours to accept or reject the offer."),
-                                               "{amount}", std::to_string(WeddingHoursCeiling(timeout))));
-  if (_acceptButton) _acceptButton->SetInteractable(true);
-  if (_refuseButton) _refuseButton->SetInteractable(true);
+                                               "{amount}", std::to_string(hours)));
+}
+
+void WeddingReceiveProposePanel::Update() {
+  if (!_countdown.running()) return;
+  ShowTimeLeft();
+  if (_countdown.Ended() && timerEndCallback) timerEndCallback();
 }
 
 // ---- Model
@@ -577,6 +602,7 @@ void WeddingScreen::RefuseProposal(const std::shared_ptr<ShortProfile>& profile)
       if (alive.expired()) co_return;
       if (s->isFailed()) {
         Logg::LogError("RefuseProposal is failed: " + s->error());
+        UI::Dialogs::ShowActionFailedToast();
         co_return;
       }
       self->_shownState = WeddingState::Lonely;
@@ -636,6 +662,14 @@ void WeddingScreenView::Init(const Network::RelationshipWeddingResponse& answer,
   if (_receivePanel) {
     _receivePanel->partner = answer.partnerProfile;
     _receivePanel->ringId = answer.ringId;
+    // The receiver's time left comes with the answer as the sender's does; a server that sends
+    // none leaves the whole time a proposal is given.
+    const auto record = WeddingRecord();
+    const int timeout = record && record->marriageInfo ? record->marriageInfo->proposalTimeout : 0;
+    _receivePanel->secondsLeft = answer.requestTimeLeft > 0 ? answer.requestTimeLeft : timeout;
+    _receivePanel->timerEndCallback = [self] {
+      if (auto* view = self.get()) view->SwitchToLonely();
+    };
     _receivePanel->acceptCallback = [self] {
       auto* view = self.get();
       WeddingScreen* model = view ? view->_viewModel() : nullptr;

@@ -169,6 +169,21 @@ class WeddingControlPanel : public AWeddingStateComponent {
   int32_t _chosenRingId = 0;
 };
 
+// The seconds a proposal has left, counted down on the real clock as the server counts them.
+class WeddingCountdown {
+ public:
+  void Start(int seconds);
+  void Stop() { _running = false; }
+  bool running() const { return _running; }
+  int secondsLeft() const;
+  // True once, at the first look after the count reached zero.
+  bool Ended();
+
+ private:
+  double _endTime = 0;
+  bool _running = false;
+};
+
 class WeddingSendProposePanel : public AWeddingStateComponent {
  public:
   std::vector<Config::WeddingState> getActiveStates() const override;
@@ -181,7 +196,7 @@ class WeddingSendProposePanel : public AWeddingStateComponent {
 
  protected:
   void Update() override;
-  void OnHidden() override { _timerRunning = false; }
+  void OnHidden() override { _countdown.Stop(); }
 
  private:
   void ShowTimeLeft();
@@ -190,8 +205,7 @@ class WeddingSendProposePanel : public AWeddingStateComponent {
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _sentPartnerAvatar);
   VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _sentRing);
   VORL_OPTIONAL_PART(engine::Text, _timerText);
-  double _endTime = 0;
-  bool _timerRunning = false;
+  WeddingCountdown _countdown;
 };
 
 class WeddingReceiveProposePanel : public AWeddingStateComponent {
@@ -202,11 +216,21 @@ class WeddingReceiveProposePanel : public AWeddingStateComponent {
   int32_t ringId = 0;
   std::function<void()> acceptCallback;
   std::function<void(const std::shared_ptr<ShortProfile>&)> refuseCallback;
+  // The seconds the proposal has left to be answered, and what runs when they are over.
+  int secondsLeft = 0;
+  std::function<void()> timerEndCallback;
   engine::Text* commentText() const { return _commentText; }
   engine::Button* acceptButton() const { return _acceptButton; }
   engine::Button* refuseButton() const { return _refuseButton; }
 
+ protected:
+  void Update() override;
+  void OnHidden() override { _countdown.Stop(); }
+
  private:
+  void ShowTimeLeft();
+  WeddingCountdown _countdown;
+  int _shownHours = -1;
   VORL_OPTIONAL_PART(engine::Text, _receivedPartnerName);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _receivedPartnerAvatar);
   VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _receivedRing);

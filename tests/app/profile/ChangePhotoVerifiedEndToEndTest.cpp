@@ -2,13 +2,16 @@
 // refusal with the attempts left, another photo's verdict ignored, a verdict that never comes
 // ending the wait with a new try, and a verified photo saved with the counts.
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "app/startup/StartupTestSupport.h"
+#include "data/config/ModulesConfig.h"
 #include "dialogs/social/ChangePhotoVerifiedDialog.h"
 #include "engine/ui/UiControls.h"
 #include "platform/GalleryPicker.h"
 #include "sandbox/Content.h"
+#include "sandbox/ProfileEditRoutes.h"
 #include "sandbox/ProfileRoutes.h"
 #include "ui/facade/VorlUI.h"
 
@@ -25,6 +28,7 @@ class ChangePhotoVerifiedEndToEndTest : public StartupTest {
     StartupTest::SetUp();
     profiles = sandbox::ProfileWorld::Generate(server.baseUrl());
     sandbox::InstallProfileRoutes(server, profiles, world.player);
+    sandbox::InstallProfileEditRoutes(server, edits);
     platform::GalleryPicker::ResetForTests();
   }
   void TearDown() override {
@@ -52,6 +56,7 @@ class ChangePhotoVerifiedEndToEndTest : public StartupTest {
   }
   std::string LastUrl() const { return "content/image/photo_upload_" + std::to_string(profiles.uploadedPhotos.size()) + ".png"; }
   sandbox::ProfileWorld profiles;
+  sandbox::ProfileEditWorld edits;
 };
 
 TEST_F(ChangePhotoVerifiedEndToEndTest, VerdictsAreCountedAWaitEndsAndOnlyTheOwnPhotosVerdictCounts) {
@@ -72,7 +77,8 @@ TEST_F(ChangePhotoVerifiedEndToEndTest, VerdictsAreCountedAWaitEndsAndOnlyTheOwn
   EXPECT_EQ(view->titleText(), "Upload your photo");
 
   // The server refuses the upload itself: the general refusal, one unsuccessful verification.
-  Pick(dialog, "refuse_first.png");
+  profiles.nextUploads = {sandbox::ProfileWorld::kRefusedUpload};
+  Pick(dialog, "first.png");
   ASSERT_TRUE(StepUntil([&] { return !view->errorDescription().empty(); }, 600));
   EXPECT_EQ(view->titleText(), "Photo dont verified");
   EXPECT_EQ(view->errorDescription(), "The photo did not pass verification, there is something wrong with it, you need to choose another photo");
@@ -119,6 +125,54 @@ TEST_F(ChangePhotoVerifiedEndToEndTest, VerdictsAreCountedAWaitEndsAndOnlyTheOwn
   Verdict("rejected", LastUrl(), 1);
   Step(30);
   EXPECT_EQ(results.size(), 1u);
+}
+
+// The skip ends the step only once the standard picture is set: a failed or refused request keeps
+// the dialog with the error, and the skip takes another press.
+TEST_F(ChangePhotoVerifiedEndToEndTest, TheSkipEndsOnlyWithTheStandardPictureSet) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  std::vector<std::string> results;
+  ChangePhotoVerifiedDialog::ShowParameters p;
+  p.onDone = [&](const std::string& result, int, int) { results.push_back(result); };
+  Config::ModulesConfig::instance().UpdateModules({Config::Module{"dating", true, {R"({"canSkipUploadPhoto":true})"}}});
+  UI::VorlUI::instance()->ShowDialogImmediately<ChangePhotoVerifiedDialog>(p);
+  ASSERT_TRUE(StepUntil([&] { return Shown() != nullptr; }, 300));
+  auto* dialog = Shown();
+  auto* view = ViewOf(dialog);
+  auto* skip = view->sceneObject()->FindChild("_skipButton")->FindComponent<engine::Button>();
+  ASSERT_TRUE(skip->sceneObject()->isActiveInTree()) << "the dating module lets the photo be skipped";
+
+  struct Row {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const Row rows[] = {
+      {"refused", [&] { edits.defaultPhotoError = "not_allowed"; }},
+      {"failed", [&] {
+         edits.defaultPhotoError.clear();
+         edits.failing = {"api/me/setDefaultPhoto"};
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.arrange();
+    ASSERT_TRUE(StepUntil([&] { return skip->interactable(); }, 900));
+    skip->Click();
+    skip->Click();
+    ASSERT_TRUE(StepUntil([&] { return !view->errorDescription().empty() && skip->interactable(); }, 1800))
+        << "the skip takes presses again after the error";
+    EXPECT_EQ(view->errorDescription(), "Saving profile error, please try later");
+    EXPECT_EQ(Shown(), dialog) << "the step stays";
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(edits.defaultPhotos, 0);
+  }
+
+  edits.failing.clear();
+  skip->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown() == nullptr; }, 600));
+  EXPECT_EQ(results, (std::vector<std::string>{"skipped"}));
+  EXPECT_EQ(edits.defaultPhotos, 1);
 }
 
 }  // namespace

@@ -232,7 +232,8 @@ TEST_F(ProfileEndToEndTest, APhotoUploadIsShownWhenAcceptedAndTheOldPhotoStaysWh
   Step(60);
   EXPECT_EQ(server.RequestCount("api/me/update_photo"), 0);
   EXPECT_FALSE(Shown("_loadingSpinnerPhoto"));
-  const auto refused = std::filesystem::path(vorltest::TestDataRoot()) / "refuse_me.png";
+  profiles.nextUploads = {sandbox::ProfileWorld::kRefusedUpload};
+  const auto refused = std::filesystem::path(vorltest::TestDataRoot()) / "me_refused.png";
   std::ofstream(refused, std::ios::binary) << sandbox::MakePng(64, 48, 3);
   const std::string before = playerStats->profile().photo ? playerStats->profile().photo->GetPhoto(200, false) : "";
   platform::GalleryPicker::SetNextPickForTests(refused.string());

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "analytics/LogHandler.h"
+#include "analytics/ChannelUtils.h"
 #include "app/Game.h"
+#include "engine/device/DeviceInfo.h"
 #include "app/startup/StartupTestSupport.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Engine.h"
@@ -101,6 +103,28 @@ TEST_F(SupportFormsEndToEndTest, AComplaintNeedsBothFieldsAndAPhotoComplaintHide
   Step(60);
   EXPECT_EQ(CurrentScreen(), "ComplainScreen");
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen"; }, 600));
+}
+
+// A complaint the server answers but does not take is no complaint sent: the player shows again
+// and the form stays to send once more.
+TEST_F(SupportFormsEndToEndTest, ARefusedPhotoComplaintIsAFailureAndShowsThePlayerAgain) {
+  ToLobby();
+  profiles.complaintsRefusedAbout = {612};
+  Open("ComplainScreen", uint64_t{612});
+  Handle<engine::Dropdown>("_dropdownSubject")->SetValue(2);
+  Handle<engine::InputField>("_fieldReason")->SetText("Not a real photo");
+  Send();
+  EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(612)) << "hidden before the answer";
+  ASSERT_TRUE(StepUntil([&] { return SendEnabled(); }, 900)) << "the form takes another press";
+  EXPECT_FALSE(playerStats->blackList().IsPlayerInBlackList(612)) << "the server did not take it";
+  Step(120);
+  EXPECT_EQ(CurrentScreen(), "ComplainScreen") << "no thanks, no way back as after a complaint sent";
+  EXPECT_TRUE(profiles.complaints.empty());
+
+  profiles.complaintsRefusedAbout.clear();
+  Send();
+  ASSERT_TRUE(StepUntil([&] { return profiles.complaints.size() == 1; }, 900));
+  EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(612));
 }
 
 TEST_F(SupportFormsEndToEndTest, OnlyAnotherReasonLeavesThePlayerVisible) {
@@ -198,6 +222,11 @@ TEST_F(SupportFormsEndToEndTest, ATicketIsCheckedAndASubjectThatAsksForTheLogSen
   ASSERT_TRUE(StepUntil([&] { return profiles.tickets.size() == 1; }, 900));
   EXPECT_EQ(profiles.tickets[0]["subjectId"], "1");
   EXPECT_EQ(profiles.tickets[0]["comment"], "Order id: GPA.1234");
+  const std::string info = profiles.tickets[0].value("device_info", "");
+  EXPECT_NE(info.find("INFO_DEVICE_MODEL: "), std::string::npos);
+  for (const std::string& secret : {engine::DeviceInfo::deviceName(), Vorl::ChannelUtils::deviceUid()}) {
+    if (!secret.empty()) { EXPECT_EQ(info.find(secret), std::string::npos) << "the device's name and id stay home: " << info; }
+  }
   ASSERT_EQ(profiles.ticketLogs.size(), 1u) << "the log travels as a file part";
   EXPECT_TRUE(logHandler->isWriting()) << "the log writer closed for the packing is open again";
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen"; }, 900)) << "back after the thanks";

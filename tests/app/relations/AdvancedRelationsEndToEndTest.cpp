@@ -27,6 +27,7 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
 #include "social/relations/UserRelationProgressViewModel.h"
+#include "ui/dialogs/common/ToastDialog.h"
 
 namespace startup_test {
 namespace {
@@ -217,6 +218,54 @@ TEST_F(AdvancedRelationsEndToEndTest, APairSettingIsChosenFromItsRowAndSentOnce)
   again->OnApplyButtonPressed();
   for (int i = 0; i < 30; ++i) engine::Engine::Step();
   EXPECT_EQ(server.RequestCount("api/datingGoals/setSetting"), 1);
+}
+
+// A pair setting the server refuses keeps the old choice and tells the player; the row can be
+// pressed again and the choice sent again.
+TEST_F(AdvancedRelationsEndToEndTest, ARefusedPairSettingIsToldAndCanBeSentAgain) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(true));
+  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
+  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
+  const auto& items = Service().GetUserRelationsModel().relations();
+  auto found = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->GetCurrentProgressLevel() >= 3; });
+  ASSERT_NE(found, items.end());
+  const uint64_t partnerId = (*found)->GetProfile()->userId;
+  Model()->OnElementPressed(*found, Relations::ButtonType::Settings);
+  ASSERT_TRUE(StepUntil([&] { return At("RelationSettingsScreen"); }, 900)) << CurrentScreen();
+  auto* screen = dynamic_cast<Relations::RelationSettingsScreen*>(uiManager->currentScreen());
+  auto* view = screen ? dynamic_cast<Relations::RelationSettingsScreenView*>(screen->view()) : nullptr;
+  ASSERT_TRUE(view && view->createdSettings().size() == 4u);
+  const auto toasts = [&] {
+    std::vector<std::string> out;
+    for (auto* d : uiManager->visibleDialogs())
+      if (auto* toast = dynamic_cast<UI::Dialogs::ToastDialog*>(d)) out.push_back(UI::Dialogs::ToastDialog::TextOf(toast->parameter()));
+    return out;
+  };
+  const auto apply = [&] {
+    view->createdSettings()[3]->Press();
+    if (!StepUntil([&] { return Dialog<FeatureDialogs::RelationSettingsDialog>() != nullptr; }, 300)) return false;
+    auto* values = dynamic_cast<FeatureDialogs::RelationSettingsDialogView*>(Dialog<FeatureDialogs::RelationSettingsDialog>()->view());
+    if (!values || values->itemViewModels().size() != 3u) return false;
+    values->OnItemPressed(values->itemViewModels()[1]);
+    values->OnApplyButtonPressed();
+    return true;
+  };
+  // The pair is gone on the server's side meanwhile: the setting is refused.
+  auto gone = std::find_if(relations.partners.begin(), relations.partners.end(), [&](const auto& p) { return p.userId == partnerId; });
+  ASSERT_NE(gone, relations.partners.end());
+  const auto kept = *gone;
+  relations.partners.erase(gone);
+  ASSERT_TRUE(apply());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/datingGoals/setSetting") == 1 && !toasts().empty(); }, 900))
+      << "the player is not told";
+  EXPECT_EQ(toasts(), std::vector<std::string>{"Something went wrong, please try again"});
+  EXPECT_EQ(screen->screenParameters().settings[3].currentSettingId, 1) << "the old choice stands";
+
+  relations.partners.push_back(kept);
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("RelationSettingsDialog"); }, 300));
+  ASSERT_TRUE(apply());
+  ASSERT_TRUE(StepUntil([&] { return screen->screenParameters().settings[3].currentSettingId == 2; }, 900)) << "sent again";
+  EXPECT_EQ(server.RequestCount("api/datingGoals/setSetting"), 2);
 }
 
 // The room button joins the partner's table once however often it is pressed; a partner the

@@ -16,6 +16,7 @@
 #include "social/relations/UserSubscriptionsController.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/dialogs/common/ToastDialog.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace startup_test {
@@ -58,8 +59,25 @@ class UserSubscriptionsEndToEndTest : public StartupTest {
     for (int i = 0; i < 30; ++i) engine::Engine::Step();
   }
   Vorl::UI::Dialogs::MessageConfirmationDialog* Confirmation() {
-    if (!StepUntil([&] { return uiManager->hasVisibleDialogs(); }, 300)) return nullptr;
-    return dynamic_cast<Vorl::UI::Dialogs::MessageConfirmationDialog*>(uiManager->visibleDialogs().front());
+    Vorl::UI::Dialogs::MessageConfirmationDialog* found = nullptr;
+    StepUntil([&] {
+      for (auto* dialog : uiManager->visibleDialogs())
+        if ((found = dynamic_cast<Vorl::UI::Dialogs::MessageConfirmationDialog*>(dialog))) return true;
+      return false;
+    }, 300);
+    return found;
+  }
+  std::vector<std::string> ToastTexts() const {
+    std::vector<std::string> out;
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* toast = dynamic_cast<Vorl::UI::Dialogs::ToastDialog*>(dialog)) out.push_back(Vorl::UI::Dialogs::ToastDialog::TextOf(toast->parameter()));
+    return out;
+  }
+  void ConfirmUnfollow(uint64_t id, const std::string& name) {
+    Model()->DeleteSubscription(id, name);
+    auto* dialog = Confirmation();
+    ASSERT_TRUE(dialog);
+    engine::TemplateParts(dialog->view()->sceneObject()).Find<engine::Button>("_yesButton")->Click();
   }
   sandbox::FollowersWorld followers;
 };
@@ -161,6 +179,34 @@ TEST_F(UserSubscriptionsEndToEndTest, AnUnfollowIsConfirmedSentOnceAndARefusalKe
   Settle();
   EXPECT_EQ(Rows(SubscriptionPageType::Subscribes), 9);
   EXPECT_EQ(Model()->subscribesData()[0]->user->userId, second);
+  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Something went wrong, please try again"}) << "the player is told";
+
+  // The unfollow can be asked for again, and goes.
+  followers.refuseAll = false;
+  ASSERT_NO_FATAL_FAILURE(ConfirmUnfollow(second, "Max"));
+  ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 8; }, 900));
+  EXPECT_FALSE(followers.IsFollowed(second));
+}
+
+// An unfollow made while a search is shown leaves the search's rows, less the one unfollowed.
+TEST_F(UserSubscriptionsEndToEndTest, AnUnfollowDuringASearchKeepsTheListFiltered) {
+  ASSERT_NO_FATAL_FAILURE(Open(true, world.player.userId));
+  ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 10; }, 900));
+  View()->OnSearchButtonPressed();
+  View()->searchField()->SetText("o");
+  ASSERT_EQ(Rows(SubscriptionPageType::Subscribes), 4);
+  uint64_t matching = 0;
+  for (const auto& row : Model()->subscribesData())
+    if (row->user && row->user->firstName.find('o') != std::string::npos) {
+      matching = row->user->userId;
+      break;
+    }
+  ASSERT_NE(matching, 0u);
+  ASSERT_NO_FATAL_FAILURE(ConfirmUnfollow(matching, "someone"));
+  ASSERT_TRUE(StepUntil([&] { return Model()->subscribesData().size() == 9u; }, 900)) << "the row never went";
+  Settle();
+  EXPECT_FALSE(followers.IsFollowed(matching));
+  EXPECT_EQ(Rows(SubscriptionPageType::Subscribes), 3) << "the search's rows, not the whole list";
 }
 
 TEST_F(UserSubscriptionsEndToEndTest, AnotherPlayersFollowersShowWithoutTheFollowingPage) {

@@ -20,6 +20,9 @@
 #include "social/relations/WeddingRingPreviewDialog.h"
 #include "social/relations/WeddingRingShopDialog.h"
 #include "social/relations/WeddingRingViews.h"
+#include "social/relations/LoveHouseScreen.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/dialogs/common/ToastDialog.h"
 #include "social/relations/RelationshipTopScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "ui/facade/VorlUI.h"
@@ -222,6 +225,92 @@ TEST_F(WeddingEndToEndTest, FromAProfileTheDearestOwnedRingIsChosenForACourtedCa
 
 // The weddings top opens on the week with the place it was opened from; the next tab's statistic
 // carries the top's own place, and its rows are the server's.
+// A received proposal says the hours it still has, counting down as the sender's timer does, and
+// ends when they are over.
+TEST_F(WeddingEndToEndTest, AReceivedProposalCountsDownTheHoursItHasLeft) {
+  for (int secondsLeft : {3 * 3600 + 60, 5}) {
+    SCOPED_TRACE(secondsLeft);
+    wedding.state = sandbox::WeddingWorld::kProposalReceived;
+    wedding.proposedTo = *wedding.candidates.begin();
+    wedding.proposedRing = 1;
+    wedding.proposalSecondsLeft = secondsLeft;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(View()->state(), WeddingState::ProposalReceived);
+    engine::Text* comment = View()->receivePanel()->commentText();
+    ASSERT_TRUE(comment);
+    if (secondsLeft > 5) {
+      EXPECT_EQ(comment->text(), "You have 4 hours to accept or reject the offer.") << "the time left, not the whole time given";
+      engine::Engine::Step(61, 1.0f);
+      EXPECT_EQ(comment->text(), "You have 3 hours to accept or reject the offer.") << "counting down";
+      Vorl::UI::VorlUI::instance()->ShowScreenNamed("LobbyScreen", {});
+      ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+      continue;
+    }
+    EXPECT_EQ(comment->text(), "You have 1 hours to accept or reject the offer.");
+    engine::Engine::Step(6, 1.0f);
+    ASSERT_TRUE(StepUntil([&] { return View() && View()->state() == WeddingState::Lonely; }, 120)) << "the proposal is over";
+  }
+}
+
+// A decline the server refuses tells the player, and the decline takes presses again.
+TEST_F(WeddingEndToEndTest, ARefusedDeclineIsToldAndMayBePressedAgain) {
+  wedding.state = sandbox::WeddingWorld::kProposalReceived;
+  wedding.proposedTo = *wedding.candidates.begin();
+  wedding.proposedRing = 1;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_EQ(View()->state(), WeddingState::ProposalReceived);
+  engine::Button* refuse = View()->receivePanel()->refuseButton();
+  ASSERT_TRUE(refuse);
+  const auto confirm = [&] {
+    refuse->Click();
+    if (!StepUntil([&] { return uiManager->hasVisibleDialogs(); }, 300)) return false;
+    auto* dialog = dynamic_cast<Vorl::UI::Dialogs::MessageConfirmationDialog*>(uiManager->visibleDialogs().front());
+    if (!dialog) return false;
+    engine::TemplateParts(dialog->view()->sceneObject()).Find<engine::Button>("_yesButton")->Click();
+    return true;
+  };
+  wedding.state = sandbox::WeddingWorld::kLonely;  // the server no longer holds the proposal
+  ASSERT_TRUE(confirm());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/relationship/proposalDecline") == 1; }, 600));
+  const auto toasts = [&] {
+    std::vector<std::string> out;
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* toast = dynamic_cast<Vorl::UI::Dialogs::ToastDialog*>(dialog)) out.push_back(Vorl::UI::Dialogs::ToastDialog::TextOf(toast->parameter()));
+    return out;
+  };
+  ASSERT_TRUE(StepUntil([&] { return !toasts().empty(); }, 600)) << "the player is not told";
+  EXPECT_EQ(toasts(), std::vector<std::string>{"Something went wrong, please try again"});
+  EXPECT_EQ(View()->state(), WeddingState::ProposalReceived);
+  ASSERT_TRUE(StepUntil([&] { return refuse->interactable(); }, 300)) << "the decline takes presses again";
+}
+
+// Two public-ring changes in a row, the first taken and the second refused: the house goes back
+// to the first, the one the server holds, not to the ring before both.
+TEST_F(WeddingEndToEndTest, ARefusedRingChangeGoesBackToTheLastOneTheServerTookEvenWhenOvertaken) {
+  wedding.coupleRing = 1;
+  wedding.ownedRings = {1, 2, 3};
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("LoveHouseScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return At("LoveHouseScreen"); }, 900)) << CurrentScreen();
+  Vorl::LoveHouseScreenView* view = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    auto* screen = uiManager->currentScreen();
+    view = screen ? dynamic_cast<Vorl::LoveHouseScreenView*>(screen->view()) : nullptr;
+    return view && view->publicRing() == 1;
+  }, 900)) << "the own house with its ring";
+  server.HoldAnswers("api/relationship/setPublicRing");
+  view->ChangePublicRing(2);
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/relationship/setPublicRing") == 1; }, 300));
+  wedding.ownedRings.erase(3);
+  view->ChangePublicRing(3);
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/relationship/setPublicRing") == 2; }, 300));
+  EXPECT_EQ(view->publicRing(), 3) << "the last press shows at once";
+  server.StopHolding("api/relationship/setPublicRing");
+  ASSERT_TRUE(StepUntil([&] { return view->publicRing() != 3; }, 900)) << "the refusal never came";
+  Settle(60);
+  EXPECT_EQ(wedding.publicRing, 2);
+  EXPECT_EQ(view->publicRing(), 2) << "the ring the server holds";
+}
+
 TEST_F(WeddingEndToEndTest, TheWeddingsTopOpensOnTheWeekAndOnlyItsFirstStatisticCarriesTheOpeningPlace) {
   statistics->sent.clear();
   Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingsTopScreen", std::string("fromLoveHouse"));

@@ -3,6 +3,7 @@
 // their dialog; a press seats the player beside the friend (the screen's seats match the table's);
 // a full table puts the player in the friend's queue, which the menu then offers to leave; a
 // friend who went offline keeps the player where they are.
+#include <functional>
 #include "app/room/RoomScreenTestSupport.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/JoinFriendDialog.h"
@@ -170,6 +171,45 @@ TEST_F(RoomFriendsEndToEndTest, AJoinAnswerAfterTheEntryStartsNoChange) {
   ASSERT_TRUE(change);
   change->Click();
   EXPECT_TRUE(StepUntil([&] { return sentChanges() == 1; }, 120)) << "the change control ignored the press";
+}
+
+// An accepted join whose table never comes ends like a change from the menu: after the same wait
+// the player is at his table still and may change again; the friend's path and the partner's alike.
+TEST_F(RoomFriendsEndToEndTest, AnAcceptedJoinThatBringsNoTableEndsAfterTheChangesWait) {
+  EnterTable();
+  const int firstRoom = table->roomId();
+  table->options().friendGoneBeforeTheMove = true;
+  struct Row {
+    const char* path;
+    std::function<bool()> press;
+  };
+  const Row rows[] = {
+      {"friend", [&] {
+         JoinFriendDialogView* dialog = OpenFriends();
+         if (!dialog || dialog->elementCount() != 1u) return false;
+         dialog->element(0)->Press();
+         return true;
+       }},
+      {"recent partner", [&] {
+         auto* partners = OpenRecentPartners();
+         if (!partners || partners->elementCount() != 1u) return false;
+         partners->element(0)->Press();
+         return true;
+       }},
+  };
+  int joins = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    ASSERT_TRUE(row.press());
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/room/sit_down_to_friend") == joins + 1; }, 300));
+    ++joins;
+    ASSERT_TRUE(StepUntil([&] { return View()->isRoomChanging(); }, 600)) << "the accepted join began a change";
+    Step(static_cast<int>(Vorl::Room::RoomScreenView::kRoomChangeWaitSeconds * 60) - 120);
+    EXPECT_TRUE(View()->isRoomChanging()) << "the change waits for its table";
+    ASSERT_TRUE(StepUntil([&] { return !View()->isRoomChanging(); }, 600)) << "the change never ended";
+    EXPECT_EQ(table->roomId(), firstRoom);
+    EXPECT_TRUE(AtTable());
+  }
 }
 
 // A recent partner who went offline: the join is refused, and the change it began is over.

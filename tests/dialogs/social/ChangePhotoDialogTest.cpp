@@ -131,7 +131,7 @@ TEST_F(ChangePhotoDialogTest, PickedFilesAreRefusedWithAMessageOrUploadedWithinT
       ASSERT_TRUE(request);
       const sandbox::FormPart* photo = request->Part("photo");
       ASSERT_NE(photo, nullptr);
-      EXPECT_EQ(photo->fileName, row.name);
+      EXPECT_EQ(photo->fileName, "photo.jpg") << "the picked file's name stays on the device";
       auto sent = engine::Texture::FromImageBytes(photo->data);
       ASSERT_TRUE(sent) << "JPEG bytes";
       EXPECT_EQ(sent->width(), row.width);
@@ -149,7 +149,7 @@ TEST_F(ChangePhotoDialogTest, PickedFilesAreRefusedWithAMessageOrUploadedWithinT
       Step(40);
     }
   }
-  EXPECT_EQ(profiles.uploadedPhotos, (std::vector<std::string>{"strip.png", "camera.jpg"}));
+  EXPECT_EQ(profiles.uploadedPhotos, (std::vector<std::string>{"photo.jpg", "photo.jpg"}));
   EXPECT_EQ(CountStatistic("avatar_uploaded_click||text_button|"), 5);
 }
 
@@ -157,7 +157,8 @@ TEST_F(ChangePhotoDialogTest, ServerRefusalsKeepTheDialogAndAnUploadOutlivesItsD
   auto* dialog = Show<ChangePhotoDialog>(ChangePhotoDialogParameters{});
   ASSERT_NE(dialog, nullptr);
   // Moderation refuses the picture, then the attempts run out: each is said, the dialog stays.
-  PickThroughDialog(dialog, File("refuse_me.jpg", Picture(64, 64, false)));
+  profiles.nextUploads = {sandbox::ProfileWorld::kRefusedUpload};
+  PickThroughDialog(dialog, File("me.jpg", Picture(64, 64, false)));
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !Content(dialog)->errorText().empty(); }, 600));
   EXPECT_EQ(Content(dialog)->errorText(), "Invalid photo, try again");
   profiles.photoUploadsLeft = 0;
@@ -179,7 +180,7 @@ TEST_F(ChangePhotoDialogTest, ServerRefusalsKeepTheDialogAndAnUploadOutlivesItsD
   ASSERT_TRUE(WaitForRequests("api/me/update_photo", 3));
   ASSERT_TRUE(WaitForRequests("api/me/get", reloads + 1)) << "the record is loaded after a closed dialog's upload";
   Settle();
-  EXPECT_EQ(profiles.uploadedPhotos, (std::vector<std::string>{"late.jpg"}));
+  EXPECT_EQ(profiles.uploadedPhotos, (std::vector<std::string>{"photo.jpg"}));
 }
 
 TEST_F(ChangePhotoDialogTest, TheStorysPhotoSceneUploadsAPickShowsItAndCompletesOnlyOnSave) {
@@ -444,6 +445,8 @@ TEST_F(ChangePhotoLinkTest, EveryLinkEndingButAMergeOrSwitchSignsBackInWithTheDe
   const Row rows[] = {
       {"failing-1", false, true, false},
       {"error-1", false, true, false},
+      {"unknown-1", false, true, false},
+      {"absent-1", false, true, false},
       {"conflict-1", false, false, true},
       {"merged-1", true, false, false},
       {"switched-1", true, false, false},

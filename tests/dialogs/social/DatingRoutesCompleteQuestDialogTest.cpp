@@ -8,6 +8,8 @@
 #include "dialogs/social/DatingRoutesQuestDialogs.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "engine/ui/Markup.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "sandbox/Sandbox.h"
 #include "shop/ShopCollaborators.h"
 #include "shop/offers/Advertising.h"
@@ -223,6 +225,45 @@ TEST_F(DatingRoutesCompleteQuestDialogTest, AGalleryPhotoIsToldSeenAndAFreeOneCl
   Settle(5);
   EXPECT_EQ(server->RequestCount("api/datingRoutes/setPhotoAvailable"), 2);
   manager->SetupDependencies(nullptr, nullptr);
+}
+
+// A pushed photo id is filled into the gallery's template and the address checked as every other
+// view of a gallery photo checks it: only a content host's picture, climbing no folder, loads.
+TEST_F(DatingRoutesCompleteQuestDialogTest, AGalleryPhotoLoadsOnlyFromTheContentHosts) {
+  StartBackend();
+  const std::string base = server->baseUrl();
+  const std::string host = base.substr(base.find("//") + 2, base.find('/', base.find("//") + 2) - base.find("//") - 2);
+  engine::Markup::SetImageHosts({host});
+  struct Case {
+    std::string photoTemplate;
+    const char* photoId;
+    bool fetched;
+  };
+  const Case cases[] = {
+      {base + "content/image/{photoId}.png", "photo_a", true},
+      {base + "content/image/{photoId}.png", "../../private/x", false},
+      {"https://elsewhere.example/gallery/{photoId}.png", "photo_a", false},
+      {base + "content/image/{photoId}.png", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.photoTemplate + " " + c.photoId);
+    const int before = server->RequestCount("content/image/photo_a.png");
+    Routes(nlohmann::json{{"photoGallery", {{"photoTemplate", c.photoTemplate}, {"items", nlohmann::json::array()}}}}.dump());
+    auto* dialog = Show<DatingRoutesGalleryPhotoDialog>(std::any(DatingRoutesGalleryPhotoDialogParameters{c.photoId, false, true}));
+    ASSERT_NE(dialog, nullptr);
+    auto* photo = engine::TemplateParts(dialog->view()->sceneObject()).Find<::RemoteRawImage>("_photo");
+    ASSERT_NE(photo, nullptr);
+    if (c.fetched) {
+      EXPECT_TRUE(WaitForRequests("content/image/photo_a.png", before + 1));
+    } else {
+      Settle(10);
+      EXPECT_EQ(server->RequestCount("content/image/photo_a.png"), before);
+      EXPECT_EQ(photo->url(), "") << "nothing is loaded";
+    }
+    manager->HideDialog(dialog, false);
+    Step(30);
+  }
+  engine::Markup::SetImageHosts({});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,28 @@ TEST_F(WebRequestTest, InvalidUrlFailsWithoutSending) {
   EXPECT_TRUE(request->isDone());
   EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
   EXPECT_EQ(request->error(), "Invalid URL");
+}
+
+// Only the web's schemes are fetched, whatever their case: a local file, an app resource or another
+// protocol fails at once and nothing is read.
+TEST_F(WebRequestTest, OnlyHttpAndHttpsAddressesAreFetched) {
+  const std::string file = vorltest::TestDataRoot() + "/secret.txt";
+  { std::ofstream(file, std::ios::binary) << "secret"; }
+  for (const std::string& url : std::vector<std::string>{"file://" + file, "FILE://" + file, "qrc:/assets/main.qml",
+                                                         "ftp://127.0.0.1/x", "data:text/plain,secret"}) {
+    SCOPED_TRACE(url);
+    auto request = WebRequest::Get(url);
+    request->SendWebRequest();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
+    EXPECT_EQ(request->text(), "");
+  }
+  server.SetAnswer("api/upper", Answer::Text("fetched"));
+  std::string upper = server.baseUrl() + "api/upper";
+  upper.replace(0, 4, "HTTP");
+  auto request = WebRequest::Get(upper);
+  ASSERT_TRUE(Run(*request));
+  EXPECT_EQ(request->text(), "fetched") << "a scheme's case does not matter";
 }
 
 class WebRequestHost : public engine::Component {};

@@ -71,6 +71,8 @@ class DatingRoutesControllerTest : public BackendTest {
     BackendEventDispatch::ClearAllListenersForTests();
     engine::WebRequest::ClearCookies();
     engine::Preferences::DeleteKey(DatingRoutesController::kNewPhotosKey);
+    for (uint64_t id : {kDatingOwnId, kDatingOwnId + 1})
+      engine::Preferences::DeleteKey(std::string(DatingRoutesController::kNewPhotosKey) + "_" + std::to_string(id));
     BackendTest::SetUp();
     Config::ModulesConfig::instance().Setup();
     Config::ModulesConfig::instance().Reset();
@@ -237,12 +239,31 @@ TEST_F(DatingRoutesControllerTest, APhotoIsReceivedOnceAndTheNewMarkSurvivesUnti
   // The list: once however often added; removing leaves blanks and the others.
   DatingRoutesController::AddNewDatingRoutesPhoto("photo_mira_2");
   DatingRoutesController::AddNewDatingRoutesPhoto("photo_lena_1");
-  EXPECT_EQ(engine::Preferences::GetString(DatingRoutesController::kNewPhotosKey), " photo_mira_2 photo_lena_1");
+  const std::string key = DatingRoutesController::NewPhotosKey();
+  EXPECT_EQ(key, std::string(DatingRoutesController::kNewPhotosKey) + "_" + std::to_string(kDatingOwnId));
+  EXPECT_EQ(engine::Preferences::GetString(key), " photo_mira_2 photo_lena_1");
   DatingRoutesController::RemoveNewDatingRoutesPhoto("photo_mira_2");
-  EXPECT_EQ(engine::Preferences::GetString(DatingRoutesController::kNewPhotosKey), "  photo_lena_1");
+  EXPECT_EQ(engine::Preferences::GetString(key), "  photo_lena_1");
   EXPECT_FALSE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_mira_2"));
   EXPECT_TRUE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_lena_1"));
   EXPECT_FALSE(DatingRoutesController::IsNewDatingRoutesPhoto("")) << "an empty piece is never a photo";
+  EXPECT_FALSE(engine::Preferences::HasKey(DatingRoutesController::kNewPhotosKey)) << "nothing kept for the device";
+}
+
+// The new marks are the account's: another account on the device sees none of them, and a
+// completed quest marks only a photo its gallery shows.
+TEST_F(DatingRoutesControllerTest, NewPhotoMarksBelongToTheAccountAndOnlyToGalleryPhotos) {
+  Push("datingRoutes.questCompleted", {{"photoId", "no_such_photo"}, {"isSilence", true}});
+  EXPECT_FALSE(DatingRoutesController::IsNewDatingRoutesPhoto("no_such_photo"));
+  EXPECT_EQ(engine::Preferences::GetString(DatingRoutesController::NewPhotosKey()), "") << "no id outside the gallery is kept";
+  Push("datingRoutes.questCompleted", {{"photoId", "photo_mira_1"}, {"isSilence", true}});
+  ASSERT_TRUE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_mira_1"));
+
+  ASSERT_TRUE(playerStats->Load(nlohmann::json{{"userId", kDatingOwnId + 1}, {"firstName", "Other"}}.dump()));
+  EXPECT_FALSE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_mira_1")) << "another account's mark";
+  DatingRoutesController::RemoveNewDatingRoutesPhoto("photo_mira_1");
+  ASSERT_TRUE(playerStats->Load(nlohmann::json{{"userId", kDatingOwnId}, {"firstName", "Me"}}.dump()));
+  EXPECT_TRUE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_mira_1")) << "the own mark stays";
 }
 
 TEST_F(DatingRoutesControllerTest, BarRewardsAreCreditedCountTimesOnceAndHostileCountsGiveNothing) {

@@ -338,16 +338,16 @@ TEST_F(RoomChatViewTest, EachEchoIsConfirmedByItsOwnCopyAndAFailureMarksOnlyItsL
   EXPECT_FALSE(b->isError);
   EXPECT_EQ(chat->lines().size(), 6u);
 
-  // An own line from elsewhere (no echo waiting) is added as any line; one that came while an
-  // echo waited shows once that echo's request failed.
+  // An own line from elsewhere (no echo waiting) is added as any line; so is one that comes
+  // while an echo waits that it cannot be the copy of.
   chat->OnNewChatMessage(Line("s7", kOwn, "from my phone"));
   EXPECT_EQ(chat->lines().size(), 7u);
   auto refused = Echo("localMeChatMessageId:8", "refused");
   chat->OnNewChatMessage(Line("s8", kOwn, "from my tablet"));
-  EXPECT_EQ(chat->lines().size(), 8u);
-  chat->MarkIncorrectMessage(Line("localMeChatMessageId:8", kOwn, "refused"), false);
   ASSERT_EQ(chat->lines().size(), 9u);
   EXPECT_EQ(chat->lines().back()->id, "s8");
+  chat->MarkIncorrectMessage(Line("localMeChatMessageId:8", kOwn, "refused"), false);
+  EXPECT_EQ(chat->lines().size(), 9u);
   EXPECT_TRUE(refused->isError);
 
   // Retry: the failed line leaves and goes out again as a new send.
@@ -373,6 +373,43 @@ TEST_F(RoomChatViewTest, EachEchoIsConfirmedByItsOwnCopyAndAFailureMarksOnlyItsL
   picture->attachment.image->urlPreview = "https://cdn/p.png";
   chat->OnNewChatMessage(picture);
   EXPECT_TRUE(Of<ChatImageTechMessageData>().empty());
+}
+
+// An accepted line whose copy never comes takes no other line: an own line of another text (sent
+// from another device) shows as a line of its own, and so does one of the same text once the
+// echo waited its while.
+TEST_F(RoomChatViewTest, AnAnsweredEchoTakesOnlyACopyItCanBeAndOnlyForAWhile) {
+  auto lost = Echo("localMeChatMessageId:1", "hello");
+  chat->ConfirmOwnMessage("localMeChatMessageId:1");
+  chat->OnNewChatMessage(Line("s1", kOwn, "from my phone"));
+  EXPECT_EQ(lost->id, "localMeChatMessageId:1") << "another text is no copy of it";
+  ASSERT_EQ(chat->lines().size(), 2u);
+  EXPECT_EQ(chat->lines().back()->id, "s1");
+
+  // Within the wait the copy still finds its line.
+  Step(60 * 5);
+  chat->OnNewChatMessage(Line("s2", kOwn, "hello"));
+  EXPECT_EQ(lost->id, "s2");
+  EXPECT_EQ(chat->lines().size(), 2u);
+
+  // Past the wait a like line is a new one.
+  auto late = Echo("localMeChatMessageId:2", "again");
+  chat->ConfirmOwnMessage("localMeChatMessageId:2");
+  Step(static_cast<int>(60 * (RoomChatView::kEchoCopyWaitSeconds + 1)));
+  chat->OnNewChatMessage(Line("s3", kOwn, "again"));
+  EXPECT_EQ(late->id, "localMeChatMessageId:2");
+  ASSERT_EQ(chat->lines().size(), 4u);
+  EXPECT_EQ(chat->lines().back()->id, "s3");
+
+  // A copy waiting for an answer is not one another line's answer takes.
+  auto pending = Echo("localMeChatMessageId:3", "first");
+  auto other = Echo("localMeChatMessageId:4", "second");
+  chat->OnNewChatMessage(Line("s4", kOwn, "second"));
+  chat->ConfirmOwnMessage("localMeChatMessageId:3");
+  EXPECT_EQ(pending->id, "localMeChatMessageId:3") << "the held copy is the second line's";
+  chat->ConfirmOwnMessage("localMeChatMessageId:4");
+  EXPECT_EQ(other->id, "s4");
+  EXPECT_EQ(chat->lines().size(), 6u);
 }
 
 TEST_F(RoomChatViewTest, GiftsBetweenOthersStackWithinTheWindowAndTheStackEnds) {

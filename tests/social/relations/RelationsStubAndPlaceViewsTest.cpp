@@ -55,6 +55,46 @@ TEST_F(RelationsStubAndPlaceViewsTest, TheWeddingStubShowsItsMembersIconAndHides
   EXPECT_FALSE(stub->shown());
 }
 
+// A pooled row that showed a couple and is bound again to a house without its pair keeps nothing
+// of the couple and takes no press.
+TEST_F(RelationsStubAndPlaceViewsTest, AWeddingsTopRowBoundToAHouseWithoutAPairShowsNoEarlierCouple) {
+  engine::SceneObject* screen = engine::Prefabs::Instantiate("Scenes/hdpi/WeddingsTopScreen", engine::Ui::canvas());
+  ASSERT_NE(screen, nullptr);
+  screen->SetActive(true);
+  Step();
+  auto* footer = engine::TemplateParts(screen).FindObject("_footerRow");
+  ASSERT_NE(footer, nullptr);
+  auto* row = footer->FindComponent<Vorl::WeddingsTopView>();
+  ASSERT_NE(row, nullptr);
+  engine::TemplateParts parts(footer);
+  auto* first = parts.Find<engine::Text>("_firstName");
+  auto* second = parts.Find<engine::Text>("_secondName");
+  ASSERT_TRUE(first && second);
+  const auto couple = [](std::vector<std::string> names) {
+    Vorl::Config::WeddingsTopElementData data;
+    data.place = 2;
+    data.house = std::make_shared<Vorl::Config::LoveHouseShortConfig>();
+    for (const std::string& name : names) {
+      Vorl::ShortProfile partner;
+      partner.firstName = name;
+      data.house->partners.push_back(partner);
+    }
+    return data;
+  };
+  row->Initialize(couple({"Mira", "Oskar"}), [](const Vorl::Config::WeddingsTopElementData&) {});
+  EXPECT_EQ(first->text(), "Mira");
+  EXPECT_EQ(second->text(), "Oskar");
+  EXPECT_TRUE(row->takesPresses());
+  for (const auto& names : {std::vector<std::string>{"Lena"}, std::vector<std::string>{}}) {
+    SCOPED_TRACE(names.size());
+    row->Initialize(couple({"Mira", "Oskar"}), [](const Vorl::Config::WeddingsTopElementData&) {});
+    row->Initialize(couple(names), [](const Vorl::Config::WeddingsTopElementData&) {});
+    EXPECT_EQ(first->text(), "");
+    EXPECT_EQ(second->text(), "");
+    EXPECT_FALSE(row->takesPresses());
+  }
+}
+
 TEST_F(RelationsStubAndPlaceViewsTest, APlaceViewShowsThePointsInDecimal) {
   engine::SceneObject* panel = engine::Prefabs::Instantiate("RelationsPlaceViewTestPanel", engine::Ui::canvas());
   ASSERT_NE(panel, nullptr);

@@ -99,8 +99,8 @@ TEST(WeddingStateTest, HoursAreRoundedUpAndNeverNegative) {
   EXPECT_EQ(Vorl::WeddingHoursCeiling(-50), 0);
 }
 
-// The help page opens only as an https page with a host; the anchor stays a fragment.
-TEST(WeddingStateTest, TheHelpPageIsAnHttpsPageAndTheAnchorOnlyItsFragment) {
+// The help page opens only as an https page of a help host; the anchor stays a fragment.
+TEST(WeddingStateTest, TheHelpPageIsAnHttpsPageOfAHelpHostAndTheAnchorOnlyItsFragment) {
   struct Case {
     const char* url;
     const char* anchor;
@@ -118,10 +118,15 @@ TEST(WeddingStateTest, TheHelpPageIsAnHttpsPageAndTheAnchorOnlyItsFragment) {
       {"https://user@vorlroom.example/faq", "", ""},
       {"https:///faq", "", ""},
       {"", "#weddings", ""},
+      {"https://elsewhere.example/faq", "#weddings", ""},
+      {"https://vorlroom.example.elsewhere.example/faq", "", ""},
+      {"https://vorlroom.example:8443/faq", "", ""},
+      {"http://127.0.0.1/faq", "", ""},
   };
+  const std::vector<std::string> helpHosts{"vorlroom.example"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    EXPECT_EQ(Vorl::RelationshipController::FaqAddress(c.url, c.anchor), c.address);
+    EXPECT_EQ(Vorl::RelationshipController::FaqAddress(c.url, c.anchor, helpHosts), c.address);
   }
 }
 

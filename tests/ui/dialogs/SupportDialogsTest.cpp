@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "analytics/ChannelUtils.h"
 #include "app/Game.h"
+#include "engine/device/DeviceInfo.h"
 #include "sandbox/DialogsRoutes.h"
 #include "ui/dialogs/common/SupportService.h"
 #include "ui/facade/VorlUI.h"
@@ -49,6 +51,12 @@ TEST_F(SupportDialogsTest, SupportFormNeedsALoginSendsOnceAndSwitchesToSentState
   const auto sent = server->LastRequest("api/support/sendSupportRequest")->Json();
   EXPECT_EQ(sent.value("email", ""), "me@example.org");
   EXPECT_EQ(sent.value("text", ""), "I cannot log in");
+  // The device id signs in the device account, and the host name is often its owner's name.
+  const std::string info = sent.value("device_info", "");
+  EXPECT_NE(info.find("INFO_DEVICE_MODEL: "), std::string::npos);
+  for (const std::string& secret : {engine::DeviceInfo::deviceName(), Vorl::ChannelUtils::deviceUid()}) {
+    if (!secret.empty()) { EXPECT_EQ(info.find(secret), std::string::npos) << info; }
+  }
   EXPECT_TRUE(Shown(dialog, "_messageSentPanel"));
   EXPECT_FALSE(Shown(dialog, "_login"));
   EXPECT_EQ(TextOf(dialog, "_title"), "Message sent successfully");

@@ -473,3 +473,74 @@ void GifDecoder::DrawImage() {
     }
   }
 }
+
+namespace {
+
+// Copies the sub-blocks at `at` up to and including their terminator; false when they run past
+// the end.
+bool CopySubBlocks(std::string_view bytes, size_t& at, std::string* out) {
+  for (;;) {
+    if (at >= bytes.size()) return false;
+    const size_t size = static_cast<uint8_t>(bytes[at]);
+    if (bytes.size() - at - 1 < size) return false;
+    if (out) out->append(bytes.substr(at, size + 1));
+    at += size + 1;
+    if (size == 0) return true;
+  }
+}
+
+size_t ColorTableBytes(uint8_t packed) { return (packed & 0x80) ? size_t{3} << ((packed & 7) + 1) : 0; }
+
+}  // namespace
+
+std::string GifDecoder::WithoutMetadata(std::string_view bytes) {
+  constexpr size_t kScreen = 13;
+  if (bytes.size() < kScreen || (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a")) return {};
+  size_t at = kScreen + ColorTableBytes(static_cast<uint8_t>(bytes[10]));
+  if (at > bytes.size()) return {};
+  std::string out(bytes.substr(0, at));
+  bool loopWritten = false;
+  while (at < bytes.size()) {
+    const uint8_t code = static_cast<uint8_t>(bytes[at++]);
+    if (code == 0x3B) {
+      out.push_back(static_cast<char>(0x3B));
+      return out;
+    }
+    if (code == 0x00) continue;  // filler the decoder passes over too
+    if (code == 0x2C) {
+      constexpr size_t kDescriptor = 9;
+      if (bytes.size() - at < kDescriptor + 1) return {};
+      const size_t table = ColorTableBytes(static_cast<uint8_t>(bytes[at + 8]));
+      if (bytes.size() - at < kDescriptor + table + 1) return {};
+      out.push_back(static_cast<char>(0x2C));
+      out.append(bytes.substr(at, kDescriptor + table + 1));  // with the LZW code size
+      at += kDescriptor + table + 1;
+      if (!CopySubBlocks(bytes, at, &out)) return {};
+      continue;
+    }
+    if (code != 0x21 || at >= bytes.size()) return {};
+    const uint8_t label = static_cast<uint8_t>(bytes[at++]);
+    if (label == 0xFE) {
+      if (!CopySubBlocks(bytes, at, nullptr)) return {};
+      continue;
+    }
+    if (label == 0xFF) {
+      const size_t start = at;
+      if (!CopySubBlocks(bytes, at, nullptr)) return {};
+      const std::string_view block = bytes.substr(start, at - start);
+      // Only the loop count, the one setting a viewer reads from an application block, stays.
+      if (!loopWritten && block.size() >= 17 && block.substr(0, 12) == std::string_view("\x0bNETSCAPE2.0", 12) &&
+          static_cast<uint8_t>(block[12]) >= 3 && block[13] == 1) {
+        out.append("\x21\xff\x0bNETSCAPE2.0\x03\x01", 16);
+        out.append(block.substr(14, 2));
+        out.push_back('\0');
+        loopWritten = true;
+      }
+      continue;
+    }
+    out.push_back(static_cast<char>(0x21));
+    out.push_back(static_cast<char>(label));
+    if (!CopySubBlocks(bytes, at, &out)) return {};
+  }
+  return {};  // no trailer
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads a GIF (87a or 89a) one image at a time and composes each image onto a full-size canvas
@@ -57,6 +58,11 @@ class GifDecoder {
   int TotalNumberOfFrames = 0;
   // Set when the trailer is reached without rewinding.
   bool AllFramesDecoded = false;
+
+  // The same GIF without its comment and application blocks and without anything after its
+  // trailer; a NETSCAPE2.0 loop count is kept, written afresh. Empty when the blocks do not
+  // follow one another as the format lays them out.
+  static std::string WithoutMetadata(std::string_view bytes);
 
   // Back to the start of the stream, header read again.
   void Reset();

@@ -55,9 +55,10 @@ void Refuse(const std::string& why) {
   refused();
 }
 
-void Deliver(const std::string& name, const PhotoUtils::Prepared& photo) {
+void Deliver(const PhotoUtils::Prepared& photo) {
   if (!Pending().onPhoto) return;
   auto callback = Pending().onPhoto;
+  const char* name = photo.isGif ? PhotoUtils::kGifUploadName : PhotoUtils::kJpegUploadName;
   callback(Network::FileVorl(name, std::vector<uint8_t>(photo.bytes.begin(), photo.bytes.end())), photo.isGif);
 }
 
@@ -75,15 +76,33 @@ void PhotoUtils::GetPhoto(PhotoCallback callback, RefusedCallback onRefused) {
   platform::GalleryPicker::PickImage("", "image/*", [](const std::string& path) { OnPicked(path); });
 }
 
-bool PhotoUtils::IsAcceptableGif(std::string_view bytes) {
-  if (bytes.size() < 10 || (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a")) return false;
-  const auto at = [&](size_t i) { return static_cast<size_t>(static_cast<uint8_t>(bytes[i])); };
-  const size_t width = at(6) | at(7) << 8, height = at(8) | at(9) << 8;
-  return width > 0 && height > 0 && width * height <= GifDecoder::kMaxCanvasPixels;
+std::optional<std::string> PhotoUtils::PrepareGif(std::string_view bytes) {
+  if (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a") return std::nullopt;
+  // The signature proves nothing: the file goes to the server, and on to every player who sees
+  // the photo, only when each of its images decodes.
+  GifDecoder decoder;
+  if (decoder.Read(std::make_shared<const std::string>(bytes)) != GifDecoder::Status::Ok) return std::nullopt;
+  const size_t canvas = static_cast<size_t>(decoder.GetImageWidth()) * static_cast<size_t>(decoder.GetImageHeight());
+  if (canvas == 0) return std::nullopt;
+  size_t decoded = 0;
+  while (!decoder.AllFramesDecoded) {
+    decoder.ReadContents(false);
+    if (decoder.status() != GifDecoder::Status::Ok) return std::nullopt;
+    decoded += canvas;
+    if (decoded > kMaxGifDecodedPixels) return std::nullopt;
+  }
+  if (decoder.GetFrameCount() == 0) return std::nullopt;
+  std::string clean = GifDecoder::WithoutMetadata(bytes);
+  if (clean.empty()) return std::nullopt;
+  return clean;
 }
 
 std::optional<PhotoUtils::Prepared> PhotoUtils::PreparePhoto(std::string_view bytes) {
-  if (IsAcceptableGif(bytes)) return Prepared{std::string(bytes), true};
+  if (bytes.substr(0, 3) == "GIF") {
+    auto gif = PrepareGif(bytes);
+    if (!gif) return std::nullopt;
+    return Prepared{std::move(*gif), true};
+  }
   auto texture = DecodePicture(bytes);
   if (!texture) return std::nullopt;
   std::string jpeg = texture->EncodeToJPG(75);
@@ -120,7 +139,7 @@ void PhotoUtils::OnPicked(const std::string& path) {
     Refuse("Picked file is not a GIF, PNG or JPEG picture: " + path);
     return;
   }
-  Deliver(fs::path(path).filename().string(), *photo);
+  Deliver(*photo);
 }
 
 std::string PhotoUtils::ResizePhoto(const engine::Texture& texture) {

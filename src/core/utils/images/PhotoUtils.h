@@ -32,15 +32,21 @@ class PhotoUtils {
   static constexpr int kMaxLongSide = 2560;
   static constexpr engine::DecodeBounds kPhotoBounds{static_cast<int>(_allowPhotoSize), kMaxLongSide, 50'000'000, 256};
 
+  // The names the prepared bytes are sent under: the picked file's own name (a person's name, a
+  // place, a date) never leaves the device, and the name says what the bytes are.
+  static constexpr const char* kJpegUploadName = "photo.jpg";
+  static constexpr const char* kGifUploadName = "photo.gif";
+
   // A picked file larger than this is refused unread.
   static constexpr uintmax_t kMaxPickedBytes = uintmax_t{10} << 20;
   // The text key of the message a refused photo shows.
   static constexpr const char* kRefusedTextKey = "ostrel_photo_incorrect";
   static constexpr const char* kRefusedDefaultText = "Invalid photo, try again";
 
-  // Lets the user pick one image. GIF bytes (of a sane canvas) are passed as they are (isGif
-  // true); a PNG or JPEG picture is decoded within kPhotoBounds and re-encoded as JPEG under the
-  // picked name. A cancel calls nothing back; a refused file calls `onRefused` when given.
+  // Lets the user pick one image. GIF bytes that decode whole are passed without their metadata
+  // (isGif true, see PrepareGif); a PNG or JPEG picture is decoded within kPhotoBounds and
+  // re-encoded as JPEG. Each goes under the fixed name of its type. A cancel calls nothing back;
+  // a refused file calls `onRefused` when given.
   static void GetPhoto(PhotoCallback callback, RefusedCallback onRefused = {});
 
   struct Prepared {
@@ -52,8 +58,12 @@ class PhotoUtils {
   // A PNG or JPEG picture from outside (a picked file, a downloaded body) decoded within
   // kPhotoBounds; null for more than kMaxPickedBytes, other bytes, or a picture too large.
   static std::shared_ptr<engine::Texture> DecodePicture(std::string_view bytes);
-  // True for GIF bytes whose header declares a canvas the GIF decoder accepts.
-  static bool IsAcceptableGif(std::string_view bytes);
+  // GIF bytes as they may be sent: every image decoded within the decoder's canvas and within
+  // kMaxGifDecodedPixels, then written again without comment and application blocks (the loop
+  // count kept). None for bytes that are no GIF, or one that fails to decode whole.
+  static std::optional<std::string> PrepareGif(std::string_view bytes);
+  // The pixels a picked GIF may take to decode, its canvas counted once per image.
+  static constexpr size_t kMaxGifDecodedPixels = size_t{1} << 28;
 
   // JPEG bytes (quality 75) of the texture scaled down, never up, within kPhotoBounds.
   static std::string ResizePhoto(const engine::Texture& texture);

@@ -12,6 +12,7 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "social/profile/services/SupportForms.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "ui/framework/FooterInfoMessage.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
@@ -78,21 +79,12 @@ engine::Routine ComplainScreen::TrySend(UI::ProgressStatePtr state, uint64_t use
   auto keep = shared_from_this();
   if (_isVerbose)
     Logg::Log("COMPLAIN_DATA: ID: " + std::to_string(userId) + ", ReasonNum: " + std::to_string(reason) + ", Comment: " + comment);
-  Network::BackendConnection* backend = _links ? _links->backendConnection : nullptr;
-  auto answer = std::make_shared<Network::ResponseState<Network::ComplainSendResponse>>();
-  if (backend) {
-    Network::ComplainSendRequest request;
-    request.userId = userId;
-    request.reason = reason;
-    request.comment = comment;
-    co_await backend->SendServerRequestAsync<Network::ComplainSendRequest, Network::ComplainSendResponse>(answer, request);
-  } else {
-    answer->OnFailed("No backend connection");
-  }
-  if (answer->isFailed()) {
+  auto sent = std::make_shared<Merovint::Utils::ProgressState>();
+  co_await SupportService::SendComplaint(sent, _links ? _links->backendConnection : nullptr, userId, reason, std::move(comment));
+  if (!sent->isSuccess()) {
     if (hidLocally && _links && _links->playerStats) _links->playerStats->blackList().RemoveFromBlackListLocal(userId);
     SupportForms::ShowSendError();
-    state->OnFailed(answer->error());
+    state->OnFailed(sent->error());
     co_return;
   }
   SupportForms::ShowSendOk();

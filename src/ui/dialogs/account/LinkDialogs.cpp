@@ -94,6 +94,12 @@ engine::Routine SendMergeRequest(ProgressStatePtr state, std::string selected, s
   if (result) *result = answer->result() ? answer->result()->result : std::string("error");
 }
 
+bool IsLinkedMergeResult(const std::string& result) {
+  // Only these two answers mean the social account now holds the player: anything else (an
+  // unknown state, an absent result) keeps the session the device account's.
+  return result == "merged" || result == "switched";
+}
+
 void SocialLinkFlow::Start(SocnetType type) {
   auto self = shared_from_this();
   StartTask([self, type](ProgressStatePtr state) { return self->ConnectSocialNetworkAsync(type, state); });
@@ -134,7 +140,15 @@ engine::Routine SocialLinkFlow::RequestLink(ProgressStatePtr state, SocnetType t
   std::string result;
   auto merge = state->SeparateSubProgress(1);
   co_await SendMergeRequest(merge, "", &result);
-  if (merge->isFailed() || result == "error") {
+  if (!merge->isFailed() && result == "conflict") {
+    if (restoreOnFailedLink) co_await RestoreDeviceAccount(state);
+    if (onConflict) onConflict();
+    state->Complete();
+    if (hideDialog) hideDialog();
+    co_return;
+  }
+  if (merge->isFailed() || !IsLinkedMergeResult(result)) {
+    if (!merge->isFailed() && result != "error") Logg::LogError("[SocialLinkFlow] Unknown merge answer: " + result);
     // The provider facade already remembers the new provider while the session still belongs to
     // the device account; the next start would strand the player, so the old one comes back.
     engine::Preferences::SetString(kLastUsedNetwork, _lastUsedNetwork);
@@ -142,13 +156,6 @@ engine::Routine SocialLinkFlow::RequestLink(ProgressStatePtr state, SocnetType t
       co_await RestoreDeviceAccount(state);
       if (onLinkFailed) onLinkFailed();
     }
-    co_return;
-  }
-  if (result == "conflict") {
-    if (restoreOnFailedLink) co_await RestoreDeviceAccount(state);
-    if (onConflict) onConflict();
-    state->Complete();
-    if (hideDialog) hideDialog();
     co_return;
   }
   engine::Preferences::SetInt("mobileDeviceLinked", 1);
@@ -298,7 +305,7 @@ engine::Routine MergeConflictDialog::SendMergeAnswerProcess(ProgressStatePtr sta
   std::string result;
   auto merge = state->SeparateSubProgress(1);
   co_await SendMergeRequest(merge, answer, &result);
-  if (merge->isFailed() || result == "error" || result == "conflict") co_return;
+  if (merge->isFailed() || !IsLinkedMergeResult(result)) co_return;
   engine::Preferences::SetInt("mobileDeviceLinked", 1);
   LogoutUnderLoadingScreen(nullptr, CurrentSocnet());
   if (auto* room = engine::Scene::FindFirstOfType<IRoomPresence>(true)) room->UpdateUserProfile();

@@ -63,6 +63,8 @@ void OpenPolicyPage();
 // The merge request with the identity of the provider signed in last; `selected` is empty for a
 // plain link. Fails the state when the request fails.
 engine::Routine SendMergeRequest(Merovint::Utils::ProgressStatePtr state, std::string selected, std::string* result);
+// Whether a merge answer's `result` made the link ("merged", "switched").
+bool IsLinkedMergeResult(const std::string& result);
 
 // ---- LinkSocnetDialog
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/LoadingScreen.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -17,6 +18,11 @@ Network::BackendConnection* Backend() {
 
 std::string Loc(const std::string& key, const std::string& defaultText) {
   return LocalizationData::instance().GetString(key, defaultText);
+}
+
+void ShowActionFailedToast() {
+  if (Openers::hasInstance())
+    Openers::instance()->ShowToastDialog(Loc("ostrel_action_failed", "Something went wrong, please try again"));
 }
 
 void SetText(engine::Text* text, const std::string& value) {

@@ -28,6 +28,9 @@ Network::BackendConnection* Backend();
 // The localised text of `key`, or `defaultText`.
 std::string Loc(const std::string& key, const std::string& defaultText);
 
+// Tells the player, in a toast, that what he asked for did not happen and may be tried again.
+void ShowActionFailedToast();
+
 // Switches a part's object on or off; a missing part is skipped.
 using Widgets::SetShown;
 void SetText(engine::Text* text, const std::string& value);

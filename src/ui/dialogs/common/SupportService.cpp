@@ -1,11 +1,12 @@
 #include "ui/dialogs/common/SupportService.h"
 
-#include "analytics/ChannelUtils.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/device/DeviceInfo.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
+#include "net/backend/LogMask.h"
 #include "net/records/AgreementsAccountsRecords.h"
+#include "net/records/StoryEventContestRecords.h"
 
 namespace Vorl {
 
@@ -27,9 +28,11 @@ void SupportService::SendSupportRequest(const std::string& email, const std::str
 }
 
 std::string SupportService::DeviceInfo() {
+  // A ticket travels and is read beside logs whose ids are masked: the machine's host name (often
+  // its owner's name) stays out, and the device id, which signs in the device account, goes
+  // masked, its part kept so the ticket reads as before.
   return "INFO_PROCESSOR_TYPE: " + engine::DeviceInfo::processorType() + "; INFO_DEVICE_MODEL: " +
-         engine::DeviceInfo::deviceModel() + "; INFO_DEVICE_NAME: " + engine::DeviceInfo::deviceName() +
-         "; INFO_DEVICE_UNIQUE_IDENTIFIER: " + ChannelUtils::deviceUid();
+         engine::DeviceInfo::deviceModel() + "; INFO_DEVICE_UNIQUE_IDENTIFIER: " + Network::LogMask::kMask;
 }
 
 std::string SupportService::OsInfo() { return "OS_INFO: " + engine::DeviceInfo::operatingSystem(); }
@@ -63,6 +66,30 @@ engine::Routine SupportService::RequestSupport(std::shared_ptr<Merovint::Utils::
   if (!response->error.empty()) error = response->error;
   if (!error.empty()) {
     state->OnFailed(error);
+    co_return;
+  }
+  state->Complete();
+}
+
+engine::Routine SupportService::SendComplaint(Merovint::Utils::ProgressStatePtr state, Network::BackendConnection* backend,
+                                              uint64_t userId, int32_t reason, std::string comment) {
+  if (!backend) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
+  Network::ComplainSendRequest request;
+  request.userId = userId;
+  request.reason = reason;
+  request.comment = std::move(comment);
+  auto answer = std::make_shared<Network::ResponseState<Network::ComplainSendResponse>>();
+  co_await backend->SendServerRequestAsync<Network::ComplainSendRequest, Network::ComplainSendResponse>(answer, request);
+  if (answer->isFailed()) {
+    state->OnFailed(answer->error());
+    co_return;
+  }
+  // Only a complaint the server took is one: a refusal is told as a failure, never as sent.
+  if (!answer->result() || !answer->result()->result) {
+    state->OnFailed("success == false");
     co_return;
   }
   state->Complete();

@@ -1,6 +1,7 @@
 #pragma once
 // The player's messages to support.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ class SupportService {
   void SendSupportRequest(const std::string& email, const std::string& text, std::function<void()> onComplete,
                           std::function<void(const std::string&)> onFailed);
   // The device facts a ticket carries: "INFO_PROCESSOR_TYPE: …; INFO_DEVICE_MODEL: …;
-  // INFO_DEVICE_NAME: …; INFO_DEVICE_UNIQUE_IDENTIFIER: …", and "OS_INFO: " with the system's
+  // INFO_DEVICE_UNIQUE_IDENTIFIER: " with the id masked, and "OS_INFO: " with the system's
   // description.
   static std::string DeviceInfo();
   static std::string OsInfo();
@@ -35,6 +36,11 @@ class SupportService {
   static engine::Routine RequestSupport(std::shared_ptr<Merovint::Utils::ProgressWithResultState<bool>> state,
                                         Network::BackendConnection* backend, std::string appVersion, std::string email,
                                         std::string text);
+  // A complaint about `userId`: completes the state only when the server took it (`result`
+  // true); a failed request fails it with its error, an answer that refuses with
+  // "success == false".
+  static engine::Routine SendComplaint(Merovint::Utils::ProgressStatePtr state, Network::BackendConnection* backend,
+                                       uint64_t userId, int32_t reason, std::string comment);
 };
 
 }  // namespace Vorl

@@ -11,6 +11,7 @@
 #include "engine/media/Texture.h"
 #include "net/backend/ServerRecords.h"
 #include "platform/GalleryPicker.h"
+#include "GifFiles.h"
 #include "ImageTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -52,6 +53,29 @@ class PhotoUtilsTest : public imagetest::ImageTest {
     auto t = engine::Texture::Create(w, h);
     t->Fill({200, 100, 50, 255});
     return t->EncodeToPNG();
+  }
+  // Two images that loop for ever.
+  static std::string Gif() {
+    giftest::File file;
+    file.width = 12;
+    file.height = 8;
+    file.globalPalette = giftest::Palette(4);
+    file.loopCount = 0;
+    file.frames = {giftest::Solid(0, 0, 12, 8, 1), giftest::Noise(2, 2, 6, 4, 4, 7)};
+    return giftest::Encode(file);
+  }
+  // JPEG bytes that say, as a camera does, that the picture is to be turned a quarter clockwise
+  // (EXIF orientation 6).
+  static std::string TurnedJpeg(int w, int h) {
+    const std::string jpeg = Jpeg(w, h);
+    const std::string exif("\xff\xe1\x00\x22"
+                           "Exif\x00\x00"
+                           "MM\x00\x2a\x00\x00\x00\x08"
+                           "\x00\x01"
+                           "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                           "\x00\x00\x00\x00",
+                           36);
+    return jpeg.substr(0, 2) + exif + jpeg.substr(2);
   }
   // Picks `path` and returns what the callback received once the picker answered.
   std::optional<Picked> Pick(const std::string& path) {
@@ -122,11 +146,27 @@ TEST_F(PhotoUtilsTest, PickedFilesAreRefusedOrSentWithinTheBound) {
     EXPECT_EQ(refusals, row.sent ? 0 : 1);
     if (!got) continue;
     EXPECT_FALSE(got->isGif);
-    EXPECT_EQ(got->file.fileName, row.name);
+    EXPECT_EQ(got->file.fileName, "photo.jpg") << "the picked name stays on the device";
     auto decoded = engine::Texture::FromImageBytes(std::string(got->file.data.data.begin(), got->file.data.data.end()));
     ASSERT_TRUE(decoded) << "JPEG bytes";
     EXPECT_EQ(decoded->width(), row.width);
     EXPECT_EQ(decoded->height(), row.height);
+  }
+}
+
+// A camera's picture is sent the way up it was taken, within the bounds once turned.
+TEST_F(PhotoUtilsTest, ACamerasTurnIsAppliedAndTheTurnedPictureBounded) {
+  struct Row {
+    int w, h, sentW, sentH;
+  };
+  for (const Row& row : std::vector<Row>{{40, 20, 20, 40}, {4000, 3000, 1440, 1920}}) {
+    SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h));
+    auto got = Pick(File("camera.jpg", TurnedJpeg(row.w, row.h)));
+    ASSERT_TRUE(got);
+    auto decoded = engine::Texture::FromImageBytes(std::string(got->file.data.data.begin(), got->file.data.data.end()));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), row.sentW);
+    EXPECT_EQ(decoded->height(), row.sentH);
   }
 }
 
@@ -139,28 +179,51 @@ TEST_F(PhotoUtilsTest, PicturesDeclaringTooManyPixelsAreRefusedUndecoded) {
   put32(16, 30000);
   put32(20, 30000);
   EXPECT_FALSE(PhotoUtils::PreparePhoto(png));
-  // A GIF canvas over the decoder's limit goes no further either.
+  // A GIF canvas over the decoder's limit goes no further either; nor does a header without images.
   EXPECT_FALSE(PhotoUtils::PreparePhoto(std::string("GIF89a\xff\xff\xff\xff", 10)));
-  EXPECT_TRUE(PhotoUtils::PreparePhoto(std::string("GIF89a\x10\x00\x10\x00", 10)));
+  EXPECT_FALSE(PhotoUtils::PreparePhoto(std::string("GIF89a\x10\x00\x10\x00", 10)));
+  EXPECT_TRUE(PhotoUtils::PreparePhoto(Gif()));
 }
 
-TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifPassesAsItIs) {
-  const std::string gifBytes("GIF89a\x01\x00\x01\x00 not decoded", 22);
-  auto gif = Pick(File("dance.gif", gifBytes));
+// A picked GIF goes only when each of its images decodes, and without what the player did not
+// mean to send: comments, other programs' application blocks (an editor's notes, a location) and
+// bytes after its end. Its loop count stays.
+TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifIsDecodedAndSentWithoutItsMetadataEachUnderItsTypesName) {
+  const std::string gifBytes = Gif();
+  std::string marked = gifBytes;
+  const std::string comment = std::string("\x21\xfe\x0bhome street\x00", 15);
+  const std::string xmp = std::string("\x21\xff\x0bXMP DataXMP\x05where\x00", 21);
+  marked.insert(marked.size() - 1, comment + xmp);
+  marked += "after the trailer";
+  auto gif = Pick(File("dance.gif", marked));
   ASSERT_TRUE(gif);
   EXPECT_TRUE(gif->isGif);
-  EXPECT_EQ(gif->file.fileName, "dance.gif");
-  EXPECT_EQ(std::string(gif->file.data.data.begin(), gif->file.data.data.end()), gifBytes);
+  EXPECT_EQ(gif->file.fileName, "photo.gif");
+  EXPECT_EQ(std::string(gif->file.data.data.begin(), gif->file.data.data.end()), gifBytes)
+      << "the images and the loop count as they were, nothing else";
+
+  // The signature alone is not a GIF; nor is one whose images stop short.
+  for (const std::string& broken : {std::string("GIF89a\x01\x00\x01\x00 not decoded", 22),
+                                    gifBytes.substr(0, gifBytes.size() - 8)}) {
+    int refusals = 0;
+    std::optional<Picked> got;
+    GalleryPicker::SetNextPickForTests(File("broken.gif", broken));
+    PhotoUtils::GetPhoto([&](const FileVorl& file, bool isGif) { got = Picked{file, isGif}; }, [&] { ++refusals; });
+    Step(2);
+    EXPECT_FALSE(got);
+    EXPECT_EQ(refusals, 1);
+  }
 
   // The name's case does not matter; the bytes decide.
   auto shouted = Pick(File("DANCE.GIF", gifBytes));
   ASSERT_TRUE(shouted);
   EXPECT_TRUE(shouted->isGif);
-  // A picture named like a GIF is decoded and re-encoded, name kept.
+  EXPECT_EQ(shouted->file.fileName, "photo.gif");
+  // A picture named like a GIF is decoded and re-encoded, and named for what it is.
   auto upper = Pick(File("photo.GIF", Png(30, 20)));
   ASSERT_TRUE(upper);
   EXPECT_FALSE(upper->isGif);
-  EXPECT_EQ(upper->file.fileName, "photo.GIF");
+  EXPECT_EQ(upper->file.fileName, "photo.jpg");
   auto decoded = engine::Texture::FromImageBytes(
       std::string(upper->file.data.data.begin(), upper->file.data.data.end()));
   ASSERT_TRUE(decoded);

@@ -32,10 +32,11 @@ TEST(SupportFormsTest, AnAddressIsAcceptedOnlyWhole) {
 TEST(SupportFormsTest, TheDeviceFactsNameEachPart) {
   const std::string info = Vorl::SupportService::DeviceInfo();
   size_t at = 0;
-  for (const char* part : {"INFO_PROCESSOR_TYPE: ", "; INFO_DEVICE_MODEL: ", "; INFO_DEVICE_NAME: ", "; INFO_DEVICE_UNIQUE_IDENTIFIER: "}) {
+  for (const char* part : {"INFO_PROCESSOR_TYPE: ", "; INFO_DEVICE_MODEL: ", "; INFO_DEVICE_UNIQUE_IDENTIFIER: ********"}) {
     at = info.find(part, at);
     ASSERT_NE(at, std::string::npos) << part;
   }
+  EXPECT_EQ(info.find("INFO_DEVICE_NAME"), std::string::npos) << "the host name stays on the machine";
   EXPECT_EQ(Vorl::SupportService::OsInfo().rfind("OS_INFO: ", 0), 0u);
 }
 
