@@ -556,7 +556,6 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   Widgets::ButtonPanelServices services;
   services.playerStats = game.playerStats;
   services.gameConfig = game.gameConfig;
-  services.servicesLife = std::weak_ptr<const void>(game.lifetime);
   services.datingRoutesController = game.datingRoutesController.get();
   services.vorlPassController = game.vorlPassController.get();
   services.fruitRouletteController = game.fruitRouletteController.get();

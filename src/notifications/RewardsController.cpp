@@ -4,6 +4,7 @@
 #include "net/records/MastersRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "net/records/RatingRecords.h"
+#include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "dialogs/progress/EventContestCompetitionRewardsDialog.h"
@@ -87,7 +88,7 @@ engine::Routine RewardsController::GetRewardRequest(Merovint::Utils::ProgressSta
 void RewardsController::CollectReward(RewardsType type) {
   if (type != RewardsType::eventContest || !_playerStats) return;
   auto config = RewardsModules().GetModuleConfig<Config::RewardsConfig>();
-  if (config && config->eventContest && config->eventContest->prizes) _playerStats->AddPrizesBasic(config->eventContest->prizes.get());
+  if (config && config->eventContest && config->eventContest->prizes) AddGrantedPrizes(*_playerStats, config->eventContest->prizes.get());
 }
 
 void RewardsController::CollectMedal(const Config::AchievementMedal& medal) {

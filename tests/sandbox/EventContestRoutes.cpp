@@ -75,16 +75,6 @@ json* FindById(json& list, const char* key, int64_t id) {
   return nullptr;
 }
 
-// The coins of a prize: the server credits them before it answers, so the answer's status
-// carries the balance after the credit, as every paying route's does.
-void CreditEventPrizeCoins(const json& prizes) {
-  long long coins = 0;
-  if (prizes.contains("products"))
-    for (const auto& p : prizes["products"])
-      if (p.value("id", 0) == 1) coins += p.value("count", 0LL);
-  if (coins > 0) Answer::SetStatusMoney(Answer::StatusMoney() + coins);
-}
-
 int64_t IdOf(const ReceivedRequest& r, const char* key) {
   const json body = r.Json();
   return body.is_object() && body.contains(key) && body[key].is_number_integer() ? body[key].get<int64_t>() : -1;
@@ -286,7 +276,7 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     if (world.openWithoutPrize) return Answer::Envelope(json::object());
     json prize = Coins(25);
     prize["pieceItems"] = json::array({{{"type", (*box)["type"]}, {"amount", 1}}});
-    CreditEventPrizeCoins(prize);
+    Answer::CreditPrizeCoins(prize);
     return Answer::Envelope({{"prize", prize}});
   });
   server.SetHandler("api/eventContest/GetReward", [&world, refuse](const ReceivedRequest& r) {
@@ -295,7 +285,7 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     if (point->value("isReceived", false)) return refuse("GetReward", "the point was taken");
     if (world.currency() < point->value("needPoints", uint64_t{0})) return refuse("GetReward", "the point is not reached");
     (*point)["isReceived"] = true;
-    if (point->contains("prizes")) CreditEventPrizeCoins((*point)["prizes"]);
+    if (point->contains("prizes")) Answer::CreditPrizeCoins((*point)["prizes"]);
     return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/eventContest/GetQuestReward", [&world, refuse](const ReceivedRequest& r) {
@@ -304,7 +294,7 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     if (task->value("reward_collected", false)) return refuse("GetQuestReward", "the reward was collected");
     if (task->value("completed_stages", 0) < task->value("total_stages", 1)) return refuse("GetQuestReward", "the task is not done");
     (*task)["reward_collected"] = true;
-    if (task->contains("prize")) CreditEventPrizeCoins((*task)["prize"]);
+    if (task->contains("prize")) Answer::CreditPrizeCoins((*task)["prize"]);
     return Answer::Envelope({{"success", true}});
   });
 }

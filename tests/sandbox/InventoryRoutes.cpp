@@ -173,6 +173,8 @@ void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWor
     for (const json& s : (*owned)["stickers"])
       if (s.value("count", 0) < 1) return refuse("api/sticker/exchange", "the set is not complete");
     for (json& s : (*owned)["stickers"]) s["count"] = s.value("count", 0) - 1;
+    // The set's coins are the player's before the answer, whose status carries them.
+    Answer::CreditPrizeCoins((*configured).value("prizes", json::object()), "product");
     world.exchanges.push_back(body);
     return Answer::Envelope({{"success", true},
                              {"error", false},

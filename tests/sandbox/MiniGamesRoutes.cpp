@@ -80,7 +80,7 @@ json MiniGamesWorld::ModuleParameters() {
         {"periodicalRewardsInfo",
          {{"periodicalRewardsTemplate", "{game_type}/{resolution}/free/{id}.png"},
           {"periodicalRewards", {{{"id", 5}, {"period", 86400}, {"timeLeft", 0}, {"imageId", "free"},
-                                  {"products", {{{"id", 68}, {"count", 300}}}}}}}}},
+                                  {"products", periodicalRewardProducts}}}}}},
         {"strikerTemplate", "{game_type}/{resolution}/strikers/{id}.png"},
         {"dailyTasksInfo", dailyTasks ? dailyTasksInfo : json(nullptr)}}},
       {"gameServers", {{{"name", "local"}, {"address", "127.0.0.1"}}}},
@@ -243,6 +243,7 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
   server.SetHandler("api/games_home/periodicalReward", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);
     world.periodicalRewards.push_back(r.Json());
+    if (!world.refusePeriodicalReward) Answer::CreditPrizeCoins(world.periodicalRewardProducts);
     return Answer::Envelope({{"success", !world.refusePeriodicalReward}});
   });
   server.SetHandler("api/games_carrom/GetQuestReward", [&world](const ReceivedRequest& r) {

@@ -71,6 +71,8 @@ struct MiniGamesWorld {
   // What the client sent, oldest first.
   std::vector<nlohmann::json> starts, cancels, steps, strikers, taskRewards, superPrizes, periodicalRewards;
   bool refusePeriodicalReward = false;
+  // What the free reward (id 5) gives; its coins are credited before the claim's answer.
+  nlohmann::json periodicalRewardProducts = nlohmann::json::array({{{"id", 68}, {"count", 300}}});
   // "api/games_home/getTop" answers a failure.
   bool refuseTop = false;
   // How many players the day's top lists, and the names they go by in turn (none: "Player N").

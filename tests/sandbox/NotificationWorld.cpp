@@ -47,6 +47,7 @@ void InstallNotificationRoutes(Sandbox& server, NotificationWorld& world) {
     const json body = r.Json();
     if (!body.is_object() || !body.contains("rewardType") || !body["rewardType"].is_number_integer())
       return Answer::Error(400, 400, "rewardType is required");
+    if (world.rewardsSucceed && world.rewardCoins > 0) Answer::SetStatusMoney(Answer::StatusMoney() + world.rewardCoins);
     return Answer::Envelope({{"success", world.rewardsSucceed}});
   });
 }

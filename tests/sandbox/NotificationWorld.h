@@ -27,8 +27,10 @@ struct NotificationWorld {
   uint64_t ownUserId = 4242;
   // The sandbox's own address ("http://127.0.0.1:PORT/"), where the senders' photos are.
   std::string baseUrl;
-  // The answer of "api/rewards/get": success or not.
+  // The answer of "api/rewards/get": success or not, and the coins a successful take pays (put
+  // on the balance before the answer, whose status carries them).
   bool rewardsSucceed = true;
+  long long rewardCoins = 0;
 
   static NotificationWorld Generate(uint64_t ownUserId, const std::string& sandboxBaseUrl);
   const Sender* Find(uint64_t userId) const;

@@ -169,6 +169,10 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
     const uint64_t cost = static_cast<uint64_t>(std::max(0, production.value("feedCount", 0) * production.value("currentState", 0)));
     if (world.food() < cost) return refuse("feed", "not enough food");
     world.module["food"]["count"] = world.food() - cost;
+    // What the pet produced is the player's: its coins are credited before the answer.
+    const long long ticks = std::max(0, production.value("currentState", 0));
+    const long long coins = Answer::PrizeCoins(production.value("products", json::array())) * ticks;
+    if (coins > 0) Answer::SetStatusMoney(Answer::StatusMoney() + coins);
     production["currentState"] = 0;
     world.fed.push_back(id);
     return Answer::Envelope({{"success", true}});

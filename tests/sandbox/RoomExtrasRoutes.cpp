@@ -62,7 +62,10 @@ void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasW
     world.crystals -= price->second;
     world.boughtLootBoxes.push_back(id);
     json answer{{"success", true}};
-    if (auto prizes = world.lootBoxPrizes.find(id); prizes != world.lootBoxPrizes.end()) answer["prizes"] = prizes->second;
+    if (auto prizes = world.lootBoxPrizes.find(id); prizes != world.lootBoxPrizes.end()) {
+      answer["prizes"] = prizes->second;
+      Answer::CreditPrizeCoins(prizes->second);
+    }
     return Answer::Envelope(answer);
   });
   server.SetHandler("api/retroStore/lootBoxContent", [&world](const ReceivedRequest& r) {

@@ -152,6 +152,20 @@ std::atomic<long long> g_statusSuperVipUntil{0};
 
 long long Answer::StatusMoney() { return g_statusMoney.load(); }
 void Answer::SetStatusMoney(long long money) { g_statusMoney.store(money); }
+long long Answer::PrizeCoins(const nlohmann::json& prizes, const char* idKey) {
+  const nlohmann::json* products = prizes.is_array() ? &prizes : nullptr;
+  if (prizes.is_object() && prizes.contains("products")) products = &prizes["products"];
+  long long coins = 0;
+  if (products && products->is_array())
+    for (const auto& p : *products)
+      if (p.is_object() && p.value(idKey, 0) == 1) coins += p.value("count", 0LL);
+  return coins;
+}
+long long Answer::CreditPrizeCoins(const nlohmann::json& prizes, const char* idKey) {
+  const long long coins = PrizeCoins(prizes, idKey);
+  if (coins > 0) g_statusMoney += coins;
+  return coins;
+}
 long long Answer::StatusSuperVipUntil() { return g_statusSuperVipUntil.load(); }
 void Answer::SetStatusSuperVipUntil(long long unixSeconds) { g_statusSuperVipUntil.store(unixSeconds); }
 

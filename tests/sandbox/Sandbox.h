@@ -105,6 +105,12 @@ struct Answer {
   static constexpr long long kStartMoney = 1000;
   static long long StatusMoney();
   static void SetStatusMoney(long long money);
+  // The coins (product 1) of a prize, {"products": [...]} or a bare product list, whose entries
+  // name their product under `idKey`.
+  static long long PrizeCoins(const nlohmann::json& prizes, const char* idKey = "id");
+  // A paying route credits its prize's coins before it answers, so the answer's status carries
+  // the balance after the credit; the coins credited.
+  static long long CreditPrizeCoins(const nlohmann::json& prizes, const char* idKey = "id");
   // The player's super-VIP status in every answer's status: until this Unix time (0: none, and
   // none once it has passed). A new sandbox starts without it.
   static long long StatusSuperVipUntil();

@@ -24,13 +24,7 @@ Json SeasonTask(uint32_t id, int type, int total, const std::string& title, cons
           {"options", {{"button_text", "Go"}, {"gifts_id", Json::array()}}}};
 }
 
-int CoinsOf(const Json& prizes) {
-  int coins = 0;
-  if (prizes.is_object() && prizes.contains("products"))
-    for (const auto& p : prizes["products"])
-      if (p.value("id", 0) == 1) coins += p.value("count", 0);
-  return coins;
-}
+int CoinsOf(const Json& prizes) { return static_cast<int>(Answer::PrizeCoins(prizes)); }
 
 // The coins are the player's before the answer is made, so the answer's status carries the
 // balance after the credit, as every paying route's does (unless the world plays a server whose

@@ -116,9 +116,8 @@ void LeagueRewardDialog::GetReward() {
   if (_rewardTaken) return;
   _rewardTaken = true;
   const DialogsCollaborators* app = DialogsCollaborators::Of(_links);
-  PlayerStats* stats = app ? app->playerStats : nullptr;
-  if (stats && _additionalPrizes) stats->AddPrizes(*_additionalPrizes);
-  if (LeaguesController* leagues = app ? app->leaguesController : nullptr) leagues->GetReward(_reward, GetPetFromPetBox(_reward, app));
+  if (LeaguesController* leagues = app ? app->leaguesController : nullptr)
+    leagues->GetReward(_reward, GetPetFromPetBox(_reward, app), _additionalPrizes.get());
   else Logg::LogError("[LeagueRewardDialog] no leagues controller to collect the reward");
   SendPopupButtonClick("get_reward", GetContentKey() + "_" + _customStatRef);
 }

@@ -61,7 +61,7 @@ class LeagueRewardDialog : public UI::AMultiDialogWithStatistics<LeagueRewardDia
   // "leagueBenefit" while the league benefits are on and configured, else "default".
   static std::string GetContentKey();
   std::shared_ptr<LeagueRewardDialogContentParams> GetContentParams() const;
-  // Books the onboarding prizes and collects the reward through the leagues controller, once.
+  // Collects the reward, with the onboarding's extra prizes, through the leagues controller, once.
   void GetReward();
   void GoToVorlPassScreen(const std::string& placeFrom);
   void GoToRoomScreen();

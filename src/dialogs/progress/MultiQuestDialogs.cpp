@@ -80,7 +80,6 @@ engine::Routine MultiQuestGroupsDialog::OnShow(UI::ProgressStatePtr state, std::
   Clear();
   if (MultiQuestService* service = multiQuestService()) {
     _subscribed = service;
-    _subscribedLife = _links ? _links->linksLife() : std::weak_ptr<const void>{};
     // A rebuilt service redraws the dialog.
     _reinitializeRegistration = service->onReinitialize.Add([this] { Initialize(); });
   }
@@ -99,9 +98,7 @@ void MultiQuestGroupsDialog::OnHideClick() {
 }
 
 void MultiQuestGroupsDialog::Clear() {
-  // The service goes with the app, which may end before the dialog: its event is gone with it then.
-  if (_subscribed && _reinitializeRegistration && !_subscribedLife.expired())
-    _subscribed->onReinitialize.RemoveRegistration(_reinitializeRegistration);
+  if (_subscribed && _reinitializeRegistration) _subscribed->onReinitialize.RemoveRegistration(_reinitializeRegistration);
   _subscribed = nullptr;
   _reinitializeRegistration = 0;
 }

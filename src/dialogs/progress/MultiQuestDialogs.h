@@ -54,7 +54,6 @@ class MultiQuestGroupsDialog : public UI::ADialogWithStatistics<MultiQuestGroups
  private:
   uint64_t _reinitializeRegistration = 0;
   MultiQuestService* _subscribed = nullptr;
-  std::weak_ptr<const void> _subscribedLife;
 };
 
 class MultiQuestGroupsDialogView : public UI::AnimatedAppearDialogView<MultiQuestGroupsDialog> {

@@ -2,11 +2,13 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
+#include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/Profile.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/PrizeItemView.h"
@@ -35,12 +37,29 @@ Widgets::PrizeItemView* RetroStoreRewardItemMaker::Create(const PrizesBasic& pri
   return item;
 }
 
+void RetroStoreReceiveRewardDialog::OnParameter(const RetroStoreReceiveRewardDialogParameters& parameters) {
+  _parameters = parameters;
+  _taken = false;
+  _owner = parameters.playerStats ? parameters.playerStats->profile().userId : 0;
+}
+
+void RetroStoreReceiveRewardDialog::MirrorPrizes() {
+  if (_taken) return;
+  _taken = true;
+  // The box is bought and its prizes are the player's whatever the dialog does; a dialog that
+  // outlived its account gives the next one nothing.
+  PlayerStats* stats = _parameters.playerStats;
+  if (stats && stats->profile().userId == _owner) AddGrantedPrizes(*stats, &_parameters.prizes);
+}
+
 void RetroStoreReceiveRewardDialog::AddPrizesAndHide() {
-  if (!_taken) {
-    _taken = true;
-    if (_parameters.playerStats) _parameters.playerStats->AddPrizesBasic(&_parameters.prizes);
-  }
+  MirrorPrizes();
   if (auto* view = _view()) view->Hide();
+}
+
+void RetroStoreReceiveRewardDialog::OnHide() {
+  MirrorPrizes();
+  ADialogWith::OnHide();
 }
 
 void RetroStoreReceiveRewardDialogView::Initialize(const PrizesBasic& reward, const Config::RetroStoreLootBox& lootBox) {

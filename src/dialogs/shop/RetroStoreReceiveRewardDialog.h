@@ -1,6 +1,8 @@
 #pragma once
 // The prize a retro store box brought: the chest opens, the prize comes out, the shine plays and
-// the receive button appears; receiving adds the prize to the player's state, once.
+// the receive button appears; receiving adds the prize to the player's state, once. The server
+// gave the prize with the purchase, so a close by the back key or the cross mirrors it as well;
+// its coins are the purchase answer's status's.
 
 #include "data/config/OffersConfigRecords.h"
 #include "engine/loop/Routine.h"
@@ -50,13 +52,18 @@ class RetroStoreReceiveRewardDialog
   // Adds the prizes once, however often it is called, and hides the dialog.
   void AddPrizesAndHide();
   bool taken() const { return _taken; }
+  void OnHide() override;
 
  protected:
-  void OnParameter(const RetroStoreReceiveRewardDialogParameters& parameters) override { _parameters = parameters; }
+  void OnParameter(const RetroStoreReceiveRewardDialogParameters& parameters) override;
 
  private:
+  void MirrorPrizes();
+
   RetroStoreReceiveRewardDialogParameters _parameters;
   bool _taken = false;
+  // The account the prizes were bought for.
+  uint64_t _owner = 0;
 };
 
 class RetroStoreReceiveRewardDialogView : public UI::AnimatedAppearDialogView<RetroStoreReceiveRewardDialog> {

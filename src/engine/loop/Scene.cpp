@@ -383,8 +383,12 @@ void Scene::Clear() {
   // A destroy hook may make a new root (a statistic sent on the way out finds its sender gone and
   // makes one): clear again until nothing is left, a few times at most.
   constexpr int kMaxPasses = 8;
+  // Last made, first gone: what was made later may use what was made before it (the screens and
+  // dialogs the services of the boot object), never the other way round, so the roots go in
+  // reverse order of creation, as the process exit frees its leftovers.
   for (int pass = 0; pass < kMaxPasses && (!s.rootView.empty() || !s.pendingDestroy.empty()); ++pass) {
-    for (auto* r : std::vector<SceneObject*>(s.rootView)) SceneObject::Destroy(r);
+    const std::vector<SceneObject*> roots(s.rootView.rbegin(), s.rootView.rend());
+    for (auto* r : roots) SceneObject::Destroy(r);
     ProcessDestroyed();
   }
   if (!s.rootView.empty())

@@ -3,6 +3,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
 #include "games/minigames/PeriodicalRewardsModel.h"
 #include "net/backend/BackendConnection.h"
@@ -119,8 +120,7 @@ bool MiniGamesPeriodicalRewardsController::GetReward(const std::string& gameType
   task->Start(
       [this, life, model, reward, rewardId, now, onDone] {
         if (life.expired()) return;
-        if (_playerStats)
-          for (const auto& product : reward->products) _playerStats->AddProduct(product.id, product.count);
+        if (_playerStats) AddGrantedProducts(*_playerStats, reward->products);
         model->UpdatePeriodicalRewardTimeLocal(rewardId, now);
         if (onDone) onDone(true);
       },

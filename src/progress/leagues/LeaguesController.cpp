@@ -7,6 +7,7 @@
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"
 #include "data/player/ContestStats.h"
+#include "data/player/GrantedPrizes.h"
 #include "data/player/IgnoredAnswer.h"
 #include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
@@ -50,7 +51,7 @@ engine::Routine LeaguesController::GetLeagueAll(std::shared_ptr<GetAllState> sta
   state->Complete();
 }
 
-void LeaguesController::GetReward(const Reward& reward, std::function<void()> onCompleted) {
+void LeaguesController::GetReward(const Reward& reward, std::function<void()> onCompleted, const Basic::Prizes* additionalPrizes) {
   if (!_playerStats || !_backendConnection) return;
   const RewardReadOnly data = RewardReadOnly::Read(reward);
   League& league = _playerStats->league();
@@ -62,7 +63,8 @@ void LeaguesController::GetReward(const Reward& reward, std::function<void()> on
     return;
   }
   const size_t index = static_cast<size_t>(it - league.rewards.begin());
-  const Utils::RevertAction booking = _playerStats->AddPrizes(data.prizes);
+  Utils::RevertAction booking = _playerStats->AddPrizes(data.prizes);
+  if (additionalPrizes) booking = booking + BookGrantedPrizes(*_playerStats, *additionalPrizes);
   league.rewards.erase(it);
   league.CheckRewardsChanged();
   ++_pendingRewards;

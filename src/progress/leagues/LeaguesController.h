@@ -13,6 +13,9 @@ namespace Vorl {
 class PlayerStats;
 struct Reward;
 struct ContestReward;
+namespace Basic {
+struct Prizes;
+}
 namespace Network {
 class BackendConnection;
 struct LeagueGetAllResponse;
@@ -36,9 +39,11 @@ class LeaguesController {
   // Loads the tour view into `state`; a failed load leaves its result empty.
   engine::Routine GetLeagueAll(std::shared_ptr<GetAllState> state);
   // Books the reward's prizes and takes it off the pending list at once, then tells the server;
-  // a refusal gives both back. `onCompleted` runs after success only, once the pass-points
-  // dialog (when the answer brings pass points) has closed.
-  void GetReward(const Reward& reward, std::function<void()> onCompleted);
+  // a refusal gives both back. `additionalPrizes` (the onboarding's extras) are booked with a
+  // reward sent and go with its refusal; their coins are left to the answer's status. Nothing is
+  // booked when the reward is no longer pending. `onCompleted` runs after success only, once the
+  // pass-points dialog (when the answer brings pass points) has closed.
+  void GetReward(const Reward& reward, std::function<void()> onCompleted, const Basic::Prizes* additionalPrizes = nullptr);
   // The server took the reward: pass points in its answer show first, then `onCompleted`.
   void OnGetRewardCompleted(const std::shared_ptr<Network::LeagueGivePrizesResponse>& response, std::function<void()> onCompleted);
   // The same for a finished contest's reward: its prizes booked and the reward off the pending

@@ -13,6 +13,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/config/ModulesController.h"
+#include "data/player/GrantedPrizes.h"
 #include "data/player/IStorePurchase.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
@@ -479,12 +480,15 @@ void PetsController::AfterFeed(const PetPtr& pet) {
     uint64_t cost = 0;
     if (__builtin_mul_overflow(perTick, ticks, &cost)) cost = std::numeric_limits<uint64_t>::max();
     if (pets) pets->RemoveFood(cost);
-    if (_playerStats)
+    if (_playerStats) {
+      std::vector<ProductBasic> collected;
       for (const auto& product : p.products) {
         uint64_t amount = 0;
         if (__builtin_mul_overflow(product.count, ticks, &amount)) amount = std::numeric_limits<uint64_t>::max();
-        if (amount > 0) _playerStats->AddProduct(product.id, amount);
+        if (amount > 0) collected.push_back(ProductBasic{amount, product.id});
       }
+      AddGrantedProducts(*_playerStats, collected);
+    }
     if (p.petBox) GetRewardedPets();
   }
   pet->Feed();

@@ -88,6 +88,7 @@ void RoomLoopContainer::OnRoundStarted(uint64_t fromUserId, int roomId, const st
   _roomUserEventsContainer->SetIncreaseChanceFactors(increaseChanceFactors);
   _roomUserEventsContainer->CheckSpinningPlayer(fromUserId);
   _roomUserEventsContainer->CheckSpinnedToPlayer(0);
+  ForgetAnswers();
   _roundId = roundId;
   _roundOpen = true;
   roundState.SetRoundState(RoundStateEnum::Begin);
@@ -140,7 +141,7 @@ void RoomLoopContainer::OnPlayerAnswered(int answer, int, uint64_t fromUserId, u
   std::shared_ptr<Player> sender = _roomState->FindUserPlayer(senderId);
   const bool roundPlayer = sender && (sender == _roomUserEventsContainer->spinningPlayer() ||
                                       sender == _roomUserEventsContainer->spinnedToPlayer());
-  if (roundPlayer && sender->answer != PlayerAnswer::Nothing) {
+  if ((roundId == _answersRoundId && _roundAnswers.count(senderId)) || (roundPlayer && sender->answer != PlayerAnswer::Nothing)) {
     Logg::LogError("Room: player " + std::to_string(senderId) + " already answered in round " + roundId + "; repeat dropped");
     return;
   }
@@ -161,6 +162,11 @@ void RoomLoopContainer::OnPlayerAnswered(int answer, int, uint64_t fromUserId, u
     Logg::LogError("Room: unknown answer value " + std::to_string(answer) + " from " + std::to_string(senderId));
     return;
   }
+  if (roundId != _answersRoundId) {
+    _roundAnswers.clear();
+    _answersRoundId = roundId;
+  }
+  _roundAnswers[senderId] = value;
   sender->OnAnswered(value);
   _roomLoopEvents.ForEach([&](IRoomLoopEvents& l) { l.OnRoundPlayerAnswered(sender->position, value); });
   if (value == PlayerAnswer::Yes) {
@@ -173,6 +179,7 @@ void RoomLoopContainer::OnCompleteRound() {
   _roomState->LogVerbose("__Reset__");
   _roomUserEventsContainer->TryResetAnswers();
   _roomUserEventsContainer->ResetPlayers();
+  ForgetAnswers();
   _roundOpen = false;
   roundState.SetRoundState(RoundStateEnum::WaitingNextRound);
   _roomState->LogVerbose("Room: round " + _roundId + " completed");
@@ -184,8 +191,15 @@ bool RoomLoopContainer::IsAnswerOfCurrentRound(const std::string& roundId) const
   return _roundOpen && roundId == _roundId;
 }
 
+void RoomLoopContainer::ForgetAnswers() {
+  _roundAnswers.clear();
+  _answersRoundId.clear();
+}
+
 void RoomLoopContainer::ResetRound(const std::string& roundInPlay) {
   _roomUserEventsContainer->ResetPlayers();
+  // A new snapshot of the round in play keeps what its players answered.
+  if (roundInPlay.empty() || roundInPlay != _answersRoundId) ForgetAnswers();
   _roundId = roundInPlay;
   _roundOpen = !roundInPlay.empty();
 }

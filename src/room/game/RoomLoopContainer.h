@@ -53,8 +53,13 @@ class RoomLoopContainer {
   // Answers only count for the current round while it is open: a late or repeated push of a
   // finished round must neither count a vorl again nor bring back that round's players.
   bool IsAnswerOfCurrentRound(const std::string& roundId) const;
+  void ForgetAnswers();
 
   std::string _roundId;
+  // The answers taken in `_answersRoundId`, by user id: a player who left the table and came back
+  // sits there as a new player object, and his repeated answer must not count a vorl again.
+  std::string _answersRoundId;
+  std::map<uint64_t, PlayerAnswer> _roundAnswers;
   // False once the current round is over; answers of it are then stale.
   bool _roundOpen = false;
   RoomState* _roomState;

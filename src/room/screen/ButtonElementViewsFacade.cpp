@@ -95,8 +95,7 @@ void ButtonElementViewsFacade::SubscribeButtonsEvents(const ButtonPanelServices&
 void ButtonElementViewsFacade::UnsubscribeButtonsEvents(const ButtonPanelServices&) {
   if (_subscriptions->messages)
     Network::BackendConnection::RemoveListener<Network::Events::DialogsReceiveMessage>({this, &ButtonElementViewsFacade::OnMessageReceived});
-  if (_game.servicesLife && _game.servicesLife->expired()) *_subscriptions = {};
-  else _subscriptions->Dispose();
+  _subscriptions->Dispose();
 }
 
 void ButtonElementViewsFacade::OnMessageReceived(const Network::Events::DialogsReceiveMessage&) { UpdateMessangerCounter(); }

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "ui/widgets/effects/ButtonPanelElementData.h"
@@ -37,10 +36,6 @@ struct ButtonPanelServices {
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   RewardedVideoAvailabilityController* rewardedVideoAvailabilityController = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
-  // The services' own lifetime, when a panel may outlive them (a screen kept past the game at
-  // exit): once it has ended their events are gone with them and are not left. Empty: they
-  // outlive every panel.
-  std::optional<std::weak_ptr<const void>> servicesLife;
 };
 
 // One data object per feature button of the voice room's panel, in a fixed order.

@@ -102,6 +102,27 @@ void UIManager::Start() {
 void UIManager::OnDestroying() {
   if (auto* layers = _layers.get()) engine::SceneObject::Destroy(layers);
   if (_blurEnabled) engine::Ui::SetMainLayerBlur(false);
+  // The screens' and dialogs' models read the game's services, which go with the boot object
+  // before this manager is freed: the models go now, while everything they leave still stands.
+  // Moved out first, so a model's own end finds the manager's lists whole.
+  auto dialogs = std::move(_dialogs);
+  auto visible = std::move(_visibleDialogs);
+  auto loading = std::move(_loadingDialogs);
+  auto queued = std::move(_queuedDialogs);
+  auto hiding = std::move(_hidingDialogs);
+  auto screens = std::move(_screens);
+  auto current = std::move(_currentScreen);
+  auto parameter = std::move(_currentScreenParameter);
+  auto history = std::move(_shownScreenHistory);
+  _dialogs.clear();
+  _visibleDialogs.clear();
+  _loadingDialogs.clear();
+  _queuedDialogs.clear();
+  _hidingDialogs.clear();
+  _screens.clear();
+  _currentScreen.reset();
+  _currentScreenParameter.reset();
+  _shownScreenHistory.clear();
 }
 
 int UIManager::releaseUnusedAssetsCount() { return gReleaseUnusedAssets; }

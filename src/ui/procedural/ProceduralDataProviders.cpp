@@ -18,11 +18,11 @@
 namespace Vorl::Procedural {
 
 AProceduralDataProvider::AProceduralDataProvider(ProceduralDataSourceStorage* storage)
-    : _storage(storage), _storageToken(storage ? storage->lifeToken() : std::weak_ptr<void>()) {}
+    : _storage(storage) {}
 
 template <class Property>
 void AProceduralDataProvider::Provide(const std::string& name, Property* value) {
-  ProceduralDataSourceStorage* storage = StorageAlive();
+  ProceduralDataSourceStorage* storage = _storage;
   if (!storage) return;
   storage->ProvideData(name, value);
   Remember(name);
@@ -30,7 +30,7 @@ void AProceduralDataProvider::Provide(const std::string& name, Property* value) 
 
 template <class T>
 void AProceduralDataProvider::ProvideFunction(const std::string& name, std::function<T()> value) {
-  ProceduralDataSourceStorage* storage = StorageAlive();
+  ProceduralDataSourceStorage* storage = _storage;
   if (!storage) return;
   storage->ProvideFunction<T>(name, std::move(value));
   Remember(name);
@@ -41,7 +41,7 @@ void AProceduralDataProvider::Remember(const std::string& name) {
 }
 
 void AProceduralDataProvider::Dispose() {
-  if (ProceduralDataSourceStorage* storage = StorageAlive())
+  if (ProceduralDataSourceStorage* storage = _storage)
     for (const std::string& name : _provided) storage->RemoveData(name);
   _provided.clear();
 }
@@ -175,7 +175,7 @@ void CarromDataProvider::FillData() {
     return !(games && games->CarromDailyTasksActive());
   });
   // The pager may be built before any record holds carrom: its list is there from the start.
-  if (ProceduralDataSourceStorage* storage = StorageAlive()) (void)storage->GetCollection<ProceduralCarromBet>(ProceduralDataSources::CARROM_BETS_LIST);
+  if (ProceduralDataSourceStorage* storage = _storage) (void)storage->GetCollection<ProceduralCarromBet>(ProceduralDataSources::CARROM_BETS_LIST);
   if (_recordSubscription) _recordSubscription->Dispose();
   // The builder may be set up before the app registers its modules: the registry is set up now
   // (a second set-up does nothing), so the subscription follows every record from the first.
@@ -191,7 +191,7 @@ void CarromDataProvider::OnMiniGamesRecord() {
   _tokensSubscription = nullptr;
   IProceduralMiniGames* games = miniGames();
   std::shared_ptr<IProceduralCarromBets> bets = games ? games->CarromBets() : nullptr;
-  ProceduralDataSourceStorage* storage = StorageAlive();
+  ProceduralDataSourceStorage* storage = _storage;
   if (!bets || !storage) return;
   _bets = bets;
   storage->ProvideCollection(ProceduralDataSources::CARROM_BETS_LIST, &bets->bets());

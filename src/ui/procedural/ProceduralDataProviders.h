@@ -51,12 +51,7 @@ class AProceduralDataProvider {
   // Notes a published name once, for Dispose.
   void Remember(const std::string& name);
 
-  // The storage, while it stands (`StorageAlive`): the builder that owns the providers is a scene
-  // component and may be destroyed after it.
-  ProceduralDataSourceStorage* StorageAlive() const { return _storageToken.expired() ? nullptr : _storage; }
-
   ProceduralDataSourceStorage* _storage;
-  std::weak_ptr<void> _storageToken;
   std::vector<std::string> _provided;
   std::vector<std::shared_ptr<void>> _held;
 };

@@ -74,9 +74,6 @@ class ProceduralDataSourceStorage {
   ~ProceduralDataSourceStorage() { Clear(); }
   ProceduralDataSourceStorage(const ProceduralDataSourceStorage&) = delete;
   ProceduralDataSourceStorage& operator=(const ProceduralDataSourceStorage&) = delete;
-  // Expires when the storage goes: a publisher outliving it (a scene component destroyed after the
-  // game) then removes nothing.
-  std::weak_ptr<void> lifeToken() const { return _lifeToken; }
 
   // Publishes an observable value (borrowed): its value now and every later one reach the name's
   // proxy, until the name is published again or removed.
@@ -132,7 +129,6 @@ class ProceduralDataSourceStorage {
   size_t proxyCount() const { return _usages.size(); }
 
  private:
-  std::shared_ptr<void> _lifeToken = std::make_shared<char>(0);
   struct Usage {
     std::shared_ptr<void> proxy;
     const std::type_info* type = nullptr;  // of the proxy

@@ -131,7 +131,7 @@ ProfileInfoScreenDataProvider::~ProfileInfoScreenDataProvider() {
 }
 
 void ProfileInfoScreenDataProvider::FillData() {
-  if (ProceduralDataSourceStorage* storage = StorageAlive()) {
+  if (ProceduralDataSourceStorage* storage = _storage) {
     const std::pair<const char*, RX::ReactiveProperty<PProfileMenuButton::InfoList>*> lists[] = {
         {"DSpinsInfo", &_spinsInfoProperty},
         {"DAlbumInfo", &_albumsInfoProperty},

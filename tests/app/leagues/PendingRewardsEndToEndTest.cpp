@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/leagues/LeaguesClansAppTest.h"
 #include "data/player/ContestStats.h"
 #include "data/player/PlayerStats.h"
@@ -14,11 +15,14 @@
 #include "dialogs/progress/LeagueRewardDialog.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/LeagueRecords.h"
+#include "net/records/Profile.h"
+#include "progress/leagues/LeagueOnboardingService.h"
 #include "progress/leagues/PrizeViews.h"
 #include "progress/leagues/StatPanels.h"
 #include "shop/offers/AdPointType.h"
 #include "shop/offers/Advertising.h"
 #include "shop/payments/CoinsPanel.h"
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/Sandbox.h"
 #include "ui/lobby/top/TopPanel.h"
 
@@ -342,6 +346,78 @@ TEST_F(PendingRewardsEndToEndTest, ALeagueResultOpensInTheBenefitsDesignWhileThe
     EXPECT_TRUE(playerStats->league().rewards.empty());
     EXPECT_EQ(playerStats->money().value(), coinsBefore + 40) << "the prize is booked and the server pays it";
     EXPECT_EQ(static_cast<long long>(playerStats->money().value()), sandbox::Answer::StatusMoney());
+    Step(150);
+  }
+}
+
+// A league the onboarding leads to, whose reward dialog the onboarding overrides: its extra prizes
+// come with a reward the button sends and go with the server's refusal; their coins are the ones
+// the answer's status brings, never the client's own. A reward taken off the list while its dialog
+// showed sends nothing and gives nothing.
+TEST_F(PendingRewardsEndToEndTest, TheOnboardingsExtraPrizesComeOnlyWithASentRewardAndGoWithItsRefusal) {
+  constexpr int kLeague = 7;
+  constexpr int kRewardCoins = 120;
+  constexpr int kExtraCoins = 30;
+  constexpr uint64_t kExtraChances = 2;
+  // The server's onboarding overrides the reward dialog of league 7 and adds its extras.
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "league_onboarding")
+      module["parameters"] = {{"isOverrideRewardDialog", true},
+                              {"leagueId", kLeague},
+                              {"freeGifts", nlohmann::json::array()},
+                              {"additionalPrizes",
+                               {{"products", nlohmann::json::array({{{"productId", 1}, {"count", kExtraCoins}},
+                                                                    {{"productId", 3}, {"count", kExtraChances}}})}}}};
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  StartAtTheLobby();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(initializer->game().leagueOnboardingService->isOverrideRewardDialog()) << "the onboarding overrides the dialog";
+  const UI::UiTypePtr type = &UI::UiTypes::Of<FeatureDialogs::LeagueRewardDialog>();
+  enum class Fate { Paid, Refused, NoLongerPending };
+  struct Row {
+    const char* name;
+    Fate fate;
+    uint64_t coinsGained, chancesGained;
+  };
+  const Row rows[] = {
+      {"paid: the reward's and the extras' coins, as the server credited them", Fate::Paid, kRewardCoins + kExtraCoins, kExtraChances},
+      {"refused: the extras go with the reward's prizes", Fate::Refused, 0, 0},
+      {"taken off the list meanwhile: nothing sent, nothing given", Fate::NoLongerPending, 0, 0},
+  };
+  int place = 1;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const uint64_t before = playerStats->money().value();
+    ASSERT_EQ(static_cast<long long>(before), sandbox::Answer::StatusMoney()) << "the balance starts at the server's";
+    const uint64_t chances = playerStats->profile().GetProductsAmount(ProductType::Chance);
+    // The server pays the onboarding's extras with the reward.
+    if (row.fate == Fate::Paid) world_->AddPendingReward(kLeague, kRewardCoins + kExtraCoins);
+    // Each row's reward its own (another place), as the tours that bring them are.
+    playerStats->league().rewards.push_back(Reward{{R"({"prevLeagueId":)" + std::to_string(kLeague) + R"(,"lastPlace":)" +
+                                                    std::to_string(++place) +
+                                                    R"(,"isPassingScore":true,"prizes":{"products":[{"productId":1,"count":)" +
+                                                    std::to_string(kRewardCoins) + "}]}}"}});
+    const int sent = server.RequestCount("api/league/givePrizes");
+    Top()->OnLeaguesPressed();
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) != nullptr; }, 600)) << "the top panel opened no dialog";
+    Step(20);
+    // A fresh league record (a push) has no such reward any more.
+    if (row.fate == Fate::NoLongerPending) playerStats->league().rewards.clear();
+    ASSERT_TRUE(PressIn(Shown(type), "_okButton"));
+    CloseAfterTheFlight(type);
+    if (HasFatalFailure()) return;
+    Step(30);
+    EXPECT_EQ(server.RequestCount("api/league/givePrizes"), sent + (row.fate == Fate::NoLongerPending ? 0 : 1));
+    EXPECT_EQ(playerStats->money().value(), before + row.coinsGained) << "the coins shown";
+    EXPECT_EQ(static_cast<long long>(playerStats->money().value()), sandbox::Answer::StatusMoney()) << "the server's balance";
+    EXPECT_EQ(playerStats->profile().GetProductsAmount(ProductType::Chance), chances + row.chancesGained) << "the extras' other products";
+    playerStats->league().rewards.clear();
+    // A paid onboarding reward takes the player to a table, which this world has none of: the
+    // lobby comes back with the dialog that says so, closed here.
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+    for (auto* shown : uiManager->visibleDialogs())
+      if (shown->view()) shown->view()->Hide();
     Step(150);
   }
 }

@@ -726,11 +726,17 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   EXPECT_TRUE(ocean->exchangeButton()->interactable());
   EXPECT_EQ(view->coinFlightsPlayed, 0) << "a refused exchange flew coins";
 
-  // Accepted: each sticker of the set is spent once; the set is no longer complete; its coins fly.
+  // Accepted: each sticker of the set is spent once; the set is no longer complete; its coins fly
+  // and stay, the server's balance after the credit.
   inventory.refuseExchange = false;
+  auto& money = initializer->game().playerStats->money();
+  const uint64_t coins = money.value();
+  EXPECT_EQ(static_cast<long long>(coins), sandbox::Answer::StatusMoney()) << "the refusal left the server's balance";
   ocean->exchangeButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return inventory.exchanges.size() == 1; }, 300));
   StepUntil([] { return false; }, 20);
+  EXPECT_EQ(money.value(), coins + 100) << "the set's coins";
+  EXPECT_EQ(static_cast<long long>(money.value()), sandbox::Answer::StatusMoney()) << "as the server holds them";
   EXPECT_EQ(Sent("api/sticker/exchange"), 2);
   EXPECT_EQ(inventory.exchanges[0].value("collection_id", 0), 1);
   EXPECT_EQ(Counts(ocean), (std::vector<int>{0, 1, 0, 0, 0}));

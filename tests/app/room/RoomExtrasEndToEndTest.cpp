@@ -1,18 +1,23 @@
 // The room extras as the app runs them at the sandbox's table: a message ban pushed by the server
 // refuses the player's lines with its notice until it ends; rewarded stickers offered by a push
 // are taken from their dialog; a sent line's emoji join the recent ones; the poll offered after a
-// purchase sends one answer.
+// purchase sends one answer; a retro store box's prize shows once however its dialog closes.
 #include "app/room/RoomScreenTestSupport.h"
 #include "net/records/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
 #include "dialogs/games/VoteDialog.h"
+#include "dialogs/shop/RetroStoreReceiveRewardDialog.h"
 #include "dialogs/social/MessageStickersRewardDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "net/records/Profile.h"
 #include "notifications/InGameNotificationController.h"
+#include "platform/BackKey.h"
 #include "ui/widgets/AdvancedInputPanel.h"
 #include "room/chat/RoomChatView.h"
 #include "room/extras/MessageStickersController.h"
+#include "room/extras/RetroStoreService.h"
 #include "data/player/ModerationController.h"
 #include "room/extras/VoteService.h"
 #include "sandbox/RoomExtrasRoutes.h"
@@ -162,6 +167,46 @@ TEST_F(RoomExtrasEndToEndTest, APollAfterAPurchaseSendsOneAnswerWithItsComment) 
   EXPECT_EQ(extras.answers[0]["answerId"], "b");
   EXPECT_EQ(extras.answers[0]["text"], "more tables please");
   EXPECT_EQ(game()->voteService.get()->GetVoteModelById(Vorl::Config::VoteTypeEnum::FirstPurchase), nullptr) << "answered polls go";
+}
+
+// The box is bought and its prize is the player's once the server has answered: closed by the
+// receive button or by the back key, the dialog hands it over once, and its coins are the ones
+// the purchase's answer carries in its status.
+TEST_F(RoomExtrasEndToEndTest, ARetroBoxsPrizeShowsOnceHoweverItsDialogCloses) {
+  using Vorl::FeatureDialogs::RetroStoreReceiveRewardDialog;
+  using Vorl::FeatureDialogs::RetroStoreReceiveRewardDialogView;
+  EnterTable();
+  extras.lootBoxPrizes["general_1"] = {{"products", nlohmann::json::array({{{"id", 1}, {"count", 60}}, {{"id", 3}, {"count", 2}}})}};
+  Vorl::PlayerStats& player = *game()->playerStats;
+  for (const bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "the receive button" : "the back key");
+    const uint64_t before = player.money().value();
+    ASSERT_EQ(static_cast<long long>(before), sandbox::Answer::StatusMoney()) << "the balance starts at the server's";
+    const uint64_t chances = player.profile().GetProductsAmount(Vorl::ProductType::Chance);
+    Vorl::Config::RetroStoreLootBox box;
+    box.id = "general_1";
+    box.name = "Retro chest";
+    bool bought = false;
+    game()->retroStoreService->BuyLootBox(box, [&] { bought = true; }, nullptr);
+    RetroStoreReceiveRewardDialog* dialog = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+      for (auto* shown : uiManager->visibleDialogs())
+        if (auto* reward = dynamic_cast<RetroStoreReceiveRewardDialog*>(shown)) dialog = reward;
+      return dialog != nullptr;
+    }, 600)) << "no prize dialog";
+    EXPECT_TRUE(bought);
+    // The chest opens and the receive button comes with the shine.
+    Step(100);
+    auto* view = dynamic_cast<RetroStoreReceiveRewardDialogView*>(dialog->view());
+    ASSERT_TRUE(view && view->receiveButton()->sceneObject()->isActiveInTree());
+    if (byButton) view->receiveButton()->Click();
+    else platform::BackKey::NotifyPressed();
+    ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible<RetroStoreReceiveRewardDialog>(); }, 300)) << "it stayed";
+    Step(150);
+    EXPECT_EQ(player.money().value(), before + 60) << "the box's coins, once";
+    EXPECT_EQ(static_cast<long long>(player.money().value()), sandbox::Answer::StatusMoney());
+    EXPECT_EQ(player.profile().GetProductsAmount(Vorl::ProductType::Chance), chances + 2) << "its other prizes, once";
+  }
 }
 
 }  // namespace

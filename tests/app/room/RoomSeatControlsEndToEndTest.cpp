@@ -492,5 +492,65 @@ TEST_F(RoomSeatControlsEndToEndTest, TheQuestGroupsListTheirRowsAndPlaceholderWh
   EXPECT_FALSE(shown()->groupItemsContainer()->isActive());
 }
 
+// What watches, from a scene component, whether the game's services still stand when it goes.
+class ServicesWatch : public engine::Component {
+ public:
+  std::weak_ptr<const void> services;
+  std::function<void()> atTheEnd;
+  int* sawThemStanding = nullptr;
+  ~ServicesWatch() override {
+    if (sawThemStanding && !services.expired()) ++*sawThemStanding;
+    if (atTheEnd && !services.expired()) atTheEnd();
+  }
+};
+
+// The app's exit with the table's screen and a dialog up: every scene component (the screen's,
+// the dialog's, one made after the start) goes while the game's services still stand, and the
+// dialog's model has left its service's event before the services go; under the sanitizer the
+// exit reaches no freed memory.
+TEST_F(RoomSeatControlsEndToEndTest, AnExitWithTheTableAndADialogUpEndsTheServicesAfterEverythingThatUsesThem) {
+  using Vorl::FeatureDialogs::MultiQuestGroupsDialog;
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  nlohmann::json quests = nlohmann::json::array();
+  quests.push_back({{"id", 711}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3}, {"completed_stages", 0},
+                    {"type", 11}, {"title", "Quest of 11"}, {"target_ui", "room"}});
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "multi_quests")
+      module["parameters"] = {{"quests", quests},
+                              {"questGroups", nlohmann::json::array({{{"type", 11}, {"title", "Bottle room"}}})},
+                              {"isDailyQuests", true}};
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  EnterTable();
+  Vorl::Game& game = initializer->game();
+  auto& multiQuests = *game.multiQuestService;
+  ASSERT_TRUE(StepUntil([&] { return !multiQuests.multiQuestContextServices().empty(); }, 300)) << "no quest groups";
+  uiManager->ShowDialog<MultiQuestGroupsDialog>();
+  MultiQuestGroupsDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* shown : uiManager->visibleDialogs())
+      if (auto* groups = dynamic_cast<MultiQuestGroupsDialog*>(shown)) dialog = groups;
+    return dialog && dialog->view();
+  }, 300));
+  Step(30);
+  ASSERT_EQ(multiQuests.onReinitialize.size(), 1u) << "the dialog listens to its service";
+  const std::weak_ptr<const void> services = game.lifetime;
+  static int standing = 0;
+  standing = 0;
+  for (engine::SceneObject* at : {dialog->view()->sceneObject(), View()->sceneObject(), engine::SceneObject::Create("Made late")}) {
+    auto* watch = at->MakeComponent<ServicesWatch>();
+    watch->services = services;
+    watch->sawThemStanding = &standing;
+  }
+  // On the boot object, made after the game's initializer: it goes just before the services.
+  static size_t listenersLeft = 0;
+  listenersLeft = 99;
+  auto* last = boot->MakeComponent<ServicesWatch>();
+  last->services = services;
+  last->atTheEnd = [&multiQuests] { listenersLeft = multiQuests.onReinitialize.size(); };
+  StopApp();
+  EXPECT_EQ(standing, 3) << "a component went after the services";
+  EXPECT_EQ(listenersLeft, 0u) << "the dialog's model was still listening when the services went";
+}
+
 }  // namespace
 }  // namespace startup_test

@@ -1,5 +1,7 @@
 // The retro store box's prize on the stepped clock: the chest opens before the prize shows, the
 // receive button comes with the shine, and receiving adds the prize once and closes the dialog.
+// The dialog closed otherwise (the back key, its cross) hands the prize over as well: the box is
+// bought.
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
@@ -26,9 +28,11 @@ TEST_F(RetroStoreReceiveRewardDialogTest, ThePrizeShowsAfterTheChestOpensAndIsRe
   RetroStoreReceiveRewardDialog::Parameters parameters;
   parameters.lootBox.id = "retro_1";
   parameters.lootBox.name = "Retro chest";
-  parameters.prizes.products = {{4, Vorl::ProductType::Chance}};
+  // The coins are the purchase answer's status's: the dialog leaves them to it.
+  parameters.prizes.products = {{4, Vorl::ProductType::Chance}, {50, Vorl::ProductType::Coins}};
   parameters.playerStats = player;
   const uint64_t chances = player->profile().GetProductsAmount(Vorl::ProductType::Chance);
+  const uint64_t coins = player->money().value();
   auto* dialog = Show<RetroStoreReceiveRewardDialog>(parameters);
   ASSERT_NE(dialog, nullptr);
   auto* view = dynamic_cast<RetroStoreReceiveRewardDialogView*>(dialog->view());
@@ -51,7 +55,25 @@ TEST_F(RetroStoreReceiveRewardDialogTest, ThePrizeShowsAfterTheChestOpensAndIsRe
   Step(10);
   EXPECT_TRUE(dialog->taken());
   EXPECT_EQ(player->profile().GetProductsAmount(Vorl::ProductType::Chance), chances + 4) << "received once";
+  EXPECT_EQ(player->money().value(), coins) << "the coins are left to the server's status";
   EXPECT_TRUE(engine::Engine::StepUntil([&] { return Visible<RetroStoreReceiveRewardDialog>() == nullptr; }, 300)) << "and it closes";
+}
+
+// Closed before its button showed, by the cross or the back key: the prize is the player's all
+// the same, once.
+TEST_F(RetroStoreReceiveRewardDialogTest, ClosedWithoutItsButtonThePrizeIsStillHandedOverOnce) {
+  auto* player = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
+  RetroStoreReceiveRewardDialog::Parameters parameters;
+  parameters.lootBox.id = "retro_1";
+  parameters.prizes.products = {{3, Vorl::ProductType::Chance}};
+  parameters.playerStats = player;
+  const uint64_t chances = player->profile().GetProductsAmount(Vorl::ProductType::Chance);
+  auto* dialog = Show<RetroStoreReceiveRewardDialog>(parameters);
+  ASSERT_NE(dialog, nullptr);
+  dialog->view()->HideClick();
+  dialog->view()->HideClick();
+  EXPECT_TRUE(engine::Engine::StepUntil([&] { return Visible<RetroStoreReceiveRewardDialog>() == nullptr; }, 300));
+  EXPECT_EQ(player->profile().GetProductsAmount(Vorl::ProductType::Chance), chances + 3);
 }
 
 // The box's picture is the options' retro store template filled with the box's id; without the

@@ -366,6 +366,11 @@ TEST_F(MiniGamesControllerTest, AReconnectionWarnsFortySecondsAfterItsFirstAttem
 }
 
 TEST_F(MiniGamesControllerTest, AFreeRewardIsClaimedOnceTheServerSaysYesAndThenLocksForItsPeriod) {
+  {
+    // Tokens and coins: the coins are the server's, credited before its yes.
+    std::lock_guard lock(world.mutex);
+    world.periodicalRewardProducts = nlohmann::json::array({{{"id", 68}, {"count", 300}}, {{"id", 1}, {"count", 40}}});
+  }
   LoadOptions();
   MiniGamesPeriodicalRewardsController rewards;
   rewards.SetupDependencies(backend, playerStats, &storage);
@@ -387,6 +392,7 @@ TEST_F(MiniGamesControllerTest, AFreeRewardIsClaimedOnceTheServerSaysYesAndThenL
   ASSERT_TRUE(Until([&] { return done.size() == 1; }));
   EXPECT_EQ(done, std::vector<bool>{false});
   EXPECT_EQ(rewards.GetActiveRewardsCount("carrom", now), 1);
+  const uint64_t coins = playerStats->money().value();
 
   {
     std::lock_guard lock(world.mutex);
@@ -395,6 +401,7 @@ TEST_F(MiniGamesControllerTest, AFreeRewardIsClaimedOnceTheServerSaysYesAndThenL
   ASSERT_TRUE(rewards.GetReward("carrom", 5, now, [&](bool ok) { done.push_back(ok); }));
   ASSERT_TRUE(Until([&] { return done.size() == 2; }));
   EXPECT_TRUE(done[1]);
+  EXPECT_EQ(playerStats->money().value(), coins + 40) << "the reward's coins show once, as the answer's status holds them";
   EXPECT_EQ(server.LastRequest("api/games_home/periodicalReward")->Json()["rewardId"], 5);
   EXPECT_EQ(model->activeRewardsCount().value(), 0) << "claimed: locked for its period";
   EXPECT_FALSE(rewards.GetReward("carrom", 5, now + 60, nullptr)) << "a locked reward is not sent";

@@ -145,8 +145,9 @@ TEST_F(PetsControllerTest, FeedingCollectsAndCostsAndRestartsOneRoutine) {
   dog["currentState"] = 3;
   dog["feedCount"] = 2;
   dog["nextTick"] = Now() + 30;
-  // League points: a product the client counts itself (the coin balance is the server's).
-  dog["products"] = json::array({{{"id", 16}, {"count", 10}}});
+  // League points, a product the client counts itself, and coins, which the feed's answer's
+  // status brings (the server credits them before it answers).
+  dog["products"] = json::array({{{"id", 16}, {"count", 10}}, {{"id", 1}, {"count", 5}}});
   world.module = module;
   struct Row {
     const char* name;
@@ -157,12 +158,13 @@ TEST_F(PetsControllerTest, FeedingCollectsAndCostsAndRestartsOneRoutine) {
     bool completed;
     uint64_t foodAfter;
     int64_t pointsGained;
+    int64_t coinsGained;
   };
   const Row rows[] = {
-      {"a producing pet: 3 ticks, 6 food, 30 points", "p-dog", 20, false, true, 14, 30},
-      {"a pet in no slot is not sent", "p-owl-a", 20, false, false, 20, 0},
-      {"a refusal changes nothing", "p-dog", 20, true, false, 20, 0},
-      {"a short local stock ends at 0", "p-dog", 1, false, true, 0, 30},
+      {"a producing pet: 3 ticks, 6 food, 30 points, 15 coins", "p-dog", 20, false, true, 14, 30, 15},
+      {"a pet in no slot is not sent", "p-owl-a", 20, false, false, 20, 0, 0},
+      {"a refusal changes nothing", "p-dog", 20, true, false, 20, 0, 0},
+      {"a short local stock ends at 0", "p-dog", 1, false, true, 0, 30, 15},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -178,6 +180,9 @@ TEST_F(PetsControllerTest, FeedingCollectsAndCostsAndRestartsOneRoutine) {
     ASSERT_TRUE(pet);
     const size_t fedBefore = world.fed.size();
     const uint64_t points = playerStats->profile().points;
+    // The balance as the sign-in's status left it.
+    playerStats->money().Replace(static_cast<uint64_t>(sandbox::Answer::StatusMoney()));
+    const uint64_t coins = playerStats->money().value();
     int completions = 0;
     const uint64_t pendingTick = pet->production ? pet->production->nextTick : 0;
     const size_t refusals = world.refusals.size();
@@ -191,6 +196,7 @@ TEST_F(PetsControllerTest, FeedingCollectsAndCostsAndRestartsOneRoutine) {
     EXPECT_EQ(completions, row.completed ? 1 : 0);
     EXPECT_EQ(pets.currentFood(), row.foodAfter);
     EXPECT_EQ(static_cast<int64_t>(playerStats->profile().points - points), row.pointsGained);
+    EXPECT_EQ(static_cast<int64_t>(playerStats->money().value() - coins), row.coinsGained) << "the coins show once";
     if (row.petId == "p-owl-a") { EXPECT_EQ(world.fed.size(), fedBefore) << "nothing sent"; }
     if (row.completed) {
       EXPECT_EQ(pet->production->currentState, 0);

@@ -174,11 +174,13 @@ TEST_F(RoomStateTest, ARepeatedOrStaleAnswerNeitherCountsNorSwapsTheRoundPlayers
     uint64_t vorlsOf3, vorlsOf4;
     uint64_t spinner;  // the spinning player afterwards
     bool heard;        // the loop listeners hear the answer
+    bool reentered;    // the answering player left the table and sat down again before
   } cases[] = {
-      {"the same answer twice", false, false, "r1", 3, 3, 4, 4, 0, 1, 3, false},
-      {"the first round's answer during the second", true, false, "r1", 3, 3, 4, 4, 0, 1, 5, false},
-      {"an answer after its round ended", false, true, "r1", 3, 3, 4, 4, 0, 1, 0, false},
-      {"the partner's own answer still counts", false, false, "r1", 3, 4, 3, 4, 1, 1, 3, true},
+      {"the same answer twice", false, false, "r1", 3, 3, 4, 4, 0, 1, 3, false, false},
+      {"the first round's answer during the second", true, false, "r1", 3, 3, 4, 4, 0, 1, 5, false, false},
+      {"an answer after its round ended", false, true, "r1", 3, 3, 4, 4, 0, 1, 0, false, false},
+      {"the partner's own answer still counts", false, false, "r1", 3, 4, 3, 4, 1, 1, 3, true, false},
+      {"the same answer after leaving and coming back", false, false, "r1", 3, 3, 4, 4, 0, 1, 3, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,6 +190,11 @@ TEST_F(RoomStateTest, ARepeatedOrStaleAnswerNeitherCountsNorSwapsTheRoundPlayers
     loop.OnPlayerAnswered(2, 0, 3, 4, 3, 4, 7, "r1");
     if (c.roundOver) loop.OnCompleteRound();
     if (c.secondRound) loop.OnRoundSpinned(7, "r2", 5, 6, 0, 0);
+    if (c.reentered) {
+      room->OnUserExit(3);
+      room->OnUserEnter(MakeProfile(3), 2);
+      ASSERT_TRUE(room->FindUserPlayer(3));
+    }
     log.lines.clear();
     loop.OnPlayerAnswered(2, 0, c.from, c.receiver, c.sender, c.to, 7, c.round);
     EXPECT_EQ(room->FindUserPlayer(3)->profile->vorlesCount, c.vorlsOf3);

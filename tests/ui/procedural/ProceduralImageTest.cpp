@@ -347,6 +347,10 @@ TEST_F(ProceduralImageTest, TheScreensPreloadedPicturesAreAskedForOnceWhenTheBui
   Pump([] { return false; }, 20);
   EXPECT_EQ(server.RequestCount(path), 1);
   EXPECT_EQ(builder->preloadedHandleCount(), 1u);
+  // The builder's object goes before the storage it publishes to, as the app's scene goes before
+  // the services.
+  engine::SceneObject::Destroy(builder->sceneObject());
+  engine::Engine::Step(1);
 }
 
 // The developer folder's loose animations: the three files make a graphic under its parent in the
