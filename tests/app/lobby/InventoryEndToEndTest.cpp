@@ -824,6 +824,18 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   ASSERT_TRUE(view->stickerPopup()->sceneObject()->isActiveInTree());
   ASSERT_TRUE(view->stickerPopup()->nameAndCount());
   EXPECT_NE(view->stickerPopup()->nameAndCount()->text().find("1 items"), std::string::npos);
+
+  // A push of twenty stickers (an event a sticker) binds the lines anew once, at the frame's end,
+  // with every count of it.
+  const int updatesBefore = view->stickerUpdates();
+  std::vector<int> twenty;
+  for (int i = 0; i < 20; ++i) twenty.push_back(i % 2 ? 22 : 23);
+  sandbox::InventoryPushes::StickersReceived(socket, twenty);
+  ASSERT_TRUE(StepUntil([&] { return view->stickerUpdates() > updatesBefore; }, 300));
+  engine::Engine::Step(2);
+  EXPECT_EQ(view->stickerUpdates(), updatesBefore + 1) << "the push rebuilt the lines more than once";
+  ASSERT_TRUE(view->LineOf(2));
+  EXPECT_EQ(Counts(view->LineOf(2)), (std::vector<int>{1, 10, 10, 0, 0}));
 }
 
 // Over each column its action's counter shows the player's progress and opens what the action
