@@ -227,29 +227,31 @@ void BM_Album40x5Show(benchmark::State& state) {
 }
 BENCHMARK(BM_Album40x5Show)->Unit(benchmark::kMillisecond);
 
-void BM_Album40x5Rebuild(benchmark::State& state) {
+// The album of 40 sets built once, as its show leaves it; none (the benchmark skipped) when it
+// does not load.
+Vorl::AlbumScreenView* BuiltAlbum40x5(benchmark::State& state) {
   engine::Engine::ResetForTests();
   UseAlbum40x5();
   Vorl::AlbumScreenView* view = MakeAlbumScreen();
   if (!view) {
     state.SkipWithError("the album screen did not load");
-    return;
+    return nullptr;
   }
   view->Initialize();
+  return view;
+}
+
+void BM_Album40x5Rebuild(benchmark::State& state) {
+  Vorl::AlbumScreenView* view = BuiltAlbum40x5(state);
+  if (!view) return;
   for (auto _ : state) view->Initialize();
   engine::Engine::ResetForTests();
 }
 BENCHMARK(BM_Album40x5Rebuild)->Unit(benchmark::kMillisecond);
 
 void BM_Album20StickerPush(benchmark::State& state) {
-  engine::Engine::ResetForTests();
-  UseAlbum40x5();
-  Vorl::AlbumScreenView* view = MakeAlbumScreen();
-  if (!view) {
-    state.SkipWithError("the album screen did not load");
-    return;
-  }
-  view->Initialize();
+  Vorl::AlbumScreenView* view = BuiltAlbum40x5(state);
+  if (!view) return;
   engine::Engine::Step(1);
   std::vector<int32_t> arrived;
   int pushes = 0;
