@@ -117,6 +117,7 @@ TEST_F(StoryScreenEndToEndTest, AWonScenesNextSceneIsLoadedBeforeItsEnergyIsSpen
   world.contentGroups["save_the_girl"].erase("scene_2.json");
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_NO_FATAL_FAILURE(PressPlay());
+  ASSERT_TRUE(StepUntil([&] { return View()->shown() == Shown::Play; }, 600));
   ASSERT_EQ(Plays("scene_1"), 1u);
   ASSERT_NO_FATAL_FAILURE(Choose(0));
   ASSERT_NO_FATAL_FAILURE(Choose(0));  // the stage's win
@@ -125,9 +126,9 @@ TEST_F(StoryScreenEndToEndTest, AWonScenesNextSceneIsLoadedBeforeItsEnergyIsSpen
   const int32_t energy = Energy();
   // Continue, twice over: the next scene does not load, so nothing is paid for it.
   View()->winLoseView()->mainButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return View()->shown() == Shown::Lobby && View()->errorText() == kSceneError; }, 600))
+      << "the next scene's failed load did not lead back to the lobby with its error";
   Settle();
-  EXPECT_EQ(View()->shown(), Shown::Lobby);
-  EXPECT_EQ(View()->errorText(), kSceneError);
   ASSERT_NO_FATAL_FAILURE(PressPlay());
   EXPECT_EQ(Plays("scene_2"), 0u);
   EXPECT_EQ(Energy(), energy);
@@ -152,9 +153,10 @@ TEST_F(StoryScreenEndToEndTest, APaidChoiceShortOfCoinsIsRefusedWithWhatIsMissin
   ASSERT_NO_FATAL_FAILURE(Open());
   sandbox::Answer::SetStatusMoney(10);
   ASSERT_NO_FATAL_FAILURE(PressPlay());
-  ASSERT_EQ(View()->shown(), Shown::Play);
+  ASSERT_TRUE(StepUntil([&] { return View()->shown() == Shown::Play; }, 600));
   ASSERT_NO_FATAL_FAILURE(Choose(1));
   EXPECT_FALSE(View()->playView()->button(0)->interactable()) << "the other choice took presses while one was on its way";
+  ASSERT_TRUE(StepUntil([&] { return !shortOf.empty(); }, 600)) << "the refusal opened nothing";
   Settle();
   EXPECT_EQ(Paths(), 1u);
   EXPECT_EQ(shortOf, (std::vector<std::pair<int, int64_t>>{{20, 40}}));
@@ -166,12 +168,12 @@ TEST_F(StoryScreenEndToEndTest, APaidChoiceShortOfCoinsShowsTheValueOfferOnSaleA
   ASSERT_NO_FATAL_FAILURE(Open(true));
   sandbox::Answer::SetStatusMoney(10);
   ASSERT_NO_FATAL_FAILURE(PressPlay());
-  ASSERT_EQ(View()->shown(), Shown::Play);
+  ASSERT_TRUE(StepUntil([&] { return View()->shown() == Shown::Play; }, 600));
   requested.clear();
   ASSERT_NO_FATAL_FAILURE(Choose(1));
+  ASSERT_TRUE(StepUntil([&] { return std::find(requested.begin(), requested.end(), "ValueOffersDialog") != requested.end(); }, 600));
   Settle();
   EXPECT_EQ(Paths(), 0u) << "the offer stands for the coins";
-  EXPECT_NE(std::find(requested.begin(), requested.end(), "ValueOffersDialog"), requested.end());
   EXPECT_TRUE(shortOf.empty());
 }
 
