@@ -18,6 +18,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/SceneLoader.h"
+#include "engine/ui/Scene3D.h"
 #include "engine/ui/Ui.h"
 #include "net/records/EventContestRecords.h"
 #include "progress/events/helix/HelixIngameScene.h"
@@ -113,6 +114,10 @@ void BM_HelixTryFrame(benchmark::State& state) {
   auto* scene = HelixPlaying();
   state.counters["playing"] = scene ? 1 : 0;
   state.counters["floors"] = scene ? static_cast<double>(scene->manager()->floors().size()) : 0;
+  // Whether the tower was drawn is the 3D view's to say: it stands and built its rings.
+  const engine::Scene3D* world = scene ? scene->world() : nullptr;
+  state.counters["tower3d"] = world && world->available() && world->sectorBuilds() > 0 ? 1 : 0;
+  state.counters["sectorBuilds"] = world ? world->sectorBuilds() : 0;
   HelixHide();
 }
 BENCHMARK(BM_HelixTryFrame)->Unit(benchmark::kMillisecond);
@@ -121,8 +126,9 @@ BENCHMARK(BM_HelixTryFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return renderpaths::Main(argc, argv, [](const benchgoals::Reporter& r, const std::string& path) {
-    const bool hardware = path.rfind("hardware", 0) == 0;
-    const std::string drawn = hardware ? "the tower drawn" : "its panel only: the 3D view draws on the hardware path";
+    const bool tower = r.Counter("BM_HelixTryFrame", "tower3d") > 0;
+    const std::string drawn = tower ? "the tower drawn, " + benchgoals::Number(r.Counter("BM_HelixTryFrame", "sectorBuilds")) + " ring builds"
+                                    : "its panel only: no 3D view stood on this path";
     benchgoals::Line("a helix try's frame on the main thread, stepped, synced and drawn in the 405x720 window, " + path + " (" + drawn + ")",
                      r.CpuMs("BM_HelixTryFrame"), "ms", true, 8, {"the empty frame", r.CpuMs("BM_HelixEmptyFrame")},
                      benchgoals::Number(r.RealMs("BM_HelixTryFrame")) + " ms wall, playing " +

@@ -8,6 +8,9 @@
 //    view's build of its head, counters and the lines in sight, with the first frame that binds
 //    them, in a screen made from its prefab, against BM_AlbumScreenPrefab, the screen's prefab
 //    made bare; BM_Album40x5Rebuild, the same build again over the lines it made, stands beside it);
+//  - a push of 20 stickers on that album, one event a sticker: one rebuild of its lines, in the
+//    frame it arrives (BM_Album20StickerPush, the events and the frame that binds the lines, with
+//    the rebuilds as its counter, against BM_Album40x5Rebuild, one rebuild);
 //  - the pets' house of 30 occupied slots, every pet ticking each second and glowing when it has
 //    something to collect: at most 0.2 ms of main-thread time a frame, the whole frame counted
 //    (BM_PetsHouse30Ticking against BM_PetsHouse30Still, the same house with no routine running);
@@ -224,19 +227,51 @@ void BM_Album40x5Show(benchmark::State& state) {
 }
 BENCHMARK(BM_Album40x5Show)->Unit(benchmark::kMillisecond);
 
-void BM_Album40x5Rebuild(benchmark::State& state) {
+// The album of 40 sets built once, as its show leaves it; none (the benchmark skipped) when it
+// does not load.
+Vorl::AlbumScreenView* BuiltAlbum40x5(benchmark::State& state) {
   engine::Engine::ResetForTests();
   UseAlbum40x5();
   Vorl::AlbumScreenView* view = MakeAlbumScreen();
   if (!view) {
     state.SkipWithError("the album screen did not load");
-    return;
+    return nullptr;
   }
   view->Initialize();
+  return view;
+}
+
+void BM_Album40x5Rebuild(benchmark::State& state) {
+  Vorl::AlbumScreenView* view = BuiltAlbum40x5(state);
+  if (!view) return;
   for (auto _ : state) view->Initialize();
   engine::Engine::ResetForTests();
 }
 BENCHMARK(BM_Album40x5Rebuild)->Unit(benchmark::kMillisecond);
+
+void BM_Album20StickerPush(benchmark::State& state) {
+  Vorl::AlbumScreenView* view = BuiltAlbum40x5(state);
+  if (!view) return;
+  engine::Engine::Step(1);
+  std::vector<int32_t> arrived;
+  int pushes = 0;
+  const int before = view->stickerUpdates();
+  for (auto _ : state) {
+    // As the album's model hears a push: one event a sticker, the new ones so far with each.
+    for (int32_t k = 0; k < 20; ++k) {
+      arrived.push_back(10 + k);
+      view->StickersChanged(arrived);
+    }
+    engine::Engine::Step(1);
+    ++pushes;
+    state.PauseTiming();
+    arrived.clear();
+    state.ResumeTiming();
+  }
+  state.counters["rebuildsPerPush"] = pushes ? static_cast<double>(view->stickerUpdates() - before) / pushes : 0;
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_Album20StickerPush)->Unit(benchmark::kMillisecond);
 // ---- Pets
 
 // The main thread's processor time in milliseconds.
@@ -582,6 +617,10 @@ int main(int argc, char** argv) {
     benchgoals::Line("the album of 40 sets of 5 stickers built at its show", r.CpuMs("BM_Album40x5Show"), "ms", true, 16,
                      {"the album screen's prefab made bare", r.CpuMs("BM_AlbumScreenPrefab")},
                      "built again over its lines " + benchgoals::Number(r.CpuMs("BM_Album40x5Rebuild")) + " ms");
+    benchgoals::Line("a push of 20 stickers on that album: rebuilds of its lines in the frame it arrives",
+                     r.Counter("BM_Album20StickerPush", "rebuildsPerPush"), "rebuilds", true, 1, {},
+                     "the push with its frame " + benchgoals::Number(r.CpuMs("BM_Album20StickerPush")) + " ms, one rebuild " +
+                         benchgoals::Number(r.CpuMs("BM_Album40x5Rebuild")) + " ms");
     benchgoals::Line("a frame of 30 pet slots ticking and glowing", r.CpuMs("BM_PetsHouse30Ticking"), "ms", true, 0.2,
                      {"the same house's frame without its routines", r.CpuMs("BM_PetsHouse30Still")});
     benchgoals::Line("the pets' house of 30 slots opening, its longest frame", r.Counter("BM_PetsHouseOpening/iterations:3", "longestFrameMs"), "ms",

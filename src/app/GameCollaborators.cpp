@@ -69,6 +69,7 @@
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/StoryCollaborators.h"
+#include "shop/offers/ValueOffersController.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
@@ -467,6 +468,8 @@ void Fill(StoryCollaborators& record, const Game& game) {
   };
   MultiQuestService* multiQuests = game.multiQuestService.get();
   record.isMultiQuestActive = [multiQuests] { return multiQuests && multiQuests->isActive(); };
+  ValueOffersController* offers = game.valueOffersController.get();
+  record.showValueOffer = [offers](const std::string& place) { return offers && offers->CheckAndShowActiveOfferDialog(place); };
 }
 
 void Fill(NotificationsCollaborators& record, const Game& game) {

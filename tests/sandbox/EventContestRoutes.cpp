@@ -207,6 +207,16 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     world.refusals.push_back(path + ": " + why);
     return Answer::Error(403, 403, "sandbox: " + why);
   };
+  // A module fetched again ("module.update", or a client that lost an answer) is the world's
+  // event as it stands; the other modules are answered as before.
+  auto otherModules = server.HandlerFor("api/modules");
+  server.SetHandler("api/modules", [&world, otherModules](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const bool asked = body.is_object() && body.contains("types") && body["types"].is_array() &&
+                       std::find(body["types"].begin(), body["types"].end(), json("event_contest")) != body["types"].end();
+    if (!asked) return otherModules ? otherModules(r) : Answer::Envelope({{"modules", json::array()}});
+    return Answer::Envelope({{"modules", json::array({{{"type", "event_contest"}, {"enabled", true}, {"parameters", world.module}}})}});
+  });
   server.SetHandler("api/eventContest/helixStart", [&world, refuse](const ReceivedRequest&) {
     if (!world.module.contains("helix")) return refuse("helixStart", "no helix event");
     const uint64_t tries = world.tries();

@@ -32,16 +32,15 @@ constexpr int kPhotoCoins = 40;
 constexpr int kSkipCoins = 60;
 
 // Every step type: a start with a free and a paid choice, a stage, then a win or a lose.
-json Steps(const std::string& scene) {
+json Steps(bool looping) {
   auto step = [](const std::string& id, int type, std::vector<std::string> next, json paywall = nullptr) {
     json s = {{"id", id}, {"type", type}, {"nextIds", next}, {"autoComplete", next.size() <= 1}};
     if (!paywall.is_null()) s["paywall"] = paywall;
     return s;
   };
-  (void)scene;
   return json::array({
       step("intro", 0, {"choice_free", "choice_paid"}),
-      step("choice_free", 0, {"stage_1"}),
+      step("choice_free", 0, {looping ? "choice_free" : "stage_1"}),
       step("choice_paid", 0, {"stage_1"}, {{"isPhotoIncluded", true}, {"cost", {{"count", kPaidStepCoins}, {"id", 1}}}}),
       step("stage_1", 3, {"win", "lose"}),
       step("win", 1, {}),
@@ -98,7 +97,7 @@ json StoryWorld::ModuleParameters() const {
     int state = 3;
     for (const auto& [id, st] : sceneStates)
       if (id == s.id) state = st;
-    json steps = Steps(s.id);
+    json steps = Steps(loopingScene == s.id);
     for (auto& step : steps)
       if (paidSteps.count(std::string(s.id) + "/" + step["id"].get<std::string>())) step.erase("paywall");
     scenes.push_back({{"id", s.id}, {"title", s.title}, {"state", state}, {"animationSteps", steps},
@@ -175,6 +174,18 @@ bool PushQuestProgress(SessionSocket& socket, StoryWorld& world, uint32_t taskId
   }
   socket.Push("saveTheGirl.questProgress", json{{"taskId", taskId}, {"completedStages", done}}.dump());
   return true;
+}
+
+void PutStoryIntoOptions(nlohmann::ordered_json& snapshot, const StoryWorld& world) {
+  if (!snapshot.contains("modules")) return;
+  for (auto& module : snapshot["modules"]) {
+    const std::string type = module.value("type", std::string());
+    if (type == "save_the_girl") {
+      module["enabled"] = true;
+      module["parameters"].update(nlohmann::ordered_json::parse(world.ModuleParameters().dump()));
+    }
+    if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
+  }
 }
 
 void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& world) {

@@ -39,6 +39,8 @@ struct StoryWorld {
   // Scene id to its state (1 open, 2 done, 3 closed), in the story's order.
   std::vector<std::pair<std::string, int>> sceneStates;
   std::string currentScene;
+  // A scene whose free choice leads back to itself by itself: a loop with nothing to press.
+  std::string loopingScene;
   std::set<std::string> paidSteps;
   std::map<std::string, int> photoStates;
   std::set<std::string> viewedPhotos;
@@ -70,6 +72,9 @@ constexpr const char* kStoryEnergySku = "stg_energy_10";
 constexpr int32_t kStoryEnergyPack = 10;
 
 void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& world);
+// Turns the story on in an options snapshot with the world's module record, and turns off the
+// reward-track event and the tour, so that a room's column shows the story's tile.
+void PutStoryIntoOptions(nlohmann::ordered_json& snapshot, const StoryWorld& world);
 // Pushes the world's energy state to the session.
 void PushEnergy(SessionSocket& socket, StoryWorld& world);
 // A task's (or a hidden quest's) progress made in a room, pushed as the server does; false for

@@ -829,16 +829,7 @@ int main(int argc, char** argv) {
     }
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
     sandbox::PutEventContestIntoOptions(snapshot, eventContest);
-    if (!storyMode.empty())
-      for (auto& module : snapshot["modules"]) {
-        const std::string type = module.value("type", std::string());
-        if (type == "save_the_girl") {
-          module["enabled"] = true;
-          module["parameters"].update(story.ModuleParameters());
-        }
-        // No reward-track event or tour runs beside the story, so a room's column shows its tile.
-        if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
-      }
+    if (!storyMode.empty()) sandbox::PutStoryIntoOptions(snapshot, story);
     if (datingRoutes) sandbox::PutDatingRoutesIntoOptions(snapshot, datingWorld);
     // The dating app's edition keeps the avatars out of reach once a photo is shown: that world
     // is the plain game's.

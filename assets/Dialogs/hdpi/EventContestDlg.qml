@@ -252,60 +252,71 @@ AnimatedDialog {
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 276; bottom: parent.bottom; bottomMargin: 110
                   leftMargin: 24; rightMargin: 24 }
         Rectangle { anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: Theme.panel }
-        property Component _prizePlacePrefab: Component {
-            Rectangle {
-                property var components: ["EventContestTopPrizePlace"]
-                width: 472; height: 70; radius: Theme.radiusMedium
-                color: "#f6f0fb"
-                VImage { objectName: "_frame"; property var components: ["Image"]; width: 6; height: parent.height - 16
-                         anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter } }
-                Rectangle { objectName: "_meUserBg"; visible: false; anchors.fill: parent; radius: parent.radius; color: "#ffd9e6" }
-                VImage { objectName: "_medal"; property var components: ["Image"]; x: 14; width: 36; height: 36
-                         anchors.verticalCenter: parent.verticalCenter }
-                Text { objectName: "_place"; visible: false }
-                TopUser { objectName: "_user"; x: 52; width: 250; anchors.verticalCenter: parent.verticalCenter }
-                VText { objectName: "_emptyUserStub"; visible: false; x: 60; anchors.verticalCenter: parent.verticalCenter
-                        text: "Nobody yet"; color: Theme.textOnLightDim; wrapMode: Text.NoWrap }
-                Item {
-                    objectName: "_reward"
-                    property var components: ["EventContestTopRewardView"]
-                    width: 160; height: parent.height
-                    anchors.right: parent.right
-                    Row {
-                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                        spacing: 4
-                        Row { objectName: "_prizePlaceholder"; spacing: 2 }
-                        Text { objectName: "_coinsAmount"; anchors.verticalCenter: parent.verticalCenter; color: Theme.textOnLight
-                               font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
-                        Text { text: "🪙"; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 18 }
-                    }
-                }
-            }
-        }
-        property Component _commonPlacePrefab: Component {
-            Item {
-                property var components: ["EventContestTopCommonPlace"]
-                width: 472; height: 56
-                Rectangle { objectName: "_meUserBg"; visible: false; anchors.fill: parent; radius: Theme.radiusMedium; color: "#ffd9e6" }
-                TopUser { objectName: "_user"; anchors.fill: parent }
-            }
-        }
-        property Component _thresholdTextPrefab: Component {
-            Item {
-                property var components: ["EventContestTopTextPlace"]
-                width: 472; height: 48
-                Text { objectName: "_text"; anchors.fill: parent; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
-                       wrapMode: Text.WordWrap; textFormat: Text.StyledText; color: Theme.textOnLightDim
-                       font { family: Theme.fontFamily; pixelSize: 16 } }
-            }
-        }
         VText { objectName: "_dailyText"; visible: false; width: parent.width; horizontalAlignment: Text.AlignHCenter
                 text: "You are in the competition!"; color: Theme.positiveDark; font.bold: true }
-        Flickable {
+        ListView {
+            objectName: "_topList"
+            property var components: ["ChallengersTopOsaListAdapter"]
             anchors { fill: parent; topMargin: 34 }
-            contentHeight: topRows.height
             clip: true
-            Column { id: topRows; objectName: "_topPlaceholder"; width: parent.width; spacing: 6 }
+            reuseItems: true
+            cacheBuffer: 0
+            spacing: 6
+            delegate: VListItem {
+                id: challenger
+                property var components: ["EventContestTopChallengerRow"]
+                width: ListView.view ? ListView.view.width : 0
+                height: prizeRow.visible ? 70 : (thresholdRow.visible ? 48 : 56)
+                Rectangle {
+                    id: prizeRow
+                    objectName: "_prizeRow"
+                    property var components: ["EventContestTopPrizePlace"]
+                    visible: false
+                    width: parent.width; height: 70; radius: Theme.radiusMedium
+                    color: "#f6f0fb"
+                    VImage { objectName: "_frame"; property var components: ["Image"]; width: 6; height: parent.height - 16
+                             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter } }
+                    Rectangle { objectName: "_meUserBg"; visible: false; anchors.fill: parent; radius: parent.radius; color: "#ffd9e6" }
+                    VImage { objectName: "_medal"; property var components: ["Image"]; x: 14; width: 36; height: 36
+                             anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: "_place"; visible: false }
+                    TopUser { objectName: "_user"; x: 52; width: 250; anchors.verticalCenter: parent.verticalCenter }
+                    VText { objectName: "_emptyUserStub"; visible: false; x: 60; anchors.verticalCenter: parent.verticalCenter
+                            text: "Nobody yet"; color: Theme.textOnLightDim; wrapMode: Text.NoWrap }
+                    Item {
+                        objectName: "_reward"
+                        property var components: ["EventContestTopRewardView"]
+                        width: 160; height: parent.height
+                        anchors.right: parent.right
+                        Row {
+                            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                            spacing: 4
+                            Row { objectName: "_prizePlaceholder"; spacing: 2 }
+                            Text { objectName: "_coinsAmount"; anchors.verticalCenter: parent.verticalCenter; color: Theme.textOnLight
+                                   font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+                            Text { text: "🪙"; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 18 }
+                        }
+                    }
+                }
+                Item {
+                    id: thresholdRow
+                    objectName: "_thresholdRow"
+                    property var components: ["EventContestTopTextPlace"]
+                    visible: false
+                    width: parent.width; height: 48
+                    Text { objectName: "_text"; anchors.fill: parent; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+                           wrapMode: Text.WordWrap; textFormat: Text.StyledText; color: Theme.textOnLightDim
+                           font { family: Theme.fontFamily; pixelSize: 16 } }
+                }
+                Item {
+                    objectName: "_commonRow"
+                    property var components: ["EventContestTopCommonPlace"]
+                    visible: false
+                    width: parent.width; height: 56
+                    Rectangle { objectName: "_meUserBg"; visible: false; anchors.fill: parent; radius: Theme.radiusMedium; color: "#ffd9e6" }
+                    TopUser { objectName: "_user"; anchors.fill: parent }
+                }
+            }
         }
     }
     // A box's odds: a row a group of its rewards, the server's texts as they came.

@@ -199,7 +199,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
     t = FindTrack(track);
   }
   t->queue.clear();
-  t->entry = TrackEntry{name, animation->duration, 0, loop, false};
+  t->entry = TrackEntry{name, animation->duration, 0, loop, false, ++_nextSerial};
   Publish();
   return true;
 }
@@ -274,15 +274,17 @@ void SkeletonAnimation::Update() {
     // A zero-length animation completes once, at its first frame.
     if (t->entry.duration <= 0 && t->entry.loop && before > 0) continue;
     const std::string name = t->entry.animation;
+    const uint64_t serial = t->entry.serial;
     int passes = 1;
     if (t->entry.loop && t->entry.duration > 0 && t->queue.empty())
       passes = std::min(kMaxCompletionsPerFrame, static_cast<int>(t->entry.time / t->entry.duration));
     for (int i = 0; i < passes; ++i) {
       onComplete.Invoke(name);
       t = FindTrack(track);
-      if (!t || t->entry.animation != name || t->entry.done) break;
+      if (!t || t->entry.serial != serial || t->entry.done) break;
     }
-    if (!t || t->entry.animation != name || t->entry.done) continue;
+    // A listener that started another entry (the same animation again included) owns the track.
+    if (!t || t->entry.serial != serial || t->entry.done) continue;
     if (!t->queue.empty()) {
       Queued next = t->queue.front();
       t->queue.erase(t->queue.begin());

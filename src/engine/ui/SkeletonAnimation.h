@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ class SkeletonAnimation : public UiBehaviour {
     float time = 0;
     bool loop = false;
     bool done = false;
+    // Tells one start of an animation from the next: an animation started again from its own
+    // completion is a new entry under the same name.
+    uint64_t serial = 0;
   };
 
   SkeletonAnimation();
@@ -126,6 +130,7 @@ class SkeletonAnimation : public UiBehaviour {
   std::unique_ptr<SkeletonPose> _pose;
   std::string _skin;
   std::vector<Track> _tracks;  // by track index
+  uint64_t _nextSerial = 0;
   Color _tint = Color::white();
   bool _mirrorX = false, _mirrorY = false;
   struct View;

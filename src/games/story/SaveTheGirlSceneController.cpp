@@ -1,5 +1,7 @@
 #include "games/story/SaveTheGirlSceneController.h"
 
+#include <algorithm>
+
 #include "core/reactive/ProgressState.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
@@ -13,6 +15,38 @@ namespace Vorl {
 namespace {
 // Of a step's animation, the share after which a stage counts as reached.
 constexpr float kStageShare = 0.67f;
+
+const Config::AnimationStep* FindStep(const Config::StgScene& scene, const std::string& id) {
+  for (const auto& step : scene.animationSteps)
+    if (step.id == id) return &step;
+  return nullptr;
+}
+
+// A step that leads on by itself, with nothing to press and no ending.
+bool PassesThrough(const Config::AnimationStep& step) {
+  return step.autoComplete && !step.nextIds.empty() && step.type != Config::AnimationStepType::win &&
+         step.type != Config::AnimationStepType::lose;
+}
+
+// The first chain of steps that leads back to itself without a choice or an ending ("a -> b -> a"),
+// empty when there is none: played, it would loop for ever with nothing the player could press.
+std::string FindStepLoop(const Config::StgScene& scene) {
+  for (const auto& first : scene.animationSteps) {
+    std::vector<std::string> chain;
+    const Config::AnimationStep* step = &first;
+    while (step && PassesThrough(*step)) {
+      chain.push_back(step->id);
+      const std::string& next = step->nextIds.front();
+      if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
+        std::string text;
+        for (const auto& id : chain) text += id + " -> ";
+        return text + next;
+      }
+      step = FindStep(scene, next);
+    }
+  }
+  return {};
+}
 }  // namespace
 
 void SaveTheGirlSceneController::SetGraphic(engine::SkeletonAnimation* graphic) {
@@ -52,7 +86,19 @@ void SaveTheGirlSceneController::Broken(const std::string& error) {
 engine::Routine SaveTheGirlSceneController::SetSceneAsync(std::shared_ptr<Merovint::Utils::ProgressState> state, std::string sceneId,
                                                           std::function<void()> onSceneLoaded) {
   _onSceneLoaded = std::move(onSceneLoaded);
-  _sceneId = sceneId;
+  // A scene whose steps would loop with nothing to press is not taken: its load would only lead
+  // to a play the player could never leave.
+  const auto config = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>();
+  if (config)
+    for (const auto& scene : config->scenes)
+      if (scene.id == sceneId)
+        if (const std::string loop = FindStepLoop(scene); !loop.empty()) {
+          ++_loadGeneration;
+          const std::string error = "Scene " + sceneId + " loops without a choice or an ending: " + loop;
+          state->OnFailed(error);
+          Broken(error);
+          co_return;
+        }
   co_await LoadSceneAsset(state, sceneId);
 }
 
@@ -74,6 +120,9 @@ engine::Routine SaveTheGirlSceneController::LoadSceneAsset(std::shared_ptr<Merov
     Broken(error);
     co_return;
   }
+  // The scene's id changes with its skeleton only: after a failed load the one on display is
+  // still the old one, and the screen loads the new one again before it is played.
+  _sceneId = address;
   _previousSceneAsset = _currentSceneAsset;
   _currentSceneAsset = result->result();
   _currentStepId.clear();

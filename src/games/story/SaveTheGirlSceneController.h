@@ -67,7 +67,9 @@ class SaveTheGirlSceneController : public engine::Component {
   void SetLoader(SceneLoader loader) { _loader = std::move(loader); }
 
   // Takes the scene (by its id in the story's configuration) and loads its skeleton; the newest
-  // of two loads wins and the other's skeleton is let go.
+  // of two loads wins and the other's skeleton is let go. `sceneId()` names the scene whose
+  // skeleton is on display, so it moves only with a load that succeeded. A scene whose steps lead
+  // round without a choice or an ending is refused (reported, nothing loaded).
   engine::Routine SetSceneAsync(std::shared_ptr<Merovint::Utils::ProgressState> state, std::string sceneId,
                                 std::function<void()> onSceneLoaded);
   void SetScene(const std::string& sceneId, std::function<void()> onSceneLoaded);

@@ -208,6 +208,11 @@ void SaveTheGirlScreen::PressPlayGame(const std::string& levelId) {
   if (auto* v = _view()) v->TryPlayLevel(levelId);
 }
 
+bool SaveTheGirlScreen::ShowOffer(const std::string& place) {
+  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  return record && record->showValueOffer && record->showValueOffer(place);
+}
+
 bool SaveTheGirlScreen::IsMultiQuestActive() const {
   const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
   return record && record->isMultiQuestActive && record->isMultiQuestActive();
@@ -237,6 +242,9 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
   hooks.showWinLose = [self](bool isWin) {
     if (auto* v = self.get()) v->ShowWinLoseView(isWin);
   };
+  hooks.setButtonsEnabled = [self](bool on) {
+    if (auto* v = self.get()) v->_playView->SetButtonsEnabled(on);
+  };
   hooks.increaseProgress = [self] {
     if (auto* v = self.get()) {
       ++v->_stagesReached;
@@ -245,9 +253,10 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
     }
   };
   hooks.onBroken = [self](const std::string& error) {
-    // Nothing would play and nothing could be pressed: back to the story lobby with the error.
+    // Nothing would play and nothing could be pressed: back to the story lobby with the error. The
+    // lobby does not load the scene again here: a scene that failed would fail again at once.
     if (auto* v = self.get()) {
-      v->ShowStgLobby();
+      v->EnterStgLobby();
       (void)error;  // logged by the player
       v->ShowError(StoryText("stg_scene_error", "This scene could not be shown. Try again later."));
     }
@@ -327,9 +336,12 @@ void SaveTheGirlScreenView::SetAndLoadScene(const std::string& sceneId, std::fun
   task->Start(hide, [hide](const std::string&) { hide(); });
 }
 
+bool SaveTheGirlScreenView::NeedLoadStgScene() const {
+  return !_sceneController->hasScene() || _sceneController->sceneId() != _currentSceneId;
+}
+
 void SaveTheGirlScreenView::LoadScene(std::function<void()> onSceneLoaded) {
   ShowLoader(kLoadSeconds);
-  _needLoadStgScene = false;
   _sceneController->SetScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>(), onSceneLoaded = std::move(onSceneLoaded)] {
     if (auto* v = self.get()) v->HideLoader();
     if (onSceneLoaded) onSceneLoaded();
@@ -414,7 +426,6 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
       [self = weak<SaveTheGirlScreenView>()](uint64_t missing) {
         if (auto* v = self.get()) v->ShowOffer(kSkipHiddenStgQuestReason, missing);
       });
-  _needLoadStgScene = false;
   EnableView(Shown::Lobby);
   SetAndLoadScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>()] {
     if (auto* v = self.get()) v->OnInitialSceneLoaded();
@@ -456,12 +467,11 @@ void SaveTheGirlScreenView::SetScene(const std::string& sceneId, bool immediateL
     if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
     if (auto* model = _viewModel()) model->TrySetHiddenQuest();
     _mainView->UpdateMainView(FindScene(sceneId));
-    _needLoadStgScene = true;
   }
   if (!immediateLoad) return;
   // The shown scene switched earlier without its skeleton (after a win) is loaded now too: playing
   // it on the old one would show the wrong scene.
-  if (!_needLoadStgScene) {
+  if (!NeedLoadStgScene()) {
     if (onSceneLoaded) onSceneLoaded();
     return;
   }
@@ -470,20 +480,23 @@ void SaveTheGirlScreenView::SetScene(const std::string& sceneId, bool immediateL
 
 void SaveTheGirlScreenView::PlayLobbyAnimation() {
   const Config::StgScene* scene = FindScene(_currentSceneId);
-  if (scene && _sceneGraphic->FindAnimation(scene->idleLobbyAnimationStepId))
+  // Another scene's skeleton (the shown one did not load) plays nothing of this one.
+  if (scene && !NeedLoadStgScene() && _sceneGraphic->FindAnimation(scene->idleLobbyAnimationStepId))
     _sceneGraphic->SetAnimation(0, scene->idleLobbyAnimationStepId, true);
 }
 
-void SaveTheGirlScreenView::ShowStgLobby() {
+void SaveTheGirlScreenView::EnterStgLobby() {
   EnableView(Shown::Lobby);
   _mainView->Redraw();
   // A play that went through left its button off; back in the lobby it takes presses again.
   if (!IsRequestRunning(_mainView->playButton())) _mainView->playButton()->SetInteractable(true);
   ShowError("");
-  if (!_needLoadStgScene) {
-    PlayLobbyAnimation();
-    return;
-  }
+  PlayLobbyAnimation();
+}
+
+void SaveTheGirlScreenView::ShowStgLobby() {
+  EnterStgLobby();
+  if (!NeedLoadStgScene()) return;
   LoadScene([self = weak<SaveTheGirlScreenView>()] {
     if (auto* v = self.get()) v->PlayLobbyAnimation();
   });
@@ -580,21 +593,26 @@ void SaveTheGirlScreenView::ShowOffer(int32_t reason, uint64_t missing) {
 
 void SaveTheGirlScreenView::OnStgButtonPressed(int idx, const std::shared_ptr<Config::PaywallData>& paywall) {
   if (!_stg) return;
-  const SaveTheGirlScreen* model = _viewModel();
+  SaveTheGirlScreen* model = _viewModel();
   const uint64_t coins = model ? model->coins() : 0;
+  uint64_t missing = 0;
   if (paywall && paywall->cost && coins < paywall->cost->count) {
-    // The coins still needed; the shop's offer dialog stands in as this message until it is ours.
-    ShowError(ReplaceToken(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
-                      std::to_string(paywall->cost->count - coins)));
-    ShowOffer(kStgPaywallReason, paywall->cost->count - coins);
-    return;
+    // A value offer for the story, when one is on sale, stands for the coins; else the server
+    // is asked, and its refusal says how many coins are missing.
+    if (model && model->ShowOffer("stg")) return;
+    missing = paywall->cost->count - coins;
   }
-  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _sceneController->GetNextStepByIdx(idx));
+  if (model) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _sceneController->GetNextStepByIdx(idx));
   SaveTheGirlSceneController* player = _sceneController;
   SaveTheGirlController* stg = _stg;
-  StartCallbackRequest(_playView->button(idx), [player, stg, idx](std::function<void()> done, std::function<void(const std::string&)> failed) {
+  auto refused = [self = weak<SaveTheGirlScreenView>(), missing](const Network::ChooseStgPathResponse& answer) {
+    // An offer the server is about to show speaks for itself.
+    if (answer.isWaitingOffer) return;
+    if (auto* v = self.get()) v->ShowOffer(kStgPaywallReason, missing);
+  };
+  StartCallbackRequest(_playView->button(idx), [player, stg, idx, refused](std::function<void()> done, std::function<void(const std::string&)> failed) {
     const bool sent = player->TakeChoice(
-        idx, stg, nullptr, [done, failed](bool taken) {
+        idx, stg, refused, [done, failed](bool taken) {
           if (taken) done();
           else failed("The choice was not taken");
         });
@@ -672,22 +690,20 @@ void SaveTheGirlScreenView::OnContinuePressed(bool isWin) {
   if (!nextScene || !FindScene(*nextScene)) return;
   if (auto* model = _viewModel()) model->SendStgStat(isWin ? StgButtonPlc::WIN_CONTINUE : StgButtonPlc::LOSE_CONTINUE);
   auto self = weak<SaveTheGirlScreenView>();
-  PlaySceneCheck(_winLoseView->mainButton(), *nextScene, !isWin, [self, isWin] {
-    auto* v = self.get();
-    if (!v) return;
-    const auto config = v->_stg->config();
-    auto start = [self, isWin, respawn = config && config->stageRespawnEnabled] {
-      auto* view = self.get();
-      if (!view) return;
-      if (!isWin && respawn && !view->_sceneController->savedStageId().empty()) view->StartSavedStage();
-      else view->StartCurrentScene();
-    };
-    if (v->_needLoadStgScene) {
-      v->LoadScene(start);
-    } else {
-      start();
-    }
-  });
+  const auto config = _stg->config();
+  auto start = [self, isWin, respawn = config && config->stageRespawnEnabled] {
+    auto* view = self.get();
+    if (!view) return;
+    if (!isWin && respawn && !view->_sceneController->savedStageId().empty()) view->StartSavedStage();
+    else view->StartCurrentScene();
+  };
+  // The scene's skeleton is in place before its energy is spent: a scene that does not load
+  // costs nothing.
+  auto play = [self, scene = *nextScene, isWin, start] {
+    if (auto* v = self.get()) v->PlaySceneCheck(v->_winLoseView->mainButton(), scene, !isWin, start);
+  };
+  if (NeedLoadStgScene()) LoadScene(play);
+  else play();
 }
 
 void SaveTheGirlScreenView::OnPlayPressed() {

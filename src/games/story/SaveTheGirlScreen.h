@@ -91,6 +91,8 @@ class SaveTheGirlScreen
   void PressPlayGame(const std::string& levelId);
   // The first scene is on display: the story's full pack is fetched once, unless it is here.
   void OnSceneLoaded();
+  // Asks the value offers for one for `place`; true when one will be shown.
+  bool ShowOffer(const std::string& place);
   // The multi-quest runs: the quests button opens its groups.
   bool IsMultiQuestActive() const;
 
@@ -170,6 +172,10 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   // the one on display) and `onSceneLoaded` follows, else the load waits for the scene's next show.
   void SetScene(const std::string& sceneId, bool immediateLoad, std::function<void()> onSceneLoaded);
   void PlayLobbyAnimation();
+  // The lobby shown, without loading the shown scene's skeleton.
+  void EnterStgLobby();
+  // The shown scene's skeleton is not the one on display (not loaded yet, or its load failed).
+  bool NeedLoadStgScene() const;
   void ShowError(const std::string& text);
   void PlaySceneCheck(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);
   // A choice pressed: a paid one the coins do not cover asks for coins; any other is sent once.
@@ -209,7 +215,6 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   SaveTheGirlController* _stg = nullptr;
   SaveTheGirlSceneController* _sceneController = nullptr;
   std::string _currentSceneId;
-  bool _needLoadStgScene = false;
   engine::RoutineHandle _loaderCoroutine;
   static constexpr float kFirstLoadSeconds = 30.0f;
   static constexpr float kLoadSeconds = 1.5f;

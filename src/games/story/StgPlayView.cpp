@@ -107,6 +107,11 @@ engine::Button* StgPlayView::button(int idx) const {
   return nullptr;
 }
 
+void StgPlayView::SetButtonsEnabled(bool on) {
+  for (StgButton* b : _buttons)
+    if (engine::Button* control = b->button()) control->SetInteractable(on);
+}
+
 bool StgPlayView::coinsPanelShown() const { return _coinsPanel->isActive(); }
 
 }  // namespace Vorl

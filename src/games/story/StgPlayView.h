@@ -65,6 +65,8 @@ class StgPlayView : public engine::Component, public UI::DeclaredParts {
   const std::vector<StgButton*>& buttons() const { return _buttons; }
   // The button of the idx-th choice (null when the step offers no such choice).
   engine::Button* button(int idx) const;
+  // Every choice on or off: while one choice is on its way the others take no press.
+  void SetButtonsEnabled(bool on);
   bool coinsPanelShown() const;
 
  protected:

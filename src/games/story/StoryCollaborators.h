@@ -1,6 +1,7 @@
 #pragma once
 // What the story's screen uses of what the composition root holds.
 #include <functional>
+#include <string>
 
 namespace Vorl {
 
@@ -16,6 +17,8 @@ struct StoryCollaborators {
   // Whether the multi-quest runs (its module on and quests listed): the story's quests button
   // then opens its groups in place of the story's own tasks.
   std::function<bool()> isMultiQuestActive;
+  // Shows the value offer for a place when one is on sale; true when it will be shown.
+  std::function<bool(const std::string&)> showValueOffer;
 };
 
 }  // namespace Vorl

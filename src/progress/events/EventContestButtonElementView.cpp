@@ -1,5 +1,8 @@
 #include "progress/events/EventContestButtonElementView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
@@ -32,10 +35,11 @@ void EventContestButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelEle
   _data = contest;
   if (_eventImage) _eventImage->Load(contest->imageUrl(), 0.3f);
   auto self = weak<EventContestButtonElementView>();
-  _subscription = contest->onCurrencyUpdated.Add([self](int count) {
+  _subscription = contest->onCurrencyUpdated.Add([self](uint64_t count) {
     auto* v = self.get();
     if (!v || !v->_data || !v->_data->isButtonActive()) return;
-    ShowCounter(v->_eventContestCounter, v->_counterText, count);
+    ShowCounter(v->_eventContestCounter, v->_counterText,
+                static_cast<int64_t>(std::min<uint64_t>(count, static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))));
     if (v->_hint) v->_hint->CheckHint();
   });
 }

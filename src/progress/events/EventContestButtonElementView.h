@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/reactive/Event.h"
@@ -21,8 +22,9 @@ class EventContestButtonElementData : public Widgets::ButtonPanelElementData {
   bool isButtonActive() const override;
   // The event currency's picture.
   std::string imageUrl() const;
-  Utils::Event<int> onCurrencyUpdated;
-  void UpdateCurrencyCount(int count) { onCurrencyUpdated.Invoke(count); }
+  // The event currency as the server counts it, past 32 bits included.
+  Utils::Event<uint64_t> onCurrencyUpdated;
+  void UpdateCurrencyCount(uint64_t count) { onCurrencyUpdated.Invoke(count); }
 
  private:
   const EventContestController* _controller;

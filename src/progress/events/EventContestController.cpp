@@ -60,6 +60,7 @@ void EventContestController::SetupDependencies(PlayerStats* playerStats, Config:
   _top.SetBackend(backendConnection);
   _rewardProgress.SetDependencies(playerStats, backendConnection, [this] { return _dailyTaskContext.get(); });
   _helix.SetBackend(backendConnection);
+  _helix.SetModules(modulesController);
   _geo.SetBackend(backendConnection);
 }
 
@@ -67,13 +68,18 @@ void EventContestController::Initialize() {
   Clear();
   ++initializeCount;
   initialized = true;
-  if (_modulesController)
+  if (_modulesController) {
     _modulesRegistration = _modulesController->onModulesUpdated.Add({this, &EventContestController::OnModulesUpdated});
+    _modulesDisabledRegistration = _modulesController->onModulesDisabled.Add({this, &EventContestController::OnModulesDisabled});
+  }
   BackendConnection::AddEventsListener<EventContestAddResource>({this, &EventContestController::AddResource});
   BackendConnection::AddEventsListener<EventContestAddEventItem>({this, &EventContestController::AddEventItem});
   BackendConnection::AddEventsListener<EventDailyTaskProgress>({this, &EventContestController::UpdateTaskData});
   _listening = true;
-  if (!isEnabled()) return;
+  if (!isEnabled()) {
+    EndRunningEvent();
+    return;
+  }
   InitDailyTaskContext();
   CheckTimer();
   _geo.Init();
@@ -88,7 +94,10 @@ void EventContestController::Clear() {
   }
   _listening = false;
   if (_modulesController && _modulesRegistration) _modulesController->onModulesUpdated.RemoveRegistration(_modulesRegistration);
+  if (_modulesController && _modulesDisabledRegistration)
+    _modulesController->onModulesDisabled.RemoveRegistration(_modulesDisabledRegistration);
   _modulesRegistration = 0;
+  _modulesDisabledRegistration = 0;
 }
 
 void EventContestController::Reset() {
@@ -109,15 +118,34 @@ void EventContestController::OnModulesUpdated(const std::vector<std::string>& ke
   const bool event = std::find(keys.begin(), keys.end(), kEventModule) != keys.end();
   const bool offer = std::find(keys.begin(), keys.end(), kSingleOfferModule) != keys.end();
   if (!event && !offer) return;
-  if (!isEnabled()) return;
+  if (!isEnabled()) {
+    EndRunningEvent();
+    return;
+  }
   // A pushed record says when the free try comes from the moment it arrived.
   if (event) _helix.RebaseFreeTry(EventRecord()->helix);
   CheckTimer();
+  if (event) _helix.OnEventReloaded();
+}
+
+void EventContestController::OnModulesDisabled(const std::vector<std::string>& keys) {
+  if (std::find(keys.begin(), keys.end(), kEventModule) != keys.end()) EndRunningEvent();
+}
+
+void EventContestController::EndRunningEvent() {
+  // Only an event whose timer still runs ends here: its timer would otherwise complete it again,
+  // at the end it no longer has.
+  if (!endTimerRunning()) return;
+  StopTimer();
+  onCompleted.Invoke();
 }
 
 void EventContestController::CheckTimer() {
   const uint64_t left = GetLeftTimer();
-  if (left < 1) return;
+  if (left < 1) {
+    EndRunningEvent();
+    return;
+  }
   StopTimer();
   _timer = CoroutinesHost::StartCoroutine(EndRoutine(this, left));
   auto record = config();

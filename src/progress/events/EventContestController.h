@@ -161,11 +161,16 @@ class EventContestController {
 
  private:
   void OnModulesUpdated(const std::vector<std::string>& keys);
+  void OnModulesDisabled(const std::vector<std::string>& keys);
+  // An event that ended before its timer (a push switched it off or moved its end into the past)
+  // completes now, once.
+  void EndRunningEvent();
   void InitDailyTaskContext();
   static engine::Routine EndRoutine(EventContestController* self, uint64_t seconds);
   void StopTimer();
 
   uint64_t _modulesRegistration = 0;
+  uint64_t _modulesDisabledRegistration = 0;
   bool _listening = false;
   // The event onStarted was last raised for.
   std::pair<int32_t, uint64_t> _startedEvent{0, 0};

@@ -6,9 +6,12 @@
 #include "app/shell/VorlNotifications.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
+#include "core/mapping/RecordImpl.h"
+#include "core/mapping/RecordReader.h"
 #include "core/utils/common/CryptoUtils.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesController.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
@@ -44,6 +47,22 @@ namespace {
 // AES takes 16, 24 or 32 key bytes and a 16-byte IV; anything else cannot encipher the score.
 bool UsableKey(const std::string& key, const std::string& iv) {
   return (key.size() == 16 || key.size() == 24 || key.size() == 32) && iv.size() == 16;
+}
+
+// The body of the server's refusal: {"code", "message"}.
+struct HelixFinishRefusal {
+  int32_t code = 0;
+  std::string message;
+};
+VORL_RECORD(HelixFinishRefusal, VORL_FIELD(code), VORL_FIELD(message))
+VORL_RECORD_IMPL(HelixFinishRefusal)
+
+// The failure is the server's own refusal, not a report that got no answer (a lost connection,
+// a busy server): the server has seen the report.
+bool IsRefusal(const std::string& error) {
+  HelixFinishRefusal refusal;
+  std::string readError;
+  return Records::ReadJson(error, refusal, readError) && refusal.code != 0;
 }
 }  // namespace
 
@@ -95,8 +114,18 @@ void EventContestHelixService::SetTries(uint64_t count) {
   onHelixTryChanged.Invoke();
 }
 
+int32_t EventContestHelixService::s_tryMaxPointPerTry = 0;
+
 void EventContestHelixService::HelixStart() {
   if (_startPending || _gameRunning) return;
+  // The server spends the try as it answers the start: a game whose scene cannot be built would
+  // cost a try for nothing, so the scene is made ready first.
+  HelixGame::HelixIngameScene::EnsureRegistered();
+  if (!UI::GameScenes::CanLoad(UI::GameScenes::kHelixScene)) {
+    Logg::LogError(std::string(kStartError) + " The game's scene cannot be loaded");
+    StartFailed();
+    return;
+  }
   _startPending = true;
   BackendConnection* backend = _backend;
   auto answer = std::make_shared<std::shared_ptr<EventContestHelixStartResponse>>();
@@ -128,9 +157,11 @@ void EventContestHelixService::HelixStart() {
         currentIv = (*answer)->iv;
         RemoveHelixTry(ProductBasic{1, ProductType::HelixTry});
         if (auto helix = config()) helix->SetMaxPointPerTry((*answer)->maxPointPerTry);
+        // The game builds its tower from this try's answer: a record an options load or a push
+        // replaces before the scene starts no longer holds it.
+        s_tryMaxPointPerTry = (*answer)->maxPointPerTry;
         _gameRunning = true;
         // Without its scene the game never reports: the try is over, and its key with it.
-        HelixGame::HelixIngameScene::EnsureRegistered();
         UI::GameScenes::Show(UI::GameScenes::kHelixScene, [this, life] {
           if (!life.expired()) GameLeftSilently();
         });
@@ -158,6 +189,7 @@ void EventContestHelixService::StartFailed() {
 
 void EventContestHelixService::GameLeftSilently() {
   _gameRunning = false;
+  s_tryMaxPointPerTry = 0;
   // The try is lost with its key: nothing may be reported under it later.
   currentKey.clear();
   currentIv.clear();
@@ -165,6 +197,7 @@ void EventContestHelixService::GameLeftSilently() {
 
 void EventContestHelixService::ShowHelixReward(int32_t helixResult, bool isWin) {
   _gameRunning = false;
+  s_tryMaxPointPerTry = 0;
   if (!holdsTryKey()) {
     Logg::LogError(kEncryptionError);
     return;
@@ -206,32 +239,79 @@ void EventContestHelixService::SendFinish(std::string cipher, int32_t helixResul
     *answer = child->result();
   });
   std::weak_ptr<char> life = _life;
+  // A report sent again whose answer is a refusal: the server may have counted the first one,
+  // whose answer was lost, and now refuses its key as used.
+  const bool resent = retriesLeft < kFinishRetries;
   task->Start(
       [this, life, answer, helixResult, isWin] {
         if (life.expired()) return;
         _finishPending = false;
         if (!*answer) return;
-        finishDialogs.push_back({isWin, helixResult});
-        if (UI::Openers::hasInstance())
-          UI::Openers::instance()->ShowDialogImmediately<UI::EventContestHelixFinishDialogKey>(
-              std::any(UI::EventContestHelixFinishParameters{isWin, helixResult}));
-        _finishPoints = helixResult;
-        if (auto helix = config()) helix->SetCurrentPlace((*answer)->currentPlace);
-        onHelixFinished.Invoke();
+        Finished(isWin, helixResult, (*answer)->currentPlace);
       },
-      [this, life, answered, cipher, helixResult, isWin, retriesLeft](const std::string& error) {
+      [this, life, answered, cipher, helixResult, isWin, retriesLeft, resent](const std::string& error) {
         Logg::LogError(std::string(kFinishError) + " " + error);
         if (life.expired()) return;
-        if (!*answered && retriesLeft > 0) {
+        const bool refused = *answered || IsRefusal(error);
+        if (!refused && retriesLeft > 0) {
           _retryRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(RetryFinish(life, cipher, helixResult, isWin, retriesLeft - 1));
           return;
         }
-        FinishLost();
+        if (refused && resent) ReloadAfterRefusedResend(helixResult, isWin);
+        else FinishLost();
       },
-      [this, life](int32_t, const std::string& error) {
+      [this, life, helixResult, isWin, resent](int32_t, const std::string& error) {
         Logg::LogError(std::string(kFinishError) + " " + error);
-        if (!life.expired()) FinishLost();
+        if (life.expired()) return;
+        if (resent) ReloadAfterRefusedResend(helixResult, isWin);
+        else FinishLost();
       });
+}
+
+void EventContestHelixService::Finished(bool isWin, int32_t helixResult, int32_t place) {
+  finishDialogs.push_back({isWin, helixResult});
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogImmediately<UI::EventContestHelixFinishDialogKey>(
+        std::any(UI::EventContestHelixFinishParameters{isWin, helixResult}));
+  _finishPoints = helixResult;
+  if (auto helix = config()) helix->SetCurrentPlace(place);
+  onHelixFinished.Invoke();
+}
+
+void EventContestHelixService::ReloadAfterRefusedResend(int32_t helixResult, bool isWin) {
+  if (!_modules) {
+    FinishLost();
+    return;
+  }
+  // The event is asked for again: its record says what the server counted, and the result is
+  // shown from it rather than told as lost.
+  Logg::Log("[EventContestHelixService] the helix result sent again was refused; the event is loaded again");
+  _reloadedFinish = {isWin, helixResult};
+  _modules->UpdateModule("event_contest");
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_retryRoutine);
+  _retryRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(GiveUpReload(_life));
+}
+
+engine::Routine EventContestHelixService::GiveUpReload(std::weak_ptr<char> life) {
+  co_await engine::WaitSeconds(kReloadSeconds);
+  if (life.expired() || !_reloadedFinish) co_return;
+  _reloadedFinish.reset();
+  FinishLost();
+}
+
+void EventContestHelixService::OnEventReloaded() {
+  if (!_reloadedFinish) return;
+  const auto [isWin, helixResult] = *_reloadedFinish;
+  _reloadedFinish.reset();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_retryRoutine);
+  _retryRoutine = {};
+  _finishPending = false;
+  auto helix = config();
+  if (!helix || helix->currentPlace == 0) {
+    FinishLost();
+    return;
+  }
+  Finished(isWin, helixResult, helix->currentPlace);
 }
 
 engine::Routine EventContestHelixService::RetryFinish(std::weak_ptr<char> life, std::string cipher, int32_t helixResult, bool isWin,
@@ -315,6 +395,8 @@ void EventContestHelixService::Reset() {
   _gameRunning = false;
   _finishPending = false;
   _finishPoints = 0;
+  _reloadedFinish.reset();
+  s_tryMaxPointPerTry = 0;
   finishDialogs.clear();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_retryRoutine);
   _retryRoutine = {};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ namespace Vorl {
 namespace Network {
 class BackendConnection;
 }
+namespace Config {
+class ModulesController;
+}
 
 class EventContestHelixService {
  public:
@@ -33,6 +37,8 @@ class EventContestHelixService {
   EventContestHelixService& operator=(const EventContestHelixService&) = delete;
 
   void SetBackend(Network::BackendConnection* backendConnection) { _backend = backendConnection; }
+  // Loads the event again when a report's fate is unknown.
+  void SetModules(Config::ModulesController* modules) { _modules = modules; }
 
   // The event runs with a helix part.
   bool isEnabled() const;
@@ -66,6 +72,10 @@ class EventContestHelixService {
   void ShowHelixReward(int32_t helixResult, bool isWin);
   // The player left the game without a result: the try stays spent and nothing is reported.
   void GameLeftSilently();
+  // The tower size of the try in play, from its start answer; 0 while no try is in play.
+  static int32_t tryMaxPointPerTry() { return s_tryMaxPointPerTry; }
+  // The event's record came again: a report whose resend was refused is shown from it.
+  void OnEventReloaded();
   // Claims the free try: the answer moves the next free try; `onComplete` gets its new time.
   void GetTryFreeReward(std::function<void(int64_t)> onComplete, std::function<void(const std::string&)> onError);
   // Loads the helix top into the result (empty when the answer had none).
@@ -100,6 +110,8 @@ class EventContestHelixService {
 
   static constexpr int kFinishRetries = 2;
   static constexpr double kFinishRetrySeconds = 3.0;
+  // How long a reload of the event may take before a report waiting on it is told lost.
+  static constexpr double kReloadSeconds = 15.0;
 
   static constexpr const char* kStartError = "Can't process HelixStartRequest!";
   static constexpr const char* kFinishError = "Can't process HelixFinishRequest!";
@@ -114,7 +126,14 @@ class EventContestHelixService {
   engine::Routine RetryFinish(std::weak_ptr<char> life, std::string cipher, int32_t helixResult, bool isWin, int retriesLeft);
   void FinishLost();
   void StartFailed();
+  void Finished(bool isWin, int32_t helixResult, int32_t place);
+  void ReloadAfterRefusedResend(int32_t helixResult, bool isWin);
+  engine::Routine GiveUpReload(std::weak_ptr<char> life);
   Network::BackendConnection* _backend = nullptr;
+  Config::ModulesController* _modules = nullptr;
+  // The report (won, score) waiting for the event's reload.
+  std::optional<std::pair<bool, int32_t>> _reloadedFinish;
+  static int32_t s_tryMaxPointPerTry;
   int32_t _finishPoints = 0;
   std::string currentKey;
   std::string currentIv;

@@ -23,6 +23,9 @@ namespace Vorl {
 
 VORL_PART_BINDING(EventContestTopRewardView);
 VORL_PART_BINDING(EventContestTopUserView);
+VORL_PART_BINDING(EventContestTopPrizePlace);
+VORL_PART_BINDING(EventContestTopTextPlace);
+VORL_PART_BINDING(EventContestTopCommonPlace);
 
 namespace {
 
@@ -78,9 +81,13 @@ void EventContestTopUserView::Press() {
 
 void EventContestTopRewardView::Init(const Config::EventContestTopReward* reward, EventTopPreviewEffectClick onPreviewClick) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (!reward) return;
-  if (_coinsAmount && !reward->products.empty()) _coinsAmount->SetText(std::to_string(reward->products.front().count));
-  if (!reward->effects || !_prizePlaceholder) return;
+  // A recycled row shows another place's prizes: the last ones go first.
+  if (_prizePlaceholder) {
+    const std::vector<engine::SceneObject*> old = _prizePlaceholder->children();
+    for (engine::SceneObject* view : old) engine::SceneObject::Destroy(view);
+  }
+  if (_coinsAmount) _coinsAmount->SetText(reward && !reward->products.empty() ? std::to_string(reward->products.front().count) : std::string());
+  if (!reward || !reward->effects || !_prizePlaceholder) return;
   // The effects as the place tables show them: a cell an effect, a tap previews it.
   PrizesBasic effects;
   effects.effects = *reward->effects;
@@ -130,33 +137,65 @@ void EventContestTopTextPlace::Init(int32_t points) {
 
 // ---- EventContestTopChallengersPanel
 
-engine::SceneObject* EventContestTopChallengersPanel::MakeRow(engine::SceneObject*& prefab, const char* name) {
-  if (!prefab) prefab = engine::TemplateParts(sceneObject()).GetTemplate(name);
-  if (!prefab || !_topPlaceholder) return nullptr;
-  engine::SceneObject* row = engine::Instantiate(prefab, _topPlaceholder);
-  if (row) row->SetActive(true);
-  return row;
+void EventContestTopChallengerRow::Initialize(const ChallengersTopEntry& entry, std::function<void(const ChallengersTopEntry&)>) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  using Kind = ChallengersTopEntry::Kind;
+  // Every part the row touches is set anew: the row showed another entry before.
+  if (_prizeRow) _prizeRow->sceneObject()->SetActive(entry.kind == Kind::Prize);
+  if (_thresholdRow) _thresholdRow->sceneObject()->SetActive(entry.kind == Kind::Threshold);
+  if (_commonRow) _commonRow->sceneObject()->SetActive(entry.kind == Kind::Common);
+  _shown = nullptr;
+  switch (entry.kind) {
+    case Kind::Prize:
+      if (!_prizeRow) return;
+      _prizeRow->Init(entry.reward, entry.user ? &*entry.user : nullptr, entry.rarity ? &*entry.rarity : nullptr, entry.onPreviewEffectClick,
+                      entry.onUserPressed);
+      _shown = _prizeRow;
+      return;
+    case Kind::Threshold:
+      if (!_thresholdRow) return;
+      _thresholdRow->Init(entry.threshold);
+      _shown = _thresholdRow;
+      return;
+    case Kind::Common:
+      if (!_commonRow || !entry.user) return;
+      _commonRow->Init(*entry.user, entry.onUserPressed);
+      _shown = _commonRow;
+      return;
+  }
+}
+
+engine::Component* EventContestTopChallengersPanel::RowAt(int index) const {
+  engine::SceneObject* view = _topList && _topList->list() ? _topList->list()->ViewForIndex(index) : nullptr;
+  auto* row = view ? view->FindComponent<EventContestTopChallengerRow>() : nullptr;
+  return row ? row->shown() : nullptr;
 }
 
 void EventContestTopChallengersPanel::Init(EventTopUserPressed onUserPressed, EventTopPreviewEffectClick onPreviewEffectClick) {
   auto top = ChallengersTopRecord();
   if (!top || _isInitialized) return;
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  _onUserPressed = std::move(onUserPressed);
-  _onPreviewEffectClick = std::move(onPreviewEffectClick);
   _isInitialized = true;
+  using Kind = ChallengersTopEntry::Kind;
+  const auto entry = [&](Kind kind) {
+    ChallengersTopEntry e;
+    e.kind = kind;
+    e.onUserPressed = onUserPressed;
+    e.onPreviewEffectClick = onPreviewEffectClick;
+    return e;
+  };
   const std::vector<Config::EventContestTopUser>& users = top->users;
+  _entries.clear();
   for (const Config::EventContestTopReward& reward : top->rewards) {
     const auto holder = std::find_if(users.begin(), users.end(),
                                      [&reward](const Config::EventContestTopUser& u) { return u.inTop && u.place == reward.place; });
     const auto rarity = std::find_if(_rarityData.begin(), _rarityData.end(),
                                      [&reward](const EventContestTopRarityData& r) { return r.place == reward.place; });
-    engine::SceneObject* row = MakeRow(_prizePlacePrefab, "_prizePlacePrefab");
-    auto* place = row ? row->FindComponent<EventContestTopPrizePlace>() : nullptr;
-    if (!place) continue;
-    place->Init(reward, holder == users.end() ? nullptr : &*holder, rarity == _rarityData.end() ? nullptr : &*rarity,
-                _onPreviewEffectClick, _onUserPressed);
-    _rows.push_back(place);
+    ChallengersTopEntry prize = entry(Kind::Prize);
+    prize.reward = reward;
+    if (holder != users.end()) prize.user = *holder;
+    if (rarity != _rarityData.end()) prize.rarity = *rarity;
+    _entries.push_back(std::move(prize));
   }
   const uint64_t own = ChallengersOwnUserId();
   const auto me = std::find_if(users.begin(), users.end(),
@@ -164,19 +203,19 @@ void EventContestTopChallengersPanel::Init(EventTopUserPressed onUserPressed, Ev
   const bool inTop = me != users.end() && me->inTop;
   if (_dailyText) _dailyText->SetActive(inTop);
   if (!inTop) {
-    engine::SceneObject* row = MakeRow(_thresholdTextPrefab, "_thresholdTextPrefab");
-    if (auto* text = row ? row->FindComponent<EventContestTopTextPlace>() : nullptr) {
-      text->Init(top->threshold);
-      _rows.push_back(text);
-    }
+    ChallengersTopEntry threshold = entry(Kind::Threshold);
+    threshold.threshold = top->threshold;
+    _entries.push_back(std::move(threshold));
   }
   for (const Config::EventContestTopUser& user : users) {
     if (user.inTop && user.place <= 3) continue;
-    engine::SceneObject* row = MakeRow(_commonPlacePrefab, "_commonPlacePrefab");
-    auto* common = row ? row->FindComponent<EventContestTopCommonPlace>() : nullptr;
-    if (!common) continue;
-    common->Init(user, _onUserPressed);
-    _rows.push_back(common);
+    ChallengersTopEntry common = entry(Kind::Common);
+    common.user = user;
+    _entries.push_back(std::move(common));
+  }
+  if (_topList) {
+    _topList->Initialization(nullptr);
+    _topList->ResetItems(_entries);
   }
 }
 
@@ -189,6 +228,8 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::EventContestTopPrizePlace>("EventContestTopPrizePlace");
   engine::ComponentRegistry::Register<Vorl::EventContestTopCommonPlace>("EventContestTopCommonPlace");
   engine::ComponentRegistry::Register<Vorl::EventContestTopTextPlace>("EventContestTopTextPlace");
+  engine::ComponentRegistry::Register<Vorl::EventContestTopChallengerRow>("EventContestTopChallengerRow");
+  engine::ComponentRegistry::Register<Vorl::ChallengersTopOsaListAdapter>("ChallengersTopOsaListAdapter");
   engine::ComponentRegistry::Register<Vorl::EventContestTopChallengersPanel>("EventContestTopChallengersPanel");
   return true;
 }();

@@ -1,10 +1,12 @@
 #pragma once
 // The box event's top of challengers: a prize row a rewarded place (its holder, or an empty
 // stub), a row saying how much currency takes part while the player is not in the top, and a
-// plain row for every other listed player. The rows are built once a panel.
+// plain row for every other listed player. The rows are listed once a panel, on a recycling list
+// that makes only the rows in sight, however many players the top lists.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/EventContestRecords.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
 class Image;
@@ -121,31 +124,61 @@ class EventContestTopTextPlace : public engine::Component, public UI::DeclaredPa
   VORL_OPTIONAL_PART(engine::Text, _text);
 };
 
+// One row of the top: a rewarded place with its holder (none: nobody yet), the line of what takes
+// part, or a listed player's place; with the handlers its presses go to.
+struct ChallengersTopEntry {
+  enum class Kind { Prize, Threshold, Common };
+  Kind kind = Kind::Common;
+  Config::EventContestTopReward reward;
+  std::optional<Config::EventContestTopUser> user;
+  std::optional<EventContestTopRarityData> rarity;
+  int32_t threshold = 0;
+  EventTopUserPressed onUserPressed;
+  EventTopPreviewEffectClick onPreviewEffectClick;
+};
+
+// A row of the list: it shows the one of its three looks its entry asks for.
+class EventContestTopChallengerRow : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<ChallengersTopEntry> {
+ public:
+  void Initialize(const ChallengersTopEntry& entry, std::function<void(const ChallengersTopEntry&)> itemPressed) override;
+  // The look shown: an EventContestTopPrizePlace, EventContestTopTextPlace or EventContestTopCommonPlace.
+  engine::Component* shown() const { return _shown; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_DECLARED_OPTIONAL_PART(EventContestTopPrizePlace, _prizeRow);
+  VORL_DECLARED_OPTIONAL_PART(EventContestTopTextPlace, _thresholdRow);
+  VORL_DECLARED_OPTIONAL_PART(EventContestTopCommonPlace, _commonRow);
+  engine::Component* _shown = nullptr;
+};
+
+class ChallengersTopOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<ChallengersTopEntry> {};
+
 class EventContestTopChallengersPanel : public engine::Component, public UI::DeclaredParts {
  public:
-  // Builds the rows from the event record's top; nothing without one, and nothing a second time.
+  // Lists the rows from the event record's top; nothing without one, and nothing a second time.
   void Init(EventTopUserPressed onUserPressed, EventTopPreviewEffectClick onPreviewEffectClick);
   bool isInitialized() const { return _isInitialized; }
-  const std::vector<engine::Component*>& rows() const { return _rows; }
+  // The rows listed, in order.
+  const std::vector<ChallengersTopEntry>& entries() const { return _entries; }
+  ChallengersTopOsaListAdapter* list() const { return _topList; }
+  // The look of the row bound to a list index once the list has laid it out; null when none is.
+  engine::Component* RowAt(int index) const;
   engine::SceneObject* dailyText() const { return _dailyText; }
 
  protected:
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
  private:
-  engine::SceneObject* MakeRow(engine::SceneObject*& prefab, const char* name);
-  VORL_OPTIONAL_PART(engine::SceneObject, _topPlaceholder);
+  VORL_OPTIONAL_PART(ChallengersTopOsaListAdapter, _topList);
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyText);
-  engine::SceneObject* _prizePlacePrefab = nullptr;
-  engine::SceneObject* _commonPlacePrefab = nullptr;
-  engine::SceneObject* _thresholdTextPrefab = nullptr;
   std::vector<EventContestTopRarityData> _rarityData = {{1, engine::Color(1.0f, 0.79f, 0.25f), "emoji:🥇"},
                                                          {2, engine::Color(0.75f, 0.78f, 0.84f), "emoji:🥈"},
                                                          {3, engine::Color(0.80f, 0.52f, 0.30f), "emoji:🥉"}};
-  EventTopUserPressed _onUserPressed;
-  EventTopPreviewEffectClick _onPreviewEffectClick;
   bool _isInitialized = false;
-  std::vector<engine::Component*> _rows;
+  std::vector<ChallengersTopEntry> _entries;
 };
 
 }  // namespace Vorl

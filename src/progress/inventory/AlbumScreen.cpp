@@ -168,10 +168,8 @@ engine::Routine AlbumScreen::LoadAlbums() {
 }
 
 void AlbumScreen::OnStickerReceived(int32_t) {
-  if (auto* view = _view()) {
-    if (AlbumsController* controller = albumsController()) view->SetNewStickers(controller->newStickers());
-    view->UpdateStickers();
-  }
+  AlbumsController* controller = albumsController();
+  if (auto* view = _view()) view->StickersChanged(controller ? controller->newStickers() : std::vector<int32_t>());
 }
 
 void AlbumScreen::Back() {
@@ -453,6 +451,19 @@ void AlbumScreenView::InitializeCounters() {
 }
 
 void AlbumScreenView::UpdateStickers() { InitializeStickersLines(); }
+
+void AlbumScreenView::StickersChanged(std::vector<int32_t> newStickers) {
+  _newStickers = std::move(newStickers);
+  if (_stickersUpdate.IsRunning()) return;
+  _stickersUpdate = StartCoroutine(UpdateStickersAtFrameEnd());
+}
+
+engine::Routine AlbumScreenView::UpdateStickersAtFrameEnd() {
+  co_await engine::WaitForFrameEnd{};
+  _stickersUpdate = {};
+  ++_stickerUpdates;
+  UpdateStickers();
+}
 
 void AlbumScreenView::InitializeStickersLines() {
   const Albums::AlbumsConfig* config = AlbumScreen::albums();

@@ -104,6 +104,11 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   void UpdateStickers();
   void UpdatePack();
   void SetNewStickers(std::vector<int32_t> ids) { _newStickers = std::move(ids); }
+  // Stickers arrived (a push names many at once, one event a sticker): the lines are bound anew
+  // once, at the frame's end, with the new ones marked.
+  void StickersChanged(std::vector<int32_t> newStickers);
+  // How often arrived stickers had the lines bound anew.
+  int stickerUpdates() const { return _stickerUpdates; }
   // The set only season-pass holders exchange; 8 without an album.
   static int32_t vorlPassLineId();
 
@@ -137,6 +142,9 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
 
  private:
   void InitializeStickersLines();
+  engine::Routine UpdateStickersAtFrameEnd();
+  engine::RoutineHandle _stickersUpdate;
+  int _stickerUpdates = 0;
   engine::Routine ScrollDown();
   void BindLine(engine::SceneObject* row, int index);
   void InitializeCounters();

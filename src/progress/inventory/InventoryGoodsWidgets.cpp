@@ -762,6 +762,8 @@ void EffectsListWidget::OnInstantiateElementView(EffectView& view, const EffectI
     equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
   if (auto* howToGet = engine::TemplateParts(view.sceneObject()).Find<engine::Button>("_howToGetButton"))
     howToGet->sceneObject()->SetName("_how_to_get_effect_" + std::to_string(item.effectId));
+  if (auto* preview = engine::TemplateParts(view.sceneObject()).Find<engine::Button>("_previewButton"))
+    preview->sceneObject()->SetName("_preview_effect_" + std::to_string(item.effectId));
   CheckEquippedEffect(&view, item.type, std::to_string(item.effectId));
   // The panel's own handlers, which hold the panel weakly.
   view.onEquip = onEquip;
@@ -869,7 +871,7 @@ void EffectsWidget::WireList() {
     _effectsListWidget->onHowToGet = [self = weak<EffectsWidget>()](const EffectItem& e) {
       if (auto* w = self.get(); w && w->onHowToGet) w->onHowToGet(e);
     };
-    _effectsListWidget->onPreview = [self = weak<EffectsWidget>()](const EffectItem& e, const EffectView& v) {
+    _effectsListWidget->onPreview = [self = weak<EffectsWidget>()](const EffectItem& e, EffectView& v) {
       if (auto* w = self.get(); w && w->onPreview) w->onPreview(e, v);
     };
   }

@@ -373,10 +373,11 @@ class EffectView : public BaseGoodView<EffectItem> {
   void SetData(const EffectItem& item, const EffectInventoryItem* owned);
   void SetEquippedEffect(const ActiveEffect* equipped);
   bool owned() const { return _inventoryEffectItem.has_value(); }
+  const std::optional<EffectInventoryItem>& inventoryEffectItem() const { return _inventoryEffectItem; }
   bool equipped() const { return _thisEffectIsActive; }
   std::function<void(const EffectItem&)> onEquip;
   std::function<void(const EffectItem&)> onHowToGet;
-  std::function<void(const EffectItem&, const EffectView&)> onPreview;
+  std::function<void(const EffectItem&, EffectView&)> onPreview;
   void EquipEffect();
   void ShowHowToGetDialog();
   void ShowPreviewDialog();
@@ -448,7 +449,7 @@ class EffectsListWidget : public CommonGoodsWidget<EffectView, EffectItem> {
   std::function<const ActiveEffect*(EffectType)> equipped;
   std::function<void(const EffectItem&)> onEquip;
   std::function<void(const EffectItem&)> onHowToGet;
-  std::function<void(const EffectItem&, const EffectView&)> onPreview;
+  std::function<void(const EffectItem&, EffectView&)> onPreview;
 
  protected:
   void OnItemPressed(const EffectItem& item, engine::Rect rect) override;
@@ -578,7 +579,7 @@ class EffectsWidget : public engine::Component, public UI::DeclaredParts {
   // What a cell's buttons do; set by the screen.
   std::function<void(const EffectItem&)> onEquip;
   std::function<void(const EffectItem&)> onHowToGet;
-  std::function<void(const EffectItem&, const EffectView&)> onPreview;
+  std::function<void(const EffectItem&, EffectView&)> onPreview;
 
  protected:
   void OnCreated() override;

@@ -31,6 +31,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/player/FrameRarityData.h"
 
@@ -447,14 +448,34 @@ void InventoryScreenView::RouteTaps() {
       if (effect.version == EffectVersion::Rich || effect.version == EffectVersion::Xxl) ui->OpenHowToGetRichEffectsDialog();
       else ui->OpenHowToGetEffectsDialog();
     };
-    _effectsWidget->onPreview = [](const EffectItem& effect, const EffectView&) {
-      if (effect.version != EffectVersion::Rich && effect.version != EffectVersion::Xxl) return;
-      // Three rich effects are counted under their offer's name.
-      std::string val = std::to_string(effect.effectId);
-      if (effect.type == EffectType::RoomEnter && effect.effectId == 21) val = "offer_entrance_animation_white_bmw";
-      else if (effect.type == EffectType::RoomEnter && effect.effectId == 22) val = "offer_entrance_animation_black_car";
-      else if (effect.type == EffectType::RoomExit && effect.effectId == 23) val = "offer_entrance_animation_black_moto";
-      Statistic::Send("rich_effects_clicks", val, "inventory", "play_preview");
+    _effectsWidget->onPreview = [self, model](const EffectItem& effect, EffectView& cell) {
+      auto* view = self.get();
+      UI::Openers* ui = view && view->isVisible() ? InventoryUi() : nullptr;
+      if (!ui) return;
+      if (effect.version == EffectVersion::Rich || effect.version == EffectVersion::Xxl) {
+        // Three rich effects are counted under their offer's name.
+        std::string val = std::to_string(effect.effectId);
+        if (effect.type == EffectType::RoomEnter && effect.effectId == 21) val = "offer_entrance_animation_white_bmw";
+        else if (effect.type == EffectType::RoomEnter && effect.effectId == 22) val = "offer_entrance_animation_black_car";
+        else if (effect.type == EffectType::RoomExit && effect.effectId == 23) val = "offer_entrance_animation_black_moto";
+        Statistic::Send("rich_effects_clicks", val, "inventory", "play_preview");
+        ui->ShowDialogOverOthers<UI::PreviewRichEffectDialogKey>(UI::PreviewRichEffectParameters{effect.type, effect.version, effect.effectId},
+                                                                 false);
+        return;
+      }
+      // The plain preview on the player's own seat, with what is worn and owned of it; its equip
+      // is the cell's own.
+      UI::PreviewEffectParameters parameters;
+      parameters.effectItem = std::make_shared<const EffectItem>(effect);
+      const InventoryScreen* m = model();
+      const PlayerStats* stats = m ? m->playerStats() : nullptr;
+      if (const ActiveEffect* worn = stats ? stats->profile().GetActiveEffect(effect.type) : nullptr)
+        parameters.equippedEffect = std::make_shared<const ActiveEffect>(*worn);
+      if (const auto& owned = cell.inventoryEffectItem()) parameters.inventoryEffectItem = std::make_shared<const EffectInventoryItem>(*owned);
+      parameters.onEquip = [weakCell = cell.weak<EffectView>()] {
+        if (auto* c = weakCell.get()) c->EquipEffect();
+      };
+      UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::PreviewEffectDialogKey>(), std::any(std::move(parameters)));
     };
   }
 }

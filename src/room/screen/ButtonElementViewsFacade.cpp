@@ -114,7 +114,7 @@ void ButtonElementViewsFacade::UpdateEventContestCounter() {
   auto data = _dataProvider ? _dataProvider->GetButtonsData<EventContestButtonElementData>() : nullptr;
   if (!data) return;
   const uint64_t count = contest->currentCurrency();
-  data->UpdateCurrencyCount(static_cast<int>(static_cast<int32_t>(count)));
+  data->UpdateCurrencyCount(count);
 }
 
 }  // namespace Vorl::Widgets

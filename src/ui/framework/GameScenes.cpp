@@ -8,6 +8,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/SceneLoader.h"
+#include "engine/ui/Prefab.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
@@ -69,6 +70,8 @@ bool GameScenes::Show(const std::string& sceneName, std::function<void()> onFail
   Merovint::Utils::CoroutinesHost::StartCoroutine(AfterLoad(sceneName, std::move(load), std::move(onFailed)));
   return true;
 }
+
+bool GameScenes::CanLoad(const std::string& sceneName) { return engine::Prefabs::Preload("Scenes/hdpi/" + sceneName); }
 
 bool GameScenes::AnyShown() { return !ShownGameScenes().empty(); }
 

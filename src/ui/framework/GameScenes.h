@@ -15,6 +15,9 @@ class GameScenes {
   // cannot be loaded leaves the app as it was (its camera on), tells the player and calls
   // `onFailed`. A scene loading or loaded already is not loaded twice (false; nothing called).
   static bool Show(const std::string& sceneName, std::function<void()> onFailed = {});
+  // The scene's file is there and reads (it is compiled now, so the next show is quick): a game
+  // that costs something to start asks this first.
+  static bool CanLoad(const std::string& sceneName);
   // Turns the main camera back on and unloads the scene (hidden at once); a load under way is
   // called off.
   static void Hide(const std::string& sceneName);

@@ -1,5 +1,7 @@
 #include "ui/procedural/ProceduralEventHandlers.h"
 
+#include "data/config/TemplateText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -7,6 +9,7 @@
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
+#include "data/config/TemplateText.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
@@ -111,11 +114,13 @@ void ProceduralEventHandlers::ShowLeagueHelp(const std::string&) {
   PlayerStats* stats = PlayerStats::Current();
   UI::Openers* ui = ProceduralHandlersUi();
   if (!GameConfig::hasInstance() || !stats || !stats->sharedProfile() || !ui) return;
-  std::string url = GameConfig::instance()->leagueHelpRulesTemplate;
-  const std::string key = "{userId}";
-  const std::string id = std::to_string(stats->profile().userId);
-  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key, at + id.size()))
-    url.replace(at, key.size(), id);
+  const std::string url =
+      Config::FillTemplate(GameConfig::instance()->leagueHelpRulesTemplate, "{userId}", std::to_string(stats->profile().userId));
+  // The address carries the player's id: it goes out over https only.
+  if (!Config::IsHttpsUrl(url)) {
+    Logg::LogWarning("[ProceduralEventHandlers] The league help is not an https address; it is not opened");
+    return;
+  }
   ui->ShowWebView(url);
 }
 

@@ -35,6 +35,7 @@
 #include "progress/inventory/InventoryItemPreviewPopups.h"
 #include "ui/widgets/player/PlayerNames.h"
 #include "sandbox/InventoryRoutes.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "sandbox/OptionsWorld.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -291,6 +292,67 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
   EXPECT_FALSE(effects->activeCategory().has_value());
 }
 
+// A cell's preview button opens the effect's preview: the rich one (its statistic under the
+// offer's name) for a rich effect, the plain one on the own seat, with what is owned and worn and
+// the cell's equip, for any other.
+TEST_F(InventoryEndToEndTest, AnEffectsPreviewButtonOpensItsRichOrPlainPreview) {
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : options["modules"])
+    if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = false;
+  options["effects"]["room_enter_effect"][20]["version"] = static_cast<int>(EffectVersion::Rich);  // effect 21
+  sandbox::SetOptionsSnapshot(server, options);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  playerStats->effectsInventory() = EffectsInventory(nlohmann::json{{"result", world.player.effects}}.dump(), nullptr);
+  OpenFromLobby();
+  std::vector<std::string> requested;
+  std::vector<UI::PreviewEffectParameters> plain;
+  std::vector<UI::PreviewRichEffectParameters> rich;
+  uiManager->onDialogRequested.Add([&](const UI::UiTypePtr& type, const std::any& parameter) {
+    requested.push_back(type->name());
+    if (const auto* p = std::any_cast<UI::PreviewEffectParameters>(&parameter)) plain.push_back(*p);
+    if (const auto* p = std::any_cast<UI::PreviewRichEffectParameters>(&parameter)) rich.push_back(*p);
+  });
+  EffectsWidget* effects = Screen()->effectsWidget();
+  ASSERT_TRUE(effects);
+  effects->OnCategoryPressed(EffectType::RoomEnter);
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
+  const auto press = [&](int effectId) {
+    for (EffectView* cell : effects->gridViews())
+      if (cell->item().effectId == effectId) {
+        cell->OnPressed();
+        engine::Engine::Step(10);
+        auto* button = engine::TemplateParts(cell->sceneObject()).Find<engine::Button>("_preview_effect_" + std::to_string(effectId));
+        ASSERT_TRUE(button && button->sceneObject()->isActiveInTree()) << effectId;
+        button->Click();
+        engine::Engine::Step(10);
+        return;
+      }
+    FAIL() << "no cell of effect " << effectId;
+  };
+
+  ASSERT_NO_FATAL_FAILURE(press(5));
+  ASSERT_EQ(plain.size(), 1u);
+  ASSERT_TRUE(plain[0].effectItem);
+  EXPECT_EQ(plain[0].effectItem->effectId, 5);
+  ASSERT_TRUE(plain[0].inventoryEffectItem) << "the owned effect goes with it";
+  EXPECT_EQ(plain[0].inventoryEffectItem->countUsages, 3);
+  EXPECT_EQ(static_cast<bool>(plain[0].equippedEffect), Own().GetActiveEffect(EffectType::RoomEnter) != nullptr);
+  EXPECT_TRUE(plain[0].onEquip);
+  EXPECT_NE(std::find(requested.begin(), requested.end(), "PreviewEffectDialog"), requested.end()) << "the plain preview";
+
+  ASSERT_NO_FATAL_FAILURE(press(21));
+  ASSERT_EQ(rich.size(), 1u);
+  EXPECT_EQ(rich[0].id, 21);
+  EXPECT_EQ(rich[0].type, EffectType::RoomEnter);
+  EXPECT_EQ(rich[0].version, EffectVersion::Rich);
+  EXPECT_EQ(plain.size(), 1u);
+  bool counted = false;
+  for (const auto& e : statistics->sent)
+    counted |= e.key == "rich_effects_clicks" && e.value == "offer_entrance_animation_white_bmw" && e.plc == "inventory";
+  EXPECT_TRUE(counted);
+}
+
 // Every kind worn from its popup: one request a press to the kind's own path with the good's id,
 // the strip's check mark on it; the kinds that may be taken off go off on a second press.
 // The retro store's button stands on the own card only while the store is on, and opens it.
@@ -395,7 +457,9 @@ TEST_F(InventoryEndToEndTest, ARichEffectsPreviewIsCountedUnderItsOffersName) {
     ASSERT_TRUE(cell) << id;
     cell->OnPressed();
     ASSERT_TRUE(StepUntil([&] { return cell->selected(); }, 30)) << id;
-    engine::TemplateParts(cell->sceneObject()).Find<engine::Button>("_previewButton")->Click();
+    auto* preview = engine::TemplateParts(cell->sceneObject()).Find<engine::Button>("_preview_effect_" + std::to_string(id));
+    ASSERT_TRUE(preview) << id;
+    preview->Click();
     engine::Engine::Step(2);
   }
   EXPECT_EQ(previews(), (std::vector<std::string>{"offer_entrance_animation_white_bmw@inventory", "4@inventory"}))
@@ -766,6 +830,18 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   ASSERT_TRUE(view->stickerPopup()->sceneObject()->isActiveInTree());
   ASSERT_TRUE(view->stickerPopup()->nameAndCount());
   EXPECT_NE(view->stickerPopup()->nameAndCount()->text().find("1 items"), std::string::npos);
+
+  // A push of twenty stickers (an event a sticker) binds the lines anew once, at the frame's end,
+  // with every count of it.
+  const int updatesBefore = view->stickerUpdates();
+  std::vector<int> twenty;
+  for (int i = 0; i < 20; ++i) twenty.push_back(i % 2 ? 22 : 23);
+  sandbox::InventoryPushes::StickersReceived(socket, twenty);
+  ASSERT_TRUE(StepUntil([&] { return view->stickerUpdates() > updatesBefore; }, 300));
+  engine::Engine::Step(2);
+  EXPECT_EQ(view->stickerUpdates(), updatesBefore + 1) << "the push rebuilt the lines more than once";
+  ASSERT_TRUE(view->LineOf(2));
+  EXPECT_EQ(Counts(view->LineOf(2)), (std::vector<int>{1, 10, 10, 0, 0}));
 }
 
 // Over each column its action's counter shows the player's progress and opens what the action

@@ -112,7 +112,7 @@ TEST_F(EventContestBoxEndToEndTest, TheBoxesOpenOnceTheCurrencyFollowsTheServerA
   EXPECT_TRUE(view->topsPanel()->isActiveInTree());
   auto* top = view->topsPanel()->FindComponent<EventContestTopChallengersPanel>();
   ASSERT_NE(top, nullptr);
-  EXPECT_FALSE(top->rows().empty()) << "the top's rows, from the answer";
+  EXPECT_GT(top->list()->count(), 0) << "the top's rows, from the answer";
   view->OnTabChanged(0);
   EXPECT_FALSE(view->topsPanel()->isActiveInTree());
   EXPECT_EQ(Clicks("tab_click", "top"), 1);
@@ -178,8 +178,9 @@ TEST_F(EventContestBoxEndToEndTest, TheOddsStandOnTheTopLayerUntilTheDialogGoesA
 
   view->OnTabChanged(1);
   auto* top = view->topsPanel()->FindComponent<EventContestTopChallengersPanel>();
-  ASSERT_TRUE(top && !top->rows().empty());
-  auto* first = dynamic_cast<EventContestTopPrizePlace*>(top->rows()[0]);
+  ASSERT_TRUE(top && top->list() && top->list()->count() > 0);
+  ASSERT_TRUE(StepUntil([&] { return top->RowAt(0) != nullptr; }, 60));
+  auto* first = dynamic_cast<EventContestTopPrizePlace*>(top->RowAt(0));
   ASSERT_TRUE(first && first->reward());
   auto* effect = first->reward()->prizePlaceholder()->FindComponentInChildren<PrizeHelixEffect>(true);
   ASSERT_NE(effect, nullptr) << "the first place's effect";

@@ -20,14 +20,7 @@ class StoryTasksDialogEndToEndTest : public RoomScreenTableTest {
     story.now = static_cast<uint64_t>(world.options.serverTime);
     sandbox::InstallStoryRoutes(server, socket, story);
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
-    for (auto& module : snapshot["modules"]) {
-      const std::string type = module.value("type", std::string());
-      if (type == "save_the_girl") {
-        module["enabled"] = true;
-        module["parameters"].update(nlohmann::ordered_json::parse(story.ModuleParameters().dump()));
-      }
-      if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
-    }
+    sandbox::PutStoryIntoOptions(snapshot, story);
     sandbox::SetOptionsSnapshot(server, snapshot);
     EnterTable();
   }

@@ -276,6 +276,35 @@ TEST_F(SkeletonAnimationTest, CompletionsComeOncePerLoopFromTheFrameUpdate) {
   }
 }
 
+// A listener that starts the animation that just completed again (a step that leads to itself)
+// gets a new entry: it plays through and completes again, rather than being held as ended.
+TEST_F(SkeletonAnimationTest, AnAnimationStartedAgainFromItsCompletionPlaysAgain) {
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looping" : "once");
+    skeleton->ClearTracks();
+    completes.clear();
+    ends.clear();
+    int restarts = 0;
+    const int token = skeleton->onComplete.AddListener([&](const std::string& name) {
+      if (restarts < 2) {
+        ++restarts;
+        skeleton->SetAnimation(0, name, false);
+      }
+    });
+    ASSERT_TRUE(skeleton->SetAnimation(0, "wave", loop));
+    Step(16, 0.125f);  // the first pass of 2 s
+    EXPECT_EQ(completes.size(), 1u);
+    ASSERT_TRUE(skeleton->GetCurrent(0));
+    EXPECT_FALSE(skeleton->GetCurrent(0)->done) << "the new entry was taken for the old one";
+    EXPECT_NEAR(skeleton->GetCurrent(0)->time, 0, 1e-3);
+    Step(32, 0.125f);
+    EXPECT_EQ(completes.size(), 3u) << "each start completes once";
+    EXPECT_EQ(restarts, 2);
+    EXPECT_TRUE(skeleton->GetCurrent(0)->done) << "the last start played once and ended";
+    skeleton->onComplete.RemoveListener(token);
+  }
+}
+
 TEST_F(SkeletonAnimationTest, TheStartingAnimationPlaysWhenShownWithNothingPlaying) {
   skeleton->startingAnimation = "wave";
   object->SetActive(false);

@@ -3,11 +3,14 @@
 // enciphered finish (as the sandbox deciphers it), the double tap, the broken start and finish
 // answers, boxes, points and task rewards, the pushes, the end timer and the offers' store wait.
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "analytics/Statistic.h"
 #include "data/config/ConfigRecordTestSupport.h"
@@ -36,6 +39,9 @@
 #include "engine/loop/SceneLoader.h"
 #include "ui/framework/GameScenes.h"
 #include "ui/framework/LobbyControllers.h"
+#include "engine/ui/Ui.h"
+#include "progress/events/helix/HelixIngameScene.h"
+#include "engine/loop/Scene.h"
 #include "support/TestSupport.h"
 
 namespace event_contest_controller_test {
@@ -346,6 +352,120 @@ TEST_F(EventContestControllerTest, AnUnansweredFinishIsSentAgainBeforeThePlayerI
   }
 }
 
+// The server spends a try as it answers the start: with the game's scene missing or unreadable,
+// nothing is asked of the server and no try is spent; the player is told once.
+TEST_F(EventContestControllerTest, AGameSceneThatCannotLoadCostsNoTry) {
+  namespace fs = std::filesystem;
+  const fs::path real = engine::Ui::assetsRoot();
+  const char* previous = std::getenv("VORL_ASSETS");
+  const std::string restore = previous ? previous : "";
+  // The app's assets, but for the helix scene.
+  const fs::path root = fs::temp_directory_path() / ("vorl-helix-assets-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "Scenes" / "hdpi");
+  for (const auto& entry : fs::directory_iterator(real))
+    if (entry.path().filename() != "Scenes") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(real / "Scenes"))
+    if (entry.path().filename() != "hdpi") fs::create_directory_symlink(entry.path(), root / "Scenes" / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(real / "Scenes" / "hdpi"))
+    if (entry.path().filename() != "HelixIngame.qml") fs::create_symlink(entry.path(), root / "Scenes" / "hdpi" / entry.path().filename());
+  setenv("VORL_ASSETS", root.c_str(), 1);
+  engine::Prefabs::ClearCache();
+  Load();
+  EventContestHelixService& helix = contest.helixService();
+  std::vector<std::string> told;
+  auto subscription = helix.onHelixStartFailed.Add([&](const std::string& text) { told.push_back(text); });
+  helix.HelixStart();
+  Step(30);
+  helix.onHelixStartFailed.RemoveRegistration(subscription);
+  if (restore.empty()) unsetenv("VORL_ASSETS");
+  else setenv("VORL_ASSETS", restore.c_str(), 1);
+  engine::Prefabs::ClearCache();
+  fs::remove_all(root);
+  EXPECT_EQ(world.starts, 0) << "the server spent a try on a game that cannot open";
+  EXPECT_EQ(helix.tries(), 3u);
+  EXPECT_FALSE(helix.gameRunning());
+  EXPECT_FALSE(helix.holdsTryKey());
+  EXPECT_EQ(told, std::vector<std::string>{EventContestHelixService::kStartFailedText});
+}
+
+// The game sizes its tower by the try's start answer: an options load, or a push without the
+// helix part, between the answer and the scene's start leaves the try playable.
+TEST_F(EventContestControllerTest, AReloadBeforeTheGameStartsKeepsTheTrysTower) {
+  struct Row {
+    const char* name;
+    bool withoutHelix;
+  };
+  for (const Row row : {Row{"an options load", false}, Row{"a push without the helix part", true}}) {
+    SCOPED_TRACE(row.name);
+    world = EventContestWorld::Make(EventContestWorld::Kind::Helix, kEventEnd);
+    world.maxPointPerTry = 40;
+    Load();
+    EventContestHelixService& helix = contest.helixService();
+    vorltest::LogCapture log;
+    helix.HelixStart();
+    ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
+    ASSERT_TRUE(helix.gameRunning());
+    ASSERT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/HelixIngame"), nullptr) << "the scene stands already";
+    json module = world.module;
+    if (row.withoutHelix) module.erase("helix");
+    Load(module);  // a record anew: its tower size is not in the options
+    ASSERT_TRUE(StepUntil([&] {
+      auto* scene = engine::Scene::FindFirstOfType<HelixGame::HelixIngameScene>(false);
+      return scene && scene->manager();
+    }));
+    auto* scene = engine::Scene::FindFirstOfType<HelixGame::HelixIngameScene>(false);
+    EXPECT_TRUE(scene->manager()->playable()) << "the try was lost to the reload";
+    EXPECT_FALSE(log.Contains("[HelixIngame] the try cannot be built"));
+    UI::GameScenes::Hide(UI::GameScenes::kHelixScene);
+    helix.GameLeftSilently();
+    ASSERT_TRUE(StepUntil([&] { return engine::SceneLoader::GetSceneRoot("Scenes/hdpi/HelixIngame") == nullptr; }));
+  }
+}
+
+// The finish reaches the server and is counted, but its answer is lost: the report sent again is
+// refused (its key is used). The event is loaded again and the result shown from it, not told as
+// lost.
+TEST_F(EventContestControllerTest, ACountedFinishWhoseAnswerWasLostIsShownFromTheReloadedEvent) {
+  world = EventContestWorld::Make(EventContestWorld::Kind::Helix, kEventEnd);
+  auto builtIn = server.HandlerFor("api/eventContest/helixFinish");
+  int drops = 1;
+  server.SetHandler("api/eventContest/helixFinish", [&drops, builtIn](const sandbox::ReceivedRequest& r) {
+    sandbox::Answer counted = builtIn(r);
+    if (drops > 0) {
+      --drops;
+      return sandbox::Answer::Text("lost on the way", 503);
+    }
+    return counted;
+  });
+  server.ClearRequests();
+  auto record = Load();
+  modules.SetupDependencies(backend);
+  EventContestHelixService& helix = contest.helixService();
+  helix.finishDialogs.clear();
+  std::vector<std::string> told;
+  int finished = 0;
+  auto failed = helix.onHelixFinishFailed.Add([&](const std::string& text) { told.push_back(text); });
+  auto done = helix.onHelixFinished.Add([&] { ++finished; });
+  ASSERT_NO_FATAL_FAILURE(PlayTry(33, true));
+  ASSERT_TRUE(StepUntil([&] { return !helix.finishPending(); }, 2400));
+  helix.onHelixFinishFailed.RemoveRegistration(failed);
+  helix.onHelixFinished.RemoveRegistration(done);
+  EXPECT_EQ(server.RequestCount("api/eventContest/helixFinish"), 2);
+  EXPECT_EQ(world.finishedScores, std::vector<int32_t>{33}) << "counted once";
+  EXPECT_EQ(world.refusals, std::vector<std::string>{"helixFinish: the try's key was used"});
+  EXPECT_GE(server.RequestCount("api/modules"), 1) << "the event was not loaded again";
+  EXPECT_TRUE(told.empty()) << "a counted result was told as lost";
+  EXPECT_EQ(helix.finishDialogs, (std::vector<std::pair<bool, int32_t>>{{true, 33}}));
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(helix.finishPoints(), 33);
+  auto shown = EventContestHelixService::config();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->currentPlace, world.module["helix"].value("currentPlace", 0)) << "the server's place";
+  server.SetHandler("api/eventContest/helixFinish", builtIn);
+  (void)record;
+}
+
 TEST_F(EventContestControllerTest, TheFreeTryCountsFromTheClaimAndFromAPushedRecord) {
   Load();
   EventContestHelixService& helix = contest.helixService();
@@ -638,6 +758,55 @@ TEST_F(EventContestControllerTest, TheEndTimerRestartsOnEitherModuleAndStartsAnE
   EXPECT_EQ(started, 2);
   contest.Reset();
   EXPECT_FALSE(contest.endTimerRunning());
+}
+
+// An event a push ended early (its end moved into the past, its record switched off, or the
+// module disabled) completes at once, once: its old timer no longer fires at the old end.
+TEST_F(EventContestControllerTest, AnEventAPushEndsEarlyCompletesOnceAndItsTimerStops) {
+  struct Row {
+    const char* name;
+    std::function<void()> push;
+  };
+  const Row rows[] = {
+      {"its end moved into the past",
+       [this] {
+         json module = world.module;
+         module["endTime"] = kEventNow - 1;
+         configtest::SetModule(std::make_shared<EventContestConfig>(configtest::Read<EventContestConfig>(module.dump())));
+         modules.onModulesUpdated.Invoke({"event_contest"});
+       }},
+      {"its record switched off",
+       [this] {
+         configtest::SetModule(std::make_shared<EventContestConfig>(configtest::Read<EventContestConfig>(world.module.dump())), false);
+         modules.onModulesUpdated.Invoke({"event_contest"});
+       }},
+      {"the module disabled by the server's push",
+       [this] {
+         socket.Push("module.disable", json{{"types", json::array({"event_contest"})}}.dump());
+         StepUntil([&] { return completed > 0; }, 300);
+       }},
+      {"a later options load without it",
+       [this] {
+         configtest::SetModule(std::make_shared<EventContestConfig>(configtest::Read<EventContestConfig>(world.module.dump())), false);
+         contest.Initialize();
+       }},
+  };
+  modules.SetupDependencies(backend);
+  modules.Initialize();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Network::ServerTime::Initialize(kEventNow);
+    Load();
+    completed = 0;
+    ASSERT_TRUE(contest.endTimerRunning());
+    row.push();
+    EXPECT_EQ(completed, 1) << "the event ended now";
+    EXPECT_FALSE(contest.endTimerRunning());
+    Step(3620, 1.0f);
+    EXPECT_EQ(completed, 1) << "and the old timer did not complete it again";
+    contest.Reset();
+  }
+  modules.Clear();
 }
 
 TEST_F(EventContestControllerTest, TheSingleOfferWinsWaitsForTheStoreAndEndsWithTheEvent) {

@@ -458,17 +458,21 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
                              user(4, true, 200, 7304, "Fourth"), user(5, true, 90, 7305, "Fifth"), user(57, false, 4, 42, "Me")};
   engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
   ASSERT_NE(dialog, nullptr);
+  // As the top's tab shows it.
+  dialog->FindChild("_topsPanel")->SetActive(true);
   auto* panel = dialog->FindChild("_topsPanel")->FindComponent<EventContestTopChallengersPanel>();
   ASSERT_NE(panel, nullptr);
   std::vector<uint64_t> opened;
   std::vector<std::tuple<EffectType, EffectVersion, int32_t>> previewed;
   panel->Init([&](const ShortProfileReadOnly& p) { opened.push_back(p.userId()); },
               [&](EffectType type, EffectVersion version, int32_t id) { previewed.emplace_back(type, version, id); });
+  Step(2);
   // Three prize rows, the threshold row, then places 4 (a prize row too, so also listed), 5 and 57.
-  ASSERT_EQ(panel->rows().size(), 7u);
-  auto* first = dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[0]);
-  auto* second = dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[1]);
-  auto* fourth = dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[2]);
+  ASSERT_EQ(panel->entries().size(), 7u);
+  ASSERT_EQ(panel->list()->count(), 7);
+  auto* first = dynamic_cast<EventContestTopPrizePlace*>(panel->RowAt(0));
+  auto* second = dynamic_cast<EventContestTopPrizePlace*>(panel->RowAt(1));
+  auto* fourth = dynamic_cast<EventContestTopPrizePlace*>(panel->RowAt(2));
   ASSERT_TRUE(first && second && fourth);
   EXPECT_FALSE(first->emptyStubShown());
   EXPECT_EQ(first->user()->nameText()->text(), "Zoe <b>1</b>") << "a name shows as typed";
@@ -480,35 +484,56 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
       << "the prize's effect previews through the panel's owner";
   EXPECT_TRUE(second->emptyStubShown()) << "a rewarded place nobody holds";
   EXPECT_FALSE(fourth->emptyStubShown());
-  auto* threshold = dynamic_cast<EventContestTopTextPlace*>(panel->rows()[3]);
+  auto* threshold = dynamic_cast<EventContestTopTextPlace*>(panel->RowAt(3));
   ASSERT_TRUE(threshold);
   EXPECT_NE(threshold->text()->renderedText().find("10"), std::string::npos) << threshold->text()->renderedText();
   EXPECT_FALSE(panel->dailyText()->isActive());
   const char* common[] = {"Fourth", "Fifth", "Me"};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(common[i]);
-    auto* row = dynamic_cast<EventContestTopCommonPlace*>(panel->rows()[4 + i]);
+    // The rows below the view are made as the list comes to them.
+    panel->list()->list()->ScrollToIndex(static_cast<int>(4 + i), 0, 0);
+    Step(2);
+    auto* row = dynamic_cast<EventContestTopCommonPlace*>(panel->RowAt(static_cast<int>(4 + i)));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->user()->nameText()->text(), common[i]);
     EXPECT_EQ(row->meShown(), i == 2) << "the player's own row is marked";
     EXPECT_EQ(row->user()->placeText()->sceneObject()->isActive(), i != 2) << "below the threshold the place hides";
   }
-  dynamic_cast<EventContestTopCommonPlace*>(panel->rows()[5])->user()->Press();
+  panel->list()->list()->ScrollToIndex(5, 0, 0);
+  Step(2);
+  ASSERT_TRUE(dynamic_cast<EventContestTopCommonPlace*>(panel->RowAt(5)));
+  dynamic_cast<EventContestTopCommonPlace*>(panel->RowAt(5))->user()->Press();
   EXPECT_EQ(opened, std::vector<uint64_t>{7305});
   // A second Init changes nothing, even with another top.
   record->eventTop->users.clear();
   panel->Init(nullptr, nullptr);
-  EXPECT_EQ(panel->rows().size(), 7u);
+  EXPECT_EQ(panel->entries().size(), 7u);
   engine::SceneObject::Destroy(dialog);
 
   // The player in the top: no threshold row, the daily text instead.
   record->eventTop->users = {user(2, true, 500, 42, "Me")};
   dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
+  dialog->FindChild("_topsPanel")->SetActive(true);
   panel = dialog->FindChild("_topsPanel")->FindComponent<EventContestTopChallengersPanel>();
   panel->Init(nullptr, nullptr);
-  ASSERT_EQ(panel->rows().size(), 3u) << "the prize rows only";
-  EXPECT_TRUE(dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[1])->meShown());
+  Step(2);
+  ASSERT_EQ(panel->entries().size(), 3u) << "the prize rows only";
+  EXPECT_TRUE(dynamic_cast<EventContestTopPrizePlace*>(panel->RowAt(1))->meShown());
   EXPECT_TRUE(panel->dailyText()->isActive());
+  engine::SceneObject::Destroy(dialog);
+
+  // Ten thousand listed players cost the rows in sight only.
+  record->eventTop->users.clear();
+  for (int32_t place = 1; place <= 10000; ++place)
+    record->eventTop->users.push_back(user(place, true, 20000 - place, 10000 + static_cast<uint64_t>(place), "Player"));
+  dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
+  dialog->FindChild("_topsPanel")->SetActive(true);
+  panel = dialog->FindChild("_topsPanel")->FindComponent<EventContestTopChallengersPanel>();
+  panel->Init(nullptr, nullptr);
+  Step(2);
+  EXPECT_EQ(panel->list()->count(), 3 + 1 + 9997);
+  EXPECT_LT(panel->list()->list()->createdItemViews(), 40);
   engine::SceneObject::Destroy(dialog);
   engine::SceneObject::Destroy(holder);
 }

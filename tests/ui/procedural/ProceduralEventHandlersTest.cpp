@@ -10,9 +10,11 @@
 #include "app/Game.h"
 #include "app/ProceduralMiniGamesLink.h"
 #include "data/player/PlayerStats.h"
+#include "data/config/GameConfig.h"
 #include "engine/loop/Scene.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/Profile.h"
+#include "platform/UrlOpener.h"
 #include "support/TestSupport.h"
 #include "ui/lobby/LobbyNavigationWatch.h"
 #include "ui/procedural/ProceduralEventHandlers.h"
@@ -150,6 +152,38 @@ TEST_F(ProceduralEventHandlersTest, GotoScreenReachesOtherFeaturesThroughTheApps
   Step();
   EXPECT_TRUE(watch->requests.empty());
   EXPECT_TRUE(log.Contains("The destination Shop is not reachable here"));
+}
+
+// The league's help page carries the player's id in its address: it opens over https only, and
+// any other address is logged and left shut.
+TEST_F(ProceduralEventHandlersTest, TheLeagueHelpOpensAnHttpsAddressOnly) {
+  ProceduralEventRouter router;
+  ProceduralEventHandlers handlers(router);
+  auto* player = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
+  player->profile().userId = 77;
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  struct Case {
+    const char* rules;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {"https://help.example.invalid/league?u={userId}", {"https://help.example.invalid/league?u=77"}},
+      {"HTTPS://help.example.invalid/{userId}/{userId}", {"HTTPS://help.example.invalid/77/77"}},
+      {"http://help.example.invalid/league?u={userId}", {}},
+      {"javascript:alert({userId})", {}},
+      {"file:///etc/passwd", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rules);
+    config->leagueHelpRulesTemplate = c.rules;
+    platform::UrlOpener::ResetForTests();
+    vorltest::LogCapture log;
+    router.RaiseCallLine("showLeagueHelp", nullptr);
+    EXPECT_EQ(platform::UrlOpener::openedForTests(), c.opened);
+    EXPECT_EQ(log.Contains("The league help is not an https address"), c.opened.empty());
+  }
+  platform::UrlOpener::ResetForTests();
 }
 
 }  // namespace

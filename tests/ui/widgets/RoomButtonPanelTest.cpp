@@ -11,7 +11,13 @@
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/PushEventTable.h"
+#include "data/config/ConfigRecordTestSupport.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesController.h"
+#include "net/backend/ServerTime.h"
+#include "progress/events/EventContestButtonElementView.h"
 #include "progress/events/EventContestController.h"
+#include "sandbox/EventContestRoutes.h"
 #include "progress/pass/TasksButtonElementView.h"
 #include "shop/offers/AdsButtonElementView.h"
 #include "shop/offers/Advertising.h"
@@ -162,6 +168,43 @@ TEST_F(ButtonFacadeTest, TheSubmenuAndAdvertButtonsStayWhileTasksFollowTheirList
   EXPECT_TRUE(IsShown(ButtonTypes::tasks)) << "the task list's update refreshes the tasks button";
   EXPECT_FALSE(IsShown(ButtonTypes::eventContest)) << "no contest running";
   facade.UnsubscribeButtonsEvents(services);
+}
+
+// The event button counts the event currency as the server does, past 32 bits: a count of 2^31
+// or 2^40 shows as it is, never negative or hidden as nothing.
+TEST_F(ButtonFacadeTest, TheEventButtonCountsTheCurrencyPast32Bits) {
+  constexpr uint64_t kNow = 1'700'000'000;
+  Vorl::Network::ServerTime::Initialize(kNow);
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  services.gameConfig = config;
+  const auto module = sandbox::EventContestWorld::Make(sandbox::EventContestWorld::Kind::Box, kNow + 3600).module;
+  configtest::SetModule(std::make_shared<Vorl::Config::EventContestConfig>(configtest::Read<Vorl::Config::EventContestConfig>(module.dump())));
+  Vorl::Config::ModulesController modules;
+  contest.SetupDependencies(stats, &modules, nullptr);
+  contest.Initialize();
+  ButtonPanelElementDataProvider provider(services);
+  ButtonElementViewsFacade facade(views, &provider, services);
+  facade.SubscribeButtonsEvents(services);
+  auto* button = facade.GetButtonView<Vorl::EventContestButtonElementView>();
+  ASSERT_TRUE(button && button->_counterText && button->_eventContestCounter);
+  struct Case {
+    uint64_t count;
+    const char* shown;
+    bool counterShown;
+  };
+  const Case cases[] = {{5, "5", true},
+                        {uint64_t{1} << 31, "2147483648", true},
+                        {uint64_t{1} << 40, "1099511627776", true},
+                        {0, "0", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    contest.SetCurrency(c.count);
+    EXPECT_EQ(button->_counterText->text(), c.shown);
+    EXPECT_EQ(button->_eventContestCounter->isActive(), c.counterShown);
+  }
+  facade.UnsubscribeButtonsEvents(services);
+  contest.Reset();
+  configtest::ResetModules();
 }
 
 }  // namespace

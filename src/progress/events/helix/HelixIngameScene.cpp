@@ -93,7 +93,11 @@ void HelixIngameScene::OnCreated() {
 void HelixIngameScene::Start() {
   TrySettings settings;
   settings.seed = HelixTrySeed();
-  if (auto helix = EventContestHelixService::config()) settings.maxPointPerTry = helix->maxPointPerTry;
+  // The try's own tower, as its start answered: the event's record may have been loaded again
+  // since. A scene shown with no try in play (a development tool) takes the record's.
+  settings.maxPointPerTry = EventContestHelixService::tryMaxPointPerTry();
+  if (settings.maxPointPerTry == 0)
+    if (auto helix = EventContestHelixService::config()) settings.maxPointPerTry = helix->maxPointPerTry;
   _manager = std::make_unique<IngameManager>(std::move(settings));
   std::weak_ptr<char> life = _life;
   _manager->onReturnToVorl = [this, life](int score, bool isWin) {

@@ -31,6 +31,8 @@ class HelixIngameScene : public engine::Component {
   static constexpr const char* kPrefabName = "HelixIngameScene";
 
   IngameManager* manager() const { return _manager.get(); }
+  // The tower's 3D view (none when the prefab lacks it).
+  engine::Scene3D* world() const { return _world; }
   // The frame's drawing (the benchmark measures it apart from the model's step).
   void Draw();
 

@@ -23,7 +23,7 @@ void AButtonElementView::UpdateButton() {
   else _buttonPanel->DeactivateButton(buttonType());
 }
 
-void AButtonElementView::ShowCounter(engine::SceneObject* counter, engine::Text* text, int count) {
+void AButtonElementView::ShowCounter(engine::SceneObject* counter, engine::Text* text, int64_t count) {
   if (text) text->SetText(std::to_string(count));
   if (counter) counter->SetActive(count > 0);
 }

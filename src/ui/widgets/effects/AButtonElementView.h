@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/loop/Scene.h"
@@ -30,7 +31,7 @@ class AButtonElementView : public engine::Component {
   // initialised before it first woke).
   virtual void BindParts() {}
   // A badge with a number: hidden at 0.
-  static void ShowCounter(engine::SceneObject* counter, engine::Text* text, int count);
+  static void ShowCounter(engine::SceneObject* counter, engine::Text* text, int64_t count);
 
   std::shared_ptr<ButtonPanelElementData> _baseData;
   RoomButtonPanel* _buttonPanel = nullptr;
