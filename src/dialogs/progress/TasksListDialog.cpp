@@ -58,24 +58,32 @@ PlayerStats* TasksListDialog::player() const {
 }
 
 namespace {
+// What a refusal tells: the log's words and the player's.
+struct Refusal {
+  const char* logged;
+  const char* key;
+  const char* text;
+};
+constexpr Refusal kTakeRefused{"the task was not taken", "task_not_taken", "The task could not be taken. Please try again."};
+constexpr Refusal kSkipRefused{"the task was not skipped", "task_not_skipped", "The task could not be skipped. Please try again."};
+
 // A refused take or skip: the task is back in the list by then; the player hears why.
-std::function<void(const std::string&)> TellRefusal() {
-  return [](const std::string& error) {
-    Logg::LogError("[TasksListDialog] the task was not taken: " + error);
+std::function<void(const std::string&)> TellRefusal(const Refusal& refusal) {
+  return [refusal](const std::string& error) {
+    Logg::LogError(std::string("[TasksListDialog] ") + refusal.logged + ": " + error);
     // The server's answer is for the log; the player reads our own words.
     if (UI::Openers::hasInstance())
-      UI::Openers::instance()->ShowToastDialog(
-          LocalizationData::instance().GetString("task_not_taken", "The task could not be taken. Please try again."));
+      UI::Openers::instance()->ShowToastDialog(LocalizationData::instance().GetString(refusal.key, refusal.text));
   };
 }
 }  // namespace
 
 void TasksListDialog::TakeReward(uint32_t taskId) {
-  if (PlayerStats* stats = player()) stats->tasks().FinishTask(taskId, TellRefusal());
+  if (PlayerStats* stats = player()) stats->tasks().FinishTask(taskId, TellRefusal(kTakeRefused));
 }
 
 void TasksListDialog::SkipTask(uint32_t taskId) {
-  if (PlayerStats* stats = player()) stats->tasks().SkipTask(taskId, TellRefusal());
+  if (PlayerStats* stats = player()) stats->tasks().SkipTask(taskId, TellRefusal(kSkipRefused));
 }
 
 void TasksListDialog::OpenLeagueRulesScreen() {

@@ -116,6 +116,19 @@ TEST_F(TasksListDialogTest, ATakenTaskSlidesOutAndTheServersAnswerSlidesTheNewOn
   }
 }
 
+// A refused skip is told as a skip, not as a take.
+TEST_F(TasksListDialogTest, ARefusedSkipIsToldInItsOwnWords) {
+  server->SetAnswer("api/tasks/skip_task", sandbox::Answer::Error(500, 500, "Task cannot be skipped"));
+  ASSERT_NE(Show<TasksListDialog>(), nullptr);
+  Step(10);
+  LogCapture log;
+  Visible<TasksListDialog>()->SkipTask(2);
+  ASSERT_TRUE(WaitForRequests("api/tasks/skip_task", 1));
+  for (int i = 0; i < 600 && !log.Contains("[TasksListDialog] the task was not"); ++i) Step(1);
+  EXPECT_TRUE(log.Contains("[TasksListDialog] the task was not skipped: ")) << "the skip's own words";
+  EXPECT_FALSE(log.Contains("the task was not taken"));
+}
+
 TEST_F(TasksListDialogTest, TakingTheLastTaskFadesThePlaceholderIn) {
   playerStats->tasks().tasks = {MakeTask(1, true)};
   server->SetAnswer("api/tasks/finish", sandbox::Answer::Envelope({{"newTasks", nlohmann::json::array()}, {"has_tasks", 0},
