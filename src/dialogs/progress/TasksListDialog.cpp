@@ -360,8 +360,12 @@ void TasksListDialogView::Mirror() {
     if (UserTaskWidget* card = GetTaskWidget(sliding->taskId)) place(card, *sliding);
   ShowObject(_placeholder, _cards.placeholderShown());
   if (_placeholderGroup) _placeholderGroup->SetAlpha(_cards.placeholderAlpha());
-  if (engine::RectTransform* rect = _tasksTransform ? engine::RectTransform::Of(_tasksTransform) : nullptr)
+  // The cards hang from the list's top, so the list grows downwards from it: grown about its
+  // middle, a list taller than its panel would start with its first cards above the panel.
+  if (engine::RectTransform* rect = _tasksTransform ? engine::RectTransform::Of(_tasksTransform) : nullptr) {
+    rect->SetPivot({rect->pivot().x, 1.0f});
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _cards.height());
+  }
   // The back panel shows at most `_maxScrollHeight` of the list; the rest scrolls.
   if (engine::RectTransform* rect = _dialogBackTransform ? engine::RectTransform::Of(_dialogBackTransform) : nullptr)
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, std::min(_cards.height(), _maxScrollHeight));

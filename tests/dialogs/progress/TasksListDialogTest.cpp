@@ -193,6 +193,15 @@ TEST_F(TasksListDialogTest, TheBackPanelIsCentredOnItsReferenceAndALongListScrol
     const float visible = row.scrolls ? view->_maxScrollHeight : view->cards().height();
     EXPECT_NEAR(r.height, visible, 1.0f);
     EXPECT_NEAR(r.y + r.height / 2, self->rect().height / 2, 1.0f) << "centred on the view's middle";
+    // The list hangs from the panel's top: a list the panel holds whole shows its first card inside
+    // the panel, not above it.
+    if (!row.scrolls) {
+      ASSERT_NE(view->GetTaskWidget(1), nullptr);
+      const engine::Rect first =
+          Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(view->GetTaskWidget(1)->sceneObject()), back);
+      EXPECT_GE(first.y, -1.0f);
+      EXPECT_LE(first.y + first.height, back->rect().height + 1.0f) << "the first card lies inside the panel";
+    }
     Visible<TasksListDialog>()->view()->Hide();
     Step(150);
   }
