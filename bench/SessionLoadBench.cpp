@@ -51,12 +51,19 @@ using namespace Vorl::Session;
 using Vorl::Carrom::CarromGameContainer;
 using Clock = std::chrono::steady_clock;
 
+// The protocol's message ids, as the hostile client writes them.
+constexpr uint16_t kConcedeTypeId = 3;
+constexpr uint16_t kEmojiTypeId = 4;
+constexpr uint16_t kPlayerEmojiTypeId = 5;
+
 double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
 struct Seat {
   GameGuid player;
   std::unique_ptr<ClientUdpNetwork> network;
   std::unique_ptr<ClientGameContainer> container;
+  // A hostile client of its own instead of ours: it writes its packets by hand.
+  std::unique_ptr<ClientUdpConnection> raw;
   int lastActedMove = -1;
   double actAt = 0;
 };
@@ -140,10 +147,11 @@ class Load {
                      "%", true, 5.0);
     benchgoals::CountLine("sessions without exactly one finish", wrongFinishes, 0);
     benchgoals::CountLine("refusals without their reason code", _wrongRefusals, 0);
+    benchgoals::CountLine("oversized emojis relayed (or not sent)", _relayedEmojis + (_hostileEmojiSent ? 0 : 1), 0);
     benchgoals::CountLine("sessions still counted at the end", countedZero ? 0 : 1, 0);
     benchgoals::CountLine("unclean server exits", cleanExit ? 0 : 1, 0);
     if (!_check) return 0;
-    return wrongFinishes == 0 && _wrongRefusals == 0 && countedZero && cleanExit ? 0 : 1;
+    return wrongFinishes == 0 && _wrongRefusals == 0 && _relayedEmojis == 0 && _hostileEmojiSent && countedZero && cleanExit ? 0 : 1;
   }
 
  private:
@@ -274,9 +282,17 @@ class Load {
     GameRulesProvider provider(Vorl::Carrom::GameRulesTable());
     for (int i = 0; i < count; ++i) {
       for (auto& seat : wave[static_cast<size_t>(i)]->seats) {
+        seat.network = std::make_unique<ClientUdpNetwork>();
+        if (hostile && i == 1) {
+          seat.raw = std::make_unique<ClientUdpConnection>(*seat.network);
+          seat.raw->OnMessage.AddListener([this](ByteReader& r) {
+            if (r.GetUShort() == kPlayerEmojiTypeId) ++_relayedEmojis;
+          });
+          seat.raw->Connect(wave[static_cast<size_t>(i)]->session, seat.player, {"127.0.0.1", _port});
+          continue;
+        }
         auto rules = provider.Get("carrom", "carrom", 1);
         rules->Initialize("{}", "carrom", wave[static_cast<size_t>(i)]->session);
-        seat.network = std::make_unique<ClientUdpNetwork>();
         seat.container = rules->CreateClient(wave[static_cast<size_t>(i)]->session, seat.player, *seat.network, {"127.0.0.1", _port});
       }
     }
@@ -289,8 +305,10 @@ class Load {
     for (auto& m : _matches)
       for (auto& seat : m->seats) {
         if (seat.container) seat.container->Dispose();
+        if (seat.raw) seat.raw->Dispose();
         _clientBytes.push_back(seat.network->ReceivedBytes() + seat.network->SentBytes());
         seat.container.reset();
+        seat.raw.reset();
         seat.network.reset();
       }
     _matches.clear();
@@ -336,7 +354,21 @@ class Load {
     // A live player's client sends a hit that is not a number and an emoji far past its size.
     auto* c = static_cast<CarromGameContainer*>(live->seats[0].container.get());
     c->HitStriker({NAN, NAN}, live->seats[0].player);
-    c->SendEmoji(std::string(64 * 1024, 'x'));
+    // Our client sends no emoji past its size, so a hostile one writes the longest the wire
+    // carries (a length field of 65,535: 65,534 bytes) by hand, then concedes its match.
+    if (_matches.size() < 2 || !_matches[1]->seats[0].raw) return;
+    ClientUdpConnection& raw = *_matches[1]->seats[0].raw;
+    if (!Pump([&] { return raw.IsConnected(); }, 15)) return;
+    ByteWriter emoji;
+    emoji.PutUShort(kEmojiTypeId);
+    emoji.PutUShort(0xFFFF);
+    const std::vector<uint8_t> text(0xFFFE, 'x');
+    emoji.PutBytes(text.data(), text.size());
+    raw.Call(emoji, DeliveryMethod::ReliableOrdered);
+    ByteWriter concede;
+    concede.PutUShort(kConcedeTypeId);
+    raw.Call(concede, DeliveryMethod::ReliableUnordered);
+    _hostileEmojiSent = true;
   }
 
   void CheckProbes() {
@@ -359,6 +391,8 @@ class Load {
   std::vector<std::string> _started, _refusedOffers;
   std::vector<uint64_t> _clientBytes;
   int _wrongRefusals = 0;
+  int _relayedEmojis = 0;
+  bool _hostileEmojiSent = false;
   int _pollsAtEnd = 0;
 };
 

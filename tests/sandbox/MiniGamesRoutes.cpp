@@ -123,14 +123,20 @@ json MiniGamesWorld::MatchedWithBot(const std::string& modeType) {
   lastPlayerGuid = NewGuidText();
   lastPort = dedicated ? serverPort : FreeUdpPort();
   const std::string bot = botGuid.empty() ? NewGuidText() : botGuid;
+  std::vector<SessionPlayer> seats{{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, botPreset}};
+  json opponent = {{"userId", 777}, {"firstName", "Carrom bot"}};
+  if (humanSecondSeat) {
+    seats = {{NewGuidText(), false, kCarromAwayPlayerUserId, ""}, {lastPlayerGuid, false, ownUserId, ""}};
+    opponent = {{"userId", kCarromAwayPlayerUserId}, {"firstName", "Nika"}};
+  }
   json session = MakeGameSession(lastSessionGuid, NewGuidText(), "carrom", modeType, 1, rulesSettings, dedicated ? serverIp : "127.0.0.1",
-                                 lastPort, lastPlayerGuid, {{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, botPreset}});
+                                 lastPort, lastPlayerGuid, seats);
   if (dedicated) dedicated->Offer(session);
   // The match's voice channel between the two players.
   if (voiceChannel)
     session["clientData"]["voiceData"] = {{"token", "voice-" + lastSessionGuid},
                                           {"channelName", voiceChannelName.value_or("carrom_" + lastSessionGuid)}};
-  return {{"status", "matched"}, {"users", {{{"userId", 777}, {"firstName", "Carrom bot"}}}}, {"sessionData", session}};
+  return {{"status", "matched"}, {"users", json::array({opponent})}, {"sessionData", session}};
 }
 
 void UseCarromShortMatch(MiniGamesWorld& world) {

@@ -53,6 +53,10 @@ struct MiniGamesWorld {
   // each match). The bot draws its chances from its GUID, so a fixed one plays a board the same way.
   std::string botPreset = "{}";
   std::string botGuid;
+  // The player takes the session's second seat (white, the board turned). A server seats the
+  // humans before the bots, so the first seat is another human's, one who never connects
+  // (kCarromAwayPlayerUserId): that player's turns run out, and two of them lose the match.
+  bool humanSecondSeat = false;
   // A matched session names a voice channel for its two players ("voiceData").
   bool voiceChannel = true;
   // The channel's name as the session gives it; none: "carrom_" and the session's GUID.
@@ -126,6 +130,10 @@ inline constexpr const char* kCarromShortMatchRules = R"({"pocketDiameter":0.8})
 inline constexpr const char* kCarromShortMatchBot =
     R"({"shotSettings":{"maxHitProbability":0,"isPocketOpponentPiecesWithOursOn":false},"moveDelaySecondsMin":1,"moveDelaySecondsMax":2})";
 inline constexpr const char* kCarromShortMatchBotGuid = "00000000-0000-4000-8000-00000000b075";
+inline constexpr uint64_t kCarromAwayPlayerUserId = 778;
+// The second seat's match: the away player's (black) turns last four seconds, the player's the
+// usual thirty.
+inline constexpr const char* kCarromSecondSeatRules = R"({"pocketDiameter":0.8,"secondsForBlackMove":4})";
 void UseCarromShortMatch(MiniGamesWorld& world);
 // A player past the tutorial with 100 tokens, short of every stake, in a game without daily tasks:
 // the play button offers the pack that covers the lack, and the free rewards show.

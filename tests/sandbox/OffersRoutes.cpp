@@ -91,8 +91,8 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
     }
     if (type == "bank" && world.bankWidget) module["parameters"]["widget"] = {{"type", 1}, {"isShowMagicBox", false}};
     if (type == "dating_sim_triple_offer") {
-      // A free step, a paid one (the smallest coin pack the store sells) and a free one that the
-      // purchase unlocks.
+      // A free step, a paid one (the smallest coin pack the store sells, with three kicks) and a
+      // free one that the purchase unlocks.
       std::string paidSku = "coins.small";
       long long paidCoins = 100;
       if (snapshot.contains("products") && snapshot["products"].contains("coins") && !snapshot["products"]["coins"]["packs"].empty()) {
@@ -101,7 +101,7 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
       }
       module["parameters"]["offers"] = {
           {{"sku", ""}, {"isFree", true}, {"photoPieceId", "piece_1"}, {"products", {{{"id", 3}, {"count", 2}, {"title", "Chances"}}}}},
-          {{"sku", paidSku}, {"isFree", false}, {"photoPieceId", "piece_2"}, {"products", {{{"id", 1}, {"count", paidCoins}, {"title", "Coins"}}}}},
+          {{"sku", paidSku}, {"isFree", false}, {"photoPieceId", "piece_2"}, {"products", {{{"id", 1}, {"count", paidCoins}, {"title", "Coins"}}, {{"id", 4}, {"count", 3}, {"title", "Kicks"}}}}},
           {{"sku", ""}, {"isFree", true}, {"isLocked", true}, {"photoPieceId", "piece_3"}, {"products", {{{"id", 3}, {"count", 5}, {"title", "Chances"}}}}}};
       if (world.tripleGivesSet)
         module["parameters"]["offers"][1]["set"] = {

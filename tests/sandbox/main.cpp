@@ -82,7 +82,8 @@
 // aims to miss and always draws the same chances, so a match played by the same shots ends the same
 // way. `--carrom-short-of-tokens` too, for a player past the tutorial with 100 tokens in a game
 // without daily tasks: the play button offers the token pack that covers the stake.
-// `--carrom-tasks-done` too, for a player past the tutorial whose first daily task is done, the
+// `--carrom-second-seat` is the short match with the player in the second seat, the board turned,
+// against a player who never comes: that player's short turns run out, and the second loses the match. `--carrom-tasks-done` too, for a player past the tutorial whose first daily task is done, the
 // reward tutorial still to see and a super prize with a striker. `--choose-game` makes the login ask the player to choose a game (the bottle room or truth or
 // dare) until the choice is sent. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   bool signInScreen = false;
   bool carrom = false;
   bool carromShortMatch = false;
+  bool carromSecondSeat = false;
   bool carromShortOfTokens = false;
   bool carromTasksDone = false;
   bool carromTaskDone = false;
@@ -232,6 +234,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
     if (std::strcmp(argv[i], "--carrom-short-match") == 0) carrom = carromShortMatch = true;
+    if (std::strcmp(argv[i], "--carrom-second-seat") == 0) carrom = carromShortMatch = carromSecondSeat = true;
     if (std::strcmp(argv[i], "--carrom-short-of-tokens") == 0) carrom = carromShortOfTokens = true;
     if (std::strcmp(argv[i], "--carrom-tasks-done") == 0) carrom = carromTasksDone = true;
     if (std::strcmp(argv[i], "--choose-game") == 0) chooseGame = true;
@@ -535,6 +538,8 @@ int main(int argc, char** argv) {
   sandbox::MiniGamesWorld miniGames;
   miniGames.ownUserId = player.userId;
   if (carromShortMatch) sandbox::UseCarromShortMatch(miniGames);
+  miniGames.humanSecondSeat = carromSecondSeat;
+  if (carromSecondSeat) miniGames.rulesSettings = sandbox::kCarromSecondSeatRules;
   if (carromShortOfTokens) sandbox::UseCarromShortOfTokens(miniGames);
   if (carromTasksDone) {
     sandbox::UseCarromTasksDone(miniGames);

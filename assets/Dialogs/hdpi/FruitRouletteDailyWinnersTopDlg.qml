@@ -40,4 +40,23 @@ AnimatedDialog {
         anchors.centerIn: parent
         text: "⏳"; font.pixelSize: 48
     }
+    // A list that did not come: it says so, and the button asks again.
+    Column {
+        objectName: "_failedStub"
+        visible: false
+        anchors.centerIn: parent
+        spacing: 18
+        VText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 400; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
+            color: Theme.textOnLightDim
+            text: "Today's top could not be loaded."
+        }
+        PillButton {
+            objectName: "_retryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 240; height: 58
+            text: "Try again"
+        }
+    }
 }

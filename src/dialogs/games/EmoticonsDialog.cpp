@@ -101,17 +101,24 @@ bool EmoticonsDialog::SaveEditorChanges(std::function<void(bool)> onDone) {
   // In slot order: the server puts the n-th id into slot n, whatever order the copies stand in.
   std::vector<EmoticonModel> equipped = GetSlotEmoticons();
   std::stable_sort(equipped.begin(), equipped.end(), [](const EmoticonModel& a, const EmoticonModel& b) { return a.slotId < b.slotId; });
+  // The caller hears every end, even one that comes after this model went (its spinner waits on it).
   service->SaveEquippedEmoticons(
       equipped,
       [this, life, done] {
-        if (life.expired()) return;
+        if (life.expired()) {
+          if (*done) (*done)(false);
+          return;
+        }
         _saving = false;
         // Back to what the server holds, not to the opening list: an earlier save stands.
         _emoticons = _emoticonModels;
         if (*done) (*done)(false);
       },
       [this, life, done, saving] {
-        if (life.expired()) return;
+        if (life.expired()) {
+          if (*done) (*done)(true);
+          return;
+        }
         _saving = false;
         _emoticonModels = saving;
         if (*done) (*done)(true);

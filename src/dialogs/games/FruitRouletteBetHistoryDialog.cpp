@@ -28,15 +28,20 @@ FruitRouletteController* FruitRouletteBetHistoryDialog::controller() const {
 }
 
 engine::Routine FruitRouletteBetHistoryDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+  // The base show goes on at once; the list comes under the spinner.
+  StartLoading();
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void FruitRouletteBetHistoryDialog::StartLoading() {
   Unsubscribe();
   CoroutinesHost::StopCoroutine(_loading);
   if (auto* view = _view()) {
     view->Clear();
+    view->ShowFailed(false);
     view->SetLoading(true);
   }
-  // The base show goes on at once; the list comes under the spinner.
   _loading = CoroutinesHost::StartCoroutine(LoadLastBets());
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
 engine::Routine FruitRouletteBetHistoryDialog::LoadLastBets() {
@@ -55,9 +60,11 @@ engine::Routine FruitRouletteBetHistoryDialog::LoadLastBets() {
   if (life.expired() || !isVisible()) co_return;
   auto* view = _view();
   if (view) view->SetLoading(false);
-  // A failed list leaves neither records nor the stub; the backend client reports it.
+  // A failed list shows neither records nor the empty stub: it says it did not come, and offers
+  // to ask again.
   if (answer->isFailed()) {
     Logg::LogWarning("[FruitRouletteBetHistoryDialog] The bets did not come: " + answer->error());
+    if (view) view->ShowFailed(true);
     co_return;
   }
   if (view) view->Initialize(answer->result() ? &answer->result()->lastBetList : nullptr);
@@ -120,6 +127,19 @@ void FruitRouletteBetHistoryDialogView::Clear() {
 }
 
 void FruitRouletteBetHistoryDialogView::SetLoading(bool value) { _spinner->SetActive(value); }
+
+void FruitRouletteBetHistoryDialogView::ShowFailed(bool failed) {
+  if (_failedStub) _failedStub->SetActive(failed);
+}
+
+bool FruitRouletteBetHistoryDialogView::failedShown() const { return _failedStub && _failedStub->isActive(); }
+
+void FruitRouletteBetHistoryDialogView::OnRetryPressed() {
+  auto* model = _model();
+  if (!model) return;
+  auto held = std::static_pointer_cast<FruitRouletteBetHistoryDialog>(model->shared_from_this());
+  RunOnce(_retryButton, [held] { held->StartLoading(); });
+}
 
 bool FruitRouletteBetHistoryDialogView::loading() const { return _spinner->isActive(); }
 

@@ -56,6 +56,8 @@ class FruitRouletteBetHistoryDialog : public UI::ADialogWithStatistics<FruitRoul
   void OnHide() override;
   void OnHideClick() override;
   bool listening() const { return _betAdded != 0; }
+  // Asks for the list again, under the spinner.
+  void StartLoading();
 
  private:
   // The list, then the live records: from the answer until the dialog hides, never before.
@@ -75,7 +77,11 @@ class FruitRouletteBetHistoryDialogView : public UI::AnimatedAppearDialogView<Fr
   // A record on top; the stub goes.
   void OnNewBetAdded(const Config::FruitRouletteLastBetInfo& bet);
   void SetLoading(bool loading);
+  // The list did not come: a word and a way to ask again.
+  void ShowFailed(bool failed);
   void Clear();
+  bool failedShown() const;
+  engine::Button* retryButton() const { return _retryButton; }
 
   // What a test reads: the records in sight, top first, and how many the list holds.
   std::vector<FruitRouletteBetRecordView*> records() const;
@@ -89,7 +95,10 @@ class FruitRouletteBetHistoryDialogView : public UI::AnimatedAppearDialogView<Fr
   VORL_PART(FruitRouletteBetHistoryList, _contentPlaceholder);
   VORL_PART(engine::SceneObject, _emptyStub);
   VORL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::SceneObject, _failedStub);
+  VORL_OPTIONAL_BUTTON(_retryButton, OnRetryPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  void OnRetryPressed();
 };
 
 }  // namespace Vorl::FeatureDialogs

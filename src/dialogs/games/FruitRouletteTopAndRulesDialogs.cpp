@@ -47,14 +47,19 @@ FruitRouletteDailyWinnersTopDialog::~FruitRouletteDailyWinnersTopDialog() { Coro
 FruitRouletteController* FruitRouletteDailyWinnersTopDialog::controller() const { return RouletteOf(_links); }
 
 engine::Routine FruitRouletteDailyWinnersTopDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+  // The base show goes on at once; the top comes under the spinner.
+  StartLoading();
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void FruitRouletteDailyWinnersTopDialog::StartLoading() {
   CoroutinesHost::StopCoroutine(_loading);
   if (auto* view = _view()) {
     view->Clear();
+    view->ShowFailed(false);
     view->SetLoading(true);
   }
-  // The base show goes on at once; the top comes under the spinner.
   _loading = CoroutinesHost::StartCoroutine(LoadTop());
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
 engine::Routine FruitRouletteDailyWinnersTopDialog::LoadTop() {
@@ -74,9 +79,11 @@ engine::Routine FruitRouletteDailyWinnersTopDialog::LoadTop() {
   auto* view = _view();
   if (!view) co_return;
   view->SetLoading(false);
-  // A failed top leaves neither rows nor the stub; the backend client reports it.
+  // A failed top shows neither rows nor the empty stub: it says it did not come, and offers to ask
+  // again.
   if (answer->isFailed()) {
     Logg::LogWarning("[FruitRouletteDailyWinnersTopDialog] The top did not come: " + answer->error());
+    view->ShowFailed(true);
     co_return;
   }
   if (answer->result()) view->Initialize(answer->result()->topList);
@@ -98,6 +105,19 @@ void FruitRouletteDailyWinnersTopDialogView::Clear() {
 }
 
 void FruitRouletteDailyWinnersTopDialogView::SetLoading(bool value) { _spinner->SetActive(value); }
+
+void FruitRouletteDailyWinnersTopDialogView::ShowFailed(bool failed) {
+  if (_failedStub) _failedStub->SetActive(failed);
+}
+
+bool FruitRouletteDailyWinnersTopDialogView::failedShown() const { return _failedStub && _failedStub->isActive(); }
+
+void FruitRouletteDailyWinnersTopDialogView::OnRetryPressed() {
+  auto* model = _model();
+  if (!model) return;
+  auto held = std::static_pointer_cast<FruitRouletteDailyWinnersTopDialog>(model->shared_from_this());
+  RunOnce(_retryButton, [held] { held->StartLoading(); });
+}
 bool FruitRouletteDailyWinnersTopDialogView::loading() const { return _spinner->isActive(); }
 bool FruitRouletteDailyWinnersTopDialogView::emptyStubShown() const { return _emptyStub->isActive(); }
 std::string FruitRouletteDailyWinnersTopDialogView::title() const { return _title->text(); }

@@ -35,6 +35,8 @@ class FruitRouletteDailyWinnersTopDialog : public UI::ADialogWithStatistics<Frui
   engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;
   void OnHideClick() override;
+  // Asks for the top again, under the spinner.
+  void StartLoading();
 
  private:
   engine::Routine LoadTop();
@@ -49,7 +51,11 @@ class FruitRouletteDailyWinnersTopDialogView : public UI::AnimatedAppearDialogVi
   // The title always; an empty list shows the stub, otherwise one row per winner from place 1.
   void Initialize(const std::vector<Config::FruitRouletteTopWinner>& winners);
   void SetLoading(bool loading);
+  // The top did not come: a word and a way to ask again.
+  void ShowFailed(bool failed);
   void Clear();
+  bool failedShown() const;
+  engine::Button* retryButton() const { return _retryButton; }
 
   // What a test reads, in place order.
   std::vector<FruitRouletteTopWinnerView*> rows() const;
@@ -63,7 +69,10 @@ class FruitRouletteDailyWinnersTopDialogView : public UI::AnimatedAppearDialogVi
   VORL_PART(engine::SceneObject, _contentPlaceholder);
   VORL_PART(engine::SceneObject, _emptyStub);
   VORL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::SceneObject, _failedStub);
+  VORL_OPTIONAL_BUTTON(_retryButton, OnRetryPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  void OnRetryPressed();
 };
 
 class FruitRouletteFaqDialogView;

@@ -50,6 +50,7 @@ std::shared_ptr<Config::ToDMatching> MatchDialogMatchingConfig() {
 engine::Routine MatchDialogSendAndReport(std::shared_ptr<MatchDialog> dialog, engine::Weak<MatchDialogView> self,
                                          UI::ProgressStatePtr state, std::shared_ptr<Profile> match, std::string text, int32_t stickerId) {
   co_await dialog->SendMessageDirectlyRoutine(state, match, std::move(text), stickerId);
+  if (MatchDialogView* view = self.get()) view->OnSendEnded();
   if (state->isSuccess()) {
     dialog->MatchWritten(match->userId);
     MatchDialogView* view = self.get();
@@ -348,14 +349,38 @@ void MatchDialogView::SendSticker(engine::Button* button, int32_t stickerId) {
   if (stickerId != 0) SendMessageDirectly(button, "", stickerId);
 }
 
+std::vector<engine::Button*> MatchDialogView::SendControls() const {
+  std::vector<engine::Button*> controls;
+  if (_mainButton) controls.push_back(_mainButton);
+  for (const auto& entry : _messageStickerViews)
+    if (entry.first) controls.push_back(entry.first);
+  for (engine::Button* button : _textMessagesViews)
+    if (button) controls.push_back(button);
+  return controls;
+}
+
 void MatchDialogView::SendMessageDirectly(engine::Button* control, std::string text, int32_t stickerId) {
   auto* dialog = _model();
   if (!dialog || !_currentMatch) return;
+  // One first message at a time: while one is on its way every other way to send is off, so a
+  // sticker or a ready-made text pressed meanwhile does not write to the same match again.
+  const std::vector<engine::Button*> controls = SendControls();
+  for (engine::Button* other : controls)
+    if (IsRequestRunning(other)) return;
   auto held = std::static_pointer_cast<MatchDialog>(dialog->shared_from_this());
   // The control takes presses again after a send: the next match may be written to.
-  StartRequest(control, [held, self = weak<MatchDialogView>(), match = _currentMatch, text = std::move(text), stickerId](UI::ProgressStatePtr state) {
+  const bool started = StartRequest(control, [held, self = weak<MatchDialogView>(), match = _currentMatch, text = std::move(text), stickerId](UI::ProgressStatePtr state) {
     return MatchDialogSendAndReport(held, self, std::move(state), match, text, stickerId);
   }, UI::AfterSuccess::TakesPresses);
+  if (!started) return;
+  for (engine::Button* other : controls)
+    if (other != control) other->SetInteractable(false);
+}
+
+void MatchDialogView::OnSendEnded() {
+  // The pressed control is the request helper's to give back; the others come back here.
+  for (engine::Button* other : SendControls())
+    if (!IsRequestRunning(other)) other->SetInteractable(true);
 }
 
 void MatchDialogView::OnSuccessSendMessage(uint64_t userId) {

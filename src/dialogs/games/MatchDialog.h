@@ -102,6 +102,8 @@ class MatchDialogView : public ::Vorl::UI::KeyboardMoveDialogView<MatchDialog> {
   void OnInputValueChanged(const std::string& text);
   // The server stored the message: the match leaves the dialog, which closes after the last.
   void OnSuccessSendMessage(uint64_t userId);
+  // A send's answer came: the send controls it held off take presses again.
+  void OnSendEnded();
 
   int currentPage() const { return _currentPage; }
   std::string titleText() const;
@@ -132,6 +134,8 @@ class MatchDialogView : public ::Vorl::UI::KeyboardMoveDialogView<MatchDialog> {
   void ClearElements();
   // The message goes to the match on the page from the control pressed, through the request helper.
   void SendMessageDirectly(engine::Button* control, std::string text, int32_t stickerId);
+  // Every control that sends a first message: the main button, the stickers, the ready-made texts.
+  std::vector<engine::Button*> SendControls() const;
   void SaveDraft();
   VORL_DECLARED_PART(Widgets::HorizontalPager, _pager);
   // The pages' parent; the pager itself without one.

@@ -1,12 +1,14 @@
 #pragma once
-// Room, mini-game and pet dialogs in their least form (see PendingDialog.h): what the facade files.
+// The room's notice that no table could be found (CantFindRoomDialog), and where the other room,
+// mini-game and pet dialogs live.
 
 #include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "dialogs/PendingDialog.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DialogContracts.h"
 #include "dialogs/games/MatchDialog.h"
 #include "ui/framework/PetReceiveOpenParams.h"
 #include "net/records/TruthOrDareRecords.h"
@@ -18,7 +20,15 @@ class Profile;
 namespace Vorl::FeatureDialogs {
 
 // No table could be found or entered; the player is back in the lobby.
-VORL_PENDING_DIALOG(CantFindRoomDialog)
+class CantFindRoomDialogView;
+class CantFindRoomDialog : public UI::ADialogWithStatistics<CantFindRoomDialogView> {
+ public:
+  VORL_UI_MODEL(CantFindRoomDialog)
+};
+class CantFindRoomDialogView : public UI::AnimatedAppearDialogView<CantFindRoomDialog> {
+ private:
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
 // The pets' dialogs are PetsCollectionDialogs.h, TemporaryPetDialogs.h, PetsVPBonusDialog.h and
 // PetsStorageDialog.h (the safe and its sale's welcome).
 // The truth-or-dare notices the server pushes are ToDNoticeDialogs.h.

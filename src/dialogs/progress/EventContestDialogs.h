@@ -1,6 +1,6 @@
 #pragma once
-// The seasonal event's dialogs in their least form (see PendingDialog.h): what the event's
-// controllers open, with the records they are opened with (the helix event's: EventContestHelixDialogs.h).
+// The seasonal event's reward progress and reward received dialogs, with the records they are
+// opened with, and where the event's other dialogs live (the helix event's: EventContestHelixDialogs.h).
 
 #include <any>
 #include <cstdint>

@@ -116,19 +116,29 @@ engine::RoutineHandle FlyOfferProducts(const std::vector<ProductBasic>& products
 }
 
 // One press, one purchase: the request helper holds the pressed button off until the purchase
-// ends; the view's own answer turns every pack back on after a failure.
+// ends; the view's own answer turns every pack back on after a failure. The verified pack's goods
+// are mirrored here, once, whether or not the view is still there to fly them; without it the
+// bought offer ends at once.
 template <class TView, class TDialog>
-bool StartPackPurchase(TView* view, TDialog* model, engine::Button* pressed, const std::string& sku) {
+bool StartPackPurchase(TView* view, TDialog* model, engine::Button* pressed, const std::string& sku,
+                       const std::vector<ProductBasic>& products) {
   auto self = view->template weak<TView>();
   std::weak_ptr<UI::IDialogViewModel> held = model->weak_from_this();
-  return view->StartCallbackRequest(pressed, [held, self, sku](std::function<void()> done, std::function<void(const std::string&)> failed) {
+  return view->StartCallbackRequest(pressed, [held, self, sku, products](std::function<void()> done,
+                                                                          std::function<void(const std::string&)> failed) {
     auto dialog = std::dynamic_pointer_cast<TDialog>(held.lock());
     if (!dialog) return failed("The offer is gone");
     dialog->PurchasePack(
         sku,
-        [self, done] {
+        [self, done, held, products] {
+          auto bought = std::dynamic_pointer_cast<TDialog>(held.lock());
+          if (bought)
+            for (const ProductBasic& product : products) bought->AddProduct(product);
           done();
-          if (auto* shown = self.get()) shown->PurchasePackSuccess();
+          if (auto* shown = self.get())
+            shown->PurchasePackSuccess();
+          else if (bought)
+            bought->RemoveOffer();
         },
         [self, failed](const std::string& error) {
           failed(error);
@@ -141,11 +151,12 @@ bool StartPackPurchase(TView* view, TDialog* model, engine::Button* pressed, con
 
 // The pressed one of the shown packs buys; while its purchase runs the other packs wait for it.
 template <class TView, class TDialog, class TPack>
-void PressPack(TView* view, TDialog* model, const std::vector<TPack*>& packs, const std::string& sku) {
+void PressPack(TView* view, TDialog* model, const std::vector<TPack*>& packs, const std::string& sku,
+               const std::vector<ProductBasic>& products) {
   engine::Button* pressed = nullptr;
   for (TPack* item : packs)
     if (item->sceneObject()->isActive() && item->sku() == sku) pressed = item->buyButton();
-  if (!StartPackPurchase(view, model, pressed, sku)) return;
+  if (!StartPackPurchase(view, model, pressed, sku, products)) return;
   if (view->IsRequestRunning(pressed))
     for (TPack* item : packs)
       if (item->buyButton() != pressed) item->SetInteractable(false);
@@ -328,13 +339,12 @@ void EventContestSingleOfferDialogView::OfferItemPressed(const std::string& sku,
   if (!model) return;
   _contents = contents;
   _products = products;
-  PressPack(this, model, _offerItems, sku);
+  PressPack(this, model, _offerItems, sku, products);
 }
 
 void EventContestSingleOfferDialogView::PurchasePackSuccess() {
   EventContestSingleOfferDialog* model = _model();
   if (!model) return;
-  for (const ProductBasic& product : _products) model->AddProduct(product);
   std::weak_ptr<UI::IDialogViewModel> held = model->weak_from_this();
   // The bought pack ends the offer once its flights land.
   FlyOfferProducts(_products, _contents, "eventCurrency", [held] {
@@ -489,13 +499,12 @@ void EventContestMultipleOfferDialogView::OfferItemPressed(const std::string& sk
   if (!model) return;
   _contents = contents;
   _products = products;
-  PressPack(this, model, _offerItems, sku);
+  PressPack(this, model, _offerItems, sku, products);
 }
 
 void EventContestMultipleOfferDialogView::PurchasePackSuccess() {
   EventContestMultipleOfferDialog* model = _model();
   if (!model) return;
-  for (const ProductBasic& product : _products) model->AddProduct(product);
   std::weak_ptr<UI::IDialogViewModel> held = model->weak_from_this();
   // The offer stays for another pack: only this dialog closes once the flights land.
   _prizesAnimationCoroutine = FlyOfferProducts(_products, _contents, "all", [held] {

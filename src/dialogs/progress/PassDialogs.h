@@ -1,6 +1,6 @@
 #pragma once
-// The season pass's, win streak's and reward tracks' own dialogs in their least form (see
-// PendingDialog.h), with the parameters their features open them with.
+// Where the season pass's, win streak's and reward tracks' own dialogs live, and the parameters
+// their features open them with.
 
 #include <cstdint>
 #include <functional>

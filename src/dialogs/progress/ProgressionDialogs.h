@@ -1,5 +1,6 @@
 #pragma once
-// Progression and event dialogs in their least form (see PendingDialog.h): what the facade files.
+// Two league notices, the league pass not on sale (LeaguepassUnavailableDialog) and the vorls a
+// league asks for (VorlesLimitForLeagueDialog), and where the other progression dialogs live.
 
 #include <any>
 #include <cstdint>

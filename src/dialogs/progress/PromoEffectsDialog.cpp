@@ -10,12 +10,15 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/inventory/InventoryGoodsWidgets.h"
+#include "progress/leagues/LeaguesCommon.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(PromoEffectsDialog, "PromoEffectsDlg", PromoEffectsDialogView)
+VORL_DIALOG_ANSWERS(UI::PromoEffectsDialogKey, PromoEffectsDialog)
 VORL_GALLERY_SAMPLE(PromoEffectsDialog, "default", [] { return std::any(); })
 
 namespace {
@@ -54,44 +57,13 @@ void PromoEffectsDialog::ShowEffectCards() {
   }
 }
 
-int64_t PromoEffectsDialog::LeagueEnd(double leagueExpire) {
-  const int64_t reference = static_cast<int64_t>(Network::ServerTime::time()) - Network::ServerTime::localTime();
-  return reference + static_cast<int64_t>(std::max(0.0, leagueExpire));
-}
+int64_t PromoEffectsDialog::LeagueEnd(double leagueExpire) { return LeaguesCommon::PromoEffectsLeagueEnd(leagueExpire); }
 
-bool PromoEffectsDialog::IsLeagueFirstSession(double leagueExpire) {
-  const std::string text = engine::Preferences::GetString(kExpirationKey);
-  // A stored end that is no number (none yet, or a text of an older build) counts as the earliest.
-  char* end = nullptr;
-  const long long stored = text.empty() ? 0 : std::strtoll(text.c_str(), &end, 10);
-  const bool number = !text.empty() && end && *end == '\0';
-  const int64_t current = LeagueEnd(leagueExpire);
-  constexpr int64_t kHalfDay = 12 * 3600;
-  if (!number) return true;
-  return std::llabs(current - static_cast<int64_t>(stored)) >= kHalfDay;
-}
+bool PromoEffectsDialog::IsLeagueFirstSession(double leagueExpire) { return LeaguesCommon::IsLeagueFirstSession(leagueExpire); }
 
-void PromoEffectsDialog::CacheExpirationTimeInfo(double leagueExpire) {
-  engine::Preferences::SetString(kExpirationKey, std::to_string(LeagueEnd(leagueExpire)));
-  engine::Preferences::Save();
-}
+void PromoEffectsDialog::CacheExpirationTimeInfo(double leagueExpire) { LeaguesCommon::CacheExpirationTimeInfo(leagueExpire); }
 
-bool PromoEffectsDialog::needToShowPromo(double leagueExpire) {
-  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (!config || !config->effectsEnabled) return false;
-  int shows = engine::Preferences::GetInt(kShowsKey, 0);
-  const bool newPeriod = IsLeagueFirstSession(leagueExpire);
-  if (!(shows & 1)) shows |= 1;
-  else if (newPeriod && !(shows & 2)) shows |= 2;
-  else if (newPeriod && !(shows & 4)) shows |= 4;
-  else {
-    CacheExpirationTimeInfo(leagueExpire);
-    return false;
-  }
-  engine::Preferences::SetInt(kShowsKey, shows);
-  CacheExpirationTimeInfo(leagueExpire);
-  return true;
-}
+bool PromoEffectsDialog::needToShowPromo(double leagueExpire) { return LeaguesCommon::NeedToShowPromoEffects(leagueExpire); }
 
 void PromoEffectsDialog::HowToGet() {
   if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->OpenHowToGetEffectsDialog();

@@ -1,11 +1,11 @@
 #pragma once
-// The leagues' room effects promotion in its least form: three effect cards, each with the league
-// that gives it, and the way to the "how to get" message. Nothing in the app opens it yet; the
-// gallery shows it.
+// The leagues' room effects promotion: three effect cards, each with the league that gives it, and
+// the way to the "how to get" message. The leagues screen opens it as its show rule allows.
 
 #include <cstdint>
 
 #include "net/records/GoodsRecords.h"
+#include "progress/leagues/LeaguesCommon.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
@@ -37,8 +37,8 @@ class PromoEffectsDialog : public UI::ADialog<PromoEffectsDialogView> {
   // The league's end on the server clock: the options' reference time plus `leagueExpire`, so
   // the time the app has run since does not move it.
   static int64_t LeagueEnd(double leagueExpire);
-  static constexpr const char* kShowsKey = "effectsPromoShows";
-  static constexpr const char* kExpirationKey = "leagueExpirationTime";
+  static constexpr const char* kShowsKey = LeaguesCommon::kPromoEffectsShowsKey;
+  static constexpr const char* kExpirationKey = LeaguesCommon::kPromoEffectsExpirationKey;
   void HowToGet();
 };
 

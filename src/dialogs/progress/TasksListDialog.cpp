@@ -58,24 +58,32 @@ PlayerStats* TasksListDialog::player() const {
 }
 
 namespace {
+// What a refusal tells: the log's words and the player's.
+struct Refusal {
+  const char* logged;
+  const char* key;
+  const char* text;
+};
+constexpr Refusal kTakeRefused{"the task was not taken", "task_not_taken", "The task could not be taken. Please try again."};
+constexpr Refusal kSkipRefused{"the task was not skipped", "task_not_skipped", "The task could not be skipped. Please try again."};
+
 // A refused take or skip: the task is back in the list by then; the player hears why.
-std::function<void(const std::string&)> TellRefusal() {
-  return [](const std::string& error) {
-    Logg::LogError("[TasksListDialog] the task was not taken: " + error);
+std::function<void(const std::string&)> TellRefusal(const Refusal& refusal) {
+  return [refusal](const std::string& error) {
+    Logg::LogError(std::string("[TasksListDialog] ") + refusal.logged + ": " + error);
     // The server's answer is for the log; the player reads our own words.
     if (UI::Openers::hasInstance())
-      UI::Openers::instance()->ShowToastDialog(
-          LocalizationData::instance().GetString("task_not_taken", "The task could not be taken. Please try again."));
+      UI::Openers::instance()->ShowToastDialog(LocalizationData::instance().GetString(refusal.key, refusal.text));
   };
 }
 }  // namespace
 
 void TasksListDialog::TakeReward(uint32_t taskId) {
-  if (PlayerStats* stats = player()) stats->tasks().FinishTask(taskId, TellRefusal());
+  if (PlayerStats* stats = player()) stats->tasks().FinishTask(taskId, TellRefusal(kTakeRefused));
 }
 
 void TasksListDialog::SkipTask(uint32_t taskId) {
-  if (PlayerStats* stats = player()) stats->tasks().SkipTask(taskId, TellRefusal());
+  if (PlayerStats* stats = player()) stats->tasks().SkipTask(taskId, TellRefusal(kSkipRefused));
 }
 
 void TasksListDialog::OpenLeagueRulesScreen() {
@@ -352,8 +360,12 @@ void TasksListDialogView::Mirror() {
     if (UserTaskWidget* card = GetTaskWidget(sliding->taskId)) place(card, *sliding);
   ShowObject(_placeholder, _cards.placeholderShown());
   if (_placeholderGroup) _placeholderGroup->SetAlpha(_cards.placeholderAlpha());
-  if (engine::RectTransform* rect = _tasksTransform ? engine::RectTransform::Of(_tasksTransform) : nullptr)
+  // The cards hang from the list's top, so the list grows downwards from it: grown about its
+  // middle, a list taller than its panel would start with its first cards above the panel.
+  if (engine::RectTransform* rect = _tasksTransform ? engine::RectTransform::Of(_tasksTransform) : nullptr) {
+    rect->SetPivot({rect->pivot().x, 1.0f});
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _cards.height());
+  }
   // The back panel shows at most `_maxScrollHeight` of the list; the rest scrolls.
   if (engine::RectTransform* rect = _dialogBackTransform ? engine::RectTransform::Of(_dialogBackTransform) : nullptr)
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, std::min(_cards.height(), _maxScrollHeight));

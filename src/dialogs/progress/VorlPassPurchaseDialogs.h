@@ -1,5 +1,5 @@
 #pragma once
-// The season pass's purchase dialogs in their least form: the premium pass (for the player, or as
+// The season pass's purchase dialogs: the premium pass (for the player, or as
 // a gift for another player) and the level packs, each a list of the controller's packs. A press
 // buys through the pass controller; a purchase done hides the dialog, a failed one keeps it open.
 

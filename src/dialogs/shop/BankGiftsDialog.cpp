@@ -112,8 +112,11 @@ void BankGiftsDialogView::Initialize(const Network::Events::PackBonusRewards& re
   for (PrizeIcon* icon : _prizeIcons) engine::SceneObject::Destroy(icon->sceneObject());
   _prizeIcons.clear();
   _prizeCounts.clear();
+  if (reward.gifts.size() > kMostShownGifts)
+    Logg::LogWarning("[BankGiftsDialogView] " + std::to_string(reward.gifts.size() - kMostShownGifts) + " of " +
+                     std::to_string(reward.gifts.size()) + " gifts are not shown");
   for (const Network::Events::Gift& gift : reward.gifts) {
-    if (!_prizePrefab || !_contentGrid) break;
+    if (!_prizePrefab || !_contentGrid || _prizeIcons.size() >= kMostShownGifts) break;
     engine::SceneObject* made = engine::Instantiate(_prizePrefab, _contentGrid);
     PrizeIcon* icon = made ? made->FindComponent<PrizeIcon>() : nullptr;
     if (!icon) continue;

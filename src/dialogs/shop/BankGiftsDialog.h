@@ -47,6 +47,9 @@ class BankGiftsDialog : public UI::ADialogWith<Network::Events::PackBonusRewards
 class BankGiftsDialogView : public UI::AnimatedAppearDialogView<BankGiftsDialog> {
  public:
   static constexpr int kDefaultMaxViewportHeight = 480;
+  // The most gifts the grid shows (and flies), a few scrolled rows: a push may name far more, all
+  // of them the player's all the same.
+  static constexpr size_t kMostShownGifts = 60;
 
   void Fill(const Network::Events::PackBonusRewards& reward);
   void Initialize(const Network::Events::PackBonusRewards& reward);

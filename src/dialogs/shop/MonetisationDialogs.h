@@ -1,5 +1,6 @@
 #pragma once
-// Monetisation dialogs in their least form (see PendingDialog.h): what the facade files.
+// The store's two notices: a purchase it cannot make (CantPurchaseDialog) and a store not ready
+// yet (IapsNotInitializedDialog). The other shop dialogs have headers of their own.
 
 #include <any>
 #include <cstdint>

@@ -398,18 +398,20 @@ engine::Routine TripleOfferDialog::Purchase(std::weak_ptr<TripleOfferDialog> sel
     if (onFailed) onFailed(state->error());
     co_return;
   }
-  // Verified by the server: every step unlocks and this one is received, whether or not the
-  // dialog is still there to show it.
+  // Verified by the server: every step unlocks and this one is received, and its goods (never its
+  // coins, which come with the server's balance) are mirrored once, whether or not the dialog is
+  // still there to show it.
   UnlockOffers();
+  MirrorGoods(step);
+  const auto* links = UI::Openers::hasInstance() ? UI::Openers::instance()->links() : nullptr;
+  const DialogsCollaborators* game = DialogsCollaborators::Of(links);
   auto alive = self.lock();
-  if (alive) {
+  if (alive && alive->isVisible() && alive->view()) {
     if (TripleOfferController* controller = alive->tripleOfferController()) controller->SetOfferReceived(step);
     if (onSuccess) onSuccess();
     co_return;
   }
   Payments::HoldCoinsForPurchase(false);
-  const auto* links = UI::Openers::hasInstance() ? UI::Openers::instance()->links() : nullptr;
-  const DialogsCollaborators* game = DialogsCollaborators::Of(links);
   if (TripleOfferController* controller = game && !game->lifetime.expired() ? game->tripleOfferController : nullptr) {
     controller->SetOfferReceived(step);
     controller->animationCallback->Continue();
@@ -434,7 +436,9 @@ void TripleOfferDialog::GetOfferReward(const Config::TripleOfferItem& offerItem,
         if (life.expired()) return fail("");
         controller->GetOfferReward(
             step,
-            [done, completed] {
+            [done, completed, step] {
+              // A claimed step's goods are the player's whether or not the dialog still shows.
+              MirrorGoods(step);
               done();
               if (completed) completed();
             },
@@ -451,9 +455,11 @@ void TripleOfferDialog::UnlockOffers() {
     for (Config::TripleOfferItem& step : record->offers) step.Unlock();
 }
 
-void TripleOfferDialog::AddProduct(const ProductBasic& product) {
-  const DialogsCollaborators* game = app();
-  if (game && game->playerStats) UI::ProductsUtils::AddPurchasedProduct(*game->playerStats, product.id, static_cast<int64_t>(product.count));
+void TripleOfferDialog::MirrorGoods(const Config::TripleOfferItem& step) {
+  const DialogsCollaborators* game = DialogsCollaborators::Of(UI::Openers::hasInstance() ? UI::Openers::instance()->links() : nullptr);
+  if (!game || game->lifetime.expired() || !game->playerStats) return;
+  for (const ProductBasicWithHint& product : step.products)
+    UI::ProductsUtils::AddPurchasedProduct(*game->playerStats, product.id, static_cast<int64_t>(product.count));
 }
 
 void TripleOfferDialog::SendClickStatistic(const Config::TripleOfferItem& offerItem) const { SendPopupButtonClick(offerItem.photoPieceId); }
@@ -580,12 +586,8 @@ void TripleOfferDialogView::OnSetViewPressed(const ExpiredGoodReadOnly* good, en
 }
 
 void TripleOfferDialogView::PurchasePackSuccess() {
-  TripleOfferDialog* model = _model();
-  std::vector<ProductBasic> flown;
-  for (const ProductBasicWithHint& product : _products) {
-    if (model) model->AddProduct(product);
-    flown.push_back(product);
-  }
+  // The purchase or the claim mirrored the goods already: the view only flies them.
+  std::vector<ProductBasic> flown(_products.begin(), _products.end());
   auto self = weak<TripleOfferDialogView>();
   Payments::FlyProducts(flown, _contents, [self] {
     Payments::HoldCoinsForPurchase(false);

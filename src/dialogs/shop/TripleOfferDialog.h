@@ -158,7 +158,8 @@ class TripleOfferDialog : public UI::ADialogWithStatistics<TripleOfferDialogView
                       std::function<void(const std::string&)> failed);
   static void UnlockOffers();
   // The display mirror of what the server granted: coins come with the server's status.
-  void AddProduct(const ProductBasic& product);
+  // Mirrors a bought or claimed step's goods once (coins are the server's balance).
+  static void MirrorGoods(const Config::TripleOfferItem& step);
   void SendClickStatistic(const Config::TripleOfferItem& offerItem) const;
   static void SendHintStatistic(const std::string& place, const std::string& reference);
 

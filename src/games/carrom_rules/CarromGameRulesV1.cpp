@@ -201,12 +201,7 @@ void CarromGameRulesV1::OnHitStrikerRequest(const Session::GameGuid& player, con
   const auto found = GetPlayerIndex(player);
   if (!found || *found != static_cast<int>(_gameStatus.Value)) return;
   const int32_t index = *found;
-  Session::CarromStats* stats = InternalGameStats();
-  if (stats) {
-    stats->Clear();
-    stats->isBot = IsBotPlayer(player);
-    stats->playerGuid = player;
-  }
+  StartStatsRecordFor(player);
   // A striker that cannot stand at the asked place is not shot from wherever it lies now (the
   // opponent's side, after the last shot).
   if (!PlaceStriker(static_cast<PlayerSide>(index), message.StrikerPlace)) return;
@@ -219,7 +214,7 @@ void CarromGameRulesV1::OnHitStrikerRequest(const Session::GameGuid& player, con
   // Only a played hit resets the player's run of time-outs.
   ResetPlayerTimeOut(index);
   _movesHistory.push_back({index, message.StrikerPlace, message.HitVector});
-  if (stats) stats->firstTouch = CollisionInfoMapper{first, _physics.get(), IsPlayingBlack(index)}.Map();
+  if (auto* stats = InternalGameStats()) stats->firstTouch = CollisionInfoMapper{first, _physics.get(), IsPlayingBlack(index)}.Map();
   SetSwitchTurnPause(DEFAULT_SWITCH_TURN_PAUSE_VALUE);
   _isTurnPassedByTimeOut.Value = false;
   _moveNumber.Value += 1;
@@ -301,8 +296,11 @@ void CarromGameRulesV1::TickImpl(int32_t) {
   if (!IsGameOver() && !_isSwitchTurnPaused) {
     _secondsLeftForTheTurn.Value -= step;
     if (_secondsLeftForTheTurn.Value <= 0.0f) {
+      // The record reports the player whose time ran out, not whatever the last shot left in it.
+      const int32_t timedOut = static_cast<int32_t>(_gameStatus.Value);
+      StartStatsRecordFor(GetPlayerGuid(timedOut).value_or(Session::GameGuid{}));
       _isTurnPassedByTimeOut.Value = true;
-      _playerTimeOuts[_gameStatus.Value] += 1;
+      _playerTimeOuts[timedOut] += 1;
       _moveNumber.Value += 1;
       PassTurn();
       if (auto* stats = InternalGameStats()) stats->isTimerOver = true;
@@ -316,6 +314,14 @@ void CarromGameRulesV1::TickImpl(int32_t) {
       ResetSecondsForTurn();
     }
   }
+}
+
+void CarromGameRulesV1::StartStatsRecordFor(const Session::GameGuid& player) {
+  Session::CarromStats* stats = InternalGameStats();
+  if (!stats) return;
+  stats->Clear();
+  stats->isBot = IsBotPlayer(player);
+  stats->playerGuid = player;
 }
 
 void CarromGameRulesV1::GameOverOnTimeout() {

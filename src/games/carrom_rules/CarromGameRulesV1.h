@@ -138,6 +138,8 @@ class CarromGameRulesV1 final : public Session::BaseGameRules {
 
  private:
   void PassTurn();
+  // A fresh statistics record naming the player it reports on.
+  void StartStatsRecordFor(const Session::GameGuid& player);
   void UpdateNextGameStatus();
   void ResetSecondsForTurn();
   void UpdateGameStatus(int32_t movePlayerIdx, const Physics::SegmentLists& moveSegments,

@@ -31,7 +31,13 @@ bool Factor(float v) { return std::isfinite(v) && v > 0.0f && v <= 1.0f; }
 std::string RulesSettings::Problem() const {
   if (coloredPiecesCount < 1 || coloredPiecesCount > MaxColoredPiecesCount)
     return "coloredPiecesCount must be 1 to 6, is " + std::to_string(coloredPiecesCount);
+  // A turn of no seconds times out at once, and a match lost at no time-outs ends at the first.
+  if (secondsForBlackMove < 1) return "secondsForBlackMove must be at least 1, is " + std::to_string(secondsForBlackMove);
+  if (secondsForWhiteMove < 1) return "secondsForWhiteMove must be at least 1, is " + std::to_string(secondsForWhiteMove);
+  if (timeOutsToWin < 1) return "timeOutsToWin must be at least 1";
+  // A shot played back at no speed never ends, so its player's turn runs out watching it.
   const std::pair<const char*, float> positive[] = {
+      {"visualizationTimeScale", visualizationTimeScale},
       {"boardSize", boardSize},
       {"pocketDiameter", pocketDiameter},
       {"colorPieceDiameter", colorPieceDiameter},

@@ -260,7 +260,6 @@ engine::Routine CarromNotEnoughTokensDialog::LoadOffer(UI::ProgressStatePtr stat
     co_return;
   }
   auto packs = std::make_shared<std::vector<CarromTokenShopPack>>();
-  _purchased = false;
   co_await CarromTokenOffer::LoadPacks(_links, kNotEnoughLog, packs);
   if (!isVisible()) {
     state->Complete();
@@ -275,28 +274,21 @@ engine::Routine CarromNotEnoughTokensDialog::LoadOffer(UI::ProgressStatePtr stat
   state->Complete();
 }
 
-// The close button is off while the purchase runs, and a close after a purchase went through
-// explains nothing: the player has the tokens.
+// The close button is off while the purchase runs.
 engine::Routine CarromNotEnoughTokensDialog::PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product) {
   if (auto* view = _view()) view->SetPurchaseRunning(true);
-  UI::ProgressStatePtr held = state;
   co_await CarromTokenOffer::Purchase(_links, std::move(state), kNotEnoughLog, std::move(sku), std::move(product), kPlaceFrom,
                                       kSource);
-  if (!held->isFailed()) _purchased = true;
   if (auto* view = _view()) view->SetPurchaseRunning(false);
 }
 
+// The error dialog explains that no pack could be offered; a player who saw the pack and closed
+// it, bought or not, is told nothing more.
 void CarromNotEnoughTokensDialog::HideWithError() {
   if (auto* view = _view()) view->Hide();
   if (UI::UIManager* manager = ScreensOf(_links)) manager->ShowDialogOnce<CarromErrorTokensDialog>();
 }
 
-// The player's close without a purchase leads to the error dialog too; after one it does not.
-void CarromNotEnoughTokensDialog::OnHideClick() {
-  ADialogWithStatistics::OnHideClick();
-  if (_purchased) return;
-  if (UI::UIManager* manager = ScreensOf(_links)) manager->ShowDialogOnce<CarromErrorTokensDialog>();
-}
 
 void CarromNotEnoughTokensDialogView::OnShow() {
   AnimatedAppearDialogView::OnShow();

@@ -125,12 +125,6 @@ class CarromNotEnoughTokensDialog : public UI::ADialogWithStatistics<CarromNotEn
   engine::Routine LoadOffer(UI::ProgressStatePtr state);
   engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product);
   void HideWithError();
-  void OnHideClick() override;
-  // A purchase of this showing went through.
-  bool purchased() const { return _purchased; }
-
- private:
-  bool _purchased = false;
 };
 
 class CarromErrorTokensDialogView;

@@ -125,7 +125,8 @@ void MiniGamesController::ClearForLogout() {
   if (auto record = Record())
     if (auto bets = record->GetBetsModelByType<BetsModel>(kCarromGameType)) bets->RefundCharge();
   ClearEntryPoint();
-  // The in-process server of a match still running goes with its entry; the next load makes a new one.
+  // The in-process server of a match still running goes with its entry (which posts the results as
+  // they stand, so the backend does not hold the match open); the next load makes a new one.
   if (Session::LocalEnterPoint* entry = localEnterPoint()) engine::SceneObject::Destroy(entry->sceneObject());
   _localEnterPoint = nullptr;
   _localEnterPointLife.reset();

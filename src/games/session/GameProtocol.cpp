@@ -47,7 +47,7 @@ bool IsUtf8(const std::string& s) {
 
 }  // namespace
 
-bool IsValidEmojiId(const std::string& id) { return id.size() <= kMaxEmojiIdBytes && IsUtf8(id); }
+bool IsValidEmojiId(const std::string& id) { return !id.empty() && id.size() <= kMaxEmojiIdBytes && IsUtf8(id); }
 
 bool PingGameMessage::Deserialize(ByteReader& r) {
   const int32_t v = r.GetInt();
@@ -268,6 +268,13 @@ void BaseGameProtocol::SendGameStateAck(int32_t acknowledgedTick) {
 }
 
 void BaseGameProtocol::SendEmoji(const std::string& emojiId) {
+  // The wire cannot carry a string past its length field, and the server refuses what it can carry
+  // past the id's size: such an emoji is not sent at all.
+  if (!IsValidEmojiId(emojiId)) {
+    LogWarning("[" + ClassName() + "] Not sending an emoji id that is empty, not UTF-8 or longer than " +
+             std::to_string(kMaxEmojiIdBytes) + " bytes");
+    return;
+  }
   _emojiMessageInstance.EmojiId = emojiId;
   SendToServer(_emojiMessageInstance, DeliveryMethod::ReliableOrdered);
 }

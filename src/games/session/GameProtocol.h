@@ -85,7 +85,8 @@ class ConcedeGameMessage final : public GameMessage {
   int FixedPayloadSize() const override { return 0; }
 };
 
-// Emoji ids are short UTF-8 texts: a longer or malformed one is refused on reading.
+// Emoji ids are short UTF-8 texts, never empty: an empty, longer or malformed one is refused on
+// reading and on sending.
 inline constexpr size_t kMaxEmojiIdBytes = 64;
 bool IsValidEmojiId(const std::string& id);
 

@@ -11,22 +11,28 @@ namespace {
 
 void LogError(const std::string& text) { engine::Log::Write(engine::LogLevel::Error, text); }
 
+// Keeps a connection whose owner is gone until its last post has its answer.
+engine::Routine KeepUntilAnswered(std::unique_ptr<ServerBackendConnection> connection) {
+  auto answered = [&connection] { return connection->InFlight() == 0; };
+  co_await engine::WaitUntil(answered);
+}
+
 }  // namespace
 
 LocalEnterPoint::LocalEnterPoint() : _driver([this](ServerGameContainer& c) { OnLocalFinish(c); }) {}
 
-LocalEnterPoint::~LocalEnterPoint() {
-  Clear();
-  _driver.Stop();
-}
+LocalEnterPoint::~LocalEnterPoint() { OnDestroying(); }
 
 void LocalEnterPoint::OnDestroying() {
   Clear();
-  _driver.Stop();
+  StopHostedGames();
+  if (_backendConnection && _backendConnection->InFlight() > 0)
+    engine::Routines::Start(nullptr, KeepUntilAnswered(std::move(_backendConnection)));
+  _backendConnection.reset();
 }
 
 void LocalEnterPoint::SetBackendUrl(const std::string& urlBase) {
-  _backendConnection.SetBaseUrl(urlBase);
+  _backendConnection->SetBaseUrl(urlBase);
   _reportsToBackend = !urlBase.empty();
 }
 
@@ -118,7 +124,7 @@ bool LocalEnterPoint::CreateLocalServer(const MiniGameSessionData& sessionInfo, 
   const int port = sessionInfo.clientData->serverPort;
   if (!_serverNetwork || !_serverNetwork->IsRunning() || _serverNetwork->port() != port) {
     // The games hosted on the network being replaced end with it: their peers write through it.
-    _driver.Stop();
+    StopHostedGames();
     _finishedSessions.clear();
     _localSessions.clear();
     _resource.reset();
@@ -133,33 +139,54 @@ bool LocalEnterPoint::CreateLocalServer(const MiniGameSessionData& sessionInfo, 
       std::make_unique<ServerUdpSession>(sessionGuid, plan->pass, std::move(plan->humans), std::move(plan->bots)));
   ServerUdpSession& session = *_localSessions.back();
   _resource->AddSession(session);
-  _driver.Add(std::make_unique<ServerGameContainer>(session, std::move(rules), std::move(plan->userIds),
-                                                    std::move(plan->botPresets), _writersPool,
-                                                    [this](const CarromStats& stats, const std::string& id) {
-                                                      SendInternalGameStats(stats, id);
-                                                    }));
+  auto container = std::make_unique<ServerGameContainer>(session, std::move(rules), std::move(plan->userIds),
+                                                         std::move(plan->botPresets), _writersPool,
+                                                         [this](const CarromStats& stats, const std::string& id) {
+                                                           SendInternalGameStats(stats, id);
+                                                         });
+  _hostedGames.push_back(container.get());
+  _driver.Add(std::move(container));
   return true;
 }
 
-void LocalEnterPoint::OnLocalFinish(ServerGameContainer& container) {
-  ServerUdpSession& session = container.Session();
-  if (_resource) _resource->RemoveSession(session);
+void LocalEnterPoint::PostResults(ServerGameContainer& container) {
+  if (!_reportsToBackend || !_backendConnection) return;
   const MiniGameFinishedRequest request = FinishedRequestOf(container);
   const std::string sessionId = request.sessionId;
-  if (_reportsToBackend)
-    _backendConnection.SendMiniGameResult(request, [sessionId](bool ok) {
-      if (!ok) LogError("[LocalEnterPoint] Could not send results of the session " + sessionId + " to the backend");
-    });
+  _backendConnection->SendMiniGameResult(request, [sessionId](bool ok) {
+    if (!ok) LogError("[LocalEnterPoint] Could not send results of the session " + sessionId + " to the backend");
+  });
+}
+
+void LocalEnterPoint::OnLocalFinish(ServerGameContainer& container) {
+  _hostedGames.erase(std::remove(_hostedGames.begin(), _hostedGames.end(), &container), _hostedGames.end());
+  ServerUdpSession& session = container.Session();
+  if (_resource) _resource->RemoveSession(session);
+  PostResults(container);
   // The container goes after this call; its session is let go at the next poll.
   _finishedSessions.push_back(&session);
-  if (_onDone) _onDone(request.result);
+  if (_onDone) _onDone(container.MakeResults());
+}
+
+void LocalEnterPoint::StopHostedGames() {
+  // A game the backend never hears the end of keeps its players' stakes and its match open
+  // there: each one still held ends with its results as they stand (no winner while it runs).
+  for (ServerGameContainer* container : _hostedGames) {
+    engine::Log::Write(engine::LogLevel::Warning, "[LocalEnterPoint] The hosted session " +
+                                                      container->Session().SessionGuid().LogHash() +
+                                                      " is stopped before its end; its results are posted as they stand");
+    PostResults(*container);
+  }
+  _hostedGames.clear();
+  _driver.Stop();
 }
 
 void LocalEnterPoint::SendInternalGameStats(const CarromStats& stats, const std::string& gameType) {
   if (!_reportsToBackend) return;
+  if (!_backendConnection) return;
   const MiniGameActionRequest request = ActionRequestOf(stats, gameType);
   const std::string matchId = request.matchId;
-  _backendConnection.SendMiniGameActionStats(request, [matchId](bool ok) {
+  _backendConnection->SendMiniGameActionStats(request, [matchId](bool ok) {
     if (!ok) LogError("[LocalEnterPoint] Could not send stats of the session " + matchId + " to the backend!");
   });
 }

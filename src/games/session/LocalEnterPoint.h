@@ -62,7 +62,7 @@ class LocalEnterPoint final : public engine::Component {
   int LocalServerPort() const { return _serverNetwork ? _serverNetwork->port() : -1; }
   ServerUdpResource* Resource() const { return _resource.get(); }
   const ServerGameDriver& Driver() const { return _driver; }
-  int PostsInFlight() const { return _backendConnection.InFlight(); }
+  int PostsInFlight() const { return _backendConnection ? _backendConnection->InFlight() : 0; }
 
   // One frame's work (Update calls it): both networks polled, then the in-process server's ticks.
   void Poll();
@@ -75,6 +75,9 @@ class LocalEnterPoint final : public engine::Component {
   bool CreateLocalServer(const MiniGameSessionData& sessionInfo, const GameGuid& sessionGuid,
                          std::shared_ptr<BaseGameRules> rules);
   void OnLocalFinish(ServerGameContainer& container);
+  void PostResults(ServerGameContainer& container);
+  // Posts the results of every hosted game as they stand, before the driver drops them.
+  void StopHostedGames();
   void SendInternalGameStats(const CarromStats& stats, const std::string& gameType);
   void OnReadinessChanged();
   void Fail(const std::string& error);
@@ -87,7 +90,10 @@ class LocalEnterPoint final : public engine::Component {
   std::vector<std::unique_ptr<ServerUdpSession>> _localSessions;
   std::vector<const ServerUdpSession*> _finishedSessions;
   ServerGameDriver _driver;
-  ServerBackendConnection _backendConnection{true};
+  // Held apart so its posts still in flight outlive this entry (a logout destroys it).
+  std::unique_ptr<ServerBackendConnection> _backendConnection = std::make_unique<ServerBackendConnection>(true);
+  // The driver's containers not yet handed back; they live while the driver holds them.
+  std::vector<ServerGameContainer*> _hostedGames;
   bool _reportsToBackend = false;
   NetWriterPool _writersPool{30, 5000};
   ResultsCallback _onDone;

@@ -25,6 +25,21 @@ inline uint64_t OwnUserId() {
   return stats ? stats->profile().userId : 0;
 }
 
+// The leagues' room effects promotion's show rule (the promotion dialog's own): at most three
+// shows on the device, the first at the first check, the others at the first check of each of two
+// later league periods; false with effects off (then nothing is stored). `leagueExpire` is the
+// player's league's seconds left as the options load told them.
+inline constexpr const char* kPromoEffectsShowsKey = "effectsPromoShows";
+inline constexpr const char* kPromoEffectsExpirationKey = "leagueExpirationTime";
+bool NeedToShowPromoEffects(double leagueExpire);
+// The league's end moved by at least half a day since the last check: a new league period.
+bool IsLeagueFirstSession(double leagueExpire);
+// Stores the league's end, in Unix seconds on the server clock.
+void CacheExpirationTimeInfo(double leagueExpire);
+// The league's end on the server clock: the options' reference time plus `leagueExpire`, so the
+// time the app has run since does not move it.
+int64_t PromoEffectsLeagueEnd(double leagueExpire);
+
 inline void Shown(engine::SceneObject* o, bool show) {
   if (o) o->SetActive(show);
 }

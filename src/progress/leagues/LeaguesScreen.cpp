@@ -125,6 +125,17 @@ engine::Routine LeaguesScreen::OnPostShowing(UI::ProgressStatePtr state) {
   const engine::RoutineHandle load = _initialize;
   co_await load;
   co_await UI::AScreenViewModelWithStat<LeaguesScreenView>::OnPostShowing(std::move(state));
+  ShowPromoEffectsWhenDue();
+}
+
+void LeaguesScreen::ShowPromoEffectsWhenDue() {
+  // The room effects the leagues award are promoted where the leagues show, as often as the
+  // promotion's own rule allows (a player in no league yet has no period to count).
+  const auto* links = ProgressCollaborators::Of(_links);
+  PlayerStats* stats = links && links->playerStats ? links->playerStats : nullptr;
+  if (!stats || stats->league().leagueId == 0 || !UI::Openers::hasInstance()) return;
+  if (LeaguesCommon::NeedToShowPromoEffects(stats->league().expire))
+    UI::Openers::instance()->ShowDialogImmediately<UI::PromoEffectsDialogKey>();
 }
 
 engine::Routine LeaguesScreen::OnHiding(UI::ProgressStatePtr state) {

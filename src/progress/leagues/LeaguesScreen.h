@@ -77,6 +77,8 @@ class LeaguesScreen
   bool canGoBack() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
+  // Opens the leagues' room effects promotion when its show rule says so.
+  void ShowPromoEffectsWhenDue();
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   void GoPreviousScreen();

@@ -8,6 +8,8 @@
 #include "net/records/LeagueRecords.h"
 #include "dialogs/progress/LootPrizesDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/PromoEffectsDialog.h"
+#include "ui/framework/Openers.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiProbe.h"
@@ -48,6 +50,15 @@ class LeaguesEndToEndTest : public LeaguesClansAppTest {
     }, 900)) << "the league screen never showed the group: " << CurrentScreen();
   }
   Game& game() { return initializer->game(); }
+  // The first visit promotes the leagues' effects over the screen; the player closes it.
+  void CloseEffectsPromotion() {
+    using FeatureDialogs::PromoEffectsDialog;
+    using FeatureDialogs::PromoEffectsDialogView;
+    PromoEffectsDialogView* promo = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (promo = Dialog<PromoEffectsDialog, PromoEffectsDialogView>()) != nullptr; }, 600));
+    promo->Close();
+    ASSERT_TRUE(StepUntil([&] { return !Dialog<PromoEffectsDialog, PromoEffectsDialogView>(); }, 300));
+  }
 };
 
 TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndCups) {
@@ -132,11 +143,38 @@ TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndC
 
 // The top level's loot box: its chest on the level's groups (none on the levels without a box)
 // lists what the box may hold, by the pressed chest; a second press of the chest closes the list.
+// The leagues are where the room effects they award are promoted: the first visit opens the
+// promotion with its three cards, a second visit in the same league period does not.
+TEST_F(LeaguesEndToEndTest, TheFirstVisitToTheLeaguesPromotesTheirEffectsOncePerPeriod) {
+  using FeatureDialogs::PromoEffectsDialog;
+  using FeatureDialogs::PromoEffectsDialogView;
+  StartApp();
+  int promos = 0;
+  const uint64_t token = uiManager->onDialogRequested.Add([&](const UI::UiTypePtr& type, const std::any&) {
+    promos += type == &UI::UiTypes::Of<PromoEffectsDialog>() ? 1 : 0;
+  });
+  OpenLeaguesFromLobby();
+  PromoEffectsDialogView* promo = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (promo = Dialog<PromoEffectsDialog, PromoEffectsDialogView>()) != nullptr; }, 600))
+      << "the leagues' first visit opened no effects promotion";
+  Step(30);
+  EXPECT_EQ(promo->cardsCount(), 3u);
+  CloseEffectsPromotion();
+  UI::Openers::instance()->ShowPreviousScreen();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
+  OpenLeaguesFromLobby();
+  Step(120);
+  EXPECT_EQ((Dialog<PromoEffectsDialog, PromoEffectsDialogView>()), nullptr) << "the same league period promotes once";
+  EXPECT_EQ(promos, 1);
+  uiManager->onDialogRequested.RemoveRegistration(token);
+}
+
 TEST_F(LeaguesEndToEndTest, ALootBoxLevelsChestListsWhatItsBoxMayHold) {
   using Vorl::FeatureDialogs::LootPrizesDialog;
   using Vorl::FeatureDialogs::LootPrizesDialogView;
   StartApp();
   OpenLeaguesFromLobby();
+  CloseEffectsPromotion();
   const auto& groups = View<LeaguesScreenView>()->groups();
   ASSERT_EQ(groups.size(), 5u);
   for (size_t i = 0; i < groups.size(); ++i) EXPECT_EQ(groups[i]->lootBoxShown(), i < 3) << "group " << i;

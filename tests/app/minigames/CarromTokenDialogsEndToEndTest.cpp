@@ -129,15 +129,17 @@ INSTANTIATE_TEST_SUITE_P(CarromTokenDialogs, CarromTokenPurchaseHeldTest,
                                          CarromHeldPurchaseRow{"NotEnoughTokens", true, 100, 1100}),
                          CarromHeldPurchaseRowName);
 
-// Closed without a purchase, the offer leads to the error dialog.
-TEST_F(CarromTokenShopEndToEndTest, AShortBalancesOfferClosedWithoutAPurchaseExplainsWhy) {
+// Closed without a purchase, the offer the player saw needs no error: the error dialog is for an
+// offer that had no pack to show.
+TEST_F(CarromTokenShopEndToEndTest, AShortBalancesOfferClosedWithoutAPurchaseOpensNoError) {
   ToBetsLobbyWithStore(100, false);
   auto* view = OfferAtPlay();
   ASSERT_TRUE(view);
   ASSERT_TRUE(view->closeButton() && view->closeButton()->interactable());
   view->closeButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromErrorTokensDialog"); }, 300));
-  EXPECT_FALSE(DialogShown("CarromNotEnoughTokensDialog"));
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("CarromNotEnoughTokensDialog"); }, 300));
+  engine::Engine::Step(60);
+  EXPECT_FALSE(DialogShown("CarromErrorTokensDialog")) << "a plain close explains nothing";
   EXPECT_EQ(payments->credits, 0);
 }
 

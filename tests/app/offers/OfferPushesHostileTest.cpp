@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/offers/OffersWorldTest.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/shop/BankGiftsDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "engine/ui/UiElements.h"
@@ -17,6 +18,7 @@
 #include "platform/PlatformStore.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "support/TestSupport.h"
 #include "ui/framework/UiTypes.h"
 
 namespace startup_test {
@@ -101,6 +103,29 @@ TEST_F(OfferPushesHostileTest, DamagedOfferAndSalePushesShowWhatFitsAndCreditNot
   EXPECT_TRUE(StepUntil([&] { return Dialog<FD::NotEnoughMoneyDialog>() != nullptr; }, 300)) << "short of coins";
   EXPECT_EQ(offers->specialOfferRequests, 0);
   EXPECT_EQ(Coins(), coins);
+}
+
+// A pack's bonus of ten thousand gifts: the dialog shows (and would fly) what its grid holds and
+// logs the rest; the gifts are the player's all the same.
+TEST_F(OfferPushesHostileTest, TenThousandBonusGiftsShowWhatFitsAndLogTheRest) {
+  StartInLobby();
+  vorltest::LogCapture log;
+  std::string many = R"({"coins":0,"gifts":[)";
+  for (int i = 0; i < 10000; ++i) many += std::string(i ? "," : "") + R"({"giftId":3,"count":1})";
+  socket.Push("pack_bonus.rewards", many + "]}");
+  FD::BankGiftsDialogView* view = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto* dialog = Dialog<FD::BankGiftsDialog>();
+        view = dialog ? dynamic_cast<FD::BankGiftsDialogView*>(dialog->view()) : nullptr;
+        return view != nullptr;
+      },
+      300));
+  EXPECT_EQ(view->prizeIcons().size(), FD::BankGiftsDialogView::kMostShownGifts);
+  EXPECT_TRUE(view->scrolls());
+  EXPECT_TRUE(log.Contains("9940 of 10000 gifts are not shown"));
+  EXPECT_EQ(Dialog<FD::BankGiftsDialog>()->parameter().gifts.size(), 10000u) << "every gift is still the player's";
+  EXPECT_EQ(CurrentScreen(), "LobbyScreen");
 }
 
 }  // namespace

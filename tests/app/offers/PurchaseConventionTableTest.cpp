@@ -331,7 +331,7 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
          // The paid step, between the two free ones.
          return view->offerItems()[1]->button();
        },
-       CoinsOf(0), nullptr, 0},
+       CoinsOf(0), [&] { return static_cast<long long>(Kicks()); }, 3},
       {"the magic boxes",
        [&]() -> engine::Button* {
          auto* boxes = game.magicBoxesController;

@@ -172,13 +172,23 @@ TEST_F(RouletteEndToEndTest, TheBetHistoryTakesTheNextRoundLiveOnlyWhileItIsOpen
   ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteBetHistoryDialog>() == nullptr; }, 300));
   EXPECT_EQ(Roulette().onBetInfoAdded.size(), listeners) << "no listener left behind";
 
-  // A failed history.
+  // A failed history says so and offers to ask again; asked again, the list comes.
+  const sandbox::Handler lastBets = server.HandlerFor("api/fruitRoulette/getLastBets");
   server.SetAnswer("api/fruitRoulette/getLastBets", sandbox::Answer::Error(500, 500, "down"));
   Roulette().ShowBetHistoryDialog();
   ASSERT_TRUE(StepUntil([&] { return history() && !history()->loading(); }, 600));
   EXPECT_TRUE(history()->records().empty());
   EXPECT_FALSE(history()->emptyStubShown());
+  EXPECT_TRUE(history()->failedShown()) << "a failed list is not left blank";
   EXPECT_FALSE(Dialog<FruitRouletteBetHistoryDialog>()->listening());
+  server.SetHandler("api/fruitRoulette/getLastBets", lastBets);
+  const int asked = server.RequestCount("api/fruitRoulette/getLastBets");
+  ASSERT_TRUE(history()->retryButton());
+  history()->retryButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !history()->loading() && !history()->records().empty(); }, 600)) << "the retry brought the list";
+  EXPECT_EQ(server.RequestCount("api/fruitRoulette/getLastBets"), asked + 1);
+  EXPECT_FALSE(history()->failedShown());
+  EXPECT_TRUE(Dialog<FruitRouletteBetHistoryDialog>()->listening());
   Roulette().RemoveEventsDelegate(&listener);
 }
 
@@ -464,11 +474,20 @@ TEST_F(RouletteEndToEndTest, TheWinnersTopAndTheRulesShowWhatTheServerAndTheConf
     top()->HideClick();
     ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteDailyWinnersTopDialog>() == nullptr; }, 300));
   }
+  // A failed top says so and offers to ask again; asked again, the top comes.
+  const sandbox::Handler topAnswer = server.HandlerFor("api/fruitRoulette/getTop");
   server.SetAnswer("api/fruitRoulette/getTop", sandbox::Answer::Error(500, 500, "down"));
   Roulette().ShowWinnersTopDialog();
   ASSERT_TRUE(StepUntil([&] { return top() && !top()->loading(); }, 600));
   EXPECT_TRUE(top()->rows().empty());
   EXPECT_FALSE(top()->emptyStubShown());
+  EXPECT_TRUE(top()->failedShown()) << "a failed top is not left blank";
+  server.SetHandler("api/fruitRoulette/getTop", topAnswer);
+  offers->topWinners = winners(3);
+  ASSERT_TRUE(top()->retryButton());
+  top()->retryButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !top()->loading() && top()->rows().size() == 3; }, 600)) << "the retry brought the top";
+  EXPECT_FALSE(top()->failedShown());
   top()->HideClick();
   ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteDailyWinnersTopDialog>() == nullptr; }, 300));
 

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
+#include "data/player/PlayerStats.h"
 #include "dialogs/progress/EventContestDialog.h"
 #include "dialogs/progress/EventContestOfferDialogs.h"
 #include "engine/ui/UiControls.h"
@@ -39,7 +40,7 @@ class EventContestOffersEndToEndTest : public StoreEndToEndTest {
     event = sandbox::EventContestWorld::Make(sandbox::EventContestWorld::Kind::Box, world.options.serverTime + 7 * 24 * 3600);
     event.offerOn = true;
     sandbox::InstallEventContestRoutes(server, socket, event);
-    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::PutEventContestIntoOptions(snapshot, event);
     sandbox::SetOptionsSnapshot(server, snapshot);
     const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
@@ -88,6 +89,7 @@ class EventContestOffersEndToEndTest : public StoreEndToEndTest {
     return view;
   }
   sandbox::EventContestWorld event;
+  nlohmann::ordered_json snapshot;
 };
 
 TEST_F(EventContestOffersEndToEndTest, APackIsBoughtOnceTheServerCreditsItAndItEndsTheOffer) {
@@ -131,6 +133,38 @@ TEST_F(EventContestOffersEndToEndTest, APackIsBoughtOnceTheServerCreditsItAndItE
   EXPECT_EQ(payments->credits, 1);
   EXPECT_EQ(events->currentCurrency(), before + kPackCurrency) << "credited once, by the server";
   EXPECT_FALSE(EventContestOffersController::isSingleOfferEnabled()) << "the offer is over";
+}
+
+// A pack bought while its dialog is closed: the server credits the currency, the client mirrors the
+// pack's goods once (the dialog is not there to do it), and the bought offer ends all the same.
+TEST_F(EventContestOffersEndToEndTest, APackBoughtWhileItsDialogClosesMirrorsItsGoodsOnceAndEndsTheOffer) {
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "event_contest_single_offer")
+      module["parameters"]["packs"][0]["products"].push_back({{"id", 4}, {"count", 3}});
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  EventContestController* events = Start();
+  ASSERT_NE(events, nullptr) << "no box event with its offer";
+  EventContestSingleOfferDialogView* view = OpenFromTheBoxDialog(events);
+  ASSERT_NE(view, nullptr);
+  FeatureDialogs::EventContestSingleOfferPackView* pack = view->offerItems()[0];
+  auto kicks = [&] { return initializer->game().playerStats->profile().GetProductsAmount(ProductType::Kick); };
+  const uint64_t kicksBefore = kicks();
+  const uint64_t before = events->currentCurrency();
+  constexpr const char* kVerification = "api/payment/googlePlay";
+  server.HoldAnswers(kVerification);
+  pack->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount(kVerification) == 1; }, 900));
+  view->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !Dialog<EventContestSingleOfferDialog>(); }, 300));
+  EXPECT_EQ(kicks(), kicksBefore) << "nothing before the verified answer";
+  server.StopHolding(kVerification);
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900));
+  EXPECT_TRUE(StepUntil([&] { return kicks() == kicksBefore + 3; }, 600)) << "the pack's kicks mirrored: " << kicks();
+  ASSERT_TRUE(StepUntil([&] { return events->currentCurrency() == before + kPackCurrency; }, 600)) << events->currentCurrency();
+  Step(120);
+  EXPECT_EQ(kicks(), kicksBefore + 3) << "and only once";
+  EXPECT_EQ(events->currentCurrency(), before + kPackCurrency) << "the currency is the server's";
+  EXPECT_FALSE(EventContestOffersController::isSingleOfferEnabled()) << "the bought offer is over";
 }
 
 // The pack texts' figures: the discount in whole percent, halves to even, and the

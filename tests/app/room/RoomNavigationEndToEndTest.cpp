@@ -85,6 +85,11 @@ TEST_F(RoomNavigationEndToEndTest, TheRoomsOpenersLeadToTheirScreensAndKeepTheSe
       auto* view = dynamic_cast<Vorl::LeaguesScreenView*>(uiManager->currentScreen()->view());
       ASSERT_TRUE(view);
       EXPECT_EQ(view->page(), 1) << "not the hall of fame";
+      // The first visit promotes the leagues' effects over the screen; the player closes it.
+      ASSERT_TRUE(StepUntil([&] { return DialogShown("PromoEffectsDialog"); }, 600)) << "no effects promotion on the first visit";
+      for (auto* dialog : uiManager->visibleDialogs())
+        if (dialog->view()) dialog->view()->Hide();
+      ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300));
       if (hallOfFame) {
         EXPECT_FALSE(hallOfFame->tutorial->isRoomShowRequired) << "the room's hint would come again";
       }

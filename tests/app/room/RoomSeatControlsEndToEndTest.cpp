@@ -3,6 +3,7 @@
 // asked for a photo, a padawan without a quest opens no quest, and the hall of fame's player is
 // named over their seat; a padawan's quest accepted at the table starts once.
 #include "app/Game.h"
+#include "ui/framework/Spinners.h"
 #include "app/room/RoomScreenTestSupport.h"
 #include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
@@ -126,6 +127,36 @@ TEST_F(RoomSeatControlsEndToEndTest, AFailedEmoticonSaveFallsBackToTheLastSavedS
     ASSERT_TRUE(StepUntil([&] { return Picker() == nullptr; }, 300));
   }
   sandbox::InstallRoomExtrasRoutes(server, socket, extras);
+}
+
+// A save still on its way when the picker closes and goes: its answer ends the spinner that waits
+// on it, well before the spinner's own give-up.
+TEST_F(RoomSeatControlsEndToEndTest, AnEmoticonSaveThatOutlivesItsPickerEndsTheSpinner) {
+  extras.emoticons = nlohmann::json::array();
+  for (int id = 1; id <= 8; ++id) extras.emoticons.push_back({{"id", id}, {"slotId", id <= 6 ? id : 0}, {"isAvailable", true}});
+  EnterTable();
+  const int seat = OwnSeat();
+  ASSERT_GE(seat, 0);
+  Model()->OnEmoticonPressed(seat);
+  ASSERT_TRUE(StepUntil([&] { return Picker() != nullptr; }, 600)) << "no picker";
+  std::weak_ptr<void> picker = Picker()->shared_from_this();
+  auto* view = Picker()->view()->sceneObject()->FindComponent<Vorl::FeatureDialogs::EmoticonsDialogView>();
+  ASSERT_TRUE(view && view->saveChangesButton());
+  view->OnEditorOpenPressed();
+  ASSERT_TRUE(view->SlotView(2));
+  view->SlotView(2)->OnPressed();
+  view->OnCellPressed(7, true, {});
+  // The screen's spinner, as a screen that has one holds it.
+  auto* spinner = engine::SceneObject::Create("ScreenSpinner")->MakeComponent<Vorl::UI::ScreenLoadingSpinner>();
+  server.HoldAnswers("api/emoticons/saveSlots");
+  view->saveChangesButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/emoticons/saveSlots") == 1; }, 300));
+  EXPECT_TRUE(spinner->sceneObject()->isActive()) << "the save waits under the spinner";
+  uiManager->HideAllDialogs();
+  ASSERT_TRUE(StepUntil([&] { return Picker() == nullptr && picker.expired(); }, 600)) << "the picker's model stayed";
+  server.StopHolding("api/emoticons/saveSlots");
+  // Three seconds for the answer, far from the spinner's own fifteen.
+  EXPECT_TRUE(StepUntil([&] { return !spinner->sceneObject()->isActive(); }, 180)) << "the spinner still waits on a save that ended";
 }
 
 TEST_F(RoomSeatControlsEndToEndTest, ThePickerSendsTheChosenEmoticonOnceAndNoneSendsNothing) {

@@ -126,9 +126,13 @@ TEST_F(ToDMatchMessageEndToEndTest, TheFirstMessageGoesFromTheDialogOnceAndItsMa
   Page(1);
   EXPECT_EQ(view->input()->text(), "Hi B");
 
-  // The second of three, pressed twice: one message; the third shows, page 2 of 2.
+  // The second of three, pressed twice and a sticker pressed while the text is on its way: one
+  // message; the third shows, page 2 of 2.
   view->mainButton()->Click();
   view->mainButton()->Click();
+  engine::Button* stickerMeanwhile = view->stickersShown().front().first;
+  EXPECT_FALSE(stickerMeanwhile->interactable()) << "no other send while one runs";
+  stickerMeanwhile->Click();
   ASSERT_TRUE(StepUntil([&] { return Shown().size() == 2; }, 300)) << "the match stayed";
   EXPECT_EQ(Sends(), 1) << "one press, one message";
   ASSERT_EQ(SentTo(liked[1]).size(), 1u);

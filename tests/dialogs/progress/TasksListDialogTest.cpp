@@ -116,6 +116,19 @@ TEST_F(TasksListDialogTest, ATakenTaskSlidesOutAndTheServersAnswerSlidesTheNewOn
   }
 }
 
+// A refused skip is told as a skip, not as a take.
+TEST_F(TasksListDialogTest, ARefusedSkipIsToldInItsOwnWords) {
+  server->SetAnswer("api/tasks/skip_task", sandbox::Answer::Error(500, 500, "Task cannot be skipped"));
+  ASSERT_NE(Show<TasksListDialog>(), nullptr);
+  Step(10);
+  LogCapture log;
+  Visible<TasksListDialog>()->SkipTask(2);
+  ASSERT_TRUE(WaitForRequests("api/tasks/skip_task", 1));
+  for (int i = 0; i < 600 && !log.Contains("[TasksListDialog] the task was not"); ++i) Step(1);
+  EXPECT_TRUE(log.Contains("[TasksListDialog] the task was not skipped: ")) << "the skip's own words";
+  EXPECT_FALSE(log.Contains("the task was not taken"));
+}
+
 TEST_F(TasksListDialogTest, TakingTheLastTaskFadesThePlaceholderIn) {
   playerStats->tasks().tasks = {MakeTask(1, true)};
   server->SetAnswer("api/tasks/finish", sandbox::Answer::Envelope({{"newTasks", nlohmann::json::array()}, {"has_tasks", 0},
@@ -180,6 +193,15 @@ TEST_F(TasksListDialogTest, TheBackPanelIsCentredOnItsReferenceAndALongListScrol
     const float visible = row.scrolls ? view->_maxScrollHeight : view->cards().height();
     EXPECT_NEAR(r.height, visible, 1.0f);
     EXPECT_NEAR(r.y + r.height / 2, self->rect().height / 2, 1.0f) << "centred on the view's middle";
+    // The list hangs from the panel's top: a list the panel holds whole shows its first card inside
+    // the panel, not above it.
+    if (!row.scrolls) {
+      ASSERT_NE(view->GetTaskWidget(1), nullptr);
+      const engine::Rect first =
+          Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(view->GetTaskWidget(1)->sceneObject()), back);
+      EXPECT_GE(first.y, -1.0f);
+      EXPECT_LE(first.y + first.height, back->rect().height + 1.0f) << "the first card lies inside the panel";
+    }
     Visible<TasksListDialog>()->view()->Hide();
     Step(150);
   }

@@ -308,7 +308,12 @@ TEST(CarromStatistics, EachShotAndTimeOutIsReported) {
   EXPECT_TRUE(sent[1].isTurnTransition);
   EXPECT_TRUE(sent[2].isBot);
   EXPECT_EQ(sent[2].playerGuid, match.players[1]);
+  // The time-out reports the player whose time ran out (the human, after the bot's passing shot),
+  // with nothing left over from the bot's hit.
   EXPECT_TRUE(sent[3].isTimerOver);
+  EXPECT_EQ(sent[3].playerGuid, match.players[0]);
+  EXPECT_FALSE(sent[3].isBot);
+  EXPECT_EQ(sent[3].firstTouch, Vorl::Session::HitType::Nothing);
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ TEST(CarromRulesSettings, UnplayableSettingsAreRefused) {
       {R"({"collisionPiecePieceSlowdownCoeff":1.5})", "collisionPiecePieceSlowdownCoeff"},
       {R"({"collisionStrikerBoardSlowdownCoeff":0})", "collisionStrikerBoardSlowdownCoeff"},
       {R"({"strikerPlacementLineRelOffset":-0.5})", "strikerPlacementLineRelOffset"},
+      {R"({"visualizationTimeScale":0})", "visualizationTimeScale"},
+      {R"({"visualizationTimeScale":-2})", "visualizationTimeScale"},
+      {R"({"visualizationTimeScale":1e39})", "visualizationTimeScale"},
+      {R"({"secondsForBlackMove":0})", "secondsForBlackMove"},
+      {R"({"secondsForWhiteMove":-5})", "secondsForWhiteMove"},
+      {R"({"timeOutsToWin":0})", "timeOutsToWin"},
   };
   for (const auto& row : rows) {
     std::string error;
@@ -68,6 +74,7 @@ TEST(CarromRulesSettings, UnplayableSettingsAreRefused) {
   }
   std::string error;
   EXPECT_TRUE(RulesSettings::Read(R"({"collisionPiecePieceSlowdownCoeff":1,"coloredPiecesCount":1})", error)) << error;
+  EXPECT_TRUE(RulesSettings::Read(R"({"secondsForBlackMove":1,"secondsForWhiteMove":1,"timeOutsToWin":1,"visualizationTimeScale":0.1})", error)) << error;
 }
 
 TEST(CarromRulesSettings, BotPresetsWithUpsideDownRangesAreRefused) {

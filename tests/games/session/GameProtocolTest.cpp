@@ -55,14 +55,24 @@ TEST(GameProtocol, SubscribingSealsSoALaterRegistrationIsRefused) {
 
 TEST(GameProtocol, AMessageTravelsAsItsIdThenItsPayload) {
   ProtocolPair pair;
-  pair.client.SendEmoji("");
+  pair.client.SendEmoji("ok");
   ASSERT_EQ(pair.toServer.size(), 1u);
-  EXPECT_EQ(pair.toServer[0].bytes, (std::vector<uint8_t>{4, 0, 0, 0}));
+  EXPECT_EQ(pair.toServer[0].bytes, (std::vector<uint8_t>{4, 0, 3, 0, 'o', 'k'}));
   EXPECT_EQ(pair.toServer[0].delivery, DeliveryMethod::ReliableOrdered);
   std::string seen = "unset";
   pair.server.SubscribeServer<EmojiGameMessage>([&](const GameGuid&, const EmojiGameMessage& m) { seen = m.EmojiId; });
   EXPECT_TRUE(FeedServer(pair.server, pair.toServer[0].bytes));
-  EXPECT_EQ(seen, "");
+  EXPECT_EQ(seen, "ok");
+}
+
+// An id the server would refuse is not sent: an empty one, and one past the size (which the wire
+// would otherwise write as empty from 65,535 bytes on).
+TEST(GameProtocol, AnEmojiIdTheServerRefusesIsNotSent) {
+  ProtocolPair pair;
+  vorltest::LogCapture log;
+  for (const std::string& id : {std::string(), std::string(65, 'a'), std::string(64 * 1024, 'x')}) pair.client.SendEmoji(id);
+  EXPECT_TRUE(pair.toServer.empty());
+  EXPECT_TRUE(log.Contains("Not sending an emoji id"));
 }
 
 TEST(GameProtocol, APacketWithoutAHandlerIsDroppedSilently) {
@@ -107,6 +117,7 @@ TEST(GameProtocol, PacketsOfTheWrongShapeReachNoHandler) {
       {"ack of two bytes", {2, 0, 7, 0}, false},
       {"concede, empty", {3, 0}, true},
       {"concede with a byte", {3, 0, 1}, false},
+      {"emoji, empty", {4, 0, 0, 0}, false},
       {"emoji of 64 bytes", [] { std::vector<uint8_t> v{4, 0, 65, 0}; v.insert(v.end(), 64, 'a'); return v; }(), true},
       {"emoji of 65 bytes", longEmojiPacket, false},
       {"emoji longer than the packet", {4, 0, 10, 0, 'a'}, false},

@@ -124,6 +124,46 @@ TEST_F(LocalEnterPointTest, AfterClearNothingReachesTheCallerButTheHostedGameSti
   EXPECT_EQ(done.size(), 1u);
 }
 
+// A hosted game the entry stops before its end (a session on another port replaces its network,
+// or a logout destroys the entry) still reaches the backend once, with no winner.
+TEST_F(LocalEnterPointTest, AHostedGameStoppedBeforeItsEndPostsItsResultsOnce) {
+  const struct {
+    const char* name;
+    std::function<void()> stop;
+  } cases[] = {
+      {"a session on another port", [this] {
+         sessionGuid = GameGuid::New();
+         ASSERT_NE(entry->RequestNewSession(Session("127.0.0.1", FreePort()), provider, nullptr, nullptr, nullptr), nullptr);
+       }},
+      {"the entry destroyed", [this] {
+         engine::SceneObject::Destroy(entry->sceneObject());
+         entry = nullptr;
+       }},
+  };
+  for (const auto& c : cases) {
+    // Each case on an entry of its own, with what the last one left answered and forgotten.
+    if (entry) engine::SceneObject::Destroy(entry->sceneObject());
+    for (int i = 0; i < 120; ++i) engine::Engine::Step(1);
+    backend.ClearRequests();
+    entry = engine::SceneObject::Create("LocalEnterPoint")->MakeComponent<LocalEnterPoint>();
+    entry->SetBackendUrl(backend.baseUrl());
+    sessionGuid = GameGuid::New();
+    const std::string stopped = sessionGuid.ToString();
+    ASSERT_NE(entry->RequestNewSession(Session("127.0.0.1", FreePort()), provider, nullptr, [&] { ++ready; }, nullptr), nullptr);
+    ready = 0;
+    ASSERT_TRUE(Until([&] { return ready == 1; })) << c.name;
+    c.stop();
+    ASSERT_TRUE(Until([&] { return backend.RequestCount("api/games_meta/finish") == 1; }, 600)) << c.name;
+    for (int i = 0; i < 120; ++i) engine::Engine::Step(1);
+    const auto finishes = backend.RequestsTo("api/games_meta/finish");
+    ASSERT_EQ(finishes.size(), 1u) << c.name;
+    const auto finish = finishes[0].Json();
+    EXPECT_EQ(finish["sessionId"], stopped) << c.name;
+    ASSERT_EQ(finish["result"].size(), 2u) << c.name;
+    for (const auto& player : finish["result"]) EXPECT_EQ(player["isWin"], false) << c.name;
+  }
+}
+
 TEST_F(LocalEnterPointTest, ASecondHostedSessionOnThePortReusesTheServerNetwork) {
   const int port = FreePort();
   ASSERT_NE(entry->RequestNewSession(Session("127.0.0.1", port), provider, nullptr, nullptr, nullptr), nullptr);

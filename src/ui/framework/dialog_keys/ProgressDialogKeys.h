@@ -125,6 +125,7 @@ struct MastersQuestParameters {
 
 // What a league level's loot box may hold, opened with a `LootDataForPopup` at the box's button.
 VORL_DIALOG_KEY(LootPrizesDialogKey)
+VORL_DIALOG_KEY(PromoEffectsDialogKey)               // no parameter
 VORL_DIALOG_KEY(ClanLeagueRewardsDialogKey)            // a ClanLeagueRewards or its dialog parameter
 VORL_DIALOG_KEY(MastersQuestDialogKey)                // a MastersQuestParameters
 VORL_DIALOG_KEY(FreeMentorsInviteDialogKey)
