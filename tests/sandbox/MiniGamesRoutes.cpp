@@ -125,7 +125,12 @@ json MiniGamesWorld::MatchedWithBot(const std::string& modeType) {
   const std::string bot = botGuid.empty() ? NewGuidText() : botGuid;
   json session = MakeGameSession(lastSessionGuid, NewGuidText(), "carrom", modeType, 1, rulesSettings, dedicated ? serverIp : "127.0.0.1",
                                  lastPort, lastPlayerGuid, {{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, botPreset}});
-  if (dedicated) dedicated->Offer(session);
+  IssueSeatSecrets(session);
+  if (dedicated) {
+    dedicated->Offer(session);
+    // The pass is the game server's; the other seats' secrets are theirs.
+    session = ClientCopyOfSession(std::move(session));
+  }
   // The match's voice channel between the two players.
   if (voiceChannel)
     session["clientData"]["voiceData"] = {{"token", "voice-" + lastSessionGuid},
