@@ -22,9 +22,9 @@ void InstallGameServerRoutes(Sandbox& server, std::shared_ptr<GameServerWorld> w
     std::lock_guard lock(world->mutex);
     nlohmann::json data = nlohmann::json::array();
     const nlohmann::json status = request.Json();
-    const bool room = !status.is_object() || !status.contains("sessionsLimit") ||
-                      status.value("sessionsCount", 0) < status.value("sessionsLimit", 0);
-    if (!room) return Answer::Envelope({{"success", true}, {"gameData", data}}, nullptr);
+    // A stopping server reports a limit of 0: it is handed nothing, and the offers wait.
+    const bool stopping = status.is_object() && status.contains("sessionsLimit") && status.value("sessionsLimit", 1) == 0;
+    if (stopping) return Answer::Envelope({{"success", true}, {"gameData", data}}, nullptr);
     for (const auto& offer : world->offers) data.push_back(offer);
     if (!world->repeatOffers) world->offers.clear();
     return Answer::Envelope({{"success", true}, {"gameData", data}}, nullptr);

@@ -2,8 +2,8 @@
 // The game backend as a game server meets it (a dedicated server or the app's in-process one):
 //   api/games_meta/startup     success
 //   api/games_meta/getStatus   success with the sessions offered since the last poll ("gameData");
-//                              a server that reports no room (its sessions at its limit, a
-//                              stopping server's limit of 0) is offered none, and they wait
+//                              a stopping server (its limit reported as 0) is handed none, and
+//                              they wait for the next server's poll
 //   api/games_meta/finish      success; each call is kept (the request log holds the body)
 //   api/games_meta/gameAction  success; likewise
 //   api/games_meta/offer       (the sandbox's own) queues the session record in the body for the
