@@ -147,6 +147,7 @@ ServerPresence::ServerPresence(const ServerOptions& options, const ISessionsHold
 void ServerPresence::ExecuteStartupRequests() {
   const double now = engine::Time::realtimeSinceStartup();
   PostResults(now);
+  StartOffered();
   if (_startupConfirmed) {
     Poll(now);
     return;
@@ -200,11 +201,21 @@ void ServerPresence::OnStatus(bool ok, const ServerGetStatusResponse& answer) {
     return;
   }
   for (const auto& session : answer.response->gameData) {
-    const int count = _sessions.GetSessionsCount();
     if (_stopping)
       LogError("[ServerStatusService] Unable to start new game session '" + RedactGuids(session.sessionGuid) +
                "': the server is stopping!");
-    else if (count >= 0 && static_cast<uint32_t>(count) < _options.sessionsLimit)
+    else
+      _offers.push_back(session);
+  }
+  StartOffered();
+}
+
+void ServerPresence::StartOffered() {
+  for (int started = 0; started < kSessionsStartedAFrame && !_offers.empty(); ++started) {
+    const MiniGameSessionData session = std::move(_offers.front());
+    _offers.pop_front();
+    const int count = _sessions.GetSessionsCount();
+    if (count >= 0 && static_cast<uint32_t>(count) < _options.sessionsLimit)
       onNewSessionRequest.Invoke(session);
     else
       LogError("[ServerStatusService] Unable to start new game session! Limit reached: (" + std::to_string(count) + ")!");

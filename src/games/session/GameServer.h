@@ -2,6 +2,7 @@
 // The dedicated game server's parts: its options (command line, then stored preferences), its
 // presence at the game backend (announce, then poll for sessions) and its root component.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -111,6 +112,9 @@ inline constexpr int kExitCannotListen = 3;
 class ServerPresence {
  public:
   static constexpr double kFirstRetrySeconds = 1.0;
+  // Sessions of one answer started a frame: a thousand offered at once would hold one frame (and
+  // every running game's tick) for a tenth of a second.
+  static constexpr int kSessionsStartedAFrame = 32;
   static constexpr double kLongestRetrySeconds = 30.0;
 
   ServerPresence(const ServerOptions& options, const ISessionsHolder& sessionsHolder);
@@ -127,7 +131,7 @@ class ServerPresence {
   bool IsStartupConfirmed() const { return _startupConfirmed; }
   // Results not yet taken by the backend, and calls still in flight.
   int PendingResults() const { return static_cast<int>(_results.size()); }
-  bool IsIdle() const { return _results.empty() && _backend.InFlight() == 0; }
+  bool IsIdle() const { return _results.empty() && _offers.empty() && _backend.InFlight() == 0; }
   ServerBackendConnection& Backend() { return _backend; }
 
  private:
@@ -139,6 +143,7 @@ class ServerPresence {
   };
   void Poll(double now);
   void PostResults(double now);
+  void StartOffered();
   void OnStatus(bool ok, const ServerGetStatusResponse& answer);
 
   ServerOptions _options;
@@ -153,6 +158,7 @@ class ServerPresence {
   bool _stopping = false;
   bool _stopAnnounced = false;
   std::list<PendingResult> _results;
+  std::deque<MiniGameSessionData> _offers;
 };
 
 // The root component of the dedicated server: listens, announces, hosts the sessions the backend

@@ -195,6 +195,18 @@ TEST_F(GameServerTest, RefusesRepeatedUnusableAndOverTheLimitSessions) {
   EXPECT_TRUE(log.Contains("[ServerStatusService] Unable to start new game session! Limit reached: (2)!"));
 }
 
+// A backend that offers many sessions in one answer: they start a few dozen a frame, so no frame
+// holds every running game's tick for long.
+TEST_F(GameServerTest, ManySessionsOfOneAnswerStartOverSeveralFrames) {
+  const int offered = ServerPresence::kSessionsStartedAFrame + 8;
+  StartServer({"--sessionsLimit", std::to_string(offered)});
+  for (int i = 0; i < offered; ++i) world->Offer(Offer(GameGuid::New(), GameGuid::New()));
+  ASSERT_TRUE(Until([&] { return server->SessionsCount() > 0; }));
+  EXPECT_EQ(server->SessionsCount(), ServerPresence::kSessionsStartedAFrame);
+  Step(1);
+  EXPECT_EQ(server->SessionsCount(), offered);
+}
+
 TEST_F(GameServerTest, AFailingAnnouncementIsRepeatedEveryThreeSeconds) {
   backend.SetAnswer("api/games_meta/startup", sandbox::Answer::Envelope({{"success", false}}, nullptr));
   StartServer();
