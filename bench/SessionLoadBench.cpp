@@ -69,7 +69,8 @@ struct Seat {
 struct Match {
   GameGuid session;
   std::vector<Seat> seats;
-  double concedeAt = 0;
+  // Set once every player of its wave has arrived.
+  double concedeAt = 1e18;
   bool conceded = false;
 };
 
