@@ -1,14 +1,17 @@
 // The game server under load: one dedicated server process, the sandbox backend and a headless
-// driver of our client containers playing every human seat with seeded shots. Sessions come in two
-// waves (a client against the server's bot, then two clients), each filling the server's limit,
-// and three more are offered past the limit. Mixed in: random, oversized and fragment datagrams,
+// driver of our client containers playing every human seat with seeded shots, over real UDP on
+// 127.0.0.1. Sessions come in two waves (a client against the server's bot, then two clients),
+// each filling the server's limit, and three more are offered past the limit. Players arrive a
+// couple a frame, as a crowd of them would; one the server turns away (a few connects wait at once
+// from one address) tries again, as the app does. Mixed in: random, oversized and fragment datagrams,
 // connects with forged session, bot and live-player GUIDs, a connect flood, hits that are not
 // numbers and an oversized emoji. It prints the server's processor use, the bandwidth, the longest
 // frame and tick lateness and the memory of the two waves, and with --check fails on a wrong
-// outcome (a session without exactly one finish, a refusal without its code, sessions left
-// counted, a server that does not end cleanly), never on a timing.
+// outcome (a session without exactly one finish, a refusal without its code, a player never let
+// in, sessions left counted, a server that does not end cleanly), never on a timing.
 //
-//   SessionLoadBench [--sessions N] [--seconds S] [--check]     (100 sessions, 150 s by default)
+//   SessionLoadBench [--sessions N] [--seconds S] [--check]
+//     N sessions a wave, the server's limit (1,000 by default); S seconds for both waves (150)
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -60,6 +63,8 @@ double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoc
 
 struct Seat {
   GameGuid player;
+  GameGuid secret;
+  bool accepted = false;
   std::unique_ptr<ClientUdpNetwork> network;
   std::unique_ptr<ClientGameContainer> container;
   // A hostile client of its own instead of ours: it writes its packets by hand.
@@ -71,7 +76,8 @@ struct Seat {
 struct Match {
   GameGuid session;
   std::vector<Seat> seats;
-  double concedeAt = 0;
+  // Set once every player of its wave has arrived.
+  double concedeAt = 1e18;
   bool conceded = false;
 };
 
@@ -110,11 +116,10 @@ class Load {
     _port = _backend.LastRequest("api/games_meta/startup")->Json().value("port", 0);
     const double start = Now();
     const double cpuStart = ProcessCpuSeconds(_pid);
-    const int wave = std::max(1, _sessions / 2);
     const double waveSeconds = _seconds / 2;
-    RunWave(wave, 1, waveSeconds, /*extra=*/3, /*hostile=*/true);
+    RunWave(_sessions, 1, waveSeconds, /*extra=*/3, /*hostile=*/true);
     const double memoryFirst = ProcessResidentMb(_pid);
-    RunWave(_sessions - wave, 2, waveSeconds, 0, false);
+    RunWave(_sessions, 2, waveSeconds, 0, false);
     const double memorySecond = ProcessResidentMb(_pid);
     const double wall = Now() - start;
     const double cpu = ProcessCpuSeconds(_pid) - cpuStart;
@@ -123,10 +128,15 @@ class Load {
       auto last = _backend.LastRequest("api/games_meta/getStatus");
       return last && last->Json().value("sessionsCount", -1) == 0 && _backend.RequestCount("api/games_meta/getStatus") > _pollsAtEnd;
     }, 15);
+    // The server drains: the sandbox answers its last calls meanwhile.
     kill(_pid, SIGTERM);
     int status = 0;
-    waitpid(_pid, &status, 0);
-    const bool cleanExit = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool ended = Pump([&] { return waitpid(_pid, &status, WNOHANG) == _pid; }, 90);
+    if (!ended) {
+      kill(_pid, SIGKILL);
+      waitpid(_pid, nullptr, 0);
+    }
+    const bool cleanExit = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const auto [longestFrameMs, latenessMs] = ServerTimings();
 
     uint64_t bytes = 0;
@@ -139,7 +149,7 @@ class Load {
 
     std::printf("sessions %zu played, %zu offered past the limit; %d finishes; wall %.1f s\n", _started.size(),
                 _refusedOffers.size(), static_cast<int>(_backend.RequestCount("api/games_meta/finish")), wall);
-    benchgoals::Line("game server processor use over the run", cpu / wall, "cores", true, 1.0);
+    benchgoals::Line("game server processor use over the run", cpu / wall, "cores", true, 0.5);
     benchgoals::Line("bandwidth to and from the clients", static_cast<double>(bytes) / wall / 1024.0, "KB/s", true, 1e9);
     benchgoals::Line("game server's longest frame", longestFrameMs, "ms", true, 1000.0 / 60.0 * 2);
     benchgoals::Line("game server's longest tick lateness (at most a frame)", latenessMs, "ms", true, 1000.0 / 60.0);
@@ -148,10 +158,14 @@ class Load {
     benchgoals::CountLine("sessions without exactly one finish", wrongFinishes, 0);
     benchgoals::CountLine("refusals without their reason code", _wrongRefusals, 0);
     benchgoals::CountLine("oversized emojis relayed (or not sent)", _relayedEmojis + (_hostileEmojiSent ? 0 : 1), 0);
+    benchgoals::CountLine("players whose connect was never accepted", _neverConnected, 0);
     benchgoals::CountLine("sessions still counted at the end", countedZero ? 0 : 1, 0);
     benchgoals::CountLine("unclean server exits", cleanExit ? 0 : 1, 0);
     if (!_check) return 0;
-    return wrongFinishes == 0 && _wrongRefusals == 0 && _relayedEmojis == 0 && _hostileEmojiSent && countedZero && cleanExit ? 0 : 1;
+    return wrongFinishes == 0 && _wrongRefusals == 0 && _relayedEmojis == 0 && _hostileEmojiSent && _neverConnected == 0 &&
+                   countedZero && cleanExit
+               ? 0
+               : 1;
   }
 
  private:
@@ -168,8 +182,8 @@ class Load {
     const std::string dir = std::filesystem::temp_directory_path() / ("vorl-load-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     _log = dir + "/server.log";
-    std::vector<std::string> args{VORL_GAME_SERVER_PATH, "--backend", _backend.baseUrl(), "--serverPort", "0",
-                                  "--sessionsLimit", std::to_string(std::max(1, _sessions / 2)), "--serverName", "Load"};
+    std::vector<std::string> args{VORL_GAME_SERVER_PATH, "--backend", _backend.baseUrl(), "--localTest", "--serverPort", "0",
+                                  "--sessionsLimit", std::to_string(std::max(1, _sessions)), "--serverName", "Load"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -217,7 +231,8 @@ class Load {
     const double begin = Now();
     engine::Engine::Step(1, engine::Engine::kFrameTime);
     for (auto& m : _matches)
-      for (auto& seat : m->seats) seat.network->Process();
+      for (auto& seat : m->seats)
+        if (seat.network) seat.network->Process();
     for (auto& p : _probes) p->network.Process();
     Play();
     const double spent = Now() - begin;
@@ -230,6 +245,7 @@ class Load {
     for (auto& m : _matches) {
       for (auto& seat : m->seats) {
         auto* c = static_cast<CarromGameContainer*>(seat.container.get());
+        if (c && c->isFirstStateReceived()) seat.accepted = true;
         if (!c || !c->isFirstStateReceived() || m->conceded) continue;
         const int move = c->rules().LastMoveNum();
         if (!c->IsPlayersTurn(seat.player) || move == seat.lastActedMove) continue;
@@ -253,7 +269,6 @@ class Load {
   }
 
   void RunWave(int count, int humans, double seconds, int extra, bool hostile) {
-    const double waveStart = Now();
     const int finishesBefore = _backend.RequestCount("api/games_meta/finish");
     std::vector<std::unique_ptr<Match>> wave;
     for (int i = 0; i < count + extra; ++i) {
@@ -268,9 +283,11 @@ class Load {
       }
       if (humans == 1)
         players.push_back({GameGuid::New().ToString(), true, 1, R"({"moveDelaySecondsMin":1,"moveDelaySecondsMax":2})"});
-      _world->Offer(sandbox::MakeGameSession(match->session.ToString(), GameGuid::New().ToString(), "carrom", "carrom", 1, "{}",
-                                             "127.0.0.1", _port, match->seats[0].player.ToString(), players));
-      match->concedeAt = waveStart + seconds * std::uniform_real_distribution<double>(0.4, 0.75)(_random);
+      auto record = sandbox::MakeGameSession(match->session.ToString(), GameGuid::New().ToString(), "carrom", "carrom", 1,
+                                             "{}", "127.0.0.1", _port, match->seats[0].player.ToString(), players);
+      sandbox::IssueSeatSecrets(record);
+      for (auto& seat : match->seats) seat.secret = *GameGuid::Parse(sandbox::SeatSecretOf(record, seat.player.ToString()));
+      _world->Offer(std::move(record));
       if (i < count)
         _started.push_back(match->session.ToString());
       else
@@ -280,30 +297,37 @@ class Load {
     // The server takes the offers at its next poll; the clients connect as they come.
     Pump([&] { return _backend.RequestCount("api/games_meta/getStatus") > _pollsAtEnd + 1; }, 10);
     GameRulesProvider provider(Vorl::Carrom::GameRulesTable());
-    for (int i = 0; i < count; ++i) {
-      for (auto& seat : wave[static_cast<size_t>(i)]->seats) {
+    wave.resize(static_cast<size_t>(count));
+    for (auto& m : wave) _matches.push_back(std::move(m));
+    int arrived = 0;
+    for (size_t i = 0; i < _matches.size(); ++i) {
+      Match& m = *_matches[i];
+      for (auto& seat : m.seats) {
         seat.network = std::make_unique<ClientUdpNetwork>();
         if (hostile && i == 1) {
+          // A hostile client of its own on this match's seats: it writes its packets by hand.
           seat.raw = std::make_unique<ClientUdpConnection>(*seat.network);
           seat.raw->OnMessage.AddListener([this](ByteReader& r) {
             if (r.GetUShort() == kPlayerEmojiTypeId) ++_relayedEmojis;
           });
-          seat.raw->Connect(wave[static_cast<size_t>(i)]->session, seat.player, {"127.0.0.1", _port});
+          seat.raw->Connect(m.session, seat.player, {"127.0.0.1", _port, seat.secret});
+          seat.accepted = true;  // judged by its own lines, not by a first state
           continue;
         }
         auto rules = provider.Get("carrom", "carrom", 1);
-        rules->Initialize("{}", "carrom", wave[static_cast<size_t>(i)]->session);
-        seat.container = rules->CreateClient(wave[static_cast<size_t>(i)]->session, seat.player, *seat.network, {"127.0.0.1", _port});
+        rules->Initialize("{}", "carrom", m.session);
+        seat.container = rules->CreateClient(m.session, seat.player, *seat.network, {"127.0.0.1", _port, seat.secret});
+        if (++arrived % kArrivalsPerFrame == 0) Frame();
       }
     }
-    wave.resize(static_cast<size_t>(count));
-    for (auto& m : wave) _matches.push_back(std::move(m));
+    for (auto& m : _matches) m->concedeAt = Now() + seconds * std::uniform_real_distribution<double>(0.4, 0.75)(_random);
     if (hostile) Hostile();
     Pump([&] { return _backend.RequestCount("api/games_meta/finish") - finishesBefore >= count; }, seconds + 30);
     // The grace time and one more poll, then the wave's clients go.
     Pump([] { return false; }, 4);
     for (auto& m : _matches)
       for (auto& seat : m->seats) {
+        if (!seat.accepted) ++_neverConnected;
         if (seat.container) seat.container->Dispose();
         if (seat.raw) seat.raw->Dispose();
         _clientBytes.push_back(seat.network->ReceivedBytes() + seat.network->SentBytes());
@@ -348,8 +372,11 @@ class Load {
       _probes.push_back(std::move(p));
     };
     forge(GameGuid::New(), live->seats[0].player, DisconnectReason::Unauthorised);
+    // The session's GUID alone no longer takes a seat that has a secret.
+    forge(live->session, live->seats[0].player, DisconnectReason::Unauthorised);
     forge(live->session, GameGuid::New(), DisconnectReason::UnknownClient);
-    forge(live->session, live->seats[0].player, DisconnectReason::AlreadyConnected);
+    forge(live->seats[0].secret, live->seats[0].player, DisconnectReason::AlreadyConnected);
+    // A flood from one address: a few wait at once, the others are turned away as busy.
     for (int i = 0; i < 40; ++i) forge(GameGuid::New(), GameGuid::New(), DisconnectReason::UnknownClient);
     // A live player's client sends a hit that is not a number and an emoji far past its size.
     auto* c = static_cast<CarromGameContainer*>(live->seats[0].container.get());
@@ -372,8 +399,12 @@ class Load {
   }
 
   void CheckProbes() {
-    for (auto& p : _probes)
-      if (!p->ended || p->connection.LastDisconnectReason() != p->expected) ++_wrongRefusals;
+    for (auto& p : _probes) {
+      const DisconnectReason reason = p->connection.LastDisconnectReason();
+      // Players arriving meanwhile from the same address may keep it busy: that is a reason too.
+      const bool busy = reason == DisconnectReason::Busy;
+      if (!p->ended || (reason != p->expected && !busy)) ++_wrongRefusals;
+    }
     _probes.clear();
   }
 
@@ -393,13 +424,15 @@ class Load {
   int _wrongRefusals = 0;
   int _relayedEmojis = 0;
   bool _hostileEmojiSent = false;
+  int _neverConnected = 0;
   int _pollsAtEnd = 0;
+  static constexpr int kArrivalsPerFrame = 2;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int sessions = 100;
+  int sessions = 1000;
   double seconds = 150;
   bool check = false;
   for (int i = 1; i < argc; ++i) {

@@ -1,7 +1,9 @@
 #pragma once
 // The game backend as a game server meets it (a dedicated server or the app's in-process one):
 //   api/games_meta/startup     success
-//   api/games_meta/getStatus   success with the sessions offered since the last poll ("gameData")
+//   api/games_meta/getStatus   success with the sessions offered since the last poll ("gameData");
+//                              a stopping server (its limit reported as 0) is handed none, and
+//                              they wait for the next server's poll
 //   api/games_meta/finish      success; each call is kept (the request log holds the body)
 //   api/games_meta/gameAction  success; likewise
 //   api/games_meta/offer       (the sandbox's own) queues the session record in the body for the
@@ -38,6 +40,15 @@ struct SessionPlayer {
   unsigned long long uid = 0;
   std::string botPreset;
 };
+// Issues a secret to each human seat of a session record (in the server's player list) and gives
+// the record's client its own (clientData.playerSecret).
+void IssueSeatSecrets(nlohmann::json& session);
+// The record as a client of a session hosted elsewhere receives it: without the pass and without
+// any seat's secret but its own.
+nlohmann::json ClientCopyOfSession(nlohmann::json session);
+// The secret issued to a seat; empty when none.
+std::string SeatSecretOf(const nlohmann::json& session, const std::string& playerGuid);
+
 nlohmann::json MakeGameSession(const std::string& sessionGuid, const std::string& guidPass, const std::string& gameType,
                                const std::string& modeType, int gameVersion, const std::string& rulesSettings,
                                const std::string& serverIp, int serverPort, const std::string& clientPlayerGuid,

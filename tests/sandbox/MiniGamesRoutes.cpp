@@ -131,7 +131,12 @@ json MiniGamesWorld::MatchedWithBot(const std::string& modeType) {
   }
   json session = MakeGameSession(lastSessionGuid, NewGuidText(), "carrom", modeType, 1, rulesSettings, dedicated ? serverIp : "127.0.0.1",
                                  lastPort, lastPlayerGuid, seats);
-  if (dedicated) dedicated->Offer(session);
+  IssueSeatSecrets(session);
+  if (dedicated) {
+    dedicated->Offer(session);
+    // The pass is the game server's; the other seats' secrets are theirs.
+    session = ClientCopyOfSession(std::move(session));
+  }
   // The match's voice channel between the two players.
   if (voiceChannel)
     session["clientData"]["voiceData"] = {{"token", "voice-" + lastSessionGuid},

@@ -1,19 +1,15 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Guarded.h"
+#include "engine/loop/GuiHooks.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
-#ifdef VORL_HAS_WEBENGINE
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
-#endif
 #include <exception>
 #include <memory>
 #include <string>
@@ -25,7 +21,6 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
-#include "engine/ui/Input.h"
 
 namespace engine {
 namespace {
@@ -147,29 +142,25 @@ void Engine::ResetForTests() {
   Scene::ResetForTests();
   Routines::StopAll();
   Time::Reset();
-  Input::ResetForTests();
+  if (detail::Gui().resetForTests) detail::Gui().resetForTests();
 }
 
+namespace detail {
+GuiHooks& Gui() {
+  static GuiHooks hooks;
+  return hooks;
+}
+}  // namespace detail
+
 Application::Application(int& argc, char** argv, bool gui) {
-  // Mesa's GL drivers (llvmpipe under Xvfb and on machines without a GPU, and the open drivers of
-  // most Linux GPUs) can run their side of the GL calls on a thread of their own: the vertex
-  // processing, triangle setup and buffer copies of a drawn frame then leave the main thread,
-  // which only queues the calls. Read when the display's GL is first set up, so before the
-  // application object; a value the player or the system set stays, and other drivers ignore it.
-  if (gui && !std::getenv("mesa_glthread")) setenv("mesa_glthread", "true", 1);
-#ifdef VORL_HAS_WEBENGINE
-  if (gui) {
-    // The browser engine refuses to start its page processes as root (containers, CI) unless
-    // their sandbox is off; a normal user keeps it.
-    if (geteuid() == 0 && !std::getenv("QTWEBENGINE_DISABLE_SANDBOX")) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-    // Has to come before the application object; the browser processes start only with a page.
-    QtWebEngineQuick::initialize();
-  }
-#endif
-  if (gui)
-    L().app = std::make_unique<QGuiApplication>(argc, argv);
-  else
-    L().app = std::make_unique<QCoreApplication>(argc, argv);
+  if (gui && !detail::Gui().makeApplication)
+    Log::Write(LogLevel::Error, "[Application] A graphical application was asked for, but the program does not link "
+                                "the engine's graphical part: it runs without a display");
+  // The application object comes before the loop's state: what Qt sets up with it outlives the
+  // state at exit, when the state (holding the application) goes first.
+  std::unique_ptr<QCoreApplication> app(gui && detail::Gui().makeApplication ? detail::Gui().makeApplication(argc, argv)
+                                                                             : new QCoreApplication(argc, argv));
+  L().app = std::move(app);
   QCoreApplication::setApplicationName("vorlroom");
   QCoreApplication::setOrganizationName("vorlroom");
 }
@@ -224,43 +215,20 @@ void Application::Quit(int code) {
 
 bool Application::Exists() { return QCoreApplication::instance() != nullptr; }
 
-bool Application::HasDisplay() {
-  auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!gui) return false;
-  return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
-}
+bool Application::HasDisplay() { return detail::Gui().hasDisplay && detail::Gui().hasDisplay(); }
 
 }  // namespace engine
 
-// ---- The platform's application state
+// ---- The platform's application state: the graphical part follows it
 
 namespace engine {
-namespace {
-QMetaObject::Connection& PlatformConnection() {
-  static QMetaObject::Connection connection;
-  return connection;
-}
-}  // namespace
-
-// Hidden and suspended are the background; an inactive app (a system dialog over it, a desktop
-// window without focus) still runs in front, so it changes nothing.
 void ApplicationState::FollowPlatform() {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!app || PlatformConnection()) return;
-  PlatformConnection() = QObject::connect(app, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
-    switch (state) {
-      case Qt::ApplicationActive: NotifyPause(false); break;
-      case Qt::ApplicationHidden:
-      case Qt::ApplicationSuspended: NotifyPause(true); break;
-      case Qt::ApplicationInactive: break;
-    }
-  });
+  if (detail::Gui().followPlatform) detail::Gui().followPlatform();
 }
 
 void ApplicationState::StopFollowingPlatform() {
-  if (PlatformConnection()) QObject::disconnect(PlatformConnection());
-  PlatformConnection() = {};
+  if (detail::Gui().stopFollowingPlatform) detail::Gui().stopFollowingPlatform();
 }
 
-bool ApplicationState::followsPlatform() { return static_cast<bool>(PlatformConnection()); }
+bool ApplicationState::followsPlatform() { return detail::Gui().followsPlatform && detail::Gui().followsPlatform(); }
 }  // namespace engine

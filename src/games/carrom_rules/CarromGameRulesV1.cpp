@@ -138,8 +138,9 @@ void CarromGameRulesV1::OnPlaceStrikerRequest(const Session::GameGuid& player, c
   if (!IsPlayableShift(message.LocalPositionOnLine)) return;
   const auto index = GetPlayerIndex(player);
   if (!index || *index != static_cast<int>(_gameStatus.Value)) return;
+  // A dragging player sends a place every frame: the tick's own state carries the last one to
+  // everybody, where a state for each would flood every player's reliable channel.
   PlaceStriker(static_cast<PlayerSide>(*index), message.LocalPositionOnLine);
-  RequestStateSyncNow();
 }
 
 bool CarromGameRulesV1::PlaceStriker(PlayerSide side, float shift) {

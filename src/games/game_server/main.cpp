@@ -1,11 +1,16 @@
 // The dedicated game server: hosts the sessions the game backend offers, up to its limit, and
-// reports their results. Headless; ends on SIGTERM or SIGINT.
+// reports their results. Headless.
 //
-//   vorl_game_server --backend http://127.0.0.1:8080/ --serverPort 6345 [--serverIp ADDRESS]
-//                    [--serverName NAME] [--sessionsLimit N]
+//   vorl_game_server --backend URL --serverIp ADDRESS [--serverPort PORT] [--announcedPort PORT]
+//                    [--serverName NAME] [--sessionsLimit N] [--healthPort PORT]
+//                    [--drainSeconds N] [--localTest]
 //
-// Options not given come from the server's stored settings (preferences in its data folder:
-// $VORL_DATA_DIR, else ~/.local/share/vorlroom-game-server), then from the defaults.
+// Every option may come from its environment variable instead (VORL_SERVER_IP for --serverIp,
+// VORL_LOCAL_TEST=1 for --localTest), then from the server's stored settings (preferences in its
+// data folder: $VORL_DATA_DIR, else ~/.local/share/vorlroom-game-server), then from the defaults.
+// Wrong options end it with status 2, a port it cannot bind with 3, before anything is announced.
+// The first SIGTERM or SIGINT drains it (no more sessions; the running ones end within
+// --drainSeconds, their results posted; then status 0); a second one ends it at once.
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -22,7 +27,11 @@ namespace {
 
 volatile std::sig_atomic_t gStop = 0;
 
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int signal) {
+  gStop = 1;
+  // The next one ends the process at once (the default action).
+  std::signal(signal, SIG_DFL);
+}
 
 }  // namespace
 
@@ -38,13 +47,13 @@ int main(int argc, char** argv) {
   Vorl::Session::GameRulesProvider rules(Vorl::Carrom::GameRulesTable());
   auto* root = engine::SceneObject::Create("ServerEnterPoint");
   root->keepAcrossLoads = true;
-  root->MakeComponent<Vorl::Session::ServerEnterPoint>(std::move(rules), std::move(args));
-  engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [] {
+  auto* server = root->MakeComponent<Vorl::Session::ServerEnterPoint>(std::move(rules), std::move(args));
+  engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [server] {
     if (gStop == 1) {
       gStop = 2;
-      engine::Log::Write(engine::LogLevel::Warning, "[ServerEnterPoint] Stopping");
-      engine::Application::Quit(0);
+      server->Drain();
     }
+    if (const auto code = server->ExitCode()) engine::Application::Quit(*code);
   });
   const int code = app.Run();
   engine::SceneObject::Destroy(root);

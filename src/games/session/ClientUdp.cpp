@@ -23,6 +23,7 @@ const char* DisconnectReasonName(DisconnectReason reason) {
     case DisconnectReason::AlreadyConnected: return "AlreadyConnected";
     case DisconnectReason::NoPayload: return "NoPayload";
     case DisconnectReason::Stopping: return "Stopping";
+    case DisconnectReason::Busy: return "Busy";
     case DisconnectReason::Timeout: return "Timeout";
     case DisconnectReason::Refused: return "Refused";
   }
@@ -117,7 +118,7 @@ void ClientUdpConnection::Connect(const GameGuid& accessGuid, const GameGuid& cl
   auto& net = _network.impl();
   _endPoint = serverEndPoint.host + ":" + std::to_string(serverEndPoint.port);
   _clientGuid = clientGuid;
-  _accessGuid = accessGuid;
+  _accessGuid = serverEndPoint.seatSecret.IsEmpty() ? accessGuid : serverEndPoint.seatSecret;
   Info("[ClientUdpNetwork] Start connecting to: " + _endPoint);
   // Whoever held the network before gives it up: it serves one connection at a time.
   if (net.current && net.current != this) net.current->Dispose();

@@ -22,6 +22,7 @@ enum class DisconnectReason : uint32_t {
   AlreadyConnected = 5,  // the player has a live connection
   NoPayload = 6,         // no connect payload within the wait
   Stopping = 7,          // the server is stopping
+  Busy = 8,              // too many connects from the address wait for their payload
   Timeout = 100,         // the connection was lost (no code from the server)
   Refused = 101,         // the address could not be reached or was not allowed
 };

@@ -1,13 +1,20 @@
 #include "games/session/GameProtocol.h"
 
 #include "engine/device/Log.h"
+#include "games/session/LimitedLog.h"
 
 namespace Vorl::Session {
 
 namespace {
 
 void LogError(const std::string& text) { engine::Log::Write(engine::LogLevel::Error, text); }
-void LogWarning(const std::string& text) { engine::Log::Write(engine::LogLevel::Warning, text); }
+
+// A peer sends broken packets at will: their lines are limited, process-wide (one server runs
+// many sessions, each with its own protocol).
+void LogDroppedPacket(const std::string& text) {
+  static LimitedLog log("[BaseGameProtocol]", " more packets dropped");
+  log.Write(engine::LogLevel::Warning, text);
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool IsUtf8(const std::string& s) {
@@ -215,15 +222,15 @@ bool BaseGameProtocol::Handle(bool server, const GameGuid* player, ByteReader& r
   auto from = [&] { return server ? "player " + player->LogHash() : std::string("server"); };
   const uint16_t id = reader.GetUShort();
   if (reader.Failed()) {
-    LogWarning("[" + ClassName() + "] Got a packet too short for a type id from " + from());
+    LogDroppedPacket("[" + ClassName() + "] Got a packet too short for a type id from " + from());
     return false;
   }
   auto type = _typeConstructors.find(id);
   if (type == _typeConstructors.end()) {
     if (server)
-      LogWarning("[" + ClassName() + "] Got unknown packet type id " + std::to_string(id) + " from " + from());
+      LogDroppedPacket("[" + ClassName() + "] Got unknown packet type id " + std::to_string(id) + " from " + from());
     else
-      LogWarning("[" + ClassName() + "] Got unknown packet type id " + std::to_string(id) + " from server");
+      LogDroppedPacket("[" + ClassName() + "] Got unknown packet type id " + std::to_string(id) + " from server");
     return false;
   }
   auto& subs = server ? _serverSubscription : _clientSubscription;
@@ -233,12 +240,12 @@ bool BaseGameProtocol::Handle(bool server, const GameGuid* player, ByteReader& r
   if (!message) return false;
   const int fixed = message->FixedPayloadSize();
   if (fixed >= 0 && reader.Remaining() != static_cast<size_t>(fixed)) {
-    LogWarning("[" + ClassName() + "] Dropped " + type->second.name + " of " + std::to_string(reader.Remaining()) +
+    LogDroppedPacket("[" + ClassName() + "] Dropped " + type->second.name + " of " + std::to_string(reader.Remaining()) +
                " bytes from " + from() + ": it takes " + std::to_string(fixed));
     return false;
   }
   if (!message->Deserialize(reader) || reader.Failed() || !reader.AtEnd()) {
-    LogWarning("[" + ClassName() + "] Dropped a malformed " + type->second.name + " from " + from());
+    LogDroppedPacket("[" + ClassName() + "] Dropped a malformed " + type->second.name + " from " + from());
     return false;
   }
   sub->second->Invoke(player ? *player : GameGuid{}, *message);

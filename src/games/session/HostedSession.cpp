@@ -49,11 +49,25 @@ std::optional<HostedSessionPlan> PlanHostedSession(const MiniGameSessionData& se
       LogError(where + "The session '" + sessionInfo.sessionGuid + "' names a player twice");
       return std::nullopt;
     }
+    if (!player.isBot && !player.secret.empty()) {
+      const auto secret = GameGuid::Parse(player.secret);
+      if (!secret) {
+        LogError(where + "The session '" + sessionInfo.sessionGuid + "' has a seat secret that is not a GUID");
+        return std::nullopt;
+      }
+      plan.secrets[*guid] = *secret;
+    }
     (player.isBot ? plan.bots : plan.humans).push_back(*guid);
     plan.userIds[*guid] = player.uid;
     if (player.isBot && !IsBlank(player.botPreset)) plan.botPresets[*guid] = player.botPreset;
   }
   return plan;
+}
+
+std::unique_ptr<ServerUdpSession> MakeUdpSession(HostedSessionPlan& plan) {
+  auto session = std::make_unique<ServerUdpSession>(plan.sessionGuid, plan.pass, std::move(plan.humans), std::move(plan.bots));
+  session->SetSeatSecrets(std::move(plan.secrets));
+  return session;
 }
 
 MiniGameActionRequest ActionRequestOf(const CarromStats& stats, const std::string& gameType) {

@@ -90,7 +90,15 @@ ClientGameContainer* LocalEnterPoint::RequestNewSession(const MiniGameSessionDat
     return nullptr;
   }
   _clientNetwork = std::make_unique<ClientUdpNetwork>();
-  const ServerEndPoint endPoint{sessionInfo.clientData->serverIp, sessionInfo.clientData->serverPort};
+  ServerEndPoint endPoint{sessionInfo.clientData->serverIp, sessionInfo.clientData->serverPort};
+  if (!sessionInfo.clientData->playerSecret.empty()) {
+    const auto secret = GameGuid::Parse(sessionInfo.clientData->playerSecret);
+    if (!secret) {
+      Fail("[LocalEnterPoint] The session '" + sessionInfo.sessionGuid + "' has a seat secret that is not a GUID");
+      return nullptr;
+    }
+    endPoint.seatSecret = *secret;
+  }
   _clientGameContainer = clientRules->CreateClient(*accessGuid, *clientGuid, *_clientNetwork, endPoint);
   if (!_clientGameContainer) {
     Fail("[LocalEnterPoint] The rules '" + sessionInfo.gameType + "' made no client for session '" + sessionInfo.sessionGuid + "'");
@@ -135,8 +143,7 @@ bool LocalEnterPoint::CreateLocalServer(const MiniGameSessionData& sessionInfo, 
     _serverNetwork = std::move(network);
     _resource = std::make_unique<ServerUdpResource>(*_serverNetwork);
   }
-  _localSessions.push_back(
-      std::make_unique<ServerUdpSession>(sessionGuid, plan->pass, std::move(plan->humans), std::move(plan->bots)));
+  _localSessions.push_back(MakeUdpSession(*plan));
   ServerUdpSession& session = *_localSessions.back();
   _resource->AddSession(session);
   auto container = std::make_unique<ServerGameContainer>(session, std::move(rules), std::move(plan->userIds),

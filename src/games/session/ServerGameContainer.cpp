@@ -198,6 +198,22 @@ void ServerGameDriver::Stop() {
   while (!_finished.empty()) _finished.pop();
 }
 
+void ServerGameDriver::Abort(const DoneHandler& aborted) {
+  for (auto& group : _allGroups) {
+    for (auto& c : group->Finished) {
+      if (_doneHandler) _doneHandler(*c);
+      c->Dispose();
+    }
+    for (auto& c : group->Containers) {
+      if (aborted) aborted(*c);
+      c->Dispose();
+    }
+    group->Finished.clear();
+    group->Containers.clear();
+  }
+  while (!_finished.empty()) _finished.pop();
+}
+
 int ServerGameDriver::RunningCount() const {
   int n = 0;
   for (const auto& g : _allGroups) n += static_cast<int>(g->Containers.size());

@@ -90,6 +90,9 @@ class ServerGameDriver {
   void Add(std::unique_ptr<ServerGameContainer> container);
   void Update();
   void Stop();
+  // Ends every container now (a stopping server's deadline): those in their grace time go to the
+  // done handler, those still running to `aborted`; then each is disposed.
+  void Abort(const DoneHandler& aborted);
   int RunningCount() const;
   int FinishedCount() const;
   // The most a group's tick came after its due time, in seconds, over the driver's life.

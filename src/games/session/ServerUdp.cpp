@@ -6,6 +6,7 @@
 
 #include "engine/device/Log.h"
 #include "engine/loop/Time.h"
+#include "games/session/GameRules.h"
 #include "games/session/UdpWire.h"
 
 namespace Vorl::Session {
@@ -34,6 +35,7 @@ struct ServerUdpNetwork::Impl {
   };
   ENetHost* host = nullptr;
   int port = -1;
+  int slots = 0;
   PeerId nextId = 1;
   std::unordered_map<PeerId, Entry> peers;
   std::unordered_map<uint32_t, int> refusals;
@@ -47,9 +49,30 @@ struct ServerUdpNetwork::Impl {
     e.closing = true;
     enet_peer_disconnect(e.peer, static_cast<enet_uint32>(reason));
   }
+  // A refusal that frees the slot at once: the peer may never answer a graceful disconnect (a
+  // silent one), and the slot would wait out its time-out.
+  void Drop(PeerId id, DisconnectReason reason) {
+    auto it = peers.find(id);
+    if (it == peers.end()) return;
+    ++refusals[static_cast<uint32_t>(reason)];
+    it->second.peer->data = nullptr;
+    enet_peer_disconnect_now(it->second.peer, static_cast<enet_uint32>(reason));
+    peers.erase(it);
+  }
+  int PendingFrom(const ENetAddress& address) const {
+    int n = 0;
+    for (const auto& [id, e] : peers)
+      if (!e.accepted && !e.closing && e.peer->address.host == address.host) ++n;
+    return n;
+  }
 };
 
-ServerUdpNetwork::ServerUdpNetwork(int port, const std::string& bindHost) : _impl(std::make_unique<Impl>()) {
+int PeerSlotsFor(uint32_t sessionsLimit) {
+  const uint64_t players = static_cast<uint64_t>(sessionsLimit) * BaseGameRules::kMaxPlayers + Udp::kPeerSlotMargin;
+  return static_cast<int>(std::min<uint64_t>(players, Udp::kMaxPeerSlots));
+}
+
+ServerUdpNetwork::ServerUdpNetwork(int port, const std::string& bindHost, int peerSlots) : _impl(std::make_unique<Impl>()) {
   Udp::Acquire();
   ENetAddress address{};
   if (!Udp::IsNumericIpv4(bindHost.c_str()) || enet_address_set_host_ip(&address, bindHost.c_str()) != 0 || port < 0 ||
@@ -58,7 +81,8 @@ ServerUdpNetwork::ServerUdpNetwork(int port, const std::string& bindHost) : _imp
     return;
   }
   address.port = static_cast<enet_uint16>(port);
-  _impl->host = enet_host_create(&address, 4095, Udp::kChannelCount, 0, 0);
+  _impl->slots = std::clamp(peerSlots, 1, Udp::kMaxPeerSlots);
+  _impl->host = enet_host_create(&address, static_cast<size_t>(_impl->slots), Udp::kChannelCount, 0, 0);
   if (!_impl->host) {
     Log(engine::LogLevel::Error, "[ServerUdpNetwork] Could not listen on " + bindHost + ":" + std::to_string(port));
     return;
@@ -96,21 +120,27 @@ void ServerUdpNetwork::Flush() {
 void ServerUdpNetwork::Process() {
   if (!_impl->host) return;
   const double now = engine::Time::realtimeSinceStartup();
+  std::vector<PeerId> silent;
   for (auto& [id, e] : _impl->peers)
-    if (!e.accepted && !e.closing && now > e.deadline) _impl->Refuse(e, DisconnectReason::NoPayload);
+    if (!e.accepted && !e.closing && now > e.deadline) silent.push_back(id);
+  for (PeerId id : silent) _impl->Drop(id, DisconnectReason::NoPayload);
   Udp::SyncClock();
   ENetEvent event;
   while (_impl->host && enet_host_service(_impl->host, &event, 0) > 0) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         const PeerId id = _impl->nextId++;
+        const bool crowded = _impl->PendingFrom(event.peer->address) >= Udp::kMaxPendingPerAddress;
         event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
         Udp::ConfigurePeer(event.peer);
         Impl::Entry& e = _impl->peers[id];
         e.peer = event.peer;
         e.deadline = now + Udp::kPayloadWaitSeconds;
         e.endPoint = EndPointText(event.peer->address);
-        if (event.data != Udp::kConnectData) _impl->Refuse(e, DisconnectReason::BadVersion);
+        if (crowded)
+          _impl->Drop(id, DisconnectReason::Busy);
+        else if (event.data != Udp::kConnectData)
+          _impl->Refuse(e, DisconnectReason::BadVersion);
         break;
       }
       case ENET_EVENT_TYPE_RECEIVE: {
@@ -196,6 +226,8 @@ int ServerUdpNetwork::PendingCount() const {
                                         [](const auto& p) { return !p.second.accepted; }));
 }
 
+int ServerUdpNetwork::PeerSlots() const { return _impl->slots; }
+
 int ServerUdpNetwork::ConnectedCount() const {
   return static_cast<int>(std::count_if(_impl->peers.begin(), _impl->peers.end(),
                                         [](const auto& p) { return p.second.accepted && !p.second.closing; }));
@@ -222,8 +254,14 @@ ServerUdpSession::ServerUdpSession(const GameGuid& sessionGuid, const GameGuid& 
   _allPlayers.insert(_allPlayers.end(), _botPlayers.begin(), _botPlayers.end());
 }
 
+bool ServerUdpSession::IsUnprotected() const {
+  return std::any_of(_realPlayers.begin(), _realPlayers.end(), [this](const GameGuid& g) { return _secrets.count(g) == 0; });
+}
+
 bool ServerUdpSession::IsAuthorized(const GameGuid& playerGuid, const GameGuid& accessGuid) const {
-  return accessGuid == _sessionGuid && std::find(_realPlayers.begin(), _realPlayers.end(), playerGuid) != _realPlayers.end();
+  if (std::find(_realPlayers.begin(), _realPlayers.end(), playerGuid) == _realPlayers.end()) return false;
+  auto secret = _secrets.find(playerGuid);
+  return accessGuid == (secret != _secrets.end() ? secret->second : _sessionGuid);
 }
 
 void ServerUdpSession::OnConnect(const GameGuid& player, std::unique_ptr<IConnectionWriter> writer) {
@@ -287,23 +325,7 @@ void ServerUdpResource::Dispose() {
   _playersToSessions.clear();
 }
 
-void ServerUdpResource::LogDecline(const std::string& text) {
-  const double now = engine::Time::realtimeSinceStartup();
-  if (_declineWindowStart < 0 || now - _declineWindowStart >= 1.0) {
-    if (_declinesSuppressed > 0)
-      Log(engine::LogLevel::Warning, "[ServerUdpResource] " + std::to_string(_declinesSuppressed) +
-                                         " more connection attempts declined");
-    _declineWindowStart = now;
-    _declinesInWindow = 0;
-    _declinesSuppressed = 0;
-  }
-  if (_declinesInWindow < 5) {
-    ++_declinesInWindow;
-    Log(engine::LogLevel::Warning, text);
-  } else {
-    ++_declinesSuppressed;
-  }
-}
+void ServerUdpResource::LogDecline(const std::string& text) { _declines.Write(engine::LogLevel::Warning, text); }
 
 DisconnectReason ServerUdpResource::Admit(const ConnectRequest& request) {
   // Every request: at debug level, as a flood of them must not flood the log.

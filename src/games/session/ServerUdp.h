@@ -11,6 +11,7 @@
 #include "games/session/ClientUdp.h"
 #include "games/session/GameGuid.h"
 #include "games/session/GameProtocol.h"
+#include "games/session/LimitedLog.h"
 
 namespace Vorl::Session {
 
@@ -31,8 +32,9 @@ struct ConnectRequest {
 // frame.
 class ServerUdpNetwork {
  public:
-  // Listens on bindHost (numeric IPv4) and port; port 0 takes any free one.
-  ServerUdpNetwork(int port, const std::string& bindHost = "127.0.0.1");
+  // Listens on bindHost (numeric IPv4) and port; port 0 takes any free one. peerSlots: the
+  // connections it holds at once, pending ones included (at most the transport's 4,095).
+  ServerUdpNetwork(int port, const std::string& bindHost = "127.0.0.1", int peerSlots = 4095);
   ~ServerUdpNetwork();
   ServerUdpNetwork(const ServerUdpNetwork&) = delete;
   ServerUdpNetwork& operator=(const ServerUdpNetwork&) = delete;
@@ -56,6 +58,7 @@ class ServerUdpNetwork {
   bool IsConnected(PeerId peer) const;
   std::string EndPointOf(PeerId peer) const;
   int PendingCount() const;
+  int PeerSlots() const;
   int ConnectedCount() const;
   // Refusals so far by reason (every one, whether its log line was written or not).
   int RefusalCount(DisconnectReason reason) const;
@@ -65,6 +68,10 @@ class ServerUdpNetwork {
  private:
   std::unique_ptr<Impl> _impl;
 };
+
+// The peer slots of a server hosting up to `sessionsLimit` sessions: every player of every one at
+// once, and a margin.
+int PeerSlotsFor(uint32_t sessionsLimit);
 
 // Where a session sends to one player's connection.
 class IConnectionWriter {
@@ -92,6 +99,11 @@ class ServerUdpSession {
   ServerUdpSession(const GameGuid& sessionGuid, const GameGuid& sessionPass, std::vector<GameGuid> realPlayers,
                    std::vector<GameGuid> botPlayers);
 
+  // The seat secrets the backend issued: a human with one is admitted only with it as the access
+  // GUID; one without is admitted with the session's GUID (a backend that issues none).
+  void SetSeatSecrets(std::unordered_map<GameGuid, GameGuid, GameGuidHash> secrets) { _secrets = std::move(secrets); }
+  // True when some human's seat has no secret: whoever learns the session's GUID may take it.
+  bool IsUnprotected() const;
   bool IsAuthorized(const GameGuid& playerGuid, const GameGuid& accessGuid) const;
   bool IsConnected(const GameGuid& player) const { return _connected.count(player) != 0; }
   void OnConnect(const GameGuid& player, std::unique_ptr<IConnectionWriter> writer);
@@ -118,6 +130,7 @@ class ServerUdpSession {
   std::vector<GameGuid> _realPlayers;
   std::vector<GameGuid> _botPlayers;
   std::vector<GameGuid> _allPlayers;
+  std::unordered_map<GameGuid, GameGuid, GameGuidHash> _secrets;
   std::unordered_map<GameGuid, std::unique_ptr<IConnectionWriter>, GameGuidHash> _connected;
   std::function<void(const GameGuid&, ByteReader&)> _handler;
 };
@@ -157,9 +170,7 @@ class ServerUdpResource final : public ISessionsHolder {
   int _tokens[3] = {0, 0, 0};
   bool _disposed = false;
   // Declines are logged at most a few a second; the rest are counted.
-  double _declineWindowStart = -1.0;
-  int _declinesInWindow = 0;
-  int _declinesSuppressed = 0;
+  LimitedLog _declines{"[ServerUdpResource]", " more connection attempts declined"};
 };
 
 }  // namespace Vorl::Session

@@ -77,7 +77,7 @@ uint32_t PacketFlagsOf(DeliveryMethod delivery) {
 void ConfigureHost(ENetHost* host, bool server) {
   host->maximumPacketSize = kMaxPacketBytes;
   host->maximumWaitingData = kMaxWaitingData;
-  host->duplicatePeers = kMaxDuplicatePeers;
+  host->duplicatePeers = server ? kMaxPeerSlots : kMaxDuplicatePeers;
   host->intercept = server ? &InterceptServer : &InterceptClient;
 }
 

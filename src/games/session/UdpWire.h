@@ -40,8 +40,16 @@ inline constexpr uint8_t kAcceptByte = 1;
 inline constexpr size_t kChannelCount = kDeliveryMethodCount;
 inline constexpr size_t kMaxPacketBytes = 1024;
 inline constexpr size_t kMaxWaitingData = 64 * 1024;
-// Connections from one address a server keeps at once (pending ones included).
+// Connections from one address a client keeps at once.
 inline constexpr size_t kMaxDuplicatePeers = 256;
+// Connects from one address that may wait for their payload at once; more are refused (Busy), so
+// a few addresses cannot hold every slot pending. Admitted players from one address are not
+// limited (players behind one carrier's address share it): a server's slots are its only bound.
+inline constexpr int kMaxPendingPerAddress = 4;
+// The transport's most peer slots, and the margin a server keeps above its players (connects
+// being refused, a dropped player's new connect).
+inline constexpr int kMaxPeerSlots = 4095;
+inline constexpr int kPeerSlotMargin = 64;
 inline constexpr uint32_t kDisconnectTimeoutMs = 2000;
 inline constexpr uint32_t kPingIntervalMs = 500;
 // How long a server waits for the connect payload.

@@ -34,10 +34,13 @@ struct MiniGameClientData {
   std::string serverIp;  // "127.0.0.1": the app hosts the session itself
   int32_t serverPort = 0;
   std::string playerGuid;
+  // This player's own seat secret (a GUID text) when the backend issued one: the game server
+  // admits the seat only with it. Empty from a backend that issues none.
+  std::string playerSecret;
   std::shared_ptr<VoiceChannelInfo> voiceData;
 };
 VORL_RECORD(MiniGameClientData, VORL_FIELD(serverIp), VORL_FIELD(serverPort), VORL_FIELD(playerGuid),
-            VORL_FIELD(voiceData))
+            VORL_FIELD(playerSecret), VORL_FIELD(voiceData))
 
 // One participant of a session.
 struct MiniGamePlayerData {
@@ -47,11 +50,14 @@ struct MiniGamePlayerData {
   std::string botPreset;
   int32_t rating = 0;
   int32_t tokens = 0;
+  // The seat's secret, in the hosting server's copy only (a client's list never holds one).
+  std::string secret;
 };
 VORL_RECORD(MiniGamePlayerData, VORL_FIELD(uid), VORL_FIELD(playerId), VORL_FIELD(isBot), VORL_FIELD(botPreset),
-            VORL_FIELD(rating), VORL_FIELD(tokens))
+            VORL_FIELD(rating), VORL_FIELD(tokens), VORL_FIELD(secret))
 
-// What the hosting server needs (clients read the player list too).
+// What the hosting server needs (clients read the player list too; a client of a session it does
+// not host gets neither the pass nor any seat's secret).
 struct MiniGameServerData {
   std::string guidPass;
   std::vector<MiniGamePlayerData> players;

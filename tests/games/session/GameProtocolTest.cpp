@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionTestRules.h"
+#include "games/session/LimitedLog.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -129,6 +130,29 @@ TEST(GameProtocol, PacketsOfTheWrongShapeReachNoHandler) {
     FeedServer(pair.server, c.bytes);
     EXPECT_EQ(reached - before, c.reaches ? 1 : 0) << c.name;
   }
+}
+
+class GameProtocolLog : public vorltest::EngineTest {};
+
+// A peer that sends nothing but broken packets writes a few lines a second, then one count.
+TEST_F(GameProtocolLog, AFloodOfBrokenPacketsWritesAFewLinesASecondAndACount) {
+  ProtocolPair pair;
+  pair.server.SubscribeServer<PokeMessage>([](const GameGuid&, const PokeMessage&) {});
+  Step(120);
+  vorltest::LogCapture log;
+  auto dropped = [&] {
+    int n = 0;
+    for (const auto& line : log.Lines(engine::LogLevel::Warning)) n += line.find("Got unknown packet type id") != std::string::npos;
+    return n;
+  };
+  for (int i = 0; i < 200; ++i) FeedServer(pair.server, {99, 0, 1, 2});
+  for (int i = 0; i < 100; ++i) FeedServer(pair.server, {6});
+  EXPECT_EQ(dropped(), LimitedLog::kLinesPerSecond);
+  EXPECT_FALSE(log.Contains("too short for a type id")) << "the limit is shared by every kind of broken packet";
+  Step(61);
+  FeedServer(pair.server, {99, 0, 1, 2});
+  EXPECT_TRUE(log.Contains("[BaseGameProtocol] 295 more packets dropped"));
+  EXPECT_EQ(dropped(), LimitedLog::kLinesPerSecond + 1);
 }
 
 TEST(GameProtocol, AStateWithNothingChangedSinceTheAcknowledgementSendsNoPacket) {

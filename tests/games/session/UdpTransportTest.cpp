@@ -111,6 +111,36 @@ TEST_F(UdpTransport, AHandshakeOfTheWrongShapeEndsWithItsReason) {
   EXPECT_EQ(server.network.RefusalCount(DisconnectReason::BadPayload), 2);
 }
 
+// Connects that never send their payload: from one address only a few wait at once, and each frees
+// its slot the moment it is refused, so real players' connects still find one.
+TEST_F(UdpTransport, SilentConnectsFromOneAddressAreFewAndFreeTheirSlotsAtOnce) {
+  LoopbackServer server;
+  const auto session = GameGuid::New(), player = GameGuid::New();
+  server.AddSession(session, {player});
+  std::vector<std::unique_ptr<RawClient>> silent;
+  for (int i = 0; i < Vorl::Session::Udp::kMaxPendingPerAddress + 3; ++i) {
+    silent.push_back(std::make_unique<RawClient>());
+    silent.back()->Connect(server.network.port(), Vorl::Session::Udp::kConnectData);
+  }
+  auto pump = [&] {
+    PumpFrame(server, {});
+    for (auto& raw : silent) raw->Process({});
+  };
+  for (int i = 0; i < 30; ++i) pump();
+  EXPECT_EQ(server.network.PendingCount(), Vorl::Session::Udp::kMaxPendingPerAddress);
+  EXPECT_EQ(server.network.RefusalCount(DisconnectReason::Busy), 3);
+  int busy = 0;
+  for (auto& raw : silent) busy += raw->ended && raw->code == static_cast<uint32_t>(DisconnectReason::Busy);
+  EXPECT_EQ(busy, 3) << "the ones past the few are told why";
+  for (int i = 0; i < 60 * 2 + 10 && server.network.RefusalCount(DisconnectReason::NoPayload) == 0; ++i) pump();
+  EXPECT_EQ(server.network.RefusalCount(DisconnectReason::NoPayload), Vorl::Session::Udp::kMaxPendingPerAddress);
+  EXPECT_EQ(server.network.PendingCount(), 0) << "refused silent peers hold no slot";
+  EXPECT_EQ(server.network.ConnectedCount(), 0);
+  Attempt real;
+  real.connection.Connect(session, player, server.EndPoint());
+  EXPECT_TRUE(PumpUntil(server, {&real.network}, [&] { return real.connected; }));
+}
+
 TEST_F(UdpTransport, DatagramsWithFragmentsOrCutCommandsAreDropped) {
   using Vorl::Session::Udp::ShouldDropDatagram;
   // Peer id 0, no sent time; then one command header (command, channel, sequence).
