@@ -13,6 +13,7 @@
 #include "engine/device/Log.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Ui.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/ScreenContracts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/framework/WebPage.h"
 
 namespace Vorl::Journeys {
 namespace {
@@ -480,8 +482,10 @@ void JourneyPlayer::RunWhenever() {
     if (Now() < rule.quietUntil) continue;
     if (!rule.dialog.empty()) {
       // Only while it is the newest: the back key closes the newest dialog, so under another one
-      // it waits until the one over it has gone.
+      // it waits until the one over it has gone. A web page lies over every dialog and takes the
+      // key first, so a dialog under it waits for the page to close.
       if (NewestDialog() != rule.dialog) continue;
+      if (engine::Scene::FindFirstOfType<UI::WebPage>()) continue;
       // A dialog still opening uses the press up without closing; a press not yet taken may be
       // the one meant for it.
       if (JourneyDialogsArriving() || platform::BackKey::pendingPresses() > 0) continue;

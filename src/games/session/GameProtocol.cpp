@@ -8,6 +8,7 @@ namespace Vorl::Session {
 namespace {
 
 void LogError(const std::string& text) { engine::Log::Write(engine::LogLevel::Error, text); }
+void LogWarning(const std::string& text) { engine::Log::Write(engine::LogLevel::Warning, text); }
 
 // A peer sends broken packets at will: their lines are limited, process-wide (one server runs
 // many sessions, each with its own protocol).
