@@ -75,6 +75,16 @@ class AdvancedRelationsEndToEndTest : public StartupTest {
     auto* view = View();
     return view && view->scrollPanel()->osaList ? view->scrollPanel()->osaList->count() : -1;
   }
+  // Opens the relations screen from the lobby and finds a row of level 3 or more (null when the
+  // screen or the row is missing, a failure already recorded).
+  const auto* OpenOnARowOfLevelThree() {
+    UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
+    EXPECT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
+    const auto& items = Service().GetUserRelationsModel().relations();
+    auto found = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->GetCurrentProgressLevel() >= 3; });
+    EXPECT_NE(found, items.end());
+    return found == items.end() ? static_cast<decltype(&*found)>(nullptr) : &*found;
+  }
   int Count(const std::string& key, const std::string& value) const {
     return static_cast<int>(std::count_if(statistics->sent.begin(), statistics->sent.end(),
                                           [&](const StatisticsLog::Entry& e) { return e.key == key && e.value == value; }));
@@ -153,11 +163,8 @@ TEST_F(AdvancedRelationsEndToEndTest, TheListOpensSortsByLevelPagesOnceAndTakesA
 // twice, is sent once and becomes the pair's choice; a locked value cannot be chosen.
 TEST_F(AdvancedRelationsEndToEndTest, APairSettingIsChosenFromItsRowAndSentOnce) {
   ASSERT_NO_FATAL_FAILURE(StartWith(true));
-  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
-  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
-  const auto& items = Service().GetUserRelationsModel().relations();
-  auto found = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->GetCurrentProgressLevel() >= 3; });
-  ASSERT_NE(found, items.end());
+  const auto* found = OpenOnARowOfLevelThree();
+  ASSERT_NE(found, nullptr);
   const uint64_t partnerId = (*found)->GetProfile()->userId;
   const int partnerLevel = (*found)->GetCurrentProgressLevel();
   const std::string partnerName = (*found)->GetProfile()->firstName;
@@ -224,11 +231,8 @@ TEST_F(AdvancedRelationsEndToEndTest, APairSettingIsChosenFromItsRowAndSentOnce)
 // pressed again and the choice sent again.
 TEST_F(AdvancedRelationsEndToEndTest, ARefusedPairSettingIsToldAndCanBeSentAgain) {
   ASSERT_NO_FATAL_FAILURE(StartWith(true));
-  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
-  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
-  const auto& items = Service().GetUserRelationsModel().relations();
-  auto found = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->GetCurrentProgressLevel() >= 3; });
-  ASSERT_NE(found, items.end());
+  const auto* found = OpenOnARowOfLevelThree();
+  ASSERT_NE(found, nullptr);
   const uint64_t partnerId = (*found)->GetProfile()->userId;
   Model()->OnElementPressed(*found, Relations::ButtonType::Settings);
   ASSERT_TRUE(StepUntil([&] { return At("RelationSettingsScreen"); }, 900)) << CurrentScreen();
