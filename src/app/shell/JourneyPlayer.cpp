@@ -322,9 +322,14 @@ void JourneyPlayer::BeginStep(const Step& step) {
   if (acts) TakePicture(kLastStepPicture);
 }
 
+namespace {
+// A web page lies over every dialog: the dialogs under it neither take presses nor wait for rules.
+bool WebPageShown() { return engine::Scene::FindFirstOfType<UI::WebPage>() != nullptr; }
+}  // namespace
+
 bool JourneyPlayer::NewestIsClosedByRule() const {
   const std::string newest = NewestDialog();
-  if (newest.empty()) return false;
+  if (newest.empty() || WebPageShown()) return false;
   return std::any_of(_whenever.begin(), _whenever.end(), [&](const Whenever& rule) { return rule.dialog == newest; });
 }
 
@@ -332,6 +337,7 @@ bool JourneyPlayer::NewestIsClosedByRule() const {
 // being shown or loaded: either would take the press meant for what lies below. Such a dialog under
 // another one is no hindrance: it is closed once it is the newest again.
 bool JourneyPlayer::DialogInTheWay() const {
+  if (WebPageShown()) return false;
   if (NewestIsClosedByRule()) return true;
   auto* manager = Manager();
   return manager && (manager->isShowingDialog() || !manager->loadingDialogs().empty());
@@ -485,7 +491,7 @@ void JourneyPlayer::RunWhenever() {
       // it waits until the one over it has gone. A web page lies over every dialog and takes the
       // key first, so a dialog under it waits for the page to close.
       if (NewestDialog() != rule.dialog) continue;
-      if (engine::Scene::FindFirstOfType<UI::WebPage>()) continue;
+      if (WebPageShown()) continue;
       // A dialog still opening uses the press up without closing; a press not yet taken may be
       // the one meant for it.
       if (JourneyDialogsArriving() || platform::BackKey::pendingPresses() > 0) continue;

@@ -25,6 +25,7 @@ bool WebPage::Show(const std::string& url) {
   }
   sceneObject()->SetActive(true);
   _shown = true;
+  Update();
   if (_embeddedAllowed && engine::WebView::IsAvailable() && ShowEmbedded(url)) return true;
   if (!platform::UrlOpener::Open(url)) Logg::LogWarning("[WebPage] The browser did not open the page");
   // The page lives in the browser now, so this showing is over.
@@ -97,6 +98,11 @@ void WebPage::DestroyWebView() {
   }
   engine::SceneObject::Destroy(_webViewObject);
   _webViewObject = nullptr;
+}
+
+void WebPage::Update() {
+  if (!_shown) return;
+  if (auto* rect = engine::RectTransform::Of(sceneObject())) rect->RaiseOnTopLayer();
 }
 
 void WebPage::Hide() {

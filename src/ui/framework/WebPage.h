@@ -51,6 +51,8 @@ class WebPage : public Vorl::Utils::ValidateComponent {
 
  protected:
   void OnHidden() override { RemoveAllListeners(); }
+  // Dialogs are lifted onto the same top layer as they show: the page stays above each of them.
+  void Update() override;
 
  private:
   bool ShowEmbedded(const std::string& url);
