@@ -607,6 +607,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (spec.truthOrDareTutorialRound)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "truth_or_dare") module["parameters"]["tutorialRoundEnabled"] = true;
+  if (!spec.accountLossWarning)
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
   for (auto& module : o["modules"])
     if (std::find(spec.disabledModules.begin(), spec.disabledModules.end(), module.value("type", std::string())) !=
         spec.disabledModules.end())

@@ -38,6 +38,9 @@ struct OptionsWorldSpec {
   // Modules the snapshot sends switched off ("enabled" false), e.g. "dating" for a world whose
   // player meets the tutorial room.
   std::vector<std::string> disabledModules;
+  // The "auth" module warns that the account may be lost (a device account's, with no password):
+  // its accounts page then offers to link an account in place of logging out.
+  bool accountLossWarning = true;
   // The player's padawans: with any, the player is a master and the "masters" module is on with
   // a quest for each (MastersRoutes.h); without, the module is off.
   std::vector<uint64_t> padawans;

@@ -140,11 +140,14 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     }
     SwitchAccount(world, socket, request);
     Answer answer = server.BuiltInAnswer(request);
-    if (world.returningPlayer || world.needChooseGame) {
+    // With several accounts the session is the served player's, whichever id the device signs in with.
+    const bool severalAccounts = !world.otherAccounts.empty() || !world.signedInAccount.empty();
+    if (world.returningPlayer || world.needChooseGame || severalAccounts) {
       auto body = nlohmann::json::parse(answer.body, nullptr, false);
       if (body.is_object() && body.contains("response")) {
         if (world.returningPlayer) body["response"]["is_new"] = false;
         if (world.needChooseGame) body["response"]["isNeedChooseGame"] = true;
+        if (severalAccounts) body["response"]["userId"] = world.player.userId;
       }
       answer.body = body.dump();
     }

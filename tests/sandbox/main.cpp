@@ -775,6 +775,8 @@ int main(int argc, char** argv) {
                                              {"selectedFruits", {{{"fruitId", 2}, {"betValue", 50}}, {{"fruitId", 4}, {"betValue", 10}}}}}});
   // Rings, proposals, divorce and the love house.
   sandbox::WeddingWorld wedding = weddings ? sandbox::WeddingWorld::Generate(sb.baseUrl()) : sandbox::WeddingWorld{};
+  // The sign-in screen's accounts have passwords: nothing of theirs can be lost.
+  if (signInScreen) world.options.accountLossWarning = false;
   {
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddOffersToOptions(snapshot, *offers);
@@ -803,9 +805,6 @@ int main(int argc, char** argv) {
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_subscription") module["parameters"]["vipSubscriptionDesignType"] = 1;
     }
-    if (signInScreen)
-      for (auto& module : snapshot["modules"])
-        if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
     // The spy game's rules: two categories, read through before the first game.
     if (spyGame)
       for (auto& module : snapshot["modules"])

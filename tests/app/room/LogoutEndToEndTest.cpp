@@ -1,5 +1,5 @@
 // A logout from the table, as the app runs it: account A plays at the sandbox's table, leaves the
-// app's account from a dialog over the room screen, the sign-in screen shows, and account B signs
+// app's account from its settings' accounts page, opened over the room screen, the sign-in screen shows, and account B signs
 // in with the device button and reaches the lobby with nothing of A: not its seat or table, its
 // coins, its tasks, contacts or black list, its conversations, its clan reward, its sign-in
 // choice, nor its name on the lobby. What A asked last is answered in B's time and changes nothing
@@ -19,7 +19,9 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/RoutineLife.h"
 #include "games/minigames/MiniGamesController.h"
+#include "sandbox/AccountWorld.h"
 #include "sandbox/MessengerRoutes.h"
+#include "auth/providers/CredentialPrefs.h"
 #include "social/messages/DialogsController.h"
 #include "social/messages/MessagesController.h"
 #include "social/relations/UserSubscriptionsController.h"
@@ -29,7 +31,6 @@
 #include "data/player/SocialStores.h"
 #include "room/game/RoomState.h"
 #include "sandbox/PlayerWorld.h"
-#include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "core/reactive/ProgressState.h"
 #include "app/Game.h"
@@ -76,12 +77,33 @@ namespace startup_test {
 namespace {
 
 constexpr uint64_t kAccountB = 5151;
+constexpr const char* kLoginOfA = "mira@sandbox.test";
+constexpr const char* kPasswordOfA = "sandbox-mira-1";
+constexpr const char* kLoginOfB = "bea@sandbox.test";
+constexpr const char* kPasswordOfB = "sandbox-bea-2";
 
 class LogoutEndToEndTest : public RoomScreenTableTest {
  protected:
   void SetUp() override {
     RoomScreenTableTest::SetUp();
     messenger = std::make_unique<sandbox::Messenger>(server, socket, sandbox::Messenger::Options{world.player.userId});
+    // A is an own account of the backend, signed in with its e-mail on an earlier run: a device
+    // account has no exit of its own (its accounts page offers to link one instead). The device's
+    // player is another, whom the sign-in screen's device button reaches.
+    accounts = std::make_shared<sandbox::AccountWorld>();
+    accounts->AddAccount(kLoginOfA, kPasswordOfA);
+    accounts->AddAccount(kLoginOfB, kPasswordOfB);
+    sandbox::InstallAccountRoutes(server, accounts);
+    world.otherAccounts[kLoginOfA] = world.player;
+    // A and B have passwords: nothing of theirs can be lost.
+    world.options.accountLossWarning = false;
+    sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(world.options));
+    // The server leaves the device's account to a choice on the sign-in screen.
+    server.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
+      return sandbox::Answer::Envelope(nlohmann::json(sandbox::MakePreloginData()));
+    });
+    engine::Preferences::SetString("lastUsedNetwork", "AuthNetwork");
+    ASSERT_TRUE(Merovint::Socnet::CredentialPrefs::SetOwnAccount(kLoginOfA, "token-of-an-earlier-run"));
   }
   void TearDown() override {
     StopApp();
@@ -111,20 +133,63 @@ class LogoutEndToEndTest : public RoomScreenTableTest {
     co_await dialogs->GetDialogs(std::make_shared<Merovint::Utils::ProgressState>());
     *done = true;
   }
-  // The personal data dialog over the current screen, the account's exit; null when it never shows.
-  Vorl::UI::Dialogs::PersonalDataDialog* OpenPersonalDataDialog(int settleFrames) {
-    uiManager->ShowDialog<Vorl::UI::Dialogs::PersonalDataDialog>(Vorl::UI::Dialogs::PersonalDataDialogParameters{});
-    Vorl::UI::Dialogs::PersonalDataDialog* dialog = nullptr;
-    const bool shown = StepUntil([&] {
-      for (auto* m : uiManager->visibleDialogs())
-        if ((dialog = dynamic_cast<Vorl::UI::Dialogs::PersonalDataDialog*>(m))) return true;
-      return false;
-    }, 300);
-    if (!shown) return nullptr;
-    Step(settleFrames);
-    return dialog;
+  // The account's exit as the player takes it, over whatever screen is up (the table's among
+  // them): the profile's settings, their accounts page, and that page's "Log out", returned for
+  // the test to press; null when one of them never shows.
+  engine::Button* OpenAccountsPage() {
+    Vorl::UI::VorlUI::instance()->ShowScreenNamed("ProfileSettingsScreen", {});
+    auto settingsPart = [&](const char* name) -> engine::SceneObject* {
+      auto* screen = uiManager->currentScreen();
+      auto* view = screen && screen->name() == "ProfileSettingsScreen" ? screen->view() : nullptr;
+      return view && view->isVisible() ? view->sceneObject()->FindChild(name) : nullptr;
+    };
+    if (!StepUntil([&] { return settingsPart("_accountsPageButton") && !LoadingVisible(); }, 900)) {
+      ADD_FAILURE() << "the settings never showed over " << CurrentScreen();
+      return nullptr;
+    }
+    settingsPart("_accountsPageButton")->FindComponent<engine::Button>()->Click();
+    engine::SceneObject* logout = nullptr;
+    if (!StepUntil([&] { return (logout = settingsPart("_logoutButton")) && logout->isActiveInTree(); }, 120)) {
+      ADD_FAILURE() << "the accounts page shows no \"Log out\"";
+      return nullptr;
+    }
+    Step(30);  // the page slides in
+    return logout->FindComponent<engine::Button>();
+  }
+  // Presses the accounts page's "Log out" and waits for the sign-in screen.
+  void LogOut(engine::Button* logout) {
+    ASSERT_TRUE(logout) << "no accounts page with its \"Log out\" over " << CurrentScreen();
+    logout->Click();
+    ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  }
+  // The device's player signs in with the sign-in screen's device button, served as `account`
+  // with `coins`.
+  void SignInOnDevice(sandbox::PlayerWorld account, long long coins) {
+    world.otherAccounts[""] = std::move(account);
+    world.accountCoins[""] = coins;
+    auto* device = engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong");
+    ASSERT_TRUE(device);
+    device->Click();
+  }
+  // An own account signs in on the sign-in screen with its e-mail and password.
+  void SignInWithEmail(const char* login, const char* password) {
+    auto* screen = engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnAuthLong");
+    ASSERT_TRUE(screen);
+    screen->Click();
+    ASSERT_TRUE(StepUntil([&] { return DialogShown("AuthDialog"); }, 300)) << "no sign-in dialog";
+    Step(30);
+    engine::SceneObject* root = nullptr;
+    for (auto* m : uiManager->visibleDialogs())
+      if (m->view() && Vorl::UI::UiTypes::Find(typeid(*m)) && Vorl::UI::UiTypes::Find(typeid(*m))->name() == "AuthDialog")
+        root = m->view()->sceneObject();
+    ASSERT_TRUE(root);
+    engine::TemplateParts parts(root);
+    parts.Find<engine::InputField>("_inputLogin")->SetText(login);
+    parts.Find<engine::InputField>("_inputPassword")->SetText(password);
+    parts.Find<engine::Button>("_loginButton")->Click();
   }
   std::unique_ptr<sandbox::Messenger> messenger;
+  std::shared_ptr<sandbox::AccountWorld> accounts;
 };
 
 TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothingOfA) {
@@ -190,13 +255,10 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
     return counts && counts->subscribes == 41;
   }, 300)) << "A's counts pushed";
 
-  // A leaves the account from the dialog over the room (its exit, which a device account reaches
-  // by the back key once the dialog is up).
+  // A leaves the account from its settings, opened over the room.
   ASSERT_NE(game.miniGamesController->localEnterPoint(), nullptr) << "the options load made the match entry";
-  auto* dialog = OpenPersonalDataDialog(90);
-  ASSERT_TRUE(dialog);
-  dialog->Logout();
-  ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  LogOut(OpenAccountsPage());
+  if (HasFatalFailure()) return;
   // A's match entry, with any match it hosts, went with A.
   EXPECT_EQ(game.miniGamesController->localEnterPoint(), nullptr);
   // A's sign-in choice is forgotten: a start now would not sign A in again.
@@ -211,12 +273,8 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   EXPECT_EQ(room->refUserId, 0u);
 
   // B signs in on the same device with the device button.
-  world.player = AccountB();
-  sandbox::Answer::SetStatusMoney(777);
-  auto* signIn = uiManager->currentScreen();
-  auto* device = engine::TemplateParts(signIn->view()->sceneObject()).Find<engine::Button>("_btnMdLong");
-  ASSERT_TRUE(device);
-  device->Click();
+  SignInOnDevice(AccountB(), 777);
+  if (HasFatalFailure()) return;
   // While B signs in, nothing of A's is in the player's state, and A's task end and refused claim
   // are answered.
   Step(2);
@@ -279,8 +337,8 @@ TEST_F(LogoutEndToEndTest, AsRoutinesStopWithItsLogoutAndTheAppsOwnGoOn) {
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << CurrentScreen();
   Vorl::Game& game = initializer->game();
   engine::Scene::FindFirstOfType<Vorl::Network::BackendConnectionSettings>(true)->requestTimeoutSeconds = 120;
-  auto* dialog = OpenPersonalDataDialog(30);
-  ASSERT_TRUE(dialog);
+  engine::Button* logout = OpenAccountsPage();
+  ASSERT_TRUE(logout);
 
   // Longer than the logout and B's sign-in take: every wait is still running when A logs out.
   constexpr float kWait = 8.0f;
@@ -325,17 +383,16 @@ TEST_F(LogoutEndToEndTest, AsRoutinesStopWithItsLogoutAndTheAppsOwnGoOn) {
   for (size_t i = 0; i < kKinds; ++i) handles[i] = kinds[i].start(resumed[i]);
   ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/messenger/get_chats") == 1; }, 300)) << "A's list was never asked for";
 
-  dialog->Logout();
-  ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  LogOut(logout);
+  if (HasFatalFailure()) return;
   for (size_t i = 0; i < kKinds; ++i) {
     SCOPED_TRACE(kinds[i].name);
     if (!kinds[i].appWide) { EXPECT_FALSE(handles[i].IsRunning()) << "it still runs on the sign-in screen"; }
     else EXPECT_TRUE(handles[i].IsRunning() || resumed[i]) << "the logout stopped it";
   }
 
-  world.player = AccountB();
-  sandbox::Answer::SetStatusMoney(777);
-  engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong")->Click();
+  SignInOnDevice(AccountB(), 777);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
   server.StopHolding("api/messenger/get_chats");
   Step(2 * static_cast<int>(kWait) * 4, 0.25f);
@@ -523,18 +580,17 @@ TEST_F(SessionEndEndToEndTest, NothingOfAReachesBWhenAsAnswersAndPushesArriveAft
   ASSERT_TRUE(StepUntil([&] { return Toasts() > 0 && Dialogs() > 0; }, 300)) << "A's toast and popup never came";
 
   // A leaves the account from the dialog over the table.
-  auto* dialog = OpenPersonalDataDialog(30);
-  ASSERT_TRUE(dialog);
+  engine::Button* logout = OpenAccountsPage();
+  ASSERT_TRUE(logout);
   const size_t requestsBeforeLogout = server.Requests().size();
-  dialog->Logout();
-  ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  LogOut(logout);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(socket.openSockets(), 0) << "A's socket stays open on the sign-in screen";
   Step(200, 0.25f);
   EXPECT_EQ(socket.openSockets(), 0) << "A's socket was reopened on the sign-in screen";
 
-  world.player = AccountB();
-  sandbox::Answer::SetStatusMoney(777);
-  engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong")->Click();
+  SignInOnDevice(AccountB(), 777);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
   Step(60);
   const auto holdingsOfB = Holdings();
@@ -594,24 +650,19 @@ TEST_F(SessionEndEndToEndTest, AReceiptLeftByALogoutIsVerifiedForItsOwnAccountAn
   Merovint::Utils::CoroutinesHost::StartCoroutine(game.mobilePayments->PurchasePack(purchase, firstSku, "test"));
   ASSERT_TRUE(StepUntil([&] { return payments->verifications == 1; }, 600)) << "the receipt never went to the server";
 
-  auto logout = [&] {
-    auto* dialog = OpenPersonalDataDialog(30);
-    ASSERT_TRUE(dialog);
-    dialog->Logout();
-    ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
-  };
-  auto signIn = [&](const sandbox::PlayerWorld& account, long long coins) {
-    world.player = account;
-    sandbox::Answer::SetStatusMoney(coins);
-    engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong")->Click();
-    ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "the sign-in ended on " << CurrentScreen();
-  };
+  auto logout = [&] { LogOut(OpenAccountsPage()); };
+  auto inLobby = [&] { ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "the sign-in ended on " << CurrentScreen(); };
 
   logout();
   if (HasFatalFailure()) return;
   EXPECT_TRUE(StepUntil([&] { return purchase->isFailed(); }, 300)) << "the buyer is left waiting";
   EXPECT_EQ(purchase->error(), Vorl::Payments::PaymentStore::kLoggedOutText) << "the buyer learns the purchase is kept";
-  signIn(AccountB(), 777);
+  // B, an own account too (it logs out in its turn), signs in with its e-mail.
+  world.otherAccounts[kLoginOfB] = AccountB();
+  world.accountCoins[kLoginOfB] = 777;
+  SignInWithEmail(kLoginOfB, kPasswordOfB);
+  if (HasFatalFailure()) return;
+  inLobby();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([&] { return game.mobilePayments->isInitialized(); }, 600)) << "B's store never sold";
   Step(300, 0.25f);
@@ -623,7 +674,10 @@ TEST_F(SessionEndEndToEndTest, AReceiptLeftByALogoutIsVerifiedForItsOwnAccountAn
 
   logout();
   if (HasFatalFailure()) return;
-  signIn(accountA, coinsOfA);
+  // A signs in again with its e-mail.
+  SignInWithEmail(kLoginOfA, kPasswordOfA);
+  if (HasFatalFailure()) return;
+  inLobby();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 2400)) << "A's receipt was never verified for A";
   EXPECT_EQ(payments->verifications, 2);
@@ -843,10 +897,10 @@ TEST_F(HeldAcrossLogoutEndToEndTest, NothingAHadOnItsWayStopsOrReachesB) {
   }
   ASSERT_EQ(videosLoaded, 0);
 
-  auto* dialog = OpenPersonalDataDialog(30);
-  ASSERT_TRUE(dialog);
-  dialog->Logout();
-  ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  engine::Button* logout = OpenAccountsPage();
+  ASSERT_TRUE(logout);
+  LogOut(logout);
+  if (HasFatalFailure()) return;
   // A's answers come while nobody is signed in.
   for (const char* path : {"api/eventContest/getTop", "api/room/sit_down_to_friend", "api/me/get", "api/feedback/report"})
     server.StopHolding(path);
@@ -856,9 +910,8 @@ TEST_F(HeldAcrossLogoutEndToEndTest, NothingAHadOnItsWayStopsOrReachesB) {
   // B's options name no padawans.
   world.options.padawans.clear();
   sandbox::SetOptionsSnapshot(server, Snapshot());
-  world.player = AccountB();
-  sandbox::Answer::SetStatusMoney(777);
-  engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong")->Click();
+  SignInOnDevice(AccountB(), 777);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
   Step(120);
   ASSERT_EQ(playerStats->profile().userId, kAccountB);
