@@ -79,6 +79,22 @@ std::vector<std::string> ShownDialogs() {
   return names;
 }
 
+// Whether a dialog of that type is up as a player sees it: its show has run (the model filled
+// it), its view is on and its panel has come in.
+bool DialogShowEnded(const std::string& name) {
+  auto* manager = Manager();
+  if (!manager) return false;
+  const auto loading = manager->loadingDialogs();
+  for (UI::IDialogViewModel* dialog : manager->visibleDialogs()) {
+    UI::UiTypePtr type = dialog ? UI::UiTypes::Find(typeid(*dialog)) : nullptr;
+    if (!type || type->name() != name || std::find(loading.begin(), loading.end(), dialog) != loading.end()) continue;
+    UI::IDialogView* view = dialog->view();
+    if (view && view->sceneObject() && view->sceneObject()->isActiveInTree() && engine::UiProbe::IsSettled(view->sceneObject()))
+      return true;
+  }
+  return false;
+}
+
 // The dialog the back key closes now: the newest one shown (the dialogs' framework closes the last
 // it showed). Empty when none shows or the newest has no type a journey can name.
 std::string NewestDialog() {
@@ -438,14 +454,16 @@ bool JourneyPlayer::Play(const Step& step) {
       if (CurrentScreen() == step.text && !LoadingShows()) return true;
       PressBackAgainIfTaken();
       return false;
-    case StepKind::WaitDialog: {
-      const auto shown = ShownDialogs();
-      return std::find(shown.begin(), shown.end(), step.text) != shown.end();
-    }
+    case StepKind::WaitDialog:
+      return DialogShowEnded(step.text);
     case StepKind::WaitNoDialog:
       return ShownDialogs().empty() && !JourneyDialogsArriving();
     case StepKind::WaitText:
-      return engine::UiProbe::IsTextShown(step.text);
+      return engine::UiProbe::IsTextShown(step.text, step.targets.empty() ? std::string() : step.targets.front().value);
+    case StepKind::WaitPressable:
+      return engine::UiProbe::IsPressable(step.targets.front().value);
+    case StepKind::WaitNotPressable:
+      return !engine::UiProbe::IsPressable(step.targets.front().value);
     case StepKind::WaitGone:
       return !IsShown(step.targets.front());
     case StepKind::WaitTappable:

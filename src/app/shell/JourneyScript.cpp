@@ -204,9 +204,16 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
     step.text = t[2].text;
   } else if (verb == "wait" && n == 3 && word(1, "no") && word(2, "dialog")) {
     step.kind = StepKind::WaitNoDialog;
-  } else if (verb == "wait" && n == 3 && word(1, "text") && t[2].quoted) {
+  } else if (verb == "wait" && (n == 3 || (n == 5 && word(3, "in") && !t[4].quoted)) && word(1, "text") && t[2].quoted) {
     step.kind = StepKind::WaitText;
     step.text = t[2].text;
+    if (n == 5) step.targets = {TargetOf(t[4])};
+  } else if (verb == "wait" && n == 3 && word(1, "pressable") && !t[2].quoted) {
+    step.kind = StepKind::WaitPressable;
+    step.targets = {TargetOf(t[2])};
+  } else if (verb == "wait" && n == 4 && word(1, "not") && word(2, "pressable") && !t[3].quoted) {
+    step.kind = StepKind::WaitNotPressable;
+    step.targets = {TargetOf(t[3])};
   } else if (verb == "wait" && n == 3 && word(1, "gone")) {
     step.kind = StepKind::WaitGone;
     step.targets = {TargetOf(t[2])};

@@ -15,9 +15,13 @@
 //   back                             the back key (once the newest dialog is not one a whenever
 //                                    closes)
 //   wait screen NAME                 until that screen shows, with no loading cover (nor its fade)
-//   wait dialog NAME                 until a dialog of that type is shown
+//   wait dialog NAME                 until a dialog of that type is shown, its show ended
 //   wait no dialog                   until no dialog is shown
-//   wait text "TEXT"                 until a shown text contains TEXT
+//   wait text "TEXT" [in PART]       until a shown text contains TEXT (never a field's own text
+//                                    as typed; a number as a whole number), inside the part of
+//                                    that object name when one is given
+//   wait pressable NAME              until the part can be pressed and takes input
+//   wait not pressable NAME          until it cannot (gone, covered or disabled)
 //   wait gone NAME|"TEXT"            until no such part or text shows
 //   wait tap NAME|"TEXT"             until the part can be pressed (without pressing it)
 //   wait log "TEXT" [COUNT]          until the app has logged a line holding TEXT that often
@@ -68,6 +72,8 @@ enum class StepKind {
   WaitText,
   WaitGone,
   WaitTappable,
+  WaitPressable,
+  WaitNotPressable,
   WaitLog,
   Pause,
   AppPause,
@@ -91,7 +97,8 @@ struct Step {
   int line = 0;
   std::string source;
   StepKind kind = StepKind::Pause;
-  std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, whenever: one or more; a
+  std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, wait pressable, whenever:
+                                // one or more; wait text: none, or the part it looks in; a
                                 // hold until gone: the part held, then the part that goes; a
                                 // whenever of a dialog: none (back) or the one part it presses
   std::string text;             // type, wait text, wait log; screen and dialog names; screenshot name

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QQmlListReference>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <algorithm>
@@ -69,6 +71,34 @@ std::optional<std::string> ShownText(const QQuickItem* item) {
   return text.toStdString();
 }
 
+// The fields typed into through the probe: what they hold is the typist's, not what the app
+// shows (a field the app fills itself, such as a suggested message, reads as shown).
+std::vector<QPointer<QQuickItem>>& TypedInto() {
+  static std::vector<QPointer<QQuickItem>> fields;
+  return fields;
+}
+bool HoldsTypedText(const QQuickItem* item) {
+  auto& fields = TypedInto();
+  return std::any_of(fields.begin(), fields.end(), [&](const QPointer<QQuickItem>& f) { return f == item; });
+}
+
+// Whether `shown` holds `text`, where a number (digits only) must not run on into further digits
+// or a decimal part there.
+bool ContainsAsShown(const std::string& shown, const std::string& text) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const bool number = std::all_of(text.begin(), text.end(), digit);
+  const bool numericStart = number, numericEnd = number;
+  for (size_t at = shown.find(text); at != std::string::npos; at = shown.find(text, at + 1)) {
+    const size_t end = at + text.size();
+    const bool runsBefore = numericStart && at > 0 &&
+                            (digit(shown[at - 1]) || (at > 1 && (shown[at - 1] == '.' || shown[at - 1] == ',') && digit(shown[at - 2])));
+    const bool runsAfter = numericEnd && end < shown.size() &&
+                           (digit(shown[end]) || (end + 1 < shown.size() && (shown[end] == '.' || shown[end] == ',') && digit(shown[end + 1])));
+    if (!runsBefore && !runsAfter) return true;
+  }
+  return false;
+}
+
 // The item a press at the point goes to, as the window delivers it: the topmost enabled item there
 // that takes the left button (an item drawn fully transparent still takes it).
 QQuickItem* ReceiverAt(QQuickItem* item, QPointF scenePoint) {
@@ -94,6 +124,21 @@ QQuickItem* OutermostPrefabRootOf(QQuickItem* item) {
     if (RectTransform* rt = ui::RectOf(at); rt && rt->sceneObject() && rt->sceneObject()->FindComponent<PrefabInstance>())
       root = at;
   return root;
+}
+
+// The place a part's presses belong to: the screen or dialog it lies in (the nearest press
+// scope), or else the outermost prefab it was made in.
+QQuickItem* PressRootOf(QQuickItem* item) {
+  for (QQuickItem* at = item; at; at = at->parentItem())
+    if (RectTransform* rt = ui::RectOf(at); rt && rt->sceneObject() && rt->sceneObject()->FindComponent<PressScope>()) return at;
+  return OutermostPrefabRootOf(item);
+}
+
+// Whether the item and every item it lies in take input (a disabled button does not).
+bool TakesInput(const QQuickItem* item) {
+  for (const QQuickItem* at = item; at; at = at->parentItem())
+    if (!at->isEnabled()) return false;
+  return true;
 }
 
 // Whether the part, or an object it lies in within its screen or dialog, has a component that
@@ -126,10 +171,11 @@ bool DragsReach(QQuickItem* item, Vector2 point) {
 // its rectangle: it is reached unless the press goes to another screen, dialog or layer; so is a
 // part the engine's pointer finds under a drag handler.
 std::optional<Vector2> Reachable(const SeenItem& seen) {
+  if (!TakesInput(seen.item)) return std::nullopt;
   QQuickItem* canvas = ui::canvasItem();
   QQuickItem* receiver = ReceiverAt(canvas, seen.shown.center());
   const Vector2 point = ui::SceneToCanvas(seen.shown.center());
-  QQuickItem* root = OutermostPrefabRootOf(seen.item);
+  QQuickItem* root = PressRootOf(seen.item);
   if (root && ReadsPointerItself(seen.item, root) && (!receiver || receiver == canvas || root->isAncestorOf(receiver)))
     return point;
   // A part whose drags the engine's pointer carries is reached where that pointer finds it,
@@ -188,14 +234,41 @@ bool UiProbe::IsObjectShown(const std::string& name) {
   return shown;
 }
 
-bool UiProbe::IsTextShown(const std::string& text) {
+bool UiProbe::IsTextShown(const std::string& text, const std::string& part) {
+  if (text.empty()) return false;
+  std::vector<QQuickItem*> parts;
+  if (!part.empty()) {
+    ForEachShown([&](const SeenItem& seen) {
+      if (NamedPart(seen, part)) parts.push_back(seen.item);
+    });
+    if (parts.empty()) return false;
+  }
+  auto inPart = [&](QQuickItem* item) {
+    return parts.empty() || std::any_of(parts.begin(), parts.end(), [&](QQuickItem* p) { return p == item || p->isAncestorOf(item); });
+  };
   bool shown = false;
   ForEachShown([&](const SeenItem& seen) {
-    if (shown) return;
-    const auto t = ShownText(seen.item);
-    shown = t && t->find(text) != std::string::npos;
+    if (shown || !inPart(seen.item) || (parts.empty() && HoldsTypedText(seen.item))) return;
+    if (const auto t = ShownText(seen.item)) shown = ContainsAsShown(*t, text);
   });
   return shown;
+}
+
+bool UiProbe::IsPressable(const std::string& name) { return TapPointOfObject(name).has_value(); }
+
+bool UiProbe::IsSettled(const SceneObject* object) {
+  QQuickItem* item = object ? ui::ItemOf(object) : nullptr;
+  if (!item || !item->isVisible()) return false;
+  std::vector<QQuickItem*> pending{item};
+  while (!pending.empty()) {
+    QQuickItem* at = pending.back();
+    pending.pop_back();
+    QQmlListReference transitions(at, "transitions");
+    for (qsizetype i = 0; transitions.isValid() && i < transitions.count(); ++i)
+      if (QObject* t = transitions.at(i); t && t->property("running").toBool()) return false;
+    for (QQuickItem* child : at->childItems()) pending.push_back(child);
+  }
+  return true;
 }
 
 std::vector<std::string> UiProbe::ShownTexts() {
@@ -210,6 +283,9 @@ bool UiProbe::TypeText(const std::string& text) {
   QQuickWindow* w = ui::window();
   QQuickItem* focus = w ? w->activeFocusItem() : nullptr;
   if (!focus || !IsTextItem(focus)) return false;
+  auto& fields = TypedInto();
+  fields.erase(std::remove_if(fields.begin(), fields.end(), [](const QPointer<QQuickItem>& f) { return f.isNull(); }), fields.end());
+  if (!HoldsTypedText(focus)) fields.emplace_back(focus);
   const QString all = QString::fromStdString(text);
   for (char32_t c : all.toUcs4()) SendKey(0, QString::fromUcs4(&c, 1));
   return true;

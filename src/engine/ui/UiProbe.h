@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {
 
+// On the root of a screen or a dialog: the window's presses treat it as one place of its own. A
+// press that lands outside it (on a newer dialog's catcher, say, in the same layer) does not reach
+// its parts, even where both lie in one prefab (the dialogs' layer).
+class PressScope : public Component {};
+
 // What a player can see of the window and press, for scripted runs of the whole app: parts are
 // found by their object name or by the text they show, and only where a finger could reach them
-// (visible, at least partly in the window and inside every clipping parent, opaque, and not
-// covered by something else at the point a tap would land). Typing and the back key go to the
+// (visible, at least partly in the window and inside every clipping parent, opaque, taking input,
+// and not covered by something else at the point a tap would land). Typing and the back key go to the
 // window as a keyboard's would. Main thread only.
 class UiProbe {
  public:
@@ -19,10 +25,20 @@ class UiProbe {
   // The same for a text item showing `text`: one that shows exactly it (markup aside) before one
   // that contains it. Password fields never match.
   static std::optional<Vector2> TapPointOfText(const std::string& text);
-  // Whether a part of that name, or a text item showing that text, is visible at all (covered
-  // or not).
+  // Whether a part of that name is visible at all (covered or not).
   static bool IsObjectShown(const std::string& name);
-  static bool IsTextShown(const std::string& text);
+  // Whether a text item shows `text`, covered or not: what the app shows, never what was typed
+  // into a field through TypeText (a field the app filled reads as shown) unless `part` names
+  // where to look. A number (digits only) matches only as a whole number
+  // ("4" is not in "14" nor in "4.5"; "00:0" is in "00:05"). With `part`, only the texts inside a shown
+  // part of that object name count.
+  static bool IsTextShown(const std::string& text, const std::string& part = {});
+  // Whether the part of that name can be pressed now: a tap reaches it, and it and every part it
+  // lies in take input (a disabled button cannot).
+  static bool IsPressable(const std::string& name);
+  // Whether every item of the object has ended the transitions of its states (a dialog's panel
+  // has popped in); false for an object that shows nothing.
+  static bool IsSettled(const SceneObject* object);
   // The texts a player can see now, in painting order (for a failure report).
   static std::vector<std::string> ShownTexts();
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
+
+#include "engine/ui/UiProbe.h"
 #include "ui/framework/RequestControls.h"
 #include "engine/loop/RoutineLife.h"
 
@@ -64,6 +66,8 @@ DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType, std::shared_ptr<I
   if (!dialogType || dialogType->kind() != UiKind::Dialog) throw std::runtime_error("not a declared dialog model type");
   const std::string path = dialogType->resourcePath();
   engine::SceneObject* object = engine::Prefabs::Instantiate(path, _dialogsContainer.get());
+  // Each dialog is a place of its own for presses, apart from the others in the layer.
+  object->MakeComponent<engine::PressScope>();
   IDialogView* view = nullptr;
   for (engine::Component* c : object->components())
     if (dialogType->IsView(c))
