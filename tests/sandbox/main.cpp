@@ -88,6 +88,7 @@
 // dare) until the choice is sent. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
+// `--multi-quests` groups the story's quests (and brings the story in energy mode by itself).
 // `--procedural-bets` (with `--procedural`) makes carrom the redesign's main scene, so the home is
 // the procedural pager of the carrom stakes. The procedural worlds' player has chosen a game
 // already (carrom's step 100 done); `--carrom-choose-game` (with `--procedural`) leaves that step
@@ -551,7 +552,9 @@ int main(int argc, char** argv) {
   // The coins panel's offer strip in the procedural homes says what the shop has.
   if (procedural) world.translations["coins_bonus_sale_shop_sticker_collapsed_text"] = "Bonus coins in the shop";
   if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
-  // The story, in the mode asked for.
+  // The story, in the mode asked for. The grouped quests are the story's: they bring it in
+  // energy mode unless another mode is asked for.
+  if (multiQuests && storyMode.empty()) storyMode = "energy";
   sandbox::StoryWorld story;
   if (storyMode == "hidden" || storyMode == "energy") {
     story.mode = storyMode;

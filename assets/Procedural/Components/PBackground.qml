@@ -37,4 +37,10 @@ Rectangle {
             smooth: true
         }
     }
+    // A background that blocks the presses behind it (a popup's shade) takes them itself.
+    MouseArea {
+        objectName: "_raycastBlock"
+        anchors.fill: parent
+        visible: false
+    }
 }

@@ -120,6 +120,7 @@ void ChangeNameDialogContent::Initialize(const UI::ADialogContentParams*) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _form.Bind(_nameInputField, _saveButton, _validateInfo);
   _form.Initialize(OwnFirstName());
+  _nameInputField->onValueChanged.AddListener([this](const std::string& text) { _form.OnValueChanged(text); });
   _nameInputField->onEndEdit.AddListener([this](const std::string& text) { OnNameInputEndEditing(text); });
   StartCoroutine(FocusLater());
 }
@@ -197,6 +198,7 @@ void ChangeAgeDialogContent::Initialize(const UI::ADialogContentParams*) {
   _form.Bind(_inputField, _saveButton, _validateInfo, _hideAgeToggle);
   _form.Initialize();
   if (_helloText) _helloText->SetText(LocalizationData::instance().GetString(_localeKey, _defaultLocale));
+  _inputField->onValueChanged.AddListener([this](const std::string& text) { _form.OnValueChanged(text); });
   _inputField->onEndEdit.AddListener([this](const std::string& text) { OnInputFieldChangeEnd(text); });
   StartCoroutine(FocusLater());
 }

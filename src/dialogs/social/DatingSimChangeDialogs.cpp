@@ -143,6 +143,7 @@ engine::Routine DatingSimChangeNameDialog::SendName(UI::ProgressStatePtr state, 
 }
 
 void DatingSimChangeNameDialogView::OnInitialized() {
+  _nameInputField->onValueChanged.AddListener([this](const std::string& text) { _form.OnValueChanged(text); });
   _nameInputField->onEndEdit.AddListener([this](const std::string& text) { OnNameInputEndEditing(text); });
 }
 
@@ -207,6 +208,7 @@ engine::Routine DatingSimChangeAgeDialog::SendAge(UI::ProgressStatePtr state, in
 }
 
 void DatingSimChangeAgeDialogView::OnInitialized() {
+  _inputField->onValueChanged.AddListener([this](const std::string& text) { _form.OnValueChanged(text); });
   _inputField->onEndEdit.AddListener([this](const std::string& text) { OnInputFieldChangeEnd(text); });
 }
 

@@ -133,6 +133,12 @@ void NameChangeForm::Initialize(const std::string& ownName) {
   _name = ownName;
 }
 
+void NameChangeForm::OnValueChanged(const std::string& text) {
+  const NameEntryCheck check = CheckNameEntry(text, NameLimitInForce());
+  if (check.accepted) _name = text;
+  if (_save) _save->SetInteractable(check.accepted);
+}
+
 void NameChangeForm::OnEndEditing(const std::string& text) {
   const int32_t limit = NameLimitInForce();
   const NameEntryCheck check = CheckNameEntry(text, limit);
@@ -143,6 +149,8 @@ void NameChangeForm::OnEndEditing(const std::string& text) {
   }
   if (check.tooLong) ShowError(NameTooLongText(limit));
   if (_input) _input->SetTextWithoutNotify(_name);
+  // The name put back is what a save sends.
+  if (_save) _save->SetInteractable(CheckNameEntry(_name, limit).accepted);
 }
 
 void NameChangeForm::FillAndFocus() {
@@ -171,14 +179,22 @@ void AgeChangeForm::Initialize() {
   if (_save) _save->SetInteractable(_valid);
 }
 
-void AgeChangeForm::OnEndEditing(const std::string& text) {
+AgeEntryCheck AgeChangeForm::Read(const std::string& text) {
   if (_validate) _validate->Hide();
   const AgeEntryCheck check = CheckAgeEntry(text, static_cast<int64_t>(Network::ServerTime::time()), GameConfig::minAge);
   _age = check.age;
   _birthdayTimestamp = check.birthday;
   _valid = check.valid;
-  if (!_valid) ShowError(check.error);
   if (_save) _save->SetInteractable(_valid);
+  return check;
+}
+
+void AgeChangeForm::OnValueChanged(const std::string& text) { Read(text); }
+
+void AgeChangeForm::OnEndEditing(const std::string& text) {
+  const AgeEntryCheck check = Read(text);
+  const bool blank = text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+  if (!_valid && !blank) ShowError(check.error);
 }
 
 void AgeChangeForm::Focus() {

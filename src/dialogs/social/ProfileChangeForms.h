@@ -58,13 +58,15 @@ std::string ToLatinDigits(const std::string& text);
 
 // ---- The forms
 
-// The name's field, save button and error line. The save button turns on with the first accepted
-// entry and stays on; a refused entry puts the last accepted name back.
+// The name's field, save button and error line. The save button follows the name as it is typed:
+// on while the text is one the server would take. At the end of editing a refused entry puts the
+// last accepted name back.
 class NameChangeForm {
  public:
   void Bind(engine::InputField* input, engine::Button* save, Widgets::ValidateInfoPanel* validate);
   // The own first name, or empty; the field's limit is the default one.
   void Initialize(const std::string& ownName);
+  void OnValueChanged(const std::string& text);
   void OnEndEditing(const std::string& text);
   // Puts the kept name into the field and focuses it.
   void FillAndFocus();
@@ -80,11 +82,14 @@ class NameChangeForm {
   std::string _name;
 };
 
-// The age's field, save button, error line and the optional hide toggle.
+// The age's field, save button, error line and the optional hide toggle. The save button follows
+// the age as it is typed; what is wrong with it is said when editing ends, and an empty field
+// says nothing (the player has not answered yet).
 class AgeChangeForm {
  public:
   void Bind(engine::InputField* input, engine::Button* save, Widgets::ValidateInfoPanel* validate, engine::Toggle* hideAge);
   void Initialize();
+  void OnValueChanged(const std::string& text);
   void OnEndEditing(const std::string& text);
   void Focus();
   void ShowError(const std::string& text);
@@ -95,6 +100,8 @@ class AgeChangeForm {
   bool hidden() const;
 
  private:
+  // Takes the entry as read; returns its check.
+  AgeEntryCheck Read(const std::string& text);
   engine::InputField* _input = nullptr;
   engine::Button* _save = nullptr;
   Widgets::ValidateInfoPanel* _validate = nullptr;

@@ -112,6 +112,11 @@ uint64_t SaveTheGirlScreen::coins() const {
   return stats ? stats->money().value() : 0;
 }
 
+bool SaveTheGirlScreen::OnGoBackHandle() {
+  if (auto* view = _view()) view->OnBackPressed();
+  return true;
+}
+
 void SaveTheGirlScreen::GoToLobby() {
   SendStgStat(StgButtonPlc::MAIN_EXIT_TO_LOBBY);
   UI::UIManager* ui = _links ? _links->uiManager : nullptr;
@@ -274,10 +279,7 @@ void SaveTheGirlScreenView::OnDestroying() {
 
 Config::StgScene* SaveTheGirlScreenView::FindScene(const std::string& sceneId) const {
   const auto config = _stg ? _stg->config() : nullptr;
-  if (!config) return nullptr;
-  for (auto& scene : config->scenes)
-    if (scene.id == sceneId) return &scene;
-  return nullptr;
+  return config ? Config::FindStgScene(*config, sceneId) : nullptr;
 }
 
 void SaveTheGirlScreenView::DisableViews() {
@@ -791,6 +793,33 @@ void SaveTheGirlScreenView::ShowPhotoGalleryView() {
       [self] {
         if (auto* v = self.get()) v->OnGalleryClosed();
       });
+}
+
+void SaveTheGirlScreenView::OnBackPressed() {
+  // The story's lobby is there only in energy mode; without it a scene leads out of the story.
+  const auto config = _stg ? _stg->config() : nullptr;
+  const bool hasLobby = config && config->energy && config->energy->isEnabled;
+  switch (_shown) {
+    case Shown::Gallery:
+      OnGalleryClosed();
+      return;
+    case Shown::Tasks:
+      ShowStgLobby();
+      return;
+    case Shown::Play:
+    case Shown::WinLose:
+    case Shown::HiddenQuest:
+      if (hasLobby) {
+        if (_stg) _stg->RequestViewedPhotos();
+        ShowStgLobby();
+        return;
+      }
+      break;
+    case Shown::Lobby:
+    case Shown::None:
+      break;
+  }
+  OnExitPressed();
 }
 
 void SaveTheGirlScreenView::OnGalleryClosed() {

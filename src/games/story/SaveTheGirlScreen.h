@@ -71,6 +71,9 @@ class SaveTheGirlScreen
  public:
   VORL_UI_MODEL(SaveTheGirlScreen)
   bool canGoBack() const override { return false; }
+  // The back key leaves what is shown: a scene, the gallery or the tasks for the story's lobby
+  // where it has one, the story itself from there.
+  bool OnGoBackHandle() override;
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
@@ -144,6 +147,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   bool loaderShown() const;
 
   void ShowPhotoGalleryView();
+  // The back key: one step out of what is shown.
+  void OnBackPressed();
   // The story's tasks in energy mode (rewards collected from their rows).
   void OpenQuests();
   // The levels dialog; a level picked there is tried as the lobby's play would.

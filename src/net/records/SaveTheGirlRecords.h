@@ -171,4 +171,11 @@ VORL_RECORD(SaveTheGirlConfig, VORL_FIELD(isLoadFullPack), VORL_FIELD(startBundl
             VORL_FIELD(stageRespawnEnabled), VORL_FIELD(improvedRoomButtonEnabled), VORL_FIELD(paidHotIconEnabled),
             VORL_FIELD(energyPacks))
 
+// The story's scene of that id; null when the story has none (a module sent without its scenes).
+inline StgScene* FindStgScene(SaveTheGirlConfig& config, const std::string& sceneId) {
+  for (StgScene& scene : config.scenes)
+    if (scene.id == sceneId) return &scene;
+  return nullptr;
+}
+
 }  // namespace Vorl::Config

@@ -255,7 +255,10 @@ void VorlUI::CheckTodIntroDialogOrOpenRoom(const std::string& plc) {
 }
 
 bool VorlUI::IsDatingRoutesShowCondition() const {
-  return DatingRoutesConfigured() && !(_game && _game->datingRoutesController && _game->datingRoutesController->IsMainScene());
+  // The routes' intro is played where a location stands before its main scene; routes sent
+  // without a location have nothing to show, and the bottle is the table.
+  const DatingRoutesController* routes = _game ? _game->datingRoutesController.get() : nullptr;
+  return DatingRoutesConfigured() && routes && routes->GetCurrentLocation() && !routes->IsMainScene();
 }
 
 engine::Routine VorlUI::OpenBottleOrDSScreen(ProgressStatePtr state, std::string from) {

@@ -34,6 +34,11 @@ Utils::DateTime InSeconds(int64_t referenceTime, double seconds) {
 bool IsNewbie(const PlayerStats* player, const GameConfig* config) {
   return !player || !config || player->profile().vorlesCount < config->minVorlesForLeagues;
 }
+// A story sent without the scene it is at has nothing to open: its card would lead nowhere.
+bool StoryPlayable() {
+  const auto story = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>();
+  return GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>() && story && Config::FindStgScene(*story, story->currentScene);
+}
 }  // namespace
 
 template <class T>
@@ -177,7 +182,7 @@ void LobbyScreenViewBase<T>::OnLeagueStatusChanged() {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateClubLeagueWidgetState() {
   if (!_clubLeagueWidget) return;
-  if (GameConfig::ModuleEnabled<Config::DatingRoutesConfig>() || GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>()) {
+  if (GameConfig::ModuleEnabled<Config::DatingRoutesConfig>() || StoryPlayable()) {
     _clubLeagueWidget->sceneObject()->SetActive(false);
     return;
   }
@@ -288,7 +293,7 @@ void LobbyScreenViewBase<T>::UpdateVorlDatingRoutesState() {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateSaveTheGirlState() {
   if (!_saveTheGirlWidget) return;
-  const bool on = GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>();
+  const bool on = StoryPlayable();
   _saveTheGirlWidget->sceneObject()->SetActive(on);
   if (on) _saveTheGirlWidget->Initialize(LobbyControllers::Get().saveTheGirl);
 }

@@ -16,7 +16,9 @@
 #include "net/records/CompetitionRecords.h"
 #include "net/records/ProfileSubRecords.h"
 #include "net/records/ShortProfile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralFriendRow.h"
@@ -237,6 +239,24 @@ void PImage::Reset() {
   _current.reset();
 }
 
+void PBackground::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  // Only a background that answers presses takes them: a popup's shade with its button.
+  if (engine::SceneObject* block = ProceduralPartOf(sceneObject(), "_raycastBlock"))
+    block->SetActive(_staticData && _staticData->blockRaycasts && ModifierButton());
+  BindPress(ProceduralButtonOf(this, "_raycastBlock"), [this] { OnBlockedPress(); });
+}
+
+PButton* PBackground::ModifierButton() const {
+  for (engine::SceneObject* child : sceneObject()->children())
+    if (auto* modifier = child->FindComponent<PButton>()) return modifier;
+  return nullptr;
+}
+
+void PBackground::OnBlockedPress() {
+  if (PButton* modifier = ModifierButton()) modifier->OnButtonPressed();
+}
+
 void PBackground::CreateWith(const PBackgroundData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
   if (data.ignoreLayout && RectT()) {
     RectT()->FillParent();
@@ -302,6 +322,7 @@ void PBackground::Reset() {
   ResetGradientLook();
   ClearGradient(gradientEffect());
   Show(engine::Color(0, 0, 0, 0));
+  if (engine::SceneObject* block = ProceduralPartOf(sceneObject(), "_raycastBlock")) block->SetActive(false);
 }
 
 engine::Text* PNameWithIcons::nameText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_nameText"); }
@@ -346,7 +367,16 @@ void PScreenHeader::HandleStart() {
 }
 
 void PScreenHeader::OnBackPressed() {
-  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowPreviousScreen(std::function<void()>());
+  if (!UI::UIManager::hasInstance()) return;
+  UI::UIManager* manager = UI::UIManager::instance();
+  // A home that nothing comes before (carrom's stakes as the main scene) has no screen to go back
+  // to: its arrow asks whether to leave the game, as the back key does there.
+  if (const UI::IScreenViewModel* screen = manager->currentScreen(); screen && !screen->canGoBack()) {
+    if (UI::Openers::hasInstance())
+      if (UI::UiTypePtr quit = UI::UiTypes::FindByName("QuitDialog")) UI::Openers::instance()->ShowDialogImmediately(quit, {}, false, false);
+    return;
+  }
+  manager->ShowPreviousScreen(std::function<void()>());
 }
 
 void PScreenHeader::OnInfoPressed() {

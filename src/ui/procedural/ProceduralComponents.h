@@ -168,6 +168,8 @@ class AProceduralGradientHolder : public IProceduralGradientTarget {
 
 // A solid colour or a named gradient behind its siblings; an ignored-layout background fills
 // its parent.
+class PButton;
+
 class PBackground : public ATypedProceduralComponent<PBackgroundData>, public AProceduralGradientHolder {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PBackground)
@@ -181,9 +183,14 @@ class PBackground : public ATypedProceduralComponent<PBackgroundData>, public AP
 
  protected:
   void CreateWith(const PBackgroundData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
 
  private:
   void Show(engine::Color color);
+  // A press the background blocked: the button it carries as its modifier takes it (a popup's
+  // shade closes the popup wherever it is tapped).
+  void OnBlockedPress();
+  PButton* ModifierButton() const;
   engine::Color _shown = engine::Color::white();
   engine::Gradient _gradient;
 };

@@ -6,6 +6,8 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
+#include "ui/procedural/IProceduralMiniGames.h"
+#include "ui/procedural/ProceduralNames.h"
 #include "ui/procedural/ProceduralUIController.h"
 
 namespace Vorl::Procedural {
@@ -25,7 +27,21 @@ std::string ProceduralScreen::name() const {
 
 bool ProceduralScreen::canGoBack() const {
   ProceduralUIController* c = controller();
-  return !(c && c->isShowingRootScreen());
+  if (!c) return true;
+  if (c->isShowingRootScreen()) return false;
+  // Where carrom is the main scene its stakes are the home, though the definition puts them under
+  // the carrom home: nothing comes before them, so the back key asks whether to leave the game.
+  const ProceduralCollaborators* app = _links ? _links->collaborators<ProceduralCollaborators>() : nullptr;
+  const bool carromMain = app && app->miniGames && app->miniGames->CarromMainScene().value_or(false);
+  return !(carromMain && c->activeProcScreenName() == ProceduralScreenName::CARROM_BETS_LOBBY);
+}
+
+bool ProceduralScreen::OnGoBackHandle() {
+  // A popup over the screen goes first, as a dialog would.
+  ProceduralUIController* c = controller();
+  if (!c || !c->isShowingPopup()) return false;
+  c->ClosePopup();
+  return true;
 }
 
 engine::Routine ProceduralScreen::OnShowing(Merovint::Utils::ProgressStatePtr state, std::any parameter) {

@@ -38,6 +38,7 @@ class ProceduralScreen : public UI::AScreenViewModel<ProceduralScreenView> {
   bool procedural() const override { return true; }
   std::string name() const override;
   bool canGoBack() const override;
+  bool OnGoBackHandle() override;
   engine::Routine OnShowing(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(Merovint::Utils::ProgressStatePtr state) override;
 

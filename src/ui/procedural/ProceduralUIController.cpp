@@ -101,6 +101,16 @@ void ProceduralUIController::HidePopup() {
   if (Procedural::ProceduralUIBuilder* builder = _builder.get()) builder->HidePopup();
 }
 
+bool ProceduralUIController::isShowingPopup() const {
+  Procedural::ProceduralUIBuilder* builder = _builder.get();
+  return builder && builder->activePopupBuilder();
+}
+
+void ProceduralUIController::ClosePopup() {
+  if (_router) _router->RaiseEvent(Procedural::ProceduralEvents::E_HIDE_POPUP, std::string());
+  else HidePopup();
+}
+
 void ProceduralUIController::BuildBlock(const std::string& blockName, engine::RectTransform* parent) {
   Procedural::ProceduralUIBuilder* builder = _builder.get();
   if (!builder) {

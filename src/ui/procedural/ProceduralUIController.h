@@ -45,6 +45,10 @@ class ProceduralUIController {
   void BuildScreen(const std::string& screenName, engine::RectTransform* parent);
   void ShowPopup(const std::string& popupName);
   void HidePopup();
+  // A popup is up over the screen.
+  bool isShowingPopup() const;
+  // Closes the popup as a tap on its shade does (the "hidePopup" event, which its listeners hear).
+  void ClosePopup();
   void BuildBlock(const std::string& blockName, engine::RectTransform* parent);
   void Reset();
   void Dispose();

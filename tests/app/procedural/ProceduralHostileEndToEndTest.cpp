@@ -4,6 +4,8 @@
 // damaged, missing, huge or marked up, or every answer and frame is damaged while the player walks
 // the homes: the home stays, nothing crashes, lists stop at their cap and texts show plain. The
 // bottle home's pictures from the content host (whole or a single pixel) and its carrom lock too.
+// The ways on and back: the bottle banner and a joined friend lead to the table, and the notices
+// close on the back key and on a tap beside them, which reaches nothing beneath.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,17 @@
 #include <vector>
 
 #include "app/startup/StartupTestSupport.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiProbe.h"
+#include "platform/BackKey.h"
 #include "sandbox/Content.h"
 #include "sandbox/Damage.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/MiniGamesRoutes.h"
+#include "sandbox/RoomTable.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/procedural/ProceduralFriendRow.h"
 #include "ui/procedural/ProceduralPagerComponents.h"
@@ -44,6 +51,8 @@ class ProceduralHostileEndToEndTest : public startup_test::StartupTest {
   }
   void TearDown() override {
     StopApp();
+    if (table) engine::Engine::RemoveFrameHook(hook);
+    table.reset();
     unsetenv("VORL_BUNDLE_ID");
     unsetenv("VORL_CONTENT_HOSTS");
     StartupTest::TearDown();
@@ -123,7 +132,19 @@ class ProceduralHostileEndToEndTest : public startup_test::StartupTest {
     ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleWithFriend"); }, 600)) << CurrentScreen();
   }
 
+  // The bottle table with the world's online friends at their tables, on the engine's clock.
+  void AddTable() {
+    sandbox::RoomTable::Options options;
+    options.ownUserId = world.player.userId;
+    options.ownName = world.player.profile.value("firstName", std::string());
+    sandbox::RoomTable::AddOnlineFriends(options, world.player.onlineContacts);
+    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
+  }
+
   sandbox::MiniGamesWorld games;
+  std::unique_ptr<sandbox::RoomTable> table;
+  int hook = 0;
 };
 
 // The homes' sources over a hostile server: a marked-up name of 20,000 characters with a local
@@ -154,8 +175,9 @@ TEST_F(ProceduralHostileEndToEndTest, HostileSourcesLeaveTheHomesStandingWithPla
   engine::Engine::Step(120);
   EXPECT_TRUE(ScreenUp("CarromLobby"));
   ExpectPlainWherever("<b>");
-  // Back closes the popup, as a back key does.
-  uiManager->TryHideDialog();
+  // The back key closes the popup.
+  platform::BackKey::NotifyPressed();
+  ASSERT_TRUE(StepUntil([&] { return Shown("Notices") == nullptr; }, 300));
   engine::Engine::Step(60);
 
   ToFriends();
@@ -215,6 +237,60 @@ TEST_F(ProceduralHostileEndToEndTest, TheTopBarAndTheFriendsRowsShowTheirPlayers
   ASSERT_TRUE(StepUntil([&] { return Press("NavCarromLobby"); }, 600));
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby") && shows(Shown("PlayerIcon")) == "photo"; }, 900))
       << CurrentScreen() << " " << shows(Shown("PlayerIcon"));
+}
+
+// Routes sent without a location have no intro to play: the bottle banner leads to the table, and
+// so does a friend joined from the bottle home.
+TEST_F(ProceduralHostileEndToEndTest, TheBottleBannerAndAJoinedFriendLeadToTheTable) {
+  world.player.onlineContacts = nlohmann::json::array({{{"userId", 501}, {"firstName", "Ada"}, {"online", true}}});
+  sandbox::InstallStartupRoutes(server, socket, world);
+  AddTable();
+  ToHome();
+  ASSERT_TRUE(StepUntil([&] { return Press("BottleBanner"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("RoomScreen") || ScreenUp("DatingRoutesScreen"); }, 1800)) << CurrentScreen();
+  EXPECT_EQ(CurrentScreen(), "RoomScreen");
+  UI::VorlUI::instance()->OpenLobbyScreen();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby"); }, 1800)) << CurrentScreen();
+  ToFriends();
+  const auto ada = [] {
+    std::vector<Procedural::PFriendListLineElement*> rows;
+    for (auto* root : engine::Scene::roots()) root->FindComponentsInChildren<Procedural::PFriendListLineElement>(rows);
+    for (auto* row : rows)
+      if (row->sceneObject()->isActiveInTree() && row->nameText() == "Ada") return row->sceneObject()->FindComponentInChildren<engine::Button>();
+    return static_cast<engine::Button*>(nullptr);
+  };
+  ASSERT_TRUE(StepUntil([&] { return ada() != nullptr; }, 900));
+  ada()->Click();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("RoomScreen") || ScreenUp("DatingRoutesScreen"); }, 1800)) << CurrentScreen();
+  EXPECT_EQ(CurrentScreen(), "RoomScreen");
+}
+
+// The notices popup closes on the back key (no quit question behind it) and on a tap beside it,
+// which the bar beneath never sees.
+TEST_F(ProceduralHostileEndToEndTest, TheNoticesCloseOnTheBackKeyAndOnATapBesideThem) {
+  ToHome();
+  StepUntil([&] {
+    uiManager->HideAllDialogs();
+    return false;
+  }, 120);
+  using Vorl::UI::Dialogs::QuitDialog;
+  const auto coins = engine::UiProbe::TapPointOfObject("CoinsPanel");
+  ASSERT_TRUE(coins.has_value());
+  ASSERT_TRUE(StepUntil([&] { return Press("Bell"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return Shown("Notices") != nullptr; }, 600));
+  platform::BackKey::NotifyPressed();
+  ASSERT_TRUE(StepUntil([&] { return Shown("Notices") == nullptr; }, 300)) << "the back key left the notices up";
+  engine::Engine::Step(30);
+  EXPECT_FALSE(uiManager->IsDialogVisible<QuitDialog>());
+  ASSERT_TRUE(StepUntil([&] { return Press("Bell"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return Shown("Notices") != nullptr; }, 600));
+  engine::Engine::Step(30);
+  auto opened = std::make_shared<std::vector<std::string>>();
+  uiManager->onDialogRequested.Add([opened](const UI::UiTypePtr& type, const std::any&) { opened->push_back(type->name()); });
+  engine::Ui::TapAt(*coins);
+  ASSERT_TRUE(StepUntil([&] { return Shown("Notices") == nullptr; }, 300)) << "a tap beside the notices left them up";
+  engine::Engine::Step(30);
+  EXPECT_TRUE(opened->empty()) << "the tap went through to the bar: " << opened->front();
 }
 
 // The bottle home's pictures come from the content host's folder of procedural pictures, as the

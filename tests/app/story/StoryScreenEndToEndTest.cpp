@@ -10,6 +10,8 @@
 #include "games/story/StgMainView.h"
 #include "games/story/StgPlayView.h"
 #include "games/story/StgWinLoseView.h"
+#include "platform/BackKey.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
 #include "sandbox/StoryRoutes.h"
 #include "shop/payments/StoreTestSupport.h"
 
@@ -175,6 +177,23 @@ TEST_F(StoryScreenEndToEndTest, APaidChoiceShortOfCoinsShowsTheValueOfferOnSaleA
   Settle();
   EXPECT_EQ(Paths(), 0u) << "the offer stands for the coins";
   EXPECT_TRUE(shortOf.empty());
+}
+
+// The back key steps out of the story one view at a time: a scene being played leads to the
+// story's lobby, the lobby to the app's; the quit question never comes.
+TEST_F(StoryScreenEndToEndTest, TheBackKeyLeavesTheSceneThenTheStory) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(PressPlay());
+  ASSERT_TRUE(StepUntil([&] { return View()->shown() == Shown::Play; }, 600));
+  requested.clear();
+  platform::BackKey::NotifyPressed();
+  ASSERT_TRUE(StepUntil([&] { return View() && View()->shown() == Shown::Lobby; }, 300)) << "the scene was not left";
+  Settle();
+  EXPECT_FALSE(uiManager->IsDialogVisible<Vorl::UI::Dialogs::QuitDialog>());
+  platform::BackKey::NotifyPressed();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 600))
+      << "the story was not left: " << CurrentScreen();
+  EXPECT_FALSE(uiManager->IsDialogVisible<Vorl::UI::Dialogs::QuitDialog>());
 }
 
 }  // namespace

@@ -111,6 +111,13 @@ class ChangeProfileDialogsTest : public vorltest::dialogs::DialogTest {
     field->SetText(text);
     field->onEndEdit.Invoke(text);
   }
+  // Types into a field without ending the editing: the field tells each change.
+  static void Type(UI::IDialogViewModel* model, const std::string& input, const std::string& text) {
+    engine::TemplateParts parts(model->view()->sceneObject());
+    auto* field = parts.Find<engine::InputField>(input);
+    ASSERT_NE(field, nullptr) << input;
+    field->SetText(text);
+  }
   static bool SaveOn(UI::IDialogViewModel* model) { return Part<engine::Button>(model, "_saveButton")->interactable(); }
   static std::string ErrorOf(UI::IDialogViewModel* model) {
     return Shown(model, "_validateInfo") ? TextOf(model, "_text") : std::string();
@@ -369,6 +376,45 @@ TEST_F(ChangeProfileDialogsTest, TheStorysNameAndAgeScenesCompleteOnceTheServerT
   EXPECT_TRUE(engine::Engine::StepUntil([&] { return Visible<DatingSimChangeNameDialog>() == nullptr; }, 600));
   Settle();
   EXPECT_EQ(completed.size(), 3u);
+}
+
+// The story's name and age steps answer what is typed before the keyboard's enter: a name the
+// server would take turns save on at once, a blank one off again; the age's save follows the
+// typed age, its verdict comes when editing ends, and a field left empty says nothing.
+TEST_F(ChangeProfileDialogsTest, TheStorysSavesFollowWhatIsTypedAndAnEmptyAgeSaysNothing) {
+  DatingSimChangeDialogsParameters p;
+  p.isDatingRoutes = true;
+  auto* name = Show<DatingSimChangeNameDialog>(p);
+  ASSERT_NE(name, nullptr);
+  Step(40);
+  ASSERT_NO_FATAL_FAILURE(Type(name, "_nameInputField", ""));
+  EXPECT_FALSE(SaveOn(name));
+  ASSERT_NO_FATAL_FAILURE(Type(name, "_nameInputField", "Alex"));
+  EXPECT_TRUE(SaveOn(name)) << "a typed name waits for the enter key";
+  ASSERT_NO_FATAL_FAILURE(Type(name, "_nameInputField", "  "));
+  EXPECT_FALSE(SaveOn(name));
+  ASSERT_NO_FATAL_FAILURE(Type(name, "_nameInputField", "Alex"));
+  Click(name, "_saveButton");
+  ASSERT_TRUE(WaitForRequests("api/me/confirm_name", 1));
+  Settle();
+  EXPECT_EQ(edits.names, (std::vector<std::string>{"Alex"}));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<DatingSimChangeNameDialog>() == nullptr; }, 600));
+
+  auto* age = Show<DatingSimChangeAgeDialog>(p);
+  ASSERT_NE(age, nullptr);
+  Step(40);
+  // The focus leaves the field before anything is typed.
+  ASSERT_NO_FATAL_FAILURE(EndEditing(age, "_inputField", ""));
+  EXPECT_EQ(ErrorOf(age), "") << "an error before anything was typed";
+  EXPECT_FALSE(SaveOn(age));
+  ASSERT_NO_FATAL_FAILURE(Type(age, "_inputField", "2"));
+  EXPECT_FALSE(SaveOn(age));
+  EXPECT_EQ(ErrorOf(age), "") << "no verdict while the age is being typed";
+  ASSERT_NO_FATAL_FAILURE(Type(age, "_inputField", "25"));
+  EXPECT_TRUE(SaveOn(age)) << "a typed age waits for the enter key";
+  ASSERT_NO_FATAL_FAILURE(EndEditing(age, "_inputField", "2"));
+  EXPECT_FALSE(SaveOn(age));
+  EXPECT_NE(ErrorOf(age), "") << "a refused age is said when editing ends";
 }
 
 TEST_F(ChangeProfileDialogsTest, TheStorysPhotoSceneCompletesOnlyWithAPhotoAndTellsAClosingWithout) {

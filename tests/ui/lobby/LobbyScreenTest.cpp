@@ -516,7 +516,9 @@ TEST_F(LobbyViewTest, TheStoryCardsFollowTheirModulesAndTakeTheClubLeaguesPlace)
   const std::vector<Row> rows = {
       {"neither", {}, false, false, true},
       {"dating routes", {{"dating_routes", true, {"{}"}}}, true, false, false},
-      {"save the girl", {{"save_the_girl", true, {"{}"}}}, false, true, false},
+      {"save the girl", {{"save_the_girl", true, {R"({"currentScene":"scene_1","scenes":[{"id":"scene_1"}]})"}}}, false, true, false},
+      // A story without the scene it is at opens nothing: its card is not offered.
+      {"save the girl without its scenes", {{"save_the_girl", true, {R"({"currentScene":"scene_1"})"}}}, false, false, true},
       {"dating routes off", {{"dating_routes", false, {"{}"}}}, false, false, true},
   };
   for (const Row& row : rows) {
