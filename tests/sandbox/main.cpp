@@ -470,6 +470,10 @@ int main(int argc, char** argv) {
     };
     if (newPlayerTutorial) table->ServeNewPlayerTutorial();
     if (spyFriendGameFull) table->spyTable().friendGameFull = true;
+    // A won spy game's points are the signed-in player's, as the profile answers tell them.
+    table->spyTable().creditSpyPoints = [&world](int points) {
+      sandbox::SpyTable::CreditSpyPointsTo(world.player.profile, points);
+    };
     table->RunRealTime();
     // A journey's bot at the player's table kicks the player, who may then pay the save.
     sb.SetHandler("sandbox/table/bot-kicks-player", [&table](const sandbox::ReceivedRequest&) {
