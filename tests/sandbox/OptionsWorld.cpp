@@ -552,7 +552,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
 
   // No group
   o["leagueData"] = {{"leagueId", 4}, {"expire", 3600.5}, {"lastPlace", 12}, {"status", 1}};
-  o["leftTimeForFreeSpin"] = 600;
+  o["leftTimeForFreeSpin"] = spec.freeSpinSeconds;
   o["wheelPeriodHours"] = 24;
   o["popups"] = Json::array();
   if (spec.leaguePromo) o["popups"].push_back("league");

@@ -66,6 +66,8 @@ struct OptionsWorldSpec {
   bool coinsSale = false;
   // With `leaguePromo` that list names "league" too (the league's promo opens).
   bool leaguePromo = false;
+  // Seconds from the options load to the wheel's next free spin.
+  int freeSpinSeconds = 600;
   // With `multiQuests` the multi-quest module lists two quest groups, the bottle room's and truth
   // or dare's, each with a daily quest of three stages not begun.
   bool multiQuests = false;

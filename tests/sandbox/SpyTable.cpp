@@ -307,6 +307,10 @@ void SpyTable::Result() {
   Push("spy.voteResultRound", event);
 }
 
+void SpyTable::CreditSpyPointsTo(nlohmann::json& profile, int points) {
+  profile["spyPointsCount"] = profile.value("spyPointsCount", uint64_t{0}) + static_cast<uint64_t>(std::max(0, points));
+}
+
 void SpyTable::EndGame(bool freemenWon) {
   SetStage(Stage::End, kSpyEndSeconds);
   const uint64_t own = _table.options().ownUserId;
@@ -317,8 +321,14 @@ void SpyTable::EndGame(bool freemenWon) {
   const bool ownSpy = me && me->role == 2;
   const int endState = ownSpy ? (freemenWon ? 4 : 3) : (freemenWon ? 1 : 2);
   const bool won = endState == 1 || endState == 3;
+  const int reward = won ? kReward : 0;
+  // Credited before it is announced: what the end says it gives is the player's.
+  if (reward > 0) {
+    _spyPointsGiven += reward;
+    if (creditSpyPoints) creditSpyPoints(reward);
+  }
   Push("spy.endGame", SpyWith(Base(), {{"gameEndState", endState}, {"spyInfoList", spies}, {"slotInfoList", Slots(true)},
-                                     {"rewardAmount", won ? kReward : 0}, {"spyWord", kSpySpyWord}, {"freemanWord", kSpyFreemanWord}}));
+                                     {"rewardAmount", reward}, {"spyWord", kSpySpyWord}, {"freemanWord", kSpyFreemanWord}}));
 }
 
 void SpyTable::Advance(double now) {

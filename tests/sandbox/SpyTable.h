@@ -44,6 +44,12 @@ class SpyTable {
   static constexpr double kAnswerSeconds = 20;
   static constexpr double kVoteSeconds = 15;
   static constexpr int kReward = 40;
+  // The spy points a won game gives the player, credited to the world's player as the game ends
+  // (the end's push announces what this gave).
+  std::function<void(int points)> creditSpyPoints;
+  // Adds the points to a player's profile record, as the profile answers then tell them.
+  static void CreditSpyPointsTo(nlohmann::json& profile, int points);
+  int spyPointsGiven() const { return _spyPointsGiven; }
   // "api/followers/add_follow" at a spy table (no other part of the world answers it, and other
   // tables refuse it): a follow of a player sitting at the table is taken, once, unless the test
   // refuses that player's follows here; anyone else is refused.
@@ -128,6 +134,7 @@ class SpyTable {
   };
   std::vector<BotMove> _moves;
   uint64_t _newcomer = 0;
+  int _spyPointsGiven = 0;
 };
 
 }  // namespace sandbox

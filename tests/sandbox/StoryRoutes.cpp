@@ -81,14 +81,25 @@ uint64_t StoryWorld::Now() const {
   return now + (clockRuns && wall > startedAt ? static_cast<uint64_t>(wall - startedAt) : 0);
 }
 
-json StoryWorld::EnergyState() const {
+void StoryWorld::Settle() const {
   const uint64_t t = Now();
-  const bool full = energy >= maxEnergy;
+  if (tick > 0 && period > 0)
+    while (nextTick != 0 && nextTick <= t && energy < maxEnergy) {
+      energy = std::min(maxEnergy, energy + tick);
+      nextTick += period;
+    }
+  if (energy >= maxEnergy || tick <= 0 || period == 0) nextTick = 0;
+  else if (nextTick == 0) nextTick = t + period;
+}
+
+json StoryWorld::EnergyState() const {
+  Settle();
+  const bool full = nextTick == 0;
   const uint64_t missing = full ? 0 : static_cast<uint64_t>(maxEnergy - energy);
   const uint64_t steps = tick > 0 ? (missing + tick - 1) / tick : 0;
   return {{"currentEnergy", energy},
-          {"nextTickTimestamp", full ? 0 : t + period},
-          {"maxEnergyTimestamp", full ? 0 : t + steps * period}};
+          {"nextTickTimestamp", full ? 0 : nextTick},
+          {"maxEnergyTimestamp", full || steps == 0 ? 0 : nextTick + (steps - 1) * period}};
 }
 
 json StoryWorld::ModuleParameters() const {
@@ -151,6 +162,7 @@ void PushEnergy(SessionSocket& socket, StoryWorld& world) {
 void CreditStoryEnergy(SessionSocket& socket, StoryWorld& world, int32_t amount) {
   {
     std::lock_guard lock(world.mutex);
+    world.Settle();
     const int64_t sum = static_cast<int64_t>(world.energy) + amount;
     world.energy = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
   }
@@ -196,6 +208,7 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
     const std::string id = body.value("sceneId", std::string());
     const SceneShape* shape = Shape(id);
     const int* sceneState = SceneState(world, id);
+    world.Settle();
     if (!shape || !sceneState || *sceneState == 3 || world.energy < shape->energyCost)
       return Answer::Envelope({{"success", false}, {"energy", world.EnergyState()}});
     world.energy -= shape->energyCost;
@@ -297,6 +310,7 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
     if (task == world.tasks.end() || task->second.collected || task->second.done < task->second.total)
       return Answer::Envelope({{"success", false}});
     task->second.collected = true;
+    world.Settle();
     world.energy = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(world.energy) + task->second.energy,
                                                           std::numeric_limits<int32_t>::max()));
     return Answer::Envelope({{"success", true}});

@@ -26,11 +26,15 @@ struct StoryWorld {
   std::mutex mutex;
   // "energy" or "hidden": which of the story's two modes the options carry.
   std::string mode = "energy";
-  int32_t energy = 12;
+  // Read through EnergyState or after Settle: the server's refill adds to it as its clock runs.
+  mutable int32_t energy = 12;
   int32_t maxEnergy = 20;
   // Seconds between regenerated points, points a step.
   uint64_t period = 600;
   int32_t tick = 1;
+  // Server-clock time of the running refill's next point (0: none runs, the energy is full). A
+  // spend while it runs keeps it: the time already run is not lost.
+  mutable uint64_t nextTick = 0;
   // Server-clock seconds; 0 takes the wall clock's now. With `clockRuns` the clock moves on from
   // `now` with the wall clock.
   uint64_t now = 0;
@@ -61,7 +65,10 @@ struct StoryWorld {
 
   StoryWorld();
   uint64_t Now() const;
-  // The energy state as the server sends it.
+  // Adds the points the refill gave since the last look, and starts or ends the refill as the
+  // energy is below or at its maximum. Every change of energy comes after one.
+  void Settle() const;
+  // The energy state as the server sends it (settled first).
   nlohmann::json EnergyState() const;
   // The module record as the options carry it.
   nlohmann::json ModuleParameters() const;

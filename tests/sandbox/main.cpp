@@ -101,6 +101,7 @@
 // which the lobby opens by itself.
 // `--rich-effects` runs the timed sale of a rich room effect (its dialog opens at start-up), its
 // two packs in the store.
+// `--free-spin-in N` gives the wheel's next free spin N seconds after the options load (else 600).
 // `--coins-bonus-sale` gives every coin pack bonus goods and 50 bonus coins, which the purchase's
 // verification credits; the sale's promo opens at start-up.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
   bool coinsBonusSale = false;
   bool mastersLobby = false;
   bool leaguePromo = false;
+  int freeSpinSeconds = 600;
   bool multiQuests = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
@@ -263,6 +265,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
+    if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--relations-onboarding") == 0) relationsScreen = relationsOnboarding = true;
@@ -471,6 +474,10 @@ int main(int argc, char** argv) {
     };
     if (newPlayerTutorial) table->ServeNewPlayerTutorial();
     if (spyFriendGameFull) table->spyTable().friendGameFull = true;
+    // A won spy game's points are the signed-in player's, as the profile answers tell them.
+    table->spyTable().creditSpyPoints = [&world](int points) {
+      sandbox::SpyTable::CreditSpyPointsTo(world.player.profile, points);
+    };
     table->RunRealTime();
     // A journey's bot at the player's table kicks the player, who may then pay the save.
     sb.SetHandler("sandbox/table/bot-kicks-player", [&table](const sandbox::ReceivedRequest&) {
@@ -672,6 +679,7 @@ int main(int argc, char** argv) {
   world.options.vipPromo = true;
   world.options.coinsSale = true;
   world.options.leaguePromo = leaguePromo;
+  world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();

@@ -61,11 +61,22 @@ AnimatedDialog {
             }
         }
     }
-    VText {
-        objectName: "_yourRewardAmountText"
+    // The reward is spy points, which the profile counts: its mark says so, never coins.
+    Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
-        color: Theme.positive
-        font { pixelSize: Theme.fontTitle; bold: true }
-        text: "+0"
+        spacing: 8
+        VText {
+            objectName: "_yourRewardAmountText"
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.positive
+            font { pixelSize: Theme.fontTitle; bold: true }
+            text: "+0"
+        }
+        VText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "🕵️ spy points"
+            color: Theme.textOnLightDim
+            font { pixelSize: Theme.fontSmall; bold: true }
+        }
     }
 }

@@ -125,10 +125,13 @@ Rectangle {
             anchors { left: parent.left; leftMargin: 30; bottom: parent.bottom; bottomMargin: 10 }
             color: "#fd79a8"; font.bold: true; text: ""
         }
+        // The likes the others gave the player, under a heart: a count of likes, not of coins.
         VText {
             objectName: "_seat" + seatRoot.seat + "OwnLikeCount"
-            anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+            anchors { left: parent.left; leftMargin: 30; bottom: parent.bottom; bottomMargin: 10 }
             color: "#fd79a8"; font.bold: true; text: ""
+            VText { anchors { right: parent.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                    text: "❤"; color: "#fd79a8"; font.bold: true }
         }
         Rectangle {
             objectName: "_seat" + seatRoot.seat + "AddFriendButton"

@@ -236,7 +236,8 @@ Item {
                     property var components: ["Button"]
                     signal clicked()
                     visible: false
-                    width: label.implicitWidth + 44 + (count.visible ? count.width + 6 : 0); height: 40; radius: 20
+                    width: label.implicitWidth + 44 + (count.visible ? count.width + 6 : 0)
+                           + (price.visible ? price.implicitWidth + 6 : 0); height: 40; radius: 20
                     color: modelData[0] === "_kickButton" || modelData[0] === "_forceKickButton" ? "#ffe1ea"
                          : modelData[0] === "_kickVipButton" ? "#fff1c9" : "#efe6fb"
                     Row {
@@ -244,6 +245,10 @@ Item {
                         Text { text: modelData[1]; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
                         Text { id: label; text: modelData[2]; color: Theme.textOnLight; anchors.verticalCenter: parent.verticalCenter
                                font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                        // The coins a paid action takes, shown only where it is paid.
+                        Text { id: price; visible: false; anchors.verticalCenter: parent.verticalCenter
+                               objectName: modelData[0] === "_kickButton" || modelData[0] === "_kickSaveButton" ? "_price" : ""
+                               color: "#c2185b"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
                         Rectangle {
                             id: count
                             visible: modelData[0] === "_activityStatusesButton"

@@ -17,6 +17,7 @@
 #include "net/records/SaveTheGirlRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
+#include "net/backend/ServerTime.h"
 
 namespace Vorl {
 namespace {
@@ -45,6 +46,10 @@ int DrawMinutes() {
 
 DateTime LocalNow() { return PushNotifications::Now(); }
 int64_t UnixNow() { return LocalNow().ToUniversalTime().ClockSeconds(); }
+
+// The server's clock, which the times the server sends (a contest's finish, an event's end, the
+// energy's full time) are read on: the device's clock may stand years away from it.
+int64_t ServerNow() { return static_cast<int64_t>(Network::ServerTime::time()); }
 
 // The delay is real seconds: it is added on the UTC clock, so a daylight-saving change in
 // between does not shift the notification by an hour.
@@ -89,7 +94,7 @@ std::optional<int64_t> ActiveContestFinish() {
   PlayerStats* player = Player();
   if (!player || !player->contestStats().contest) return std::nullopt;
   const int64_t finish = static_cast<int64_t>(player->contestStats().contest->finishTime);
-  if (finish <= UnixNow()) return std::nullopt;
+  if (finish <= ServerNow()) return std::nullopt;
   return finish;
 }
 
@@ -98,21 +103,35 @@ std::shared_ptr<EventContestConfig> ActiveEvent() {
   GameConfig* config = Configuration();
   if (!config || !config->eventContestEnabled()) return nullptr;
   auto event = config->eventContestConfig();
-  if (!event || static_cast<int64_t>(event->endTime) <= UnixNow()) return nullptr;
+  if (!event || static_cast<int64_t>(event->endTime) <= ServerNow()) return nullptr;
   return event;
+}
+
+// A reminder whose time has come already would ring for nothing: it is not asked for.
+bool Passed(const std::string& id, const DateTime& time) {
+  const int64_t in = time.ToUniversalTime().ClockSeconds() - UnixNow();
+  if (in > 0) {
+    Logg::Log("[VorlNotifications] " + id + " scheduled in " + std::to_string(in) + " s");
+    return false;
+  }
+  Logg::Log("[VorlNotifications] " + id + " not scheduled: its time has passed");
+  return true;
 }
 
 void Schedule(const std::string& id, const DateTime& time, const std::string& title, const std::string& body,
               const std::string& type) {
+  if (Passed(id, time)) return;
   if (PushNotifications* push = Push()) push->ScheduleNotification(id, time, title, body, type, {});
-}
-
-void ScheduleReplacing(const std::string& id, const DateTime& time, const std::string& title, const std::string& body) {
-  if (PushNotifications* push = Push()) push->ScheduleNotificationWithPrefix(id, time, title, body, id, {});
 }
 
 void Cancel(const std::string& id) {
   if (PushNotifications* push = Push()) push->UnScheduleAndDeleteNotificationByPrefix(id);
+}
+
+void ScheduleReplacing(const std::string& id, const DateTime& time, const std::string& title, const std::string& body) {
+  // The entry it replaces goes all the same: its time was the old one.
+  if (Passed(id, time)) return Cancel(id);
+  if (PushNotifications* push = Push()) push->ScheduleNotificationWithPrefix(id, time, title, body, id, {});
 }
 
 // "2026-03-10 23:10:00", the local wall clock.
@@ -228,7 +247,7 @@ void VorlNotifications::CheckLeaguePrizesNotification() {
 void VorlNotifications::CheckContestFinishNotification() {
   const auto finish = ActiveContestFinish();
   if (!finish) return;
-  const int64_t delay = DebugOr(*finish - UnixNow() - 3600);
+  const int64_t delay = DebugOr(*finish - ServerNow() - 3600);
   Logg::Log("Contest notification after " + std::to_string(delay));
   Schedule("contest", MorningRule(delay),
            VorlNotificationsText(ByGender("notification_contest_tour_finishing_female", "notification_contest_tour_finishing_male"),
@@ -242,7 +261,7 @@ void VorlNotifications::CheckContestFinishNotification() {
 void VorlNotifications::CheckContestPrizesNotification() {
   const auto finish = ActiveContestFinish();
   if (!finish) return;
-  const int64_t delay = DebugOr(*finish - UnixNow() + 3600);
+  const int64_t delay = DebugOr(*finish - ServerNow() + 3600);
   Logg::Log("Contest prizes notification after " + std::to_string(delay));
   Schedule("contest_prizes", MorningRule(delay),
            VorlNotificationsText(ByGender("notification_contest_result_female", "notification_contest_result_male"), "Get your prizes!"),
@@ -263,7 +282,7 @@ void VorlNotifications::CheckWheelOfFortuneNotification() {
 void VorlNotifications::CheckEventContestFinishNotification() {
   const auto event = ActiveEvent();
   if (!event) return;
-  const int64_t delay = static_cast<int64_t>(event->endTime) - UnixNow() - 180000;
+  const int64_t delay = static_cast<int64_t>(event->endTime) - ServerNow() - 180000;
   if (delay < 0) {
     Logg::Log("Event contest delay < 0 =" + std::to_string(delay));
     return;
@@ -280,7 +299,7 @@ void VorlNotifications::CheckEventContestFinishNotification() {
 void VorlNotifications::CheckEventContestX2Notification() {
   const auto event = ActiveEvent();
   if (!event || event->x2PushTime == 0) return;
-  const int64_t delay = static_cast<int64_t>(event->x2PushTime) - UnixNow();
+  const int64_t delay = static_cast<int64_t>(event->x2PushTime) - ServerNow();
   if (delay < 1) {
     Logg::Log("Event contest x2 delay < 0 =" + std::to_string(delay));
     return;
@@ -372,7 +391,7 @@ void VorlNotifications::ClearDatingSimNotifications() {
 void VorlNotifications::CheckEnergyNotification(int64_t maxEnergyTime) {
   if (!GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>()) return;
   Logg::Log("Energy Max notification in " + std::to_string(maxEnergyTime));
-  ScheduleReplacing(energyMaxNotificationId, DateTime::FromUnixSeconds(maxEnergyTime).ToLocalTime(),
+  ScheduleReplacing(energyMaxNotificationId, LocalAfter(maxEnergyTime - ServerNow()),
           VorlNotificationsText("ostrel_stg_push_title", "Maximum Energy reached"),
           VorlNotificationsText("ostrel_stg_push_body", "You have accumulated maximum energy, come back and continue your adventure!"));
 }

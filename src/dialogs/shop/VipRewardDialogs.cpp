@@ -139,19 +139,25 @@ void VipRewardDialogContent::TakeReward() {
   if (!shown || !view) return;
   std::weak_ptr<VipRewardDialogBase> model = std::dynamic_pointer_cast<VipRewardDialogBase>(shown->shared_from_this());
   auto self = weak<VipRewardDialogContent>();
+  // The answer's status brings the server's balance, the reward's coins in it: the coins shown
+  // wait for the flight from the press on, so the landings count up to that balance instead of
+  // adding the reward onto it once more.
+  const bool holdsCoins = _dailyBonus && _dailyBonus->id == ProductType::Coins;
   // One request a press; only the server's answer flies the reward (the server credits it).
-  view->StartRequest(_takeButton, [model, self](UI::ProgressStatePtr state) {
-    return [](std::weak_ptr<VipRewardDialogBase> model, engine::Weak<VipRewardDialogContent> self,
+  view->StartRequest(_takeButton, [model, self, holdsCoins](UI::ProgressStatePtr state) {
+    if (holdsCoins) Payments::HoldCoinsForPurchase(true);
+    return [](std::weak_ptr<VipRewardDialogBase> model, engine::Weak<VipRewardDialogContent> self, bool holdsCoins,
               UI::ProgressStatePtr state) -> engine::Routine {
       auto dialog = model.lock();
-      if (!dialog) co_return;
-      co_await dialog->TakeReward(state);
-      if (!state->isSuccess()) {
-        Logg::LogWarning("[VipRewardDialog] The reward was not given: " + state->error());
+      if (dialog) co_await dialog->TakeReward(state);
+      auto* content = self.get();
+      if (!dialog || !state->isSuccess() || !content) {
+        if (dialog && !state->isSuccess()) Logg::LogWarning("[VipRewardDialog] The reward was not given: " + state->error());
+        if (holdsCoins) Payments::HoldCoinsForPurchase(false);
         co_return;
       }
-      if (auto* content = self.get()) content->OnRewardTaken();
-    }(model, self, std::move(state));
+      content->OnRewardTaken();
+    }(model, self, holdsCoins, std::move(state));
   });
 }
 
@@ -159,6 +165,9 @@ void VipRewardDialogContent::OnRewardTaken() {
   if (!_dailyBonus) return;
   auto self = weak<VipRewardDialogContent>();
   Payments::FlyProducts({*_dailyBonus}, {_resultPointsRect}, [self] {
+    // A counter the flight did not reach (another one came on screen meanwhile) follows the
+    // server's balance again.
+    Payments::HoldCoinsForPurchase(false);
     if (auto* content = self.get()) content->Hide();
   });
 }

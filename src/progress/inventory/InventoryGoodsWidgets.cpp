@@ -28,6 +28,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/inventory/InventoryScreen.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/TimerBase.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "core/reactive/Event.h"
 
@@ -615,7 +616,15 @@ void EffectView::SetTimerOrCounter(const EffectInventoryItem* owned) {
   const bool hasUses = owned && owned->countUsages >= 1;
   UI::Dialogs::SetShown(_timerExpand, hasTimer);
   UI::Dialogs::SetShown(_usagesExpand, hasUses);
-  if (hasTimer && _timeLeft) _timeLeft->SetText(TimeLeftText(owned->endTime));
+  if (hasTimer && _timeLeft) {
+    _timeLeft->SetText(TimeLeftText(owned->endTime));
+    // The effect's time runs down on its cell while the inventory is open.
+    const int64_t now = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
+    if (owned->endTime > now)
+      if (Widgets::TimerBase* timer = Widgets::TimerBase::On(
+              _timeLeft, this, [](Utils::TimeSpan left) { return Utils::TimeSpanExtentions::FormatTimeLeft(left); }))
+        timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(owned->endTime - now));
+  }
   if (hasUses && _usagesLeft) _usagesLeft->SetText(std::to_string(owned->countUsages));
 }
 

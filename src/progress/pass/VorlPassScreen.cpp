@@ -1,4 +1,5 @@
 #include "progress/pass/VorlPassScreen.h"
+#include "ui/widgets/TimerBase.h"
 #include "ui/framework/PetReceiveOpenParams.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/player/GrantedPrizes.h"
@@ -574,6 +575,11 @@ void VorlPassScreenView::InitHeader() {
   _levelProgress->SetFillAmount(VorlPassPrices::ProgressFill(season.currentScore, season.maxScore));
   const int64_t left = std::max<int64_t>(0, VorlPassController::TimeLeft(season));
   _seasonTimer->SetText(Utils::DateUtils::ConvertToShortClockFormat(Utils::TimeSpan::FromSeconds(left), 4));
+  // The season's time runs down on screen while it lasts.
+  if (left > 0)
+    if (Widgets::TimerBase* timer = Widgets::TimerBase::On(
+            _seasonTimer, this, [](Utils::TimeSpan span) { return Utils::DateUtils::ConvertToShortClockFormat(span, 4); }))
+      timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(left));
   if (_buyPremiumBtn) _buyPremiumBtn->sceneObject()->SetActive(!season.premium);
   _lockIc->SetActive(!season.premium);
   if (_buyLevelsBtn) _buyLevelsBtn->sceneObject()->SetActive(season.premium);

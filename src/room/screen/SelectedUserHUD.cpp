@@ -632,6 +632,27 @@ void SelectedUserHUD::Apply(const Buttons& buttons) {
     if (engine::SceneObject* object = parts.FindObject(part.name)) object->SetActive(buttons.*part.shown);
     if (auto* button = parts.Find<engine::Button>(part.name)) button->SetInteractable(true);
   }
+  // A kick and a save are paid in coins while the player holds no kick: their buttons say the
+  // price before the press takes it.
+  PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  const bool kicksHeld = stats && stats->profile().GetProductsAmount(ProductType::Kick) > 0;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const std::pair<const char*, int32_t> priced[] = {{"_kickButton", config ? config->kickPrice : 0},
+                                                    {"_kickSaveButton", config ? config->kickSavePrice : 0}};
+  for (const auto& [name, price] : priced) {
+    engine::SceneObject* object = parts.FindObject(name);
+    engine::Text* text = object ? engine::TemplateParts(object).Find<engine::Text>("_price") : nullptr;
+    if (!text) continue;
+    const bool paid = !kicksHeld && price > 0;
+    text->sceneObject()->SetActive(paid);
+    text->SetText(paid ? "🪙 " + std::to_string(price) : std::string());
+  }
+}
+
+std::string SelectedUserHUD::priceShown(const char* button) const {
+  engine::SceneObject* object = engine::TemplateParts(sceneObject()).FindObject(button);
+  engine::Text* text = object ? engine::TemplateParts(object).Find<engine::Text>("_price") : nullptr;
+  return text && text->sceneObject()->isActive() ? text->text() : std::string();
 }
 
 PlayerReadOnly SelectedUserHUD::ShownPlayer() const {

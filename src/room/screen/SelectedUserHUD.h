@@ -138,6 +138,8 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   IPlayerSlot* selectedPlayerSlot() const { return _selectedPlayerSlot; }
   // The buttons on display.
   const Buttons& shownButtons() const { return _shown; }
+  // The coin price a button shows ("_kickButton", "_kickSaveButton"); empty without one.
+  std::string priceShown(const char* button) const;
   std::string shownName() const;
   std::string shownAge() const;
   VorlPassRequestGivePanel* vorlPassRequestGivePanel() const { return _vorlPassRequestGivePanel; }

@@ -63,7 +63,8 @@ struct OffersController::Subscriptions {
 OffersController::OffersController()
     : _forcing(std::make_unique<ForcingOffersController>()),
       _subscriptions(std::make_unique<Subscriptions>()),
-      _coinsSaleTimer(std::make_unique<CompletionTimer>()) {}
+      _coinsSaleTimer(std::make_unique<CompletionTimer>()),
+      _oneLineTick(std::make_unique<CompletionTimer>()) {}
 
 OffersController::~OffersController() { Clear(); }
 
@@ -123,6 +124,7 @@ void OffersController::Initialize() {
 void OffersController::Clear() {
   initialized = false;
   _subscriptions->RemoveAll();
+  _oneLineTick->Stop();
 }
 
 // ---- Seconds left per kind
@@ -364,6 +366,8 @@ void OffersController::UpdateOneLineOffer() {
   const float* colour = timed ? pink : blue;
   std::copy(colour, colour + 4, info->bgColor);
   oneLineOfferInfo.SetValue(std::move(info));
+  _oneLineTick->Stop();
+  if (timed) _oneLineTick->Start(1.0, [this] { UpdateOneLineOffer(); });
 }
 
 }  // namespace Vorl::Offers

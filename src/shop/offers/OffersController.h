@@ -130,6 +130,8 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
   std::unique_ptr<ForcingOffersController> _forcing;
   std::unique_ptr<Subscriptions> _subscriptions;
   std::unique_ptr<CompletionTimer> _coinsSaleTimer;
+  // While the line counts a sale's time down, it is published again every second.
+  std::unique_ptr<CompletionTimer> _oneLineTick;
 };
 
 }  // namespace Vorl::Offers

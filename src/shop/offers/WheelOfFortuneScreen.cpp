@@ -27,6 +27,7 @@
 #include "shop/offers/WheelOfFortune.h"
 #include "shop/payments/CoinsPanel.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/TimerBase.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl {
@@ -384,10 +385,26 @@ void WheelOfFortuneScreenView::SetFreeSpinElement() {
   const int64_t left = static_cast<int64_t>(next) - Utils::Extensions::GetUnixTime();
   const bool available = next == 0 || left <= 0;
   if (_freeSpinButton) _freeSpinButton->sceneObject()->SetActive(available);
-  if (_freeSpinTimerText) {
-    _freeSpinTimerText->sceneObject()->SetActive(!available);
-    _freeSpinTimerText->SetText(available ? "" : Utils::TimeSpanExtentions::FormatTimeLeft(Utils::TimeSpan::FromSeconds(left)));
+  if (!_freeSpinTimerText) return;
+  _freeSpinTimerText->sceneObject()->SetActive(!available);
+  if (available) {
+    _freeSpinTimerText->SetText("");
+    return;
   }
+  // The countdown runs on until the next free spin, then gives its place to the button.
+  if (!_freeSpinTimer) {
+    _freeSpinTimer = Widgets::TimerBase::On(_freeSpinTimerText, this,
+                                            [](Utils::TimeSpan left) { return Utils::TimeSpanExtentions::FormatTimeLeft(left); });
+    _freeSpinTimer->onTimerEnded.Add([self = weak<WheelOfFortuneScreenView>()] {
+      if (auto* view = self.get(); view && view->_freeSpinButton) view->_freeSpinButton->sceneObject()->SetActive(true);
+    });
+  }
+  _freeSpinTimerText->SetText(Utils::TimeSpanExtentions::FormatTimeLeft(Utils::TimeSpan::FromSeconds(left)));
+  _freeSpinTimer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(left));
+}
+
+std::string WheelOfFortuneScreenView::freeSpinTimerShown() const {
+  return _freeSpinTimerText && _freeSpinTimerText->sceneObject()->isActiveInTree() ? _freeSpinTimerText->text() : std::string();
 }
 
 void WheelOfFortuneScreenView::OnFreeSpinButtonPressed() {

@@ -33,6 +33,9 @@ struct WheelSector;
 }
 class WheelOfFortune;
 class WheelSpinsPanel;
+namespace Widgets {
+class TimerBase;
+}
 class WheelOfFortuneScreenView;
 
 class WheelOfFortuneScreen : public UI::AScreenViewModelWithStat<WheelOfFortuneScreenView> {
@@ -70,6 +73,8 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   // The spin's outcome: `index` the sector, or -1 when the spin did not go through.
   void OnSpinResultReceived(bool failed, int index);
   void SetFreeSpinElement();
+  // The free spin's countdown as it shows now; empty while the button is offered.
+  std::string freeSpinTimerShown() const;
   // The server granted the free spin: the element is set again, and the spins panel waits for
   // the spin still flying to it.
   void OnFreeSpinReceived();
@@ -105,6 +110,7 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _clapperIcon);
   VORL_BUTTON(_freeSpinButton, OnFreeSpinButtonPressed());
   VORL_OPTIONAL_PART(engine::Text, _freeSpinTimerText);
+  Widgets::TimerBase* _freeSpinTimer = nullptr;
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_coinsButton, OnCoinsButtonPressed());
   VORL_DECLARED_PART(WheelSpinsPanel, _spinsPanel);

@@ -25,6 +25,15 @@ void TimerBase::RemoveTimeConvert(const void* owner) {
   std::erase_if(_converters, [owner](const auto& c) { return c.first == owner; });
 }
 
+TimerBase* TimerBase::On(engine::Text* text, const void* owner, ConvertTime format) {
+  if (!text) return nullptr;
+  auto* timer = text->sceneObject()->FindComponent<TimerBase>();
+  if (!timer) timer = text->sceneObject()->MakeComponent<Timer>();
+  timer->SetTextComponent(text);
+  timer->AddTimeConvert(owner, std::move(format));
+  return timer;
+}
+
 void TimerBase::OnCreated() {
   BindPart(_text, sceneObject(), "_text");
   if (!_text) _text = sceneObject()->FindComponentInChildren<engine::Text>(true);

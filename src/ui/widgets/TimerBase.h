@@ -28,6 +28,10 @@ class TimerBase : public Vorl::Utils::ValidateComponent {
   void AddTimeConvert(const void* owner, ConvertTime convert);
   void RemoveTimeConvert(const void* owner);
 
+  // The countdown of a text in a template: made on the text's object the first time it is asked
+  // for, writing the time left as `format` gives it (the owner's converter).
+  static TimerBase* On(engine::Text* text, const void* owner, ConvertTime format);
+
   // Sets the deadline, shows the timer and restarts its refresh.
   void SetEndTime(Vorl::Utils::DateTime endTime);
   Vorl::Utils::DateTime endTime() const { return _endTime; }

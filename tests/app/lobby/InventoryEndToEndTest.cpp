@@ -17,6 +17,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/widgets/TimerBase.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/inventory/AlbumActionInfoPopup.h"
 #include "progress/inventory/AlbumPrizePreviewPopup.h"
@@ -290,6 +291,38 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
   EXPECT_FALSE(effects->expandInProgress());
   EXPECT_FALSE(effects->activeCategory().has_value());
+}
+
+// An effect owned for a time shows the time it has left, running down while the inventory is
+// open.
+TEST_F(InventoryEndToEndTest, AnEffectOwnedForATimeShowsItsTimeRunningDown) {
+  ExtendedVip(false);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  playerStats->effectsInventory() =
+      EffectsInventory(nlohmann::json{{"result", world.player.effects}}.dump(), nullptr);
+  Vorl::Utils::DateTime clock = Vorl::Widgets::TimerBase::Now();
+  Vorl::Widgets::TimerBase::SetClockForTests([&clock] { return clock; });
+  struct Restore {
+    ~Restore() { Vorl::Widgets::TimerBase::SetClockForTests(nullptr); }
+  } restore;
+  OpenFromLobby();
+  EffectsWidget* effects = Screen()->effectsWidget();
+  ASSERT_TRUE(effects);
+  effects->OnCategoryPressed(EffectType::RoomEnter);
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
+  EffectView* timed = nullptr;
+  for (EffectView* cell : effects->gridViews())
+    if (cell->item().effectId == 2) timed = cell;
+  ASSERT_TRUE(timed && timed->owned());
+  engine::Text* left = engine::TemplateParts(timed->sceneObject()).Find<engine::Text>("_timeLeft");
+  ASSERT_TRUE(left);
+  const std::string first = left->text();
+  EXPECT_EQ(first.rfind("1h. 59m.", 0), 0u) << first;
+  clock = clock.AddSeconds(120);
+  Step(70);
+  EXPECT_NE(left->text(), first) << "the time left stood still";
+  EXPECT_EQ(left->text().rfind("1h. 57m.", 0), 0u) << left->text();
 }
 
 // A cell's preview button opens the effect's preview: the rich one (its statistic under the

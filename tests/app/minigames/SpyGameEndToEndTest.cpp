@@ -113,6 +113,7 @@ TEST_F(SpyGameEndToEndTest, AWholeGamePlaysThroughTheTieToTheEndAndItsReward) {
   EXPECT_EQ(state().gameEndState, Vorl::Config::SpyGameEndState::FreemanWin);
   EXPECT_EQ(state().spyWord, "Harbour");
   EXPECT_EQ(initializer->game().playerStats->profile().spyPointsCount, points + 40);
+  EXPECT_EQ(world.player.profile.value("spyPointsCount", uint64_t{0}), 40u) << "the server gave what the end announced";
   EXPECT_EQ(spy().opened.gameEnd, 1u);
   {
     using Vorl::FeatureDialogs::SpyGameEndDialogView;

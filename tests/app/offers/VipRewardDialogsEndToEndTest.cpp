@@ -32,6 +32,7 @@
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
+#include "shop/payments/CoinsPanel.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -124,7 +125,20 @@ TEST_F(VipRewardDialogsEndToEndTest, TheCongratulationsRewardComesOnceFromTheSer
     content->takeButton()->Click();
     EXPECT_FALSE(content->takeButton()->interactable()) << "the press acts once";
     if (row.superVip) {
-      ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::VipCongratsDialog>(); }, 900)) << "closes after the flight";
+      // The coins shown count up to the server's balance as the reward lands, never past it.
+      Vorl::CoinsPanel* panel = Vorl::CoinsPanel::currentVisible();
+      ASSERT_TRUE(panel) << "the lobby shows the coins";
+      long long most = panel->value();
+      ASSERT_TRUE(StepUntil([&] {
+        most = std::max<long long>(most, panel->value());
+        return !Dialog<FD::VipCongratsDialog>();
+      }, 900)) << "closes after the flight";
+      for (int frame = 0; frame < 240; ++frame) {
+        engine::Engine::Step(1);
+        most = std::max<long long>(most, panel->value());
+      }
+      EXPECT_EQ(most, before + 100) << "the count stops at the server's figure";
+      EXPECT_EQ(panel->value(), before + 100);
       EXPECT_EQ(sandbox::Answer::StatusMoney(), before + 100);
       EXPECT_TRUE(StepUntil([&] { return Coins() == before + 100; }, 300)) << "the balance is the server's";
     } else {

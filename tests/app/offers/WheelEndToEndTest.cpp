@@ -27,7 +27,9 @@
 #include "shop/offers/WheelOfFortuneScreen.h"
 #include "shop/offers/WheelSpinsPanel.h"
 #include "shop/payments/CoinsPanel.h"
+#include "core/utils/text/ExtensionsDates.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/widgets/TimerBase.h"
 
 namespace startup_test {
 namespace {
@@ -200,6 +202,33 @@ TEST_F(WheelEndToEndTest, AFreeSpinsPanelEndsOnTheServersCountWhenEverTheGrantCo
     EXPECT_TRUE(StepUntil([&] { return Settled(View()->spinsPanel(), Spins()); }, 60 * 6)) << View()->spinsPanel()->value();
     EXPECT_FALSE(free->sceneObject()->isActive()) << "the timer counts to the next one";
   }
+}
+
+// The free spin's countdown runs down as the clock goes on, and gives its place to the free-spin
+// button when the time has come.
+TEST_F(WheelEndToEndTest, TheFreeSpinsCountdownTicksAndGivesWayToTheButton) {
+  OpenWheel();
+  Vorl::Utils::DateTime clock = Vorl::Widgets::TimerBase::Now();
+  Vorl::Widgets::TimerBase::SetClockForTests([&clock] { return clock; });
+  struct Restore {
+    ~Restore() { Vorl::Widgets::TimerBase::SetClockForTests(nullptr); }
+  } restore;
+  initializer->game().playerStats->leftTimeForFreeSpin = static_cast<uint64_t>(Vorl::Utils::Extensions::GetUnixTime() + 8 * 60 + 27);
+  View()->SetFreeSpinElement();
+  auto* free = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_freeSpinButton");
+  ASSERT_TRUE(free);
+  const std::string first = View()->freeSpinTimerShown();
+  EXPECT_EQ(first.rfind("8m. 2", 0), 0u) << first;
+  EXPECT_FALSE(free->sceneObject()->isActive());
+  clock = clock.AddSeconds(3);
+  Step(200);
+  const std::string later = View()->freeSpinTimerShown();
+  EXPECT_NE(later, first) << "the countdown stood still";
+  EXPECT_EQ(later.rfind("8m. 2", 0), 0u) << later;
+  clock = clock.AddSeconds(9 * 60);
+  Step(90);
+  EXPECT_EQ(View()->freeSpinTimerShown(), "") << "the countdown ended";
+  EXPECT_TRUE(free->sceneObject()->isActive()) << "the free spin is offered";
 }
 
 // A coin prize of exactly 100 or 1000 asks for the wheel prize's interstitial once the wheel has

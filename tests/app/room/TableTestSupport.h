@@ -12,6 +12,7 @@
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/RoomTable.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "sandbox/SpyTable.h"
 #include "ui/lobby/LobbyScreenView.h"
 
 namespace startup_test {
@@ -31,6 +32,9 @@ class TableStartupTest : public StartupTest {
     sandbox::RoomTable::AddOnlineFriends(options, world.player.interactions);
     Configure(options);
     table = std::make_unique<sandbox::RoomTable>(server, socket, options);
+    table->spyTable().creditSpyPoints = [this](int points) {
+      sandbox::SpyTable::CreditSpyPointsTo(world.player.profile, points);
+    };
     hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
   }
   void TearDown() override {

@@ -21,6 +21,7 @@
 #include "net/records/Profile.h"
 #include "engine/device/Folders.h"
 #include "engine/device/LocalTimeZone.h"
+#include "net/backend/ServerTime.h"
 #include "platform/LocalNotifications.h"
 #include "support/TestSupport.h"
 
@@ -49,6 +50,8 @@ class VorlNotificationsTest : public EngineTest {
     engine::LocalTimeZone::SetForTests("Europe/Berlin");
     std::remove(PushNotifications::FilePath().c_str());
     SetNow(Local(3, 10, 12, 0));
+    // The server's clock agrees with the device's unless a test says otherwise.
+    Vorl::Network::ServerTime::Initialize(static_cast<uint64_t>(UnixNow()));
     PushNotifications::SetClockForTests([this] { return now; });
     platform::LocalNotifications::ResetForTests();
     platform::LocalNotifications::SetClockForTests([this] { return now.ToUniversalTime().ClockSeconds(); });
@@ -238,6 +241,37 @@ TEST_F(VorlNotificationsTest, StartupScheduleByStateAndSwitch) {
   VorlNotifications::CheckEventContestX2Notification();
   EXPECT_EQ(At("event_contest"), "none");
   EXPECT_EQ(At("event_contest_x2_active"), "none");
+}
+
+// The server's times are read on the server's clock, which here stands three years behind the
+// device's: the reminders fall as far after the device's now as the times lie after the server's;
+// a time already passed schedules nothing, and a full-energy reminder it replaces goes.
+TEST_F(VorlNotificationsTest, ServerTimesAreReadOnTheServersClockAndNothingIsScheduledInThePast) {
+  const int64_t server = UnixNow() - 3 * 365 * 86400;
+  Vorl::Network::ServerTime::Initialize(static_cast<uint64_t>(server));
+  Module(std::make_shared<Vorl::Config::SaveTheGirlConfig>());
+  auto contest = std::make_shared<Vorl::Contest>();
+  contest->finishTime = static_cast<uint64_t>(server + 5 * 3600);
+  player->contestStats().contest = contest;
+  auto event = std::make_shared<Vorl::EventContestConfig>();
+  event->endTime = static_cast<uint64_t>(server + 60 * 3600);
+  event->x2PushTime = static_cast<uint64_t>(server + 4 * 3600);
+  Module(event);
+  VorlNotifications::CheckEnergyNotification(server + 1800);
+  VorlNotifications::CheckStartupNotificationsSchedule();
+  struct Row {
+    const char* id;
+    const char* at;
+  };
+  for (const Row& row : {Row{VorlNotifications::energyMaxNotificationId, "03-10 12:30:00"}, Row{"contest", "03-10 16:00:00"},
+                         Row{"contest_prizes", "03-10 18:00:00"}, Row{"event_contest", "03-10 22:00:00"},
+                         Row{"event_contest_x2_active", "03-10 16:00:00"}, Row{"free_wheel_spin", "none"}}) {
+    SCOPED_TRACE(row.id);
+    EXPECT_EQ(At(row.id), row.at);
+  }
+  VorlNotifications::CheckEnergyNotification(server - 60);
+  EXPECT_EQ(At(VorlNotifications::energyMaxNotificationId), "none") << "a full energy that has come already";
+  for (const auto& n : platform::LocalNotifications::pending()) EXPECT_GT(n.fireTime, UnixNow()) << n.title;
 }
 
 TEST_F(VorlNotificationsTest, ARepeatedPushInitialisationDoublesNothing) {

@@ -144,6 +144,38 @@ TEST_F(SaveTheGirlControllerTest, PlayingSpendsWhatTheServerAnswersAndARefusalSt
   ASSERT_TRUE(Until([&] { return Story()->energy->currentEnergy == 30; }));
 }
 
+// The refill runs on the server's clock: a spend while it runs keeps the next point's time (the
+// time already run is not lost), the countdown shown is what is left of it, and the point comes
+// when its time does.
+TEST_F(SaveTheGirlControllerTest, ASpendWhileTheRefillRunsKeepsTheTimeAlreadyRun) {
+  {
+    std::lock_guard lock(world.mutex);
+    world.energy = 20;
+  }
+  LoadOptions();
+  auto played = Play("scene_1");
+  ASSERT_TRUE(played->isSuccess()) << played->error();
+  EXPECT_EQ(Story()->energy->nextTickTimestamp, kStoryClock + 600) << "the refill starts with the first spend";
+  {
+    std::lock_guard lock(world.mutex);
+    world.now = kStoryClock + 200;
+  }
+  Network::ServerTime::Initialize(kStoryClock + 200);
+  played = Play("scene_1", true);
+  ASSERT_TRUE(played->isSuccess()) << played->error();
+  EXPECT_EQ(Story()->energy->currentEnergy, 14);
+  EXPECT_EQ(Story()->energy->nextTickTimestamp, kStoryClock + 600) << "the running refill kept its time";
+  EXPECT_NEAR(static_cast<double>(controller.energy()->leftSecToTick()), 400, 2) << "what is left of it";
+  EXPECT_EQ(Story()->energy->maxEnergyTimestamp, kStoryClock + 600 + 5 * 600);
+  {
+    std::lock_guard lock(world.mutex);
+    world.now = kStoryClock + 650;
+  }
+  sandbox::PushEnergy(socket, world);
+  ASSERT_TRUE(Until([&] { return Story()->energy->nextTickTimestamp == kStoryClock + 1200; }));
+  EXPECT_EQ(Story()->energy->currentEnergy, 15) << "the point came at its time";
+}
+
 TEST_F(SaveTheGirlControllerTest, APaidChoiceIsChargedOnceAndAScenesEndOpensTheNextWithItsPhoto) {
   LoadOptions();
   const long long coins = sandbox::Answer::StatusMoney();

@@ -8,6 +8,8 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
+#include "core/utils/text/DateUtils.h"
+#include "ui/widgets/TimerBase.h"
 #include "progress/pass/VorlPassScreen.h"
 #include "progress/pass/VorlPassScreenRewardsAnimator.h"
 #include "support/ScreenShowTest.h"
@@ -129,6 +131,28 @@ TEST_F(VorlPassScreenTest, TheTimerWarnsInTheSeasonsLastHourExceptAtTheLastLevel
     const engine::Color shown = view->seasonTimer()->color();
     EXPECT_EQ(shown.g < 0.5f, row.warning);
   }
+}
+
+// The season's countdown runs down on screen as the clock goes on.
+TEST_F(VorlPassScreenTest, TheSeasonsCountdownRunsDown) {
+  Vorl::Utils::DateTime clock = Vorl::Widgets::TimerBase::Now();
+  Vorl::Widgets::TimerBase::SetClockForTests([&clock] { return clock; });
+  struct Restore {
+    ~Restore() { Vorl::Widgets::TimerBase::SetClockForTests(nullptr); }
+  } restore;
+  Season(2 * 3600 + 125, 1);
+  auto* screen = Show<Vorl::VorlPassScreen>(Levels(4));
+  auto* view = dynamic_cast<Vorl::VorlPassScreenView*>(screen->view());
+  ASSERT_TRUE(view && view->seasonTimer());
+  const std::string first = view->seasonTimer()->text();
+  clock = clock.AddSeconds(65);
+  Step(70);
+  EXPECT_NE(view->seasonTimer()->text(), first) << "the countdown stood still at " << first;
+  // A minute and five seconds on (the server's clock may have moved a second while the screen opened).
+  bool ranDown = false;
+  for (int64_t left = 2 * 3600 + 57; left <= 2 * 3600 + 61; ++left)
+    ranDown |= view->seasonTimer()->text() == Vorl::Utils::DateUtils::ConvertToShortClockFormat(Vorl::Utils::TimeSpan::FromSeconds(left), 4);
+  EXPECT_TRUE(ranDown) << view->seasonTimer()->text();
 }
 
 TEST_F(VorlPassScreenTest, UnderTheFullScreenExperimentTheBestPrizesComeFirstInTheirOwnList) {

@@ -5,6 +5,7 @@
 
 #include "core/utils/text/DateTime.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/GameConfig.h"
 #include "net/records/RelationshipRecords.h"
 #include "engine/ui/RectTransform.h"
 #include "net/records/Profile.h"
@@ -145,6 +146,43 @@ TEST_F(PlayerCardTest, TheSeatCopyShowsTheKickMarksAndThePartnerBadge) {
     card->Hide();
     EXPECT_FALSE(copy->GetFlag(Room::PlayerSlotHUD::kKicked)) << "the copy is reset with the card";
     EXPECT_FALSE(copy->partnerView()->isShown());
+    Step(40);
+  }
+}
+
+// A kick and a save paid in coins say their price on their buttons; a held kick pays for either,
+// and a price the options leave at 0 shows nothing.
+TEST_F(PlayerCardTest, TheKickAndSaveButtonsShowTheCoinsTheyTake) {
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  struct Case {
+    const char* name;
+    uint64_t kicksHeld;
+    int32_t kickPrice;
+    bool kicked;
+    const char* button;
+    std::string price;
+  };
+  const std::string coin = "🪙";
+  const Case cases[] = {
+      {"a kick paid in coins", 0, 15, false, "_kickButton", coin + " 15"},
+      {"a save paid in coins", 0, 15, true, "_kickSaveButton", coin + " 20"},
+      {"a held kick", 2, 15, false, "_kickButton", ""},
+      {"a save with a held kick", 2, 15, true, "_kickSaveButton", ""},
+      {"a free kick", 0, 0, false, "_kickButton", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    config->kickPrice = c.kickPrice;
+    config->kickSavePrice = 20;
+    stats->profile()._productsRaw["4"] = c.kicksHeld;
+    stats->profile().OnDeserialized();
+    PlayerOf(9001)->kicked = c.kicked;
+    seat(1)->onClicked.Invoke();
+    ASSERT_TRUE(card->visible());
+    const bool offered = c.kicked ? card->shownButtons().save : card->shownButtons().kick;
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(card->priceShown(c.button), c.price);
+    card->Hide();
     Step(40);
   }
 }

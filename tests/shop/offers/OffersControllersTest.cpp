@@ -304,6 +304,28 @@ TEST_F(OffersControllersTest, TheOneLineOfferFollowsTheCoinsSalesAndIsPublishedB
   offers->Clear();
 }
 
+// The line's time runs down: while a sale is timed the line is published again each second with
+// the time left, and after the sale's end it shows the text alone.
+TEST_F(OffersControllersTest, TheOneLineOffersTimeRunsDownToTheSalesEnd) {
+  Vorl::Game game;
+  Vorl::Procedural::ProceduralDataSourceStorage storage;
+  auto* offers = engine::SceneObject::Create("Offers")->MakeComponent<Vorl::Offers::OffersController>();
+  offers->SetupDependencies(&game, &storage);
+  config->sales = std::make_shared<Vorl::Config::SalesConfig>();
+  config->sales->coinsSale = std::make_shared<Vorl::Config::CoinsSale>();
+  config->sales->coinsSale->_finishTime = Vorl::Offers::OfferClocks::DeviceUnixSeconds() + 90;
+  offers->Initialize();
+  ASSERT_TRUE(offers->oneLineOfferInfo.value());
+  const std::string first = offers->oneLineOfferInfo.value()->localizedText;
+  Run(3);
+  ASSERT_TRUE(offers->oneLineOfferInfo.value());
+  EXPECT_NE(offers->oneLineOfferInfo.value()->localizedText, first) << "the time stood still";
+  Run(90);
+  ASSERT_TRUE(offers->oneLineOfferInfo.value());
+  EXPECT_EQ(offers->oneLineOfferInfo.value()->localizedText, "coins_bonus_sale_shop_sticker_collapsed_text") << "the sale is over";
+  offers->Clear();
+}
+
 // The offers block's switch gates the flag only; the list and the nearest end keep to the kinds.
 TEST_F(OffersControllersTest, TheRegistryListsRunningKindsWhateverTheSwitchAndHearsTheMagicBoxesReset) {
   Vorl::Game game;
