@@ -25,6 +25,7 @@ void AdvancedInputPanel::BindParts() {
   if (_movableTransform) _restY = _movableTransform->anchoredPosition().y;
   _input->onValueChanged.AddListener([this](const std::string& text) { OnValueChanged(text); });
   BindOptionalButton(parts, "_sendButton", [this] { InvokeSendMessageWithInputText(); });
+  if (_sendButton) _input->SetSubmitButton(_sendButton->FindComponent<engine::Button>());
   BindOptionalButton(parts, "_keyboardButton", [this] { ShowKeyboard(); });
   auto stickers = [this] {
     if (_onMessageStickersPanelPressed) _onMessageStickersPanelPressed();
