@@ -13,6 +13,7 @@ Rectangle {
     property var components: ["InputField"]
     signal editingFinished()
     signal textEdited()
+    signal accepted()
     onActiveFocusChanged: if (activeFocus) input.forceActiveFocus()
     implicitHeight: 52
     radius: height / 2
@@ -26,6 +27,7 @@ Rectangle {
         font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
         clip: true
         onEditingFinished: field.editingFinished()
+        onAccepted: field.accepted()
         onTextEdited: field.textEdited()
     }
     Text {

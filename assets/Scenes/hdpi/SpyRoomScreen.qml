@@ -94,7 +94,20 @@ Rectangle {
             }
             VText { objectName: "_seat" + seatRoot.seat + "VotesMore"; color: "#ff7675"; text: "" }
         }
+        // A pill or mark under the seat takes its own presses, also while it is off (a vote or a
+        // like already sent): they never reach the seat, whose press opens the player's card.
+        MouseArea {
+            anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+            width: 64; height: 28
+            visible: voteButton.visible || addFriendButton.visible || inFriend.visible
+        }
+        MouseArea {
+            anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
+            width: 40; height: 28
+            visible: likeButton.visible || liked.visible
+        }
         Rectangle {
+            id: voteButton
             objectName: "_seat" + seatRoot.seat + "VoteButton"
             property var components: ["Button"]
             signal clicked()
@@ -106,6 +119,7 @@ Rectangle {
         }
         // The end of a game: a like and following for another player, the likes got on the own seat.
         Rectangle {
+            id: likeButton
             objectName: "_seat" + seatRoot.seat + "LikeButton"
             property var components: ["Button"]
             signal clicked()
@@ -116,6 +130,7 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         VText {
+            id: liked
             objectName: "_seat" + seatRoot.seat + "Liked"
             anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
             text: ""
@@ -134,6 +149,7 @@ Rectangle {
                     text: "❤"; color: "#fd79a8"; font.bold: true }
         }
         Rectangle {
+            id: addFriendButton
             objectName: "_seat" + seatRoot.seat + "AddFriendButton"
             property var components: ["Button"]
             signal clicked()
@@ -144,6 +160,7 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         VText {
+            id: inFriend
             objectName: "_seat" + seatRoot.seat + "InFriend"
             anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
             color: "#74b9ff"; font { pixelSize: 13; bold: true } text: ""

@@ -36,6 +36,7 @@ void EntertainersEditRoomMessageDialog::SendMessage(const std::string& text) {
 void EntertainersEditRoomMessageDialogView::Initialize(const std::string& lastMessage) {
   _input->SetCharacterLimit(CharacterLimit);
   _input->SetText(lastMessage);
+  _input->SetSubmitButton(_sendButton);
   if (!_listening) {
     _listening = true;
     _input->onValueChanged.AddListener([this](const std::string&) { RefreshCounter(); });

@@ -239,6 +239,7 @@ void MatchDialogView::SetupView(const std::string& title) {
   _directMessage = matching && matching->directMatchMessage;
   if (_inputPanel) _inputPanel->SetActive(_directMessage);
   if (_sendButtonGraphic) _sendButtonGraphic->sceneObject()->SetActive(_directMessage);
+  if (_input) _input->SetSubmitButton(_directMessage ? _mainButton.get() : nullptr);
   const MatchDialogContentKind kind = _model() ? _model()->contentKind() : MatchDialogContentKind::Default;
   InitStickers(matching && kind != MatchDialogContentKind::Default ? matching->stickers : std::vector<int32_t>());
   if (matching && kind != MatchDialogContentKind::Default && !matching->stickers.empty() && !_messageStickerViews.empty() && _inputPanel)

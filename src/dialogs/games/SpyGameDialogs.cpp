@@ -68,6 +68,7 @@ void SpyAnswerDialogView::Fill(const SpyAnswerDialogParameters& parameters) {
   _wordText->SetText(parameters.word);
   _input->SetCharacterLimit(CharacterLimit);
   _input->SetText("");
+  _input->SetSubmitButton(_sendButton);
   SetInputWrong(false);
   // The stage is over when the bar has run out: the answer can no longer be given.
   StopListeningToTimer();

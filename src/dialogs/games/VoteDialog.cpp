@@ -62,6 +62,7 @@ void VoteDialogView::Fill(const VoteDialogParameters& parameters) {
   if (_hintContainer) _hintContainer->SetActive(false);
   _advancedInput->sceneObject()->SetActive(false);
   _advancedInput->SetText("");
+  _advancedInput->SetSubmitButton(_sendButton);
   _validationErrorText->sceneObject()->SetActive(false);
   if (!_listening) {
     _listening = true;

@@ -123,6 +123,7 @@ void AboutStartDialogView::Fill(const AboutStartDialogParameters& p) {
   }
   _inputField->SetPlaceholder(Loc(LOC_INPUT_EXAMPLE, "Input your text here..."));
   _inputField->SetTextWithoutNotify(p.inputText);
+  _inputField->SetSubmitButton(_sendButton);
   _sendButton->SetInteractable(!p.inputText.empty());
   _cancelButton->SetInteractable(true);
 

@@ -298,6 +298,7 @@ void FactAnswerDialogView::Fill(const FactAnswerDialogParameters& p) {
   Init(p.factItem.factText, p.factItem.exampleText, p.errorText);
   // An edited slot starts from its answer, so a send without typing keeps it.
   _inputField->SetTextWithoutNotify(p.answerText);
+  _inputField->SetSubmitButton(_sendButton);
 }
 
 void FactAnswerDialogView::Init(const std::string& factText, const std::string& exampleText, const std::string& errorText) {

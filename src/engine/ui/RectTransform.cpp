@@ -624,6 +624,29 @@ void RectTransform::SetLayer(int layer) {
     it->setProperty("vorlHomePosition", oldPos);
     it->setPosition(topLeft);
   } else {
+    // Back in its place among its siblings, in scene order, not after the last: a pill lifted over
+    // a dialog returns to its slot in the bar (a row lays its children out in stacking order), not
+    // past the bar's clipped end, whatever else was lifted with it.
+    SceneObject* go = sceneObject();
+    SceneObject* parent = go ? go->parent() : nullptr;
+    QQuickItem* before = nullptr;
+    QQuickItem* after = nullptr;
+    bool passed = false;
+    for (SceneObject* sibling : parent ? parent->children() : Scene::roots()) {
+      if (sibling == go) {
+        passed = true;
+        continue;
+      }
+      QQuickItem* si = ui::ItemOf(sibling);
+      if (!si || si->parentItem() != target) continue;
+      if (passed) {
+        before = si;
+        break;
+      }
+      after = si;
+    }
+    if (before) it->stackBefore(before);
+    else if (after) it->stackAfter(after);
     const QVariant home = it->property("vorlHomePosition");
     it->setPosition(home.isValid() ? home.toPointF() : topLeft);
     d.homeParent = nullptr;

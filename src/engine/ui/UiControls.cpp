@@ -184,6 +184,18 @@ void InputField::Connect() {
   Forward(it, "editingFinished()", [self] {
     if (InputField* f = self.get()) f->onEndEdit.Invoke(f->text());
   });
+  // Return, not a focus loss: only the key submits.
+  Forward(it, "accepted()", [self] {
+    if (InputField* f = self.get()) f->Submit();
+  });
+}
+
+void InputField::SetSubmitButton(Button* button) { _submitButton = button ? button->weak<Button>() : Weak<Button>(); }
+
+void InputField::Submit() {
+  Button* button = _submitButton.get();
+  if (!button || text().empty()) return;
+  button->Click();
 }
 
 std::string InputField::text() const { return TextOf(ItemFor(this)); }

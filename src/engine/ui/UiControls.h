@@ -117,12 +117,17 @@ class InputField : public UiControl {
   void SetCaretPosition(int position);
   void ActivateInputField();
   void DeactivateInputField();
+  // The field's send button: the Return key (a phone keyboard's send key) presses it, as a tap
+  // would, while the field holds text; the button's own state decides whether the press acts.
+  void SetSubmitButton(Button* button);
 
  protected:
   void Connect() override;
 
  private:
   void EnforceLimit();
+  void Submit();
+  Weak<Button> _submitButton;
   bool _silent = false;
   int _limit = 0;
   InputContentType _contentType = InputContentType::Standard;

@@ -511,7 +511,12 @@ void SpyPlayerSlotAnswerView::SetupVotes(const std::vector<Config::SpySlotInfo>&
   _votes.Initialize(voters, ownUserId);
 }
 void SpyPlayerSlotAnswerView::SetupActiveVotes(bool active) { _votes.SetActiveItems(active); }
-void SpyPlayerSlotAnswerView::VoteButtonSetActive(bool active) { SpyWidgetSetActive(_voteButton, active); }
+void SpyPlayerSlotAnswerView::VoteButtonSetActive(bool active) {
+  // A vote the server took leaves its button off; a later voting (the tie's short round) offers a
+  // fresh one.
+  if (active && _voteButton) _voteButton->SetInteractable(true);
+  SpyWidgetSetActive(_voteButton, active);
+}
 void SpyPlayerSlotAnswerView::SetupLiked(int likedCount) { _buttons.UpdateLikeCounter(likedCount); }
 
 // ---- A seat

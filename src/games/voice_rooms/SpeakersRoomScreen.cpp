@@ -1375,6 +1375,7 @@ void SpeakersRoomScreenView::BindSlots() {
     _chatList->Initialization([self = weak<SpeakersRoomScreenView>()](const SpeakersChatLine& line) {
       if (auto* v = self.get()) v->OnChatLinePressed(line);
     });
+  if (_messageInput) _messageInput->SetSubmitButton(_sendButton);
   if (_sendButton && !_sendBound) {
     _sendBound = true;
     _sendButton->onClick.AddListener([self = weak<SpeakersRoomScreenView>()] {

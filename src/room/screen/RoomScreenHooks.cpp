@@ -23,6 +23,7 @@
 #include "room/screen/SelectedUserHUD.h"
 #include "dialogs/games/ToDZoomPicDialog.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 
 namespace Vorl::Room {
 
@@ -145,7 +146,16 @@ void RoomScreen::OnSessionSocketStarted() {
 void RoomScreen::OnTodAutoSubmit() {
   Statistic::Send("tod_auto_submit");
   RoomScreenView* view = _view();
-  if (Chat::RoomChatView* chat = view ? view->chatView() : nullptr) chat->TryInvokeSendMessageWithInputText();
+  Chat::RoomChatView* chat = view ? view->chatView() : nullptr;
+  if (!chat) return;
+  // The wait ends a second before the stage does. A player still typing the answer then gets most
+  // of that second to finish it, so the answer goes whole rather than cut, its rest left for the
+  // chat.
+  if (Chat::AdvancedInputPanel* input = chat->inputPanel()) {
+    input->InvokeSendMessageOnceTypingPauses(0.4f, 0.7f);
+    return;
+  }
+  chat->TryInvokeSendMessageWithInputText();
 }
 
 void RoomScreen::OnGiftPopupPressed(const ProfilePtr& senderProfile, engine::Rect, engine::Rect) {

@@ -1,5 +1,7 @@
 #include "ui/widgets/AdvancedInputPanel.h"
 
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -25,6 +27,7 @@ void AdvancedInputPanel::BindParts() {
   if (_movableTransform) _restY = _movableTransform->anchoredPosition().y;
   _input->onValueChanged.AddListener([this](const std::string& text) { OnValueChanged(text); });
   BindOptionalButton(parts, "_sendButton", [this] { InvokeSendMessageWithInputText(); });
+  if (_sendButton) _input->SetSubmitButton(_sendButton->FindComponent<engine::Button>());
   BindOptionalButton(parts, "_keyboardButton", [this] { ShowKeyboard(); });
   auto stickers = [this] {
     if (_onMessageStickersPanelPressed) _onMessageStickersPanelPressed();
@@ -42,7 +45,10 @@ void AdvancedInputPanel::Start() {
   CheckButtons();
 }
 
-void AdvancedInputPanel::OnDestroying() { platform::SoftKeyboard::onKeyboardHeightChanged().RemoveListener(_keyboardToken); }
+void AdvancedInputPanel::OnDestroying() {
+  platform::SoftKeyboard::onKeyboardHeightChanged().RemoveListener(_keyboardToken);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_pausedSend);
+}
 
 void AdvancedInputPanel::Initialize(std::function<void(const std::string&)> onSendPressed,
                                     std::function<void()> onMessageStickersPanelPressed,
@@ -92,6 +98,21 @@ void AdvancedInputPanel::InvokeSendMessageWithInputText() {
   if (_onSendPressed) _onSendPressed(text());
 }
 
+void AdvancedInputPanel::InvokeSendMessageOnceTypingPauses(float pause, float atMost) {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_pausedSend);
+  auto self = weak<AdvancedInputPanel>();
+  _pausedSend = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<AdvancedInputPanel> self, double pause,
+                                                                   double until) -> engine::Routine {
+    auto typing = [&self, pause, until] {
+      AdvancedInputPanel* panel = self.get();
+      const double now = engine::Time::unscaledTime();
+      return panel && now < until && now - panel->_typedAt < pause;
+    };
+    co_await engine::WaitWhile(typing);
+    if (AdvancedInputPanel* panel = self.get()) panel->InvokeSendMessageWithInputText();
+  }(self, pause, engine::Time::unscaledTime() + atMost));
+}
+
 void AdvancedInputPanel::InitStartMessage(const std::string& value) {
   SetText(value);
   ShowKeyboard();
@@ -133,7 +154,10 @@ void AdvancedInputPanel::OnKeyboardHeightChanged(int height) {
   CheckButtons();
 }
 
-void AdvancedInputPanel::OnValueChanged(const std::string&) { CheckButtons(); }
+void AdvancedInputPanel::OnValueChanged(const std::string&) {
+  if (_input && _input->isFocused()) _typedAt = engine::Time::unscaledTime();
+  CheckButtons();
+}
 
 void AdvancedInputPanel::CheckButtons() {
   const bool typing = keyboardState() == KeyboardState::VISIBLE;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 #include "ui/framework/DeclaredParts.h"
@@ -37,6 +38,10 @@ class AdvancedInputPanel : public engine::Component, public ::Vorl::UI::Declared
   void ShowKeyboard();
   void HideKeyboard();
   void InvokeSendMessageWithInputText();
+  // The same once the player's typing has paused for `pause` seconds, and after `atMost` seconds
+  // whatever the typing: a text sent for the player at a deadline goes whole when the player is
+  // just finishing it. A later call takes the place of one still waiting.
+  void InvokeSendMessageOnceTypingPauses(float pause, float atMost);
   void InitStartMessage(const std::string& text);
   void UpdateInputPosition(float posY, bool isShowedStickers);
   void SetActive(bool active);
@@ -90,6 +95,9 @@ class AdvancedInputPanel : public engine::Component, public ::Vorl::UI::Declared
   std::function<void(BeginEditReason)> _onBeginEdit;
   // The next focus comes from the bar's own selection, not from a tap.
   bool _selectingProgrammatically = false;
+  // When the player last changed the text in the focused field (unscaled seconds).
+  double _typedAt = -1e9;
+  engine::RoutineHandle _pausedSend;
 };
 
 }  // namespace Vorl::Chat

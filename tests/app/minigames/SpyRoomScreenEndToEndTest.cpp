@@ -160,7 +160,9 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_TRUE(slots[2].voteButtonShown());
   for (size_t i = 1; i < 6; ++i)
     if (!state().IsToDeparture(slots[i].userId())) { EXPECT_FALSE(slots[i].voteButtonShown()) << i; }
+  // The seat voted for in the first voting offers a fresh vote, and it goes out.
   slots[2].voteButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/spyGame/roundVote") == 2; }, 300));
 
   // The game is over: the words show and the exit leaves at once, back to the lobby.
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::EndGame); }, 1800));

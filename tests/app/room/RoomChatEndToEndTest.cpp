@@ -10,6 +10,7 @@
 
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiProbe.h"
 #include "platform/GalleryPicker.h"
 #include "sandbox/Content.h"
 #include "social/messages/ChatImageButton.h"
@@ -116,6 +117,26 @@ TEST_F(RoomChatEndToEndTest, ALineIsEchoedConfirmedRefusedAndRetried) {
   EXPECT_FALSE(ChatPopupMenu::isShown());
   ASSERT_TRUE(StepUntil([&] { return Confirmed("can you hear me?"); }, 300)) << "the retried line is sent and confirmed once";
   EXPECT_EQ(table->sentChat.size(), 3u);
+}
+
+// Return in the chat's field sends what is typed, as the send button does, once; in an empty field
+// it sends nothing.
+TEST_F(RoomChatEndToEndTest, TheReturnKeySendsTheTypedLineOnce) {
+  EnterTable();
+  RoomChatView* chat = Chat();
+  ASSERT_NE(chat->inputPanel(), nullptr);
+  chat->inputPanel()->ShowKeyboard();
+  Step(2);
+  engine::UiProbe::PressEnter();
+  Step(30);
+  EXPECT_TRUE(table->sentChat.empty()) << "an empty field sends nothing";
+  ASSERT_TRUE(engine::UiProbe::TypeText("sent by return"));
+  engine::UiProbe::PressEnter();
+  engine::UiProbe::PressEnter();
+  ASSERT_TRUE(StepUntil([&] { return Confirmed("sent by return"); }, 300));
+  Step(30);
+  EXPECT_EQ(table->sentChat.size(), 1u);
+  EXPECT_EQ(chat->inputPanel()->text(), "");
 }
 
 TEST_F(RoomChatEndToEndTest, ALineTheServerTrimsIsConfirmedOnceAndALineTooLongStaysTyped) {

@@ -22,6 +22,9 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiProbe.h"
+#include "room/chat/RoomChatView.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 #include "games/room_games/ToDCentralInfoPanel.h"
 #include "games/room_games/ToDLoopPanel.h"
 #include "games/room_games/ToDTutorialLockPanel.h"
@@ -168,6 +171,33 @@ TEST_F(ToDOwnRoundsEndToEndTest, AChoiceLeftUntakenAsksWhetherThePlayerIsThereAn
   answer.message = "Done it";
   Model()->SendToDChatAnswer(&answer);
   ASSERT_TRUE(StepUntil([&] { return HasQuest("Complete a dare"); }, 60 * 30)) << "no quest came";
+}
+
+// A task in words still being typed as its time runs out goes whole: the answer sent for the
+// player a second before the stage's end waits for the typing to pause, and nothing of it is left
+// for the chat.
+TEST_F(ToDOwnRoundsEndToEndTest, AnAnswerTypedAsItsTimeRunsOutGoesWhole) {
+  ASSERT_NO_FATAL_FAILURE(EnterToDTable());
+  auto& tod = initializer->game().toDController;
+  ASSERT_TRUE(StepUntil([&] { return tod->isChatOverrideActivitySend(); }, 60 * 120)) << "no task in words to answer";
+  auto* chat = engine::Scene::FindFirstOfType<Vorl::Chat::RoomChatView>(true);
+  ASSERT_TRUE(chat && chat->inputPanel());
+  server.ClearRequests();
+  const int stage = tod->state().currentStageDuration();
+  ASSERT_GE(stage, 2);
+  // Typing starts just before the answer would go by itself and goes on past that moment.
+  Step(60 * (stage - 1) - 12);
+  chat->inputPanel()->ShowKeyboard();
+  Step(2);
+  ASSERT_TRUE(engine::UiProbe::TypeText("It w"));
+  for (const char* more : {"a", "s", " ", "S", "a", "m"}) {
+    Step(6);
+    ASSERT_TRUE(engine::UiProbe::TypeText(more));
+  }
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/TruthOrDare/answer") == 1; }, 120));
+  const auto sent = server.LastRequest("api/TruthOrDare/answer")->Json();
+  EXPECT_EQ(sent["context"].value("message", ""), "It was Sam");
+  EXPECT_EQ(chat->inputPanel()->text(), "") << "nothing of the answer is left for the chat";
 }
 
 // ---- The tutorial round and the hints

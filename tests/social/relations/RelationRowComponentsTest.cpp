@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -264,6 +265,19 @@ TEST_F(RelationRowComponentsTest, AStageToCollectOpensNoDescriptionUntilTakenAnd
   pressStage(third);
   EXPECT_TRUE(third->description()->isShown());
   EXPECT_FALSE(second->description()->isShown());
+}
+
+// The "Take reward" chip over a reward to collect takes it as the reward's picture does: a tap on
+// the chip goes out once as the row's reward press.
+TEST_F(RelationRowComponentsTest, ATapOnTheTakeRewardChipTakesTheReward) {
+  Show(Relation(3, 5, 4));
+  Vorl::Relations::ProgressStageComponent* second = row->progressPanel->shownStages().at(2);
+  ASSERT_TRUE(second->reward()->hint()->sceneObject()->isActive());
+  const auto chip = engine::RectTransform::Of(second->reward()->hint()->sceneObject())->GetWorldCorners();
+  engine::Ui::TapAt({(chip[0].x + chip[2].x) / 2, (chip[0].y + chip[2].y) / 2});
+  Step();
+  EXPECT_EQ(pressed, std::vector<ButtonType>{ButtonType::Reward});
+  EXPECT_FALSE(second->reward()->hint()->sceneObject()->isActive());
 }
 
 TEST_F(RelationRowComponentsTest, TheLastRewardsHintShowsOnlyWithTheHintFlagForAChanceIncrease) {

@@ -215,6 +215,8 @@ TEST_F(TopPanelTest, CoinsFollowTheMoneyAndAHeldPanelWaitsForTheFlights) {
   playerStats->money().Replace(500);
   TopPanel* panel = MakePanel();
   EXPECT_EQ(panel->_coinsPanel->value(), 500);
+  const auto left = [](engine::Component* pill) { return engine::RectTransform::Of(pill->sceneObject())->GetWorldCorners()[0].x; };
+  ASSERT_LT(left(panel->_coinsPanel), left(panel->_leaguePanel)) << "the coins lead the bar";
   playerStats->money().Replace(700);
   EXPECT_EQ(panel->_coinsPanel->value(), 700);
   panel->_coinsPanel->WillManuallyChangeValue();
@@ -224,6 +226,13 @@ TEST_F(TopPanelTest, CoinsFollowTheMoneyAndAHeldPanelWaitsForTheFlights) {
   panel->_coinsPanel->SetValue(900);
   Step(130, 1.0f / 60);
   EXPECT_FALSE(panel->_coinsPanel->isInFront());
+  Step(2);
+  EXPECT_LT(left(panel->_coinsPanel), left(panel->_leaguePanel)) << "back in its place in the bar, not after its last pill";
+  // The whole bar lifted over a shop and pulled back, pill by pill: the coins still lead it.
+  panel->BringToFront();
+  panel->PullBack();
+  Step(2);
+  EXPECT_LT(left(panel->_coinsPanel), left(panel->_leaguePanel)) << "whatever else was lifted with it";
   playerStats->money().Replace(950);
   EXPECT_EQ(panel->_coinsPanel->value(), 950) << "it follows the money again";
 }

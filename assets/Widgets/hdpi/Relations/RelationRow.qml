@@ -74,6 +74,7 @@ VListItem {
             Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 20 }
             Image { objectName: "rewardImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { fill: parent; margins: 6 } }
             Rectangle {
+                id: takeRewardChip
                 objectName: "rewardHint"
                 property var components: ["RewardHint"]
                 visible: false
@@ -88,7 +89,11 @@ VListItem {
                 property var components: ["Button"]
                 signal clicked()
                 visible: false
-                anchors.fill: parent; color: "transparent"
+                // The reward and its "Take reward" chip above it: a press on either takes it.
+                x: Math.min(0, takeRewardChip.x); y: takeRewardChip.y
+                width: Math.max(parent.width, takeRewardChip.x + takeRewardChip.width) - x
+                height: parent.height - y
+                color: "transparent"
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
             Rectangle {
