@@ -1003,6 +1003,13 @@ int main(int argc, char** argv) {
       wedding.candidateCards.push_back(relations.Entry(relations.partners[i])["profile"]);
     }
     wedding.ownCard = {{"userId", world.player.userId}, {"firstName", world.player.profile.value("firstName", std::string())}};
+    // The love house shows the player's own photo, as the profile names it.
+    if (world.player.profile.contains("photo") && world.player.profile["photo"].is_object()) {
+      nlohmann::json photo = world.player.profile["photo"];
+      for (auto& [size, url] : photo.items())
+        if (url.is_string() && url.get_ref<const std::string&>().rfind("content/", 0) == 0) url = sb.baseUrl() + url.get<std::string>();
+      wedding.ownCard["photo"] = photo;
+    }
     wedding.later = [](int seconds, std::function<void()> step) { QTimer::singleShot(seconds * 1000, std::move(step)); };
     wedding.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
     if (courtedTable) sandbox::CourtPlayers(wedding, followers.following);

@@ -257,9 +257,13 @@ Rectangle {
                 id: sentCouple
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
                 spacing: 30
-                Text { objectName: "_sentOwnName"; width: 180; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; textFormat: Text.PlainText
-                       color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 28; bold: true } }
-                Text { text: "❤"; color: Theme.accent; font.pixelSize: 36 }
+                Column {
+                    spacing: 8
+                    Avatar { avatarName: "_sentOwnAvatar"; width: 120; height: 120; radius: 60 }
+                    Text { objectName: "_sentOwnName"; width: 180; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; textFormat: Text.PlainText
+                           color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 28; bold: true } }
+                }
+                Text { text: "❤"; color: Theme.accent; font.pixelSize: 36; anchors.verticalCenter: parent.verticalCenter }
                 Column {
                     spacing: 8
                     Avatar { avatarName: "_sentPartnerAvatar"; width: 120; height: 120; radius: 60 }

@@ -114,10 +114,7 @@ bool JourneyDialogsArriving() {
   if (!manager) return false;
   if (manager->isShowingDialog() || !manager->loadingDialogs().empty()) return true;
   if (manager->queuedDialogs().empty()) return false;
-  // The queue holds its entries while a queued dialog is on display.
-  for (UI::IDialogViewModel* dialog : manager->visibleDialogs())
-    if (dialog && dialog->queued()) return false;
-  return true;
+  return !manager->queueHeld();
 }
 
 std::vector<const void*> JourneyVisibleDialogModels() {

@@ -33,6 +33,7 @@ class PetsReceiveDialog : public UI::ADialogWith<PetReceiveOpenParams, PetsRecei
   const PetsReceived& received() const { return _received; }
   // What a purchase brought shows over the shop it was bought in.
   bool queued() const override { return false; }
+  bool holdsQueue() const override { return true; }
 
  protected:
   void OnParameter(const PetReceiveOpenParams& parameters) override { _received = PetsReceived::From(parameters); }

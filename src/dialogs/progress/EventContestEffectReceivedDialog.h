@@ -28,6 +28,7 @@ class EventContestEffectReceivedDialog
   VORL_UI_MODEL(EventContestEffectReceivedDialog)
   using ShowParameters = UI::EventContestEffectReceivedParameters;
   bool queued() const override { return false; }
+  bool holdsQueue() const override { return true; }
 };
 
 class EventContestEffectReceivedDialogView : public UI::AnimatedAppearDialogView<EventContestEffectReceivedDialog> {

@@ -30,6 +30,7 @@ class BankGiftsDialog : public UI::ADialogWith<Network::Events::PackBonusRewards
   using ShowParameters = Network::Events::PackBonusRewards;
   // Told over the bank as its purchase ends: never behind it in the queue.
   bool queued() const override { return false; }
+  bool holdsQueue() const override { return true; }
   const DialogsCollaborators* app() const;
   // The server granted the gifts: the player's shown gifts take them, once a show.
   void AddGiftsToPlayerProfileFromBonusPack();

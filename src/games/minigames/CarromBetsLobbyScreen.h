@@ -151,6 +151,7 @@ class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScr
   using BetShowParameters = CarromMatchmakingBetShowParameters;
   using ShowParameters = CarromMatchmakingShowParameters;
   VORL_UI_MODEL(CarromMatchmakingScreen)
+  bool holdsQueuedDialogs() const override { return true; }
   const UI::AppLinks* appLinks() const { return _links; }
   ~CarromMatchmakingScreen() override;
   bool destroyingOnHide() const override { return true; }

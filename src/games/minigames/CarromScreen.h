@@ -112,6 +112,7 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   VORL_UI_MODEL(CarromScreen)
   ~CarromScreen() override;
   bool destroyingOnHide() const override { return true; }
+  bool holdsQueuedDialogs() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
   // The back key asks to leave as the leave button does: it never leaves a match silently.

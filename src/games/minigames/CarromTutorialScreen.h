@@ -76,6 +76,7 @@ class CarromBaseTutorialScreen : public UI::AScreenViewModel<CarromBaseTutorialS
   bool destroyingOnHide() const override { return true; }
   // Leaving goes back to the screen the tutorial was opened from.
   bool canGoBack() const override { return true; }
+  bool holdsQueuedDialogs() const override { return true; }
   // The back key asks as the exit button does.
   bool OnGoBackHandle() override;
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;

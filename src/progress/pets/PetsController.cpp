@@ -61,6 +61,13 @@ engine::Routine Then(engine::Routine routine, std::function<void()> after) {
 
 bool IsDead(const Pet& pet) { return pet.isTemporary && pet.deadTime <= AsSigned(Network::ServerTime::time()); }
 
+// The storage's sale is told by the combined sale's dialog where the options combine the sales,
+// else by the storage's own welcome; each check opens nothing while the sale is off.
+void ShowStorageSale(bool fastShow, const std::string& from) {
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (ui && !ui->CheckCombinedSalesXNDialog(fastShow, from)) ui->CheckSalesNxPetsStorageDialog(fastShow);
+}
+
 }  // namespace
 
 // ---- Pass-points bonus
@@ -193,6 +200,7 @@ void PetsSaleNxService::ActivateLeaguePointsXn(const Network::Events::PetActivat
   }
   pets->UpdatePetStorage(event.petStorage);
   Initialize();
+  ShowStorageSale(true, "");
 }
 
 // ---- Controller
@@ -237,6 +245,9 @@ void PetsController::Initialize() {
     CheckTemporaryPetWelcomeDlgShow();
     CheckPetsPopup(static_cast<int32_t>(Config::PetPopupTypes::rebalance));
     CheckPetsPopup(static_cast<int32_t>(Config::PetPopupTypes::conversion));
+    // The start-up's sale check found no record either; the lobby stands by now, so the sale
+    // opens at once rather than at the next visit.
+    ShowStorageSale(true, "startup");
   }
 }
 

@@ -106,6 +106,11 @@ bool RoomScreen::canGoBack() const {
   return !(view && view->isTutorial());
 }
 
+bool RoomScreen::holdsQueuedDialogs() const {
+  RoomScreenView* view = _view();
+  return view && view->isTutorial();
+}
+
 void RoomScreen::OnInitialized() {
   AScreenWith::OnInitialized();
   if (_links) _gameLife = _links->linksLife();

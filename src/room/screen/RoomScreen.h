@@ -90,6 +90,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
 
   // ---- Screen lifecycle
   bool canGoBack() const override;
+  // The tutorial table's steps are not interrupted by the queue's offers.
+  bool holdsQueuedDialogs() const override;
   void OnInitialized() override;
   bool OnGoBackHandle() override;
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;

@@ -388,7 +388,10 @@ bool WeddingCountdown::Ended() {
 std::vector<WeddingState> WeddingSendProposePanel::getActiveStates() const { return {WeddingState::WaitingResponse}; }
 
 void WeddingSendProposePanel::ApplyData(WeddingState) {
-  if (const PlayerStats* own = WeddingOwnPlayer()) UI::Dialogs::SetText(_sentOwnName, own->profile().firstName);
+  if (const PlayerStats* own = WeddingOwnPlayer()) {
+    if (_sentOwnAvatar) _sentOwnAvatar->LoadAvatar(own->profile().photo, false);
+    UI::Dialogs::SetText(_sentOwnName, own->profile().firstName);
+  }
   UI::Dialogs::SetText(_sentPartnerName, WeddingFirstName(partner));
   WeddingShowAvatar(_sentPartnerAvatar, partner);
   if (_sentRing) _sentRing->Init(ringId, WeddingRingTier::RichAnimation);

@@ -200,6 +200,7 @@ class WeddingSendProposePanel : public AWeddingStateComponent {
 
  private:
   void ShowTimeLeft();
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _sentOwnAvatar);
   VORL_OPTIONAL_PART(engine::Text, _sentOwnName);
   VORL_OPTIONAL_PART(engine::Text, _sentPartnerName);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _sentPartnerAvatar);

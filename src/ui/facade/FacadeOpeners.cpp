@@ -168,6 +168,13 @@ class FacadeOpeners final : public Openers {
   void CheckSalesX2Dialogs(const std::string& from) override {
     if (VorlUI* facade = Facade()) facade->CheckSalesX2Dialogs(from);
   }
+  bool CheckCombinedSalesXNDialog(bool fastShow, const std::string& from) override {
+    VorlUI* facade = Facade();
+    return facade && facade->CheckCombinedSalesXNDialog(fastShow, from);
+  }
+  void CheckSalesNxPetsStorageDialog(bool fastShow) override {
+    if (VorlUI* facade = Facade()) facade->CheckSalesNxPetsStorageDialog(fastShow);
+  }
   void CheckContestRewards() override {
     if (VorlUI* facade = Facade()) facade->CheckContestRewards();
   }

@@ -72,6 +72,9 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
   virtual void SetBlurBackground(bool value) { _blurBackground = value; }
   // The dialog takes part in the dialog queue.
   virtual bool queued() const { return true; }
+  // Queued dialogs wait while this one is up: every queued dialog, and one that shows what the
+  // player has just received over the others, which the next in line would otherwise cover.
+  virtual bool holdsQueue() const { return queued(); }
   // Heavier dialogs leave the queue first.
   virtual int32_t queueWeight() const { return 1; }
   virtual void OnInitialized() {}

@@ -186,6 +186,9 @@ class Openers {
   virtual void CheckSalePercentDialog(bool fastShow) = 0;
   virtual void CheckMagicalVorlDialog(const std::string& from) = 0;
   virtual void CheckSalesX2Dialogs(const std::string& from) = 0;
+  // The pets storage's sale: the combined sale's dialog, else the storage's own welcome.
+  virtual bool CheckCombinedSalesXNDialog(bool fastShow, const std::string& from) = 0;
+  virtual void CheckSalesNxPetsStorageDialog(bool fastShow) = 0;
   virtual void CheckContestRewards() = 0;
   virtual void CheckLeaguesReward(bool autoShow, std::function<void()> onHide) = 0;
   virtual bool CheckShowLinkDialogs() = 0;

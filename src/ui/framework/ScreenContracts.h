@@ -64,6 +64,9 @@ class IScreenViewModel : public std::enable_shared_from_this<IScreenViewModel> {
   // A page built from its parameter (the procedural screens): shown over itself with another
   // parameter, it is built again in place.
   virtual bool procedural() const { return false; }
+  // A screen where the player must not be interrupted (a tutorial step, a running match): queued
+  // dialogs wait until another screen is shown.
+  virtual bool holdsQueuedDialogs() const { return false; }
   virtual void OnInitialized() {}
   // True when the screen took the back action itself.
   virtual bool OnGoBackHandle() { return false; }

@@ -181,6 +181,9 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   }
   bool IsDialogPresent(UiTypePtr dialogType) const;
   bool hasVisibleDialogs() const { return !_visibleDialogs.empty(); }
+  // Queued dialogs wait: while a dialog that holds the queue is up (every queued one, and one
+  // showing what was just received over the others), and while the current screen holds them.
+  bool queueHeld() const;
   // Hidden dialogs whose views are still on their way out (their models are held until then).
   size_t hidingDialogCount() const { return _hidingDialogs.size(); }
   // Instantiates and binds dialog T now with its view switched off.

@@ -132,11 +132,9 @@ engine::Routine UIManager::ShowDialogAsync(ProgressStatePtr state, UiTypePtr dia
   intervalId += "_first";
   FrameworkStatistics::StartInterval(intervalId);
   std::shared_ptr<IDialogViewModel> model = dialogType->CreateDialog();
-  const bool anyQueuedVisible =
-      std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), [](auto& m) { return m->queued(); });
   // Waiting entries are served in weight order: a new queued dialog joins them rather than
   // opening ahead of them in the gap before the next poll.
-  if (model->queued() && (anyQueuedVisible || !_queuedDialogs.empty())) {
+  if (model->queued() && (queueHeld() || !_queuedDialogs.empty())) {
     QueuedDialog entry{model, parameter, model->queueWeight(), dialogType};
     // Heaviest first; equal weights keep the order they were requested in.
     auto at = std::upper_bound(_queuedDialogs.begin(), _queuedDialogs.end(), entry.weight,
@@ -183,11 +181,14 @@ engine::Routine UIManager::InternalShow(std::shared_ptr<IDialogViewModel> model,
   Remove(_loadingDialogs, model.get());
 }
 
+bool UIManager::queueHeld() const {
+  if (_currentScreen && _currentScreen->holdsQueuedDialogs()) return true;
+  return std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), [](auto& m) { return m->holdsQueue(); });
+}
+
 engine::Routine UIManager::QueuePoll() {
   while (true) {
-    const bool anyQueuedVisible =
-        std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), [](auto& m) { return m->queued(); });
-    if (!anyQueuedVisible && !_queuedDialogs.empty() && _showingDialogs == 0) {
+    if (!queueHeld() && !_queuedDialogs.empty() && _showingDialogs == 0) {
       std::shared_ptr<IDialogViewModel> dialog = _queuedDialogs.front().dialog;
       std::any parameter = _queuedDialogs.front().parameter;
       UiTypePtr type = _queuedDialogs.front().type;

@@ -1043,6 +1043,21 @@ TEST_F(PetsScreenEndToEndTest, TheCombinedSaleLeadsToTheStorageFromAnyScreen) {
   EXPECT_NE(Screen(), nullptr);
 }
 
+// The storage's sale runs when the app starts: its pets record comes after the start-up's checks,
+// and the combined sale still opens by itself, once, without the player looking for it.
+TEST_F(PetsScreenEndToEndTest, TheStoragesSaleOpensAtStartupOnceThePetsRecordHasCome) {
+  using Vorl::FeatureDialogs::CombinedSalesX2Dialog;
+  pets.module["isRegularX2Enabled"] = true;
+  pets.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<int64_t>(world.options.serverTime) + 3600;
+  Start();
+  ASSERT_TRUE(PetsReady());
+  ASSERT_TRUE(StepUntil([&] { return Dialog<CombinedSalesX2Dialog>() != nullptr; }, 900)) << "the sale opens by itself";
+  Dialog<CombinedSalesX2Dialog>()->view()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<CombinedSalesX2Dialog>() == nullptr; }, 300));
+  EXPECT_FALSE(StepUntil([&] { return Dialog<CombinedSalesX2Dialog>() != nullptr; }, 180)) << "once";
+  EXPECT_EQ(Dialog<Vorl::FeatureDialogs::PetsStorageWelcomeDialog>(), nullptr) << "the combined sale stands for the storage's";
+}
+
 // The server's popups after a change of the pets open at start-up, the rebalance first, once the
 // player's pets record has come with the options load after the lobby. Each take
 // sends one request however often it is pressed; the rebalance's coins come as the server's balance,

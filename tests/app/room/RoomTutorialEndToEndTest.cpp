@@ -4,6 +4,7 @@
 // the completion card, whose button takes the player to a real table, and the next Play goes
 // straight to a real table.
 #include "data/config/GameConfig.h"
+#include "dialogs/shop/MonetisationDialogs.h"
 #include "core/utils/common/Extensions.h"
 #include "app/room/RoomScreenTestSupport.h"
 #include "engine/device/Preferences.h"
@@ -251,6 +252,23 @@ TEST_F(RoomTutorialEndToEndTest, TheLastStepTakesThePlayerToARealTableAndTheNext
   PressPlay();
   EXPECT_FALSE(View()->isTutorial()) << "a finished tutorial played again";
   ExpectSeatsMatchTable();
+}
+
+// A queued dialog asked for while the tutorial's table runs does not cover its step: it comes once
+// the player is at a real table.
+TEST_F(RoomTutorialEndToEndTest, AQueuedDialogWaitsForTheTutorialsEnd) {
+  using Vorl::FeatureDialogs::IapsNotInitializedDialog;
+  table->tutorialData["state"] = 700;
+  StartApp();
+  PressPlayIntoTutorial();
+  ASSERT_TRUE(StepUntil([&] { return Panel()->completeInfo && Panel()->completeInfo->isActiveInTree(); }, 600))
+      << "no completion card";
+  uiManager->ShowDialog<IapsNotInitializedDialog>();
+  Step(130);
+  EXPECT_EQ(Dialog<IapsNotInitializedDialog>(), nullptr) << "not over the tutorial's step";
+  Panel()->exitButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return AtTable(); }, 1500)) << "no real table after the tutorial";
+  EXPECT_TRUE(StepUntil([&] { return Dialog<IapsNotInitializedDialog>() != nullptr; }, 300)) << "after it";
 }
 
 // The multi-gift step: the side panel's gifts button stays above the overlay while the step

@@ -204,6 +204,28 @@ TEST_F(DialogManagerTest, UnqueuedDialogOpensAtOnceOverAQueuedOne) {
   EXPECT_TRUE(manager->queuedDialogs().empty());
 }
 
+// A dialog that opened over the others to show what was received is not drawn over by the next
+// queued one: that one waits until it has gone, and then comes up alone. A plain unqueued dialog
+// (a question over its dialog) holds nothing back.
+TEST_F(DialogManagerTest, AQueuedDialogWaitsWhileAReceivedOneIsUp) {
+  Show<UnqueuedReceivedDialog>();
+  ASSERT_NE(Visible<UnqueuedReceivedDialog>(), nullptr);
+  Show<DefaultDialog>();
+  EXPECT_EQ(QueueNames(), std::vector<std::string>{"DefaultDialog"}) << "asked for while the reward is up";
+  Step(130);
+  EXPECT_EQ(Visible<DefaultDialog>(), nullptr) << "the poll holds it too";
+  Visible<UnqueuedReceivedDialog>()->view()->Hide();
+  Step(64);
+  EXPECT_NE(Visible<DefaultDialog>(), nullptr);
+  EXPECT_EQ(manager->visibleDialogs().size(), 1u);
+  Visible<DefaultDialog>()->view()->Hide();
+  Step(64);
+
+  Show<UnqueuedDialog>();
+  Show<Weight3Dialog>();
+  EXPECT_NE(Visible<Weight3Dialog>(), nullptr) << "a plain unqueued dialog holds nothing back";
+}
+
 TEST_F(DialogManagerTest, KeptDialogIsReusedSkipsTheQueueAndIsListedOnce) {
   Show<KeptDialog>();
   auto* kept = Visible<KeptDialog>();

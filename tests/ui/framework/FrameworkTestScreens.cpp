@@ -38,6 +38,7 @@ engine::Routine SpinnerScreen::OnPostShowing(ProgressStatePtr state) {
 VORL_SCREEN_RESOURCE(ScreenA, "FrameworkTestScreenA", FrameworkTestScreenView)
 VORL_SCREEN_RESOURCE(ScreenB, "FrameworkTestScreenB", FrameworkTestScreenView)
 VORL_SCREEN_RESOURCE(ScreenC, "FrameworkTestScreenC", FrameworkTestScreenView)
+VORL_SCREEN_RESOURCE(HoldingScreen, "FrameworkTestScreenHolding", FrameworkTestScreenView)
 VORL_SCREEN_RESOURCE(DestroyedScreen, "FrameworkTestScreenDestroyed", FrameworkTestScreenView)
 VORL_SCREEN_RESOURCE(IgnoredScreen, "FrameworkTestScreenIgnored", FrameworkTestScreenView)
 VORL_SCREEN_RESOURCE(NoViewScreen, "FrameworkTestScreenNoView", FrameworkTestScreenView)

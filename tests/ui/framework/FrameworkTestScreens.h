@@ -44,6 +44,12 @@ class ScreenC : public TestScreenBase {
  public:
   VORL_UI_MODEL(ScreenC)
 };
+// A screen the player must not be interrupted on (a tutorial step, a match).
+class HoldingScreen : public TestScreenBase {
+ public:
+  VORL_UI_MODEL(HoldingScreen)
+  bool holdsQueuedDialogs() const override { return true; }
+};
 class DestroyedScreen : public TestScreenBase {
  public:
   VORL_UI_MODEL(DestroyedScreen)

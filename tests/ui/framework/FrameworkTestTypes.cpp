@@ -85,6 +85,7 @@ VORL_DIALOG_RESOURCE(Weight1bDialog, "FrameworkTestDlg", FrameworkTestDialogView
 VORL_DIALOG_RESOURCE(Weight3Dialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(Weight5Dialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(UnqueuedDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(UnqueuedReceivedDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(KeptDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(UnclosableDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(SlowDialog, "FrameworkTestDlg", FrameworkTestDialogView)

@@ -65,6 +65,12 @@ class UnqueuedDialog : public TestDialogBase {
   VORL_UI_MODEL(UnqueuedDialog)
   bool queued() const override { return false; }
 };
+class UnqueuedReceivedDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(UnqueuedReceivedDialog)
+  bool queued() const override { return false; }
+  bool holdsQueue() const override { return true; }
+};
 class KeptDialog : public TestDialogBase {
  public:
   VORL_UI_MODEL(KeptDialog)

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/FrameworkTestScreens.h"
+#include "ui/framework/FrameworkTestTypes.h"
 #include "ui/framework/UIManager.h"
 
 namespace vorltest::framework {
@@ -70,6 +71,28 @@ TEST_F(ScreenManagerTest, ChangesRecordTheHistoryAndBackStepsReturnThroughIt) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(std::any_cast<std::string>(b->lastParameter), "b-param") << "the history keeps the parameter";
   EXPECT_EQ(History(), (std::vector<std::string>{"ScreenA"})) << "a back step adds no entry";
+}
+
+// A tutorial step or a running match is not interrupted: a queued dialog asked for there waits
+// for the next screen, while a dialog the screen opens itself (not queued) comes at once.
+TEST_F(ScreenManagerTest, AScreenThatHoldsQueuedDialogsLetsThemComeOnlyAfterIt) {
+  Show<HoldingScreen>();
+  manager->ShowDialog<DefaultDialog>();
+  Step(130);
+  EXPECT_FALSE(manager->hasVisibleDialogs()) << "held";
+  ASSERT_EQ(manager->queuedDialogs().size(), 1u);
+  manager->ShowDialog<UnqueuedDialog>();
+  Step(2);
+  EXPECT_EQ(manager->visibleDialogs().size(), 1u) << "the screen's own question opens";
+  manager->visibleDialogs().front()->view()->Hide();
+  Step(130);
+  EXPECT_FALSE(manager->hasVisibleDialogs()) << "still held";
+
+  Show<ScreenA>();
+  Step(64);
+  ASSERT_EQ(manager->visibleDialogs().size(), 1u);
+  EXPECT_EQ(manager->visibleDialogs().front()->typeName(), "DefaultDialog");
+  EXPECT_TRUE(manager->queuedDialogs().empty());
 }
 
 TEST_F(ScreenManagerTest, DeepBackStepShowsThatEntryAndDropsTheNewerOnes) {

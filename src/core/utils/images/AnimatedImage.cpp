@@ -3,6 +3,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "core/utils/images/WebImageDownloader.h"
 #include "core/utils/log/Logg.h"
 #include "engine/media/Texture.h"
 #include "engine/loop/Time.h"
@@ -68,6 +69,12 @@ void AnimatedImage::InternalSetAnimatedImageWithURL(const std::string& url, std:
 }
 
 void AnimatedImage::OnResult(const std::optional<WebImageDownloaderError>& error, const WebImageManager::Bytes& bytes) {
+  // A still picture comes through the same chain for the views that show one; here it is no
+  // animation to play, as a body that is not a picture at all.
+  if (!error && bytes && WebImageDownloader::IsStillPicture(*bytes)) {
+    OnResult(WebImageDownloaderError(WebImageDownloaderError::ErrorType::FailedURL), nullptr);
+    return;
+  }
   if (error) {
     Vorl::Logg::LogWarning(error->description);
     OnLoadingError.Invoke(*error);

@@ -9,6 +9,12 @@
 
 using ErrorType = WebImageDownloaderError::ErrorType;
 
+bool WebImageDownloader::IsStillPicture(const std::string& body) {
+  static constexpr char kPng[] = "\x89PNG\r\n\x1a\n";
+  static constexpr char kJpeg[] = "\xff\xd8\xff";
+  return body.compare(0, sizeof(kPng) - 1, kPng) == 0 || body.compare(0, sizeof(kJpeg) - 1, kJpeg) == 0;
+}
+
 bool WebImageDownloader::IsURLValid(const std::string& url) { return url.size() >= 4 && url.compare(0, 4, "http") == 0; }
 
 std::shared_ptr<WebImageDownloaderOperation> WebImageDownloader::FindPending(const std::string& url) const {
@@ -121,7 +127,7 @@ engine::Routine WebImageDownloader::Download(std::weak_ptr<Operation> operation,
   auto body = std::make_shared<const std::string>(request->data());
   request.reset();
   GifDecoder header;
-  if (body->empty() || header.Read(body) != GifDecoder::Status::Ok) {
+  if (body->empty() || (!IsStillPicture(*body) && header.Read(body) != GifDecoder::Status::Ok)) {
     EndOperation(operation, Error(ErrorType::FailedURL), nullptr);
     co_return;
   }

@@ -13,8 +13,9 @@ class WebRequest;
 }
 
 // Downloads web images: one operation per URL shared by every requester that wants it, at most
-// six transfers at once, operations started in the order they were queued. Only bodies that
-// begin with a GIF header are delivered. A requester has at most one request pending: asking
+// six transfers at once, operations started in the order they were queued. Only pictures are
+// delivered: bodies that begin with a GIF header, or a PNG or JPEG signature (a still photo shown
+// where an animated one may stand). A requester has at most one request pending: asking
 // again drops its earlier callbacks. Main thread only; routines run on this component.
 class WebImageDownloader : public Singleton<WebImageDownloader> {
  public:
@@ -23,6 +24,9 @@ class WebImageDownloader : public Singleton<WebImageDownloader> {
 
   static constexpr int maxConcurrentDownloads = 6;
   static constexpr double kTimeoutSeconds = 30;
+
+  // A PNG's or a JPEG's signature: a still picture, which the animated chain cannot play.
+  static bool IsStillPicture(const std::string& body);
 
   void DownloadImageWithURL(const std::string& url, int requesterId, Operation::ProgressCallback progress,
                             Operation::CompletionCallback completion);

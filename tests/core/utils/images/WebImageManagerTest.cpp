@@ -135,7 +135,6 @@ TEST_F(WebImageManagerTest, FailuresForGoodAreRemembered) {
   };
   const std::vector<Case> cases = {
       {"missing file", Url("content/gif/gone.gif?status=404"), WebImageManagerErrorType::NotFound, true, 1},
-      {"a png body", Url("content/image/still.png"), WebImageManagerErrorType::FailedURL, true, 1},
       {"a text body", Url("content/text/readme"), WebImageManagerErrorType::FailedURL, true, 1},
       {"an empty body", Url("content/gif/empty.gif?damage=empty"), WebImageManagerErrorType::FailedURL, true, 1},
       {"ftp address", "ftp://127.0.0.1/a.gif", WebImageManagerErrorType::InvalidURL, true, 0},
@@ -164,6 +163,30 @@ TEST_F(WebImageManagerTest, FailuresForGoodAreRemembered) {
       ASSERT_TRUE(WaitFor([&] { return again.answers() == 1; }));
     }
     EXPECT_EQ(static_cast<int>(server.Requests().size()), c.transfers);
+  }
+}
+
+// A still photo (a player's picture zoomed, a card's avatar) comes through the same chain: its PNG
+// or JPEG body is delivered as it was served, and a text body behind a picture's name is not.
+TEST_F(WebImageManagerTest, StillPicturesAreDeliveredAndOtherBodiesAreNot) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"content/image/still.png?w=40&h=30", true},
+      {"content/image/still.jpg?w=40&h=30", true},
+      {"content/text/still.png", false},
+  };
+  for (const auto& [path, delivered] : cases) {
+    SCOPED_TRACE(path);
+    Requester requester;
+    requester.Load(Url(path));
+    ASSERT_TRUE(WaitFor([&] { return requester.answers() == 1; }));
+    if (!delivered) {
+      ASSERT_EQ(requester.errors.size(), 1u);
+      EXPECT_EQ(requester.errors[0].type, WebImageManagerErrorType::FailedURL);
+      continue;
+    }
+    ASSERT_EQ(requester.bytes.size(), 1u);
+    const bool jpeg = path.find(".jpg") != std::string::npos;
+    EXPECT_EQ(requester.bytes[0], jpeg ? sandbox::MakePicture(40, 30, "still.jpg") : sandbox::MakePicture(40, 30, "still.png"));
   }
 }
 
