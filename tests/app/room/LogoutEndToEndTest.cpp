@@ -613,7 +613,9 @@ TEST_F(SessionEndEndToEndTest, NothingOfAReachesBWhenAsAnswersAndPushesArriveAft
   EXPECT_EQ(CurrentScreen(), "LobbyScreen");
   EXPECT_EQ(Toasts(), 0u) << "A's toast or an error toast of its requests shows for B";
   EXPECT_EQ(Dialogs(), 0u) << "A's popup shows for B";
-  EXPECT_EQ(platform::AdvertSdk::userId(), std::to_string(kAccountB)) << "the advert network credits A";
+  // The advert network is set up for B once B's options have come (the adverts' own start).
+  EXPECT_TRUE(StepUntil([&] { return platform::AdvertSdk::userId() == std::to_string(kAccountB); }, 600))
+      << "the advert network credits " << platform::AdvertSdk::userId();
   const auto requests = server.Requests();
   for (size_t i = requestsBeforeLogout; i < requests.size(); ++i)
     EXPECT_NE(requests[i].Cookie(sandbox::Sandbox::kSessionCookie), sessionOfA) << requests[i].path << " was sent with A's session";
