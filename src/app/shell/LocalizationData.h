@@ -73,7 +73,7 @@ class LocalizationData : public Vorl::LocalizationData {
   static std::string GetLanguageId() { return LanguageVorl::languageId(); }
 
   std::string GetString(const std::string& key, const std::string& defaultText) const override;
-  std::string GetString(const std::string& key, const std::string& defaultText, int64_t val) const;
+  std::string GetString(const std::string& key, const std::string& defaultText, int64_t val) const override;
   // Merges the translations answer for the device language and raises onLocalizationLoaded.
   void LoadStrings(const std::map<std::string, std::string>& strings) override;
 

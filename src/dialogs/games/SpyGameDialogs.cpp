@@ -458,6 +458,14 @@ VORL_GALLERY_SAMPLE(SpyRoundEndDialog, "draw", [] {
 VORL_GALLERY_SAMPLE(SpyGameNotFoundDialog, "default", [] { return std::any(); })
 VORL_GALLERY_SAMPLE(SpyGameLimitDialog, "default", [] { return std::any(SpyGameLimitDialogParameters{1000 + 3723, [] { return uint64_t{1000}; }}); })
 VORL_GALLERY_SAMPLE(SpyGameFaqDialog, "rules", [] {
+  // The categories carry keys; a player's table holds their texts from the translations answer.
+  LocalizationData::instance().LoadStrings(
+      {{"ostrel_spy_faq_roles_button", "Roles"},
+       {"ostrel_spy_faq_roles_title", "Who is who"},
+       {"ostrel_spy_faq_roles_description", "Everyone knows the place except the spies. Ask and answer so that they cannot guess it."},
+       {"ostrel_spy_faq_vote_button", "Voting"},
+       {"ostrel_spy_faq_vote_title", "Find the spy"},
+       {"ostrel_spy_faq_vote_description", "Vote for the player you suspect. The civilians win when every spy is found."}});
   return std::any(SpyGameFaqDialogParameters{true,
                                              {{"ostrel_spy_faq_roles_title", "ostrel_spy_faq_roles_description", "ostrel_spy_faq_roles_button", ""},
                                               {"ostrel_spy_faq_vote_title", "ostrel_spy_faq_vote_description", "ostrel_spy_faq_vote_button", ""}},

@@ -31,7 +31,7 @@ VORL_GALLERY_SAMPLE(DatingRoutesOnboardingPartnerTasksDialog, "default", [] {
 VORL_DIALOG_RESOURCE(DatingRoutesOnboardingJoinPartnerFailedDialog, "DatingRoutesOnboardingJoinPartnerFailedDlg",
                      DatingRoutesOnboardingJoinPartnerFailedDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",
-                    [] { return std::any(DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"<b>Kate</b> {userName}", nullptr}); })
+                    [] { return std::any(DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"Kate", nullptr}); })
 
 namespace {
 

@@ -67,7 +67,7 @@ void NGiftsSlot::Initialize(GiftType giftType, uint64_t points, uint64_t cost, i
   if (_pointsTxt) _pointsTxt->SetText(ShortRoundedNumber(points * times));
   if (_giftsCost) _giftsCost->SetText(ShortRoundedNumber(cost * times));
   if (_buyButtonTxt) {
-    std::string text = LocalizationData::instance().GetString("n_gifts", "{amount} gifts");
+    std::string text = LocalizationData::instance().GetString("n_gifts", "{amount} gifts", giftsAmount);
     const std::string key = "{amount}";
     for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at))
       text.replace(at, key.size(), std::to_string(giftsAmount));

@@ -148,7 +148,7 @@ TEST_F(SpyTableGiftsEndToEndTest, AFingerOnTheCardsShopCellBuysThatGiftForTheCar
   Step(5);
   // A tap opens the buy-N menu where the configuration asks for it.
   if (auto* menu = Shop()->view()->buyNGiftsMenu(); menu && menu->isShown()) {
-    const auto one = engine::UiProbe::TapPointOfText("1 gifts");
+    const auto one = engine::UiProbe::TapPointOfText("1 gift");
     ASSERT_TRUE(one.has_value());
     engine::Ui::TapAt(*one);
   }

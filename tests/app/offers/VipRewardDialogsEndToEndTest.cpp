@@ -164,7 +164,7 @@ TEST_F(VipRewardDialogsEndToEndTest, TheFeatureWithSlideShowsItsSlideAndSellsThe
     ASSERT_TRUE(view) << "the slide dialog opened with the trial";
     ASSERT_TRUE(view->shownSlide());
     EXPECT_EQ(view->shownSlide()->benefitType, slide);
-    EXPECT_EQ(view->buttonDescription()->text(), "3 day free, further 4.99 € per week");
+    EXPECT_EQ(view->buttonDescription()->text(), "3 days free, further 4.99 € per week");
     platform::BackKey::NotifyPressed();
     StepUntil([] { return false; }, 30);
     ASSERT_NE(SlideView(), nullptr) << "the back key does not close it";

@@ -93,7 +93,7 @@ TEST_F(VipTrialEndToEndTest, EachKeyShowsItsDesignWithTheStoresPriceAfterTheFree
     ASSERT_TRUE(view->GetDialogContentNote());
     EXPECT_EQ(view->GetDialogContentNote()->key, row.key) << "the design of that key";
     EXPECT_EQ(Dialog<VipTrialDialog>()->canClose(), row.closable);
-    EXPECT_EQ(content->buttonDescription()->text(), "3 day free, further 4.99 € per week");
+    EXPECT_EQ(content->buttonDescription()->text(), "3 days free, further 4.99 € per week");
     EXPECT_TRUE(content->buyButton()->interactable());
     platform::BackKey::NotifyPressed();
     StepUntil([] { return false; }, 30);
@@ -149,7 +149,7 @@ TEST(VipTrialTexts, ThePricesNumberIsTheStoresPriceAndTheRestStays) {
   EXPECT_EQ(VipTrialDialogContent::PriceText("$5.00", 5.0), "$5");
   EXPECT_EQ(VipTrialDialogContent::PriceText("Free", 0.0), "Free") << "no number: the text as it is";
   EXPECT_EQ(VipTrialDialogContent::trialPeriod(), VipTrialDialogContent::DEFAULT_TRIAL) << "no module record: three days";
-  EXPECT_EQ(VipTrialDialogContent::GetPriceInPeriodButtonText("2 €"), "3 day free, further 2 € per week");
+  EXPECT_EQ(VipTrialDialogContent::GetPriceInPeriodButtonText("2 €"), "3 days free, further 2 € per week");
 }
 
 // The design's slides turn by themselves and tell nothing; a slide the player swipes to is told

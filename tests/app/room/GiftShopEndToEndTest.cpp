@@ -210,6 +210,33 @@ TEST_F(GiftShopEndToEndTest, ADoubleTapOnTheBuyNMenuSendsOneGift) {
   EXPECT_EQ(gifts.accepted.size(), 1u);
 }
 
+// The buy-N menu's slots read "1 gift" and "5 gifts": the count picks the plural form.
+TEST_F(GiftShopEndToEndTest, TheBuyNMenuNamesOneGiftInTheSingular) {
+  EnterTable();
+  auto bot = SeatedBot();
+  ASSERT_TRUE(bot);
+  Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true, nullptr, nullptr);
+  Step(30);
+  ASSERT_TRUE(Shop()->IsVisible());
+  Vorl::GiftItemView* gift = AffordableGift(2);
+  ASSERT_NE(gift, nullptr);
+  gift->OnLongPressed();
+  Vorl::BuyNGiftsMenu* menu = ShopView()->buyNGiftsMenu();
+  ASSERT_TRUE(menu && menu->isShown());
+  Step(30);
+  int checked = 0;
+  for (engine::SceneObject* child : engine::TemplateParts(menu->sceneObject()).FindObject("_slots")->children()) {
+    auto* slot = child->FindComponent<Vorl::NGiftsSlot>();
+    if (!slot || !child->isActive()) continue;
+    auto* caption = engine::TemplateParts(child).Find<engine::Text>("_buyButtonTxt");
+    ASSERT_TRUE(caption);
+    const uint32_t n = slot->giftsAmount();
+    EXPECT_EQ(caption->text(), std::to_string(n) + (n == 1 ? " gift" : " gifts"));
+    ++checked;
+  }
+  EXPECT_GE(checked, 2) << "the menu offers one gift and more";
+}
+
 TEST_F(GiftShopEndToEndTest, AVipGiftWithoutVipOpensTheVipOfferAndBuysNothing) {
   EnterTable();
   auto bot = SeatedBot();

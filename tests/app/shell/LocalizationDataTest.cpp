@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/LocalizationData.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
+#include "ui/widgets/player/PlayerNames.h"
 
 namespace {
 
@@ -104,6 +108,36 @@ TEST_F(LocalizationDataTest, AMergeStoresTheDeviceLanguageAndKeepsShippedPlurals
 TEST_F(LocalizationDataTest, TheSharedTableAnswersTheLowerLayers) {
   LocalizationData::instance().LoadStrings({{"shared_key", "From the table"}});
   EXPECT_EQ(Vorl::LocalizationData::instance().GetString("shared_key", "x"), "From the table");
+}
+
+// The shipped table gives the English forms of the counted texts, so the lower layers that ask
+// the shared table with a count read "1 gift" and "27 years", never "1 gifts" or "27 year".
+TEST_F(LocalizationDataTest, TheShippedTableGivesCountedTextsTheirSingularAndPlural) {
+  LanguageVorl::SetForTests(L::English, "en_US");
+  LocalizationData::instance();  // loads the shipped asset and installs it below
+  struct Row {
+    const char* key;
+    const char* defaultText;
+    int64_t count;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"n_gifts", "{amount} gifts", 1, "{amount} gift"}, {"n_gifts", "{amount} gifts", 5, "{amount} gifts"},
+      {"num_ages", "{amount} year", 1, "{amount} year"}, {"num_ages", "{amount} year", 27, "{amount} years"},
+      {"n_days", "{amount} day", 1, "{amount} day"},     {"n_days", "{amount} day", 3, "{amount} days"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(Vorl::LocalizationData::instance().GetString(row.key, row.defaultText, row.count), row.expected)
+        << row.key << " " << row.count;
+
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerNames", engine::Ui::canvas());
+  auto* nameAge = root->FindChild("_nameAge")->FindComponent<Vorl::Widgets::NameAge>();
+  ASSERT_NE(nameAge, nullptr);
+  nameAge->SetName("Mira");
+  nameAge->SetAge(27, false, false);
+  EXPECT_EQ(nameAge->_ageText->text(), "27 years");
+  nameAge->SetAge(1, true, false);
+  EXPECT_EQ(nameAge->_ageText->text(), "1 year");
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ TEST_F(SpyGameFaqDialogTest, TheBrowsableRulesShowEachCategoryByItsButton) {
   EXPECT_EQ(completed, 0);
 }
 
+// The gallery's picture shows the rules a player reads, not the fallbacks of missing texts.
+TEST_F(SpyGameFaqDialogTest, TheGalleryPictureShowsTheRulesTexts) {
+  auto* dialog = ShowGallerySample<SpyGameFaqDialog>("rules");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextOf(dialog, "_category0Text"), "Roles");
+  EXPECT_EQ(TextOf(dialog, "_category1Text"), "Voting");
+  EXPECT_EQ(View(dialog)->titleShown(), "Who is who");
+  EXPECT_NE(View(dialog)->descriptionShown(), "Description");
+}
+
 // Before the first game: three categories take three presses of next; the third marks the rules
 // seen, goes on once and closes.
 TEST_F(SpyGameFaqDialogTest, TheFirstTimeFlowEndsAtTheLastNextMarkingTheRulesSeen) {

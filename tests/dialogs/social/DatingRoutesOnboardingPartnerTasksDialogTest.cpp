@@ -81,6 +81,14 @@ TEST_F(DatingRoutesOnboardingPartnerTasksDialogTest, ADoneTaskIgnoresTapsAndAnOp
   EXPECT_EQ(started.size(), 1u);
 }
 
+// The gallery's picture names the partner as a player's screen would, every placeholder filled.
+TEST_F(DatingRoutesOnboardingPartnerTasksDialogTest, TheGalleryPictureOfThePartnerWhoLeftNamesHer) {
+  using Vorl::FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog;
+  auto* dialog = ShowGallerySample<DatingRoutesOnboardingJoinPartnerFailedDialog>("default");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextOf(dialog, "_description"), "Kate has left the room, but other girls are available for dating");
+}
+
 // The partner who left is named as she wrote her name; the opener hears of every way it closes.
 TEST_F(DatingRoutesOnboardingPartnerTasksDialogTest, ThePartnerWhoLeftIsNamedAndEveryCloseTellsTheOpener) {
   using Vorl::FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog;

@@ -21,6 +21,7 @@
 #include "platform/UrlOpener.h"
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
+#include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
 
 namespace vorltest::dialogs {
@@ -86,6 +87,14 @@ class DialogTest : public EngineTest {
     manager->ShowDialog<T>(std::move(parameter));
     Step(2);
     return Visible<T>();
+  }
+  // Shows the dialog with the parameter of its gallery picture `caseName`.
+  template <class T>
+  T* ShowGallerySample(const std::string& caseName) {
+    for (const auto& sample : Gallery::samples())
+      if (sample.type == &UiTypes::Of<T>() && sample.caseName == caseName) return Show<T>(sample.parameter());
+    ADD_FAILURE() << "no gallery picture " << caseName;
+    return nullptr;
   }
   template <class T>
   T* Visible() const {

@@ -33,6 +33,10 @@ std::string LocalizationData::GetString(const std::string& key, const std::strin
   return out;
 }
 
+std::string LocalizationData::GetString(const std::string&, const std::string& defaultText, int64_t) const {
+  return defaultText;
+}
+
 void LocalizationData::LoadStrings(const std::map<std::string, std::string>& strings) {
   for (const auto& [key, text] : strings) _texts[key] = text;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ class LocalizationData {
   // The text of `key` with the two characters "\n" turned into a line break, or `defaultText`
   // unchanged when the key is missing. Never fails.
   virtual std::string GetString(const std::string& key, const std::string& defaultText) const;
+  // The plural form of `key` that `count` selects, or `defaultText` when the table has no plural
+  // entry for the key (this base holds none). Callers fill "{amount}" themselves.
+  virtual std::string GetString(const std::string& key, const std::string& defaultText, int64_t count) const;
   // Merges key/text pairs (the translations answer).
   virtual void LoadStrings(const std::map<std::string, std::string>& strings);
 

@@ -157,7 +157,7 @@ void NameAge::SetAge(int age, bool isMe, bool isHide) {
     _ageText->SetText("");
     return;
   }
-  std::string text = Vorl::LocalizationData::instance().GetString("num_ages", "{amount} year");
+  std::string text = Vorl::LocalizationData::instance().GetString("num_ages", "{amount} year", age);
   const std::string amount = std::to_string(age);
   for (size_t at = text.find("{amount}"); at != std::string::npos; at = text.find("{amount}", at + amount.size()))
     text.replace(at, 8, amount);
