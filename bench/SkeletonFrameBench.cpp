@@ -1,5 +1,6 @@
-// Skeletons in drawn frames, on the hardware path (OpenGL on llvmpipe in a shown window) and on
-// the software path: 20 skeletons of 60 bones and 40 slots, every second slot a weighted mesh of
+// Skeletons in drawn frames, on the hardware path (OpenGL on llvmpipe in a shown window, goal 3 ms)
+// and on the software path (the fallback where no OpenGL is there, goal 8 ms; its triangles are
+// filled by the engine's own fill on the raster threads, the main thread taking a band): 20 skeletons of 60 bones and 40 slots, every second slot a weighted mesh of
 // 64 vertices, each playing its animation, over 600 frames of the stepped clock. Each frame is
 // stepped (the poses and the runs of triangles worked out) and drawn (the scene graph's sync, its
 // render and the present). The goal is the skeletons' share of the main thread's frame, that
@@ -230,7 +231,7 @@ int main(int argc, char** argv) {
     const double bare = r.CpuMs("BM_EmptyFrame/iterations:600"), frame = r.CpuMs("BM_20SkeletonsFrame/iterations:600");
     benchgoals::Line("20 skeletons (60 bones, 40 slots, half 64-vertex weighted meshes) over 600 stepped frames, the main thread's "
                      "share with the scene graph's sync, " + path,
-                     frame - bare, "ms", true, 3, {"their posing arithmetic", r.CpuMs("BM_20SkeletonsPoseMath/iterations:600")},
+                     frame - bare, "ms", true, path == "software path" ? 8 : 3, {"their posing arithmetic", r.CpuMs("BM_20SkeletonsPoseMath/iterations:600")},
                      "the whole frame " + benchgoals::Number(frame) + " ms against " + benchgoals::Number(bare) + " ms empty, " +
                          benchgoals::Number(r.RealMs("BM_20SkeletonsFrame/iterations:600")) + " ms wall");
     const std::string switchName = "BM_StorySceneSwitch/iterations:" + std::to_string(kSwitches);

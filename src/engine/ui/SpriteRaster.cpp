@@ -1,73 +1,20 @@
 #include "engine/ui/SpriteRaster.h"
 
+#include "engine/ui/PixelArithmetic.h"
+#include "engine/ui/RasterPool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <functional>
 #include <mutex>
-#include <thread>
 
 namespace engine::ui {
 namespace {
 
-// Threads of the sprite layers alone: the shared pool's jobs (file reads, decodes) could hold a
-// frame back. The pool lives until the process ends; its threads wait for work and never touch
-// anything torn down at exit.
-class RasterPool {
- public:
-  static RasterPool& Get() {
-    static RasterPool* pool = new RasterPool();
-    return *pool;
-  }
-  int threads() const { return _threads; }
-  void Post(std::function<void()> job) {
-    {
-      std::lock_guard lock(_mutex);
-      _jobs.push_back(std::move(job));
-    }
-    _wake.notify_one();
-  }
-
- private:
-  RasterPool() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    _threads = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
-    for (int i = 0; i < _threads; ++i) std::thread([this] { Work(); }).detach();
-  }
-  void Work() {
-    for (;;) {
-      std::function<void()> job;
-      {
-        std::unique_lock lock(_mutex);
-        _wake.wait(lock, [this] { return !_jobs.empty(); });
-        job = std::move(_jobs.front());
-        _jobs.pop_front();
-      }
-      job();
-    }
-  }
-  int _threads = 1;
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  std::deque<std::function<void()>> _jobs;
-};
-
-// Premultiplied ARGB arithmetic on two channels at once; weights are 0..256.
-inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
-  const uint32_t iw = 256 - w;
-  const uint32_t rb = ((((a & 0xff00ffu) * iw) + ((b & 0xff00ffu) * w)) >> 8) & 0xff00ffu;
-  const uint32_t ag = ((((a >> 8) & 0xff00ffu) * iw) + (((b >> 8) & 0xff00ffu) * w)) & 0xff00ff00u;
-  return rb | ag;
-}
-inline uint32_t Scale(uint32_t c, uint32_t w) {
-  const uint32_t rb = (((c & 0xff00ffu) * w) >> 8) & 0xff00ffu;
-  const uint32_t ag = (((c >> 8) & 0xff00ffu) * w) & 0xff00ff00u;
-  return rb | ag;
-}
-// `src` over `dst`, both premultiplied.
-inline uint32_t Over(uint32_t src, uint32_t dst) { return src + Scale(dst, 256 - ((src >> 24) + ((src >> 24) >> 7))); }
+using pixels::Mix;
+using pixels::Over;
+using pixels::Scale;
 
 // Where a sprite covers the layer, and its inverse map: layer pixel to picture position (in
 // 16.16 fixed point, in the bordered picture's pixels).
