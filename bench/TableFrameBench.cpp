@@ -81,5 +81,10 @@ int main(int argc, char** argv) {
     benchgoals::Line("drawn frame of a full table mid-round, 1,000 chat lines, photos, 500 flights, 1,000 particles, " + path,
                      r.CpuMs(full), "ms", true, 4, {"the table without flights and particles", r.CpuMs("BM_TableFrame")},
                      benchgoals::Number(r.RealMs(full)) + " ms wall");
+    // On OpenGL without a GPU the rasteriser runs on the processor: the whole frame's wall time,
+    // render thread and present included, has to hold 60 frames a second.
+    if (path != "software path")
+      benchgoals::Line("the same frame's wall time, " + path, r.RealMs(full), "ms", true, 16.7,
+                       {"the table without flights and particles", r.RealMs("BM_TableFrame")});
   });
 }
