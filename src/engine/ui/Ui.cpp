@@ -2,6 +2,7 @@
 #include "engine/ui/Input.h"
 
 #include <QAnimationDriver>
+#include <QVariantAnimation>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
@@ -72,6 +73,12 @@ class CountingAccessManagerFactory : public QQmlNetworkAccessManagerFactory {
 
 // QML animations (transitions, states, particles) follow the engine clock, so a hand-stepped test
 // sees the same frames every run and the app's animations pause with the frame loop.
+//
+// Qt stops the driver whenever nothing animates and, on the next start, takes its time from its
+// own wall clock and resets the last tick, so the first animation after a quiet spell (a dialog's
+// hide fade, long after its show) took the whole spell for its first frame and ended in it. An
+// animation of our own runs for as long as the driver is installed: the driver never stops and
+// every animation's time is the engine's, frame after frame.
 class EngineAnimationDriver : public QAnimationDriver {
  public:
   qint64 elapsed() const override { return _ms; }
@@ -79,9 +86,17 @@ class EngineAnimationDriver : public QAnimationDriver {
     _ms = ms;
     advance();
   }
+  void KeepRunning() {
+    _keepAlive.setStartValue(0.0);
+    _keepAlive.setEndValue(1.0);
+    _keepAlive.setDuration(1000);
+    _keepAlive.setLoopCount(-1);
+    _keepAlive.start();
+  }
 
  private:
   qint64 _ms = 0;
+  QVariantAnimation _keepAlive;
 };
 
 const char* kCanvasQml = R"(import QtQuick
@@ -317,6 +332,7 @@ bool Init() {
 
   s.driver = new EngineAnimationDriver();
   s.driver->install();
+  s.driver->KeepRunning();
   s.hook = Engine::AddFrameHook(FramePhase::EarlyUpdate, [] {
     if (U().driver) U().driver->AdvanceTo(static_cast<qint64>(Time::unscaledTime() * 1000.0));
   });

@@ -216,6 +216,7 @@ TEST_F(RouletteEndToEndTest, ALongHistoryMakesRowsOnlyInSightAndALiveRoundMovesN
         return history && !history->loading() && history->recordCount() > 0;
       },
       600));
+  Step(30);  // the dialog's pop-in ends: rows are measured where they rest
   EXPECT_EQ(history->recordCount(), kRounds);
   auto inSight = history->records();
   ASSERT_FALSE(inSight.empty());
@@ -223,7 +224,7 @@ TEST_F(RouletteEndToEndTest, ALongHistoryMakesRowsOnlyInSightAndALiveRoundMovesN
   EXPECT_EQ(inSight.front()->roundText()->text(), "Round: 10000");
 
   history->list()->ScrollToEnd();
-  Step(2);
+  Step(10);
   inSight = history->records();
   ASSERT_FALSE(inSight.empty());
   EXPECT_TRUE(history->list()->list()->atEnd());
@@ -246,10 +247,12 @@ TEST_F(RouletteEndToEndTest, ALongHistoryMakesRowsOnlyInSightAndALiveRoundMovesN
   EXPECT_EQ(history->recordCount(), kRounds + 1);
   std::vector<std::pair<std::string, float>> after;
   for (auto* record : history->records()) after.emplace_back(record->roundText()->text(), top(record));
-  ASSERT_EQ(after.size(), before.size());
-  for (size_t i = 0; i < after.size(); ++i) {
-    EXPECT_EQ(after[i].first, before[i].first) << i;
-    EXPECT_NEAR(after[i].second, before[i].second, 0.5f) << "the reader's rows stay where they stood";
+  // The list may keep a spare row beyond those it had; each row the reader saw stays where it stood.
+  for (const auto& seen : before) {
+    SCOPED_TRACE(seen.first);
+    auto same = std::find_if(after.begin(), after.end(), [&](const auto& row) { return row.first == seen.first; });
+    ASSERT_NE(same, after.end());
+    EXPECT_NEAR(same->second, seen.second, 0.5f) << "the reader's rows stay where they stood";
   }
   history->list()->ScrollToStart();
   Step(1);

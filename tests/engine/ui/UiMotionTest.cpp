@@ -280,6 +280,30 @@ TEST_F(UiMotionTest, AnimatorParametersDriveThePrefabStatesAndReportTheStateReac
   EXPECT_EQ(item->property("special").toInt(), 2);
 }
 
+// A dialog hides long after its show ended, when no animation has run for a while: its fade
+// runs its whole length on the clock, in any frame size, instead of ending in its first frame.
+TEST_F(UiMotionTest, ATransitionStartedAfterTheAnimationsWentQuietRunsItsWholeLength) {
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleRewardDlg", engine::Ui::canvas());
+  auto* animator = engine::TemplateParts(root).Get<engine::Animator>("_animatedPanel");
+  QObject* item = static_cast<QObject*>(animator->nativeItem());
+  for (const float dt : {0.05f, 0.1f}) {
+    SCOPED_TRACE(dt);
+    animator->SetBool("visible", true);
+    Step(static_cast<int>(0.6f / dt), dt);
+    EXPECT_DOUBLE_EQ(item->property("opacity").toDouble(), 1.0);
+    Step(static_cast<int>(5.0f / dt), dt);  // nothing animates: the animation clock stops
+
+    animator->SetBool("visible", false);
+    Step(static_cast<int>(0.15f / dt) + 1, dt);  // half of the 0.3 s fade, give or take a frame
+    const double halfWay = item->property("opacity").toDouble();
+    EXPECT_GT(halfWay, 0.2);
+    EXPECT_LT(halfWay, 0.8);
+    Step(static_cast<int>(0.4f / dt), dt);
+    EXPECT_DOUBLE_EQ(item->property("opacity").toDouble(), 0.0);
+    Step(static_cast<int>(5.0f / dt), dt);
+  }
+}
+
 TEST_F(UiMotionTest, SkeletonAnimationsEndOnTheClockAndLoopsRepeat) {
   SceneObject* go = SceneObject::Create("Effect", engine::Ui::canvas());
   go->MakeComponent<RectTransform>();
