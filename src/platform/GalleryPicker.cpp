@@ -1,10 +1,13 @@
 #include "platform/GalleryPicker.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMetaObject>
+#include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 
-#include "engine/ui/FileDialog.h"
+#include "engine/ui/PicturePicker.h"
 
 namespace platform {
 namespace {
@@ -49,9 +52,34 @@ void GalleryPicker::PickImage(const std::string& title, const std::string& mimeF
     Deliver(std::move(callback), std::move(path));
     return;
   }
-  // A desktop has no gallery: the user picks a picture file in the platform's file dialog.
+  // A desktop has no gallery of its own: the device's pictures are the picture files of one
+  // folder, chosen in the app's own window.
   (void)mimeFilter;
-  engine::FileDialog::OpenFile(title, {"Images (*.png *.jpg *.jpeg *.gif)"}, std::move(callback));
+  engine::PicturePicker::Open(title.empty() ? "Choose a photo" : title, GalleryFiles(), std::move(callback));
+}
+
+bool GalleryPicker::IsPicking() { return engine::PicturePicker::IsOpen(); }
+
+void GalleryPicker::CancelPick() { engine::PicturePicker::Cancel(); }
+
+std::string GalleryPicker::GalleryFolder() {
+  const QString chosen = qEnvironmentVariable("VORL_GALLERY_DIR");
+  if (!chosen.isEmpty()) return chosen.toStdString();
+  return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString();
+}
+
+std::vector<std::string> GalleryPicker::GalleryFiles() {
+  // The newest first, as a phone's gallery shows them; at most a few hundred.
+  constexpr int kMostFiles = 300;
+  const QDir folder(QString::fromStdString(GalleryFolder()));
+  const QFileInfoList found =
+      folder.entryInfoList({"*.png", "*.jpg", "*.jpeg", "*.gif", "*.PNG", "*.JPG", "*.JPEG", "*.GIF"}, QDir::Files | QDir::Readable, QDir::Time);
+  std::vector<std::string> files;
+  for (const QFileInfo& info : found) {
+    if (static_cast<int>(files.size()) >= kMostFiles) break;
+    files.push_back(info.absoluteFilePath().toStdString());
+  }
+  return files;
 }
 
 void GalleryPicker::SetPermissionForTests(bool granted, bool grantOnRequest) {

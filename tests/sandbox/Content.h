@@ -52,5 +52,8 @@ std::string MakeBundle(const std::vector<BundleAsset>& assets);
 // The answer for a "content/..." request; none for other paths. "content/host/<path>" is the
 // content host's file at that path.
 std::optional<Answer> ContentAnswer(const ReceivedRequest& request);
+// A photo a player uploaded, kept for this run and served on the content host as
+// "uploads/NAME", as a server keeps the photos it takes; returns that path.
+std::string KeepUploadedPhoto(const std::string& name, const std::string& bytes);
 
 }  // namespace sandbox

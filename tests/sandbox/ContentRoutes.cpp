@@ -1,5 +1,7 @@
 #include <QBuffer>
 #include <QImage>
+#include <map>
+#include <mutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -329,6 +331,20 @@ std::string MakeBundle(const std::vector<BundleAsset>& assets) {
   return out;
 }
 
+namespace {
+std::mutex g_uploadsMutex;
+std::map<std::string, std::string>& Uploads() {
+  static std::map<std::string, std::string> uploads;
+  return uploads;
+}
+}  // namespace
+
+std::string KeepUploadedPhoto(const std::string& name, const std::string& bytes) {
+  std::lock_guard lock(g_uploadsMutex);
+  Uploads()["uploads/" + name] = bytes;
+  return "uploads/" + name;
+}
+
 std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
   const std::string prefix = "content/";
   if (request.path.rfind(prefix, 0) != 0) return std::nullopt;
@@ -337,6 +353,13 @@ std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
   if (slash == std::string::npos) return Answer::Text("Not found", 404);
   const std::string kind = rest.substr(0, slash);
   const std::string name = rest.substr(slash + 1);
+  if (kind == "host" && name.rfind("uploads/", 0) == 0) {
+    std::lock_guard lock(g_uploadsMutex);
+    auto it = Uploads().find(name);
+    if (it == Uploads().end()) return Answer::Text("Not found", 404);
+    const bool gif = name.size() > 4 && name.compare(name.size() - 4, 4, ".gif") == 0;
+    return Answer::Text(it->second, 200, gif ? "image/gif" : "image/jpeg");
+  }
   if (kind == "host") {
     // The content host's own layout ("host/products/...", "host/bundles/..."): each file answered
     // as the kind its place and ending say, as the options' content addresses are moved here.

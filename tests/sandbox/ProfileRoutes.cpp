@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "sandbox/Content.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
 
@@ -190,7 +191,10 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     }
     if (verdict == ProfileWorld::kRefusedUpload) return Answer::Envelope({{"error", "rejected"}, {"url", ""}});
     world.uploadedPhotos.push_back(file->fileName);
-    const std::string url = "content/image/photo_upload_" + std::to_string(world.uploadedPhotos.size()) + ".png";
+    // Kept and served on the content host: the player sees the photo sent.
+    const bool gif = r.path == "api/me/update_gif";
+    const std::string url =
+        "content/host/" + KeepUploadedPhoto("photo_upload_" + std::to_string(world.uploadedPhotos.size()) + (gif ? ".gif" : ".jpg"), file->data);
     player.profile["photo"] = {{"100", url}, {"200", url}, {"orig", url}};
     if (world.push && world.faceChecks.back() == "true" && verdict != ProfileWorld::kUnmoderatedUpload) {
       const bool faceRefused = verdict == ProfileWorld::kFaceRefusedUpload;

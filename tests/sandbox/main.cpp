@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "sandbox/Content.h"
 #include "sandbox/DialogsRoutes.h"
 #include "sandbox/EventContestRoutes.h"
 #include "sandbox/FirstRunRoutes.h"
@@ -57,7 +61,8 @@
 #include "sandbox/WebPageRoutes.h"
 
 // Runs the local backend until killed. `--port N` picks the port (0: any free one);
-// `--port-file F` writes the chosen port to F once listening; `--socket-port-file F` writes the
+// `--port-file F` writes the chosen port to F once listening; `--gallery-dir D` puts a few photos of
+// the player in D, the device's gallery the photo picker shows; `--socket-port-file F` writes the
 // session socket's own port. The socket, whose bottle table plays rounds with bots in real time,
 // is also served on the backend's port at "v1" (the address a client derives from the server's).
 // `--store-file F` writes the settings of the client's store stand-in to F: the coin and VIP
@@ -152,6 +157,7 @@ int main(int argc, char** argv) {
   const char* portFile = nullptr;
   const char* socketPortFile = nullptr;
   const char* storeFile = nullptr;
+  std::string galleryDir;
   bool firstRun = false;
   bool newPlayerTutorial = false;
   bool newPlayer = false;
@@ -297,6 +303,17 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--story") == 0) storyMode = argv[i + 1];
     if (std::strcmp(argv[i], "--min-age") == 0) sandbox::SetPreloginMinAge(std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--event") == 0) eventKind = argv[i + 1];
+    if (std::strcmp(argv[i], "--gallery-dir") == 0) galleryDir = argv[i + 1];
+  }
+  // The device's gallery holds a few photos of the player, drawn as the content's are.
+  if (!galleryDir.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(galleryDir, error);
+    for (const char* name : {"photo_beach.jpg", "photo_party.jpg", "photo_smile.png"}) {
+      const std::filesystem::path path = std::filesystem::path(galleryDir) / name;
+      if (std::filesystem::exists(path)) continue;
+      std::ofstream(path, std::ios::binary) << sandbox::MakePicture(480, 640, name);
+    }
   }
   // The voice game's profile tab counts the completed albums: its world runs the album.
   if (voiceGameHome) albumInOptions = true;

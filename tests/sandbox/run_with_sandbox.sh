@@ -10,10 +10,18 @@ shift
 port_file=$(mktemp)
 socket_port_file=$(mktemp)
 store_file=$(mktemp)
+# The device's gallery (the photo picker's pictures): VORL_GALLERY_DIR when given, otherwise a
+# folder of this run's own with a few photos the sandbox draws.
+gallery_made=""
+if [ -z "${VORL_GALLERY_DIR:-}" ]; then
+  gallery_made=$(mktemp -d)
+  export VORL_GALLERY_DIR="$gallery_made"
+fi
 # shellcheck disable=SC2086
-"$build/tests/vorl_sandbox_server" --port-file "$port_file" --socket-port-file "$socket_port_file" --store-file "$store_file" ${VORL_SANDBOX_ARGS:-} &
+"$build/tests/vorl_sandbox_server" --port-file "$port_file" --socket-port-file "$socket_port_file" --store-file "$store_file" \
+  ${gallery_made:+--gallery-dir "$gallery_made"} ${VORL_SANDBOX_ARGS:-} &
 sandbox=$!
-trap 'kill $sandbox 2>/dev/null || true; wait $sandbox 2>/dev/null; rm -f "$port_file" "$socket_port_file" "$store_file"' EXIT
+trap 'kill $sandbox 2>/dev/null || true; wait $sandbox 2>/dev/null; rm -f "$port_file" "$socket_port_file" "$store_file"; [ -n "$gallery_made" ] && rm -rf "$gallery_made"' EXIT
 for _ in $(seq 100); do [ -s "$port_file" ] && break; sleep 0.1; done
 if [ ! -s "$port_file" ]; then
   echo "the sandbox did not start" >&2

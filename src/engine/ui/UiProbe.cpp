@@ -200,9 +200,12 @@ std::optional<Vector2> TopmostReachable(const Match& match) {
   return std::nullopt;
 }
 
+// A part of a screen or dialog by its scene object's name; an item the engine drew itself (the
+// photo picker's) by its object name.
 bool NamedPart(const SeenItem& seen, const std::string& name) {
   const RectTransform* rt = ui::RectOf(seen.item);
-  return rt && rt->sceneObject() && rt->sceneObject()->name() == name;
+  if (rt && rt->sceneObject()) return rt->sceneObject()->name() == name;
+  return !rt && !name.empty() && seen.item->objectName() == QString::fromStdString(name);
 }
 
 void SendKey(int key, const QString& text) {

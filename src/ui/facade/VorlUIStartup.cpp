@@ -32,6 +32,7 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
 #include "platform/BackKey.h"
+#include "platform/GalleryPicker.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/GameScenes.h"
 #include "ui/framework/UIManager.h"
@@ -68,6 +69,11 @@ constexpr int64_t kLeaguePassRepeatSeconds = 3600;
 
 void VorlUI::CheckBackButtonPressed() {
   if (!platform::BackKey::ConsumePress()) return;
+  // The device's gallery lies over the whole app while the player picks a photo.
+  if (platform::GalleryPicker::IsPicking()) {
+    platform::GalleryPicker::CancelPick();
+    return;
+  }
   // A web page lies over everything, games and dialogs included: the key closes it first.
   if (auto* page = webPage(); page && page->isShown()) {
     page->OnBackPressed();

@@ -54,7 +54,7 @@ class ChangePhotoVerifiedEndToEndTest : public StartupTest {
   void Verdict(const std::string& error, const std::string& url, int limitCount) {
     socket.Push("moderation.photo", nlohmann::json{{"error", error}, {"url", url}, {"limitCount", limitCount}}.dump());
   }
-  std::string LastUrl() const { return "content/image/photo_upload_" + std::to_string(profiles.uploadedPhotos.size()) + ".png"; }
+  std::string LastUrl() const { return "content/host/uploads/photo_upload_" + std::to_string(profiles.uploadedPhotos.size()) + ".jpg"; }
   sandbox::ProfileWorld profiles;
   sandbox::ProfileEditWorld edits;
 };
