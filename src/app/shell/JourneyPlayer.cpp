@@ -31,10 +31,6 @@ namespace Vorl::Journeys {
 namespace {
 
 constexpr int kDragFrames = 12;
-// A drag rests at its end before it lets go: a list moves exactly as far as the finger did and
-// does not fling (a fling's length follows the speed of the last moves, which a journey cannot
-// hold to the same value on every machine).
-constexpr int kDragRestFrames = 8;
 // The frames from a screen's or dialog's appearing on that may take longer, and how much longer.
 constexpr int kTransitionFrames = 3;
 constexpr double kTransitionAllowance = 4.0;
@@ -387,13 +383,12 @@ bool JourneyPlayer::Play(const Step& step) {
         return false;
       }
       ++_dragFrame;
-      const float part = static_cast<float>(std::min(_dragFrame, kDragFrames)) / kDragFrames;
+      const float part = static_cast<float>(_dragFrame) / kDragFrames;
       const engine::Vector2 at{_dragFrom.x + step.dx * part, _dragFrom.y + step.dy * part};
-      if (_dragFrame <= kDragFrames) {
+      if (_dragFrame < kDragFrames) {
         engine::PointerEvents::SendPointerMove(at);
         return false;
       }
-      if (_dragFrame < kDragFrames + kDragRestFrames) return false;
       engine::PointerEvents::SendPointerUp(at);
       return true;
     }

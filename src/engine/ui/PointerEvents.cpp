@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Time.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"
@@ -228,10 +227,6 @@ void SendMouse(QEvent::Type type, Vector2 p, Qt::MouseButton button, Qt::MouseBu
   Ui::ProcessPendingUiWork();
   const QPointF local = ToWindow(p);
   QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
-  // A list's fling takes its speed from the events' times: stamped with the engine's clock, a
-  // drag a test or journey plays flings as far on a busy machine as on an idle one (unstamped,
-  // Qt would time it by the wall clock).
-  e.setTimestamp(static_cast<quint64>(Time::unscaledTime() * 1000.0) + 1);
   QCoreApplication::sendEvent(w, &e);
 }
 }  // namespace
