@@ -468,13 +468,18 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     o["giftsList"].push_back({{"giftId", i}, {"cost", 5 + i % 50}, {"rating", 1}, {"points", 3},
                               {"isContestGift", i % 7 == 0}, {"group", i % 10 == 0 ? "hats" : "common"},
                               {"group_id", i % 20}});
+  // Names a shop shows: each group and collection its own.
+  static const char* const kGiftGroupNames[] = {"Popular", "VIP", "Flowers", "Sweets", "Toys", "Love", "Party", "Animals", "Drinks", "Music",
+                                                "Sports", "Travel", "Fashion", "Seasons", "Jewels", "Games", "Food", "Cars", "Stars", "Surprises"};
+  static const char* const kCollectionGroupNames[] = {"Romance", "Adventure", "Treasures", "Friends"};
+  static const char* const kCollectionNames[] = {"Roses", "Hearts", "Candy box", "Teddy bears", "Rings", "Balloons", "Sea shells", "Stars", "Coins", "Keys"};
   for (int sex = 0; sex < 2; ++sex) {
     Json groups = Json::array();
     for (int g = 0; g < 20; ++g) {
       Json ids = Json::array();
       for (int i = 1; i <= 60 && g * 60 + i <= spec.gifts; ++i) ids.push_back(g * 60 + i);
       // The second group holds the VIP gifts.
-      groups.push_back({{"group", g == 1 ? std::string("special_premium") : "group_" + std::to_string(g)}, {"name", "Group"}, {"giftIds", ids}});
+      groups.push_back({{"group", g == 1 ? std::string("special_premium") : "group_" + std::to_string(g)}, {"name", kGiftGroupNames[g]}, {"giftIds", ids}});
     }
     o["giftConfigByGroupAndSex"].push_back({{"sex", sex}, {"groups", groups}});
   }
@@ -485,10 +490,10 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
       for (int c = 0; c < 10; ++c) {
         Json gifts = Json::array();
         for (int k = 1; k <= 6; ++k) gifts.push_back({{"gift_id", c * 6 + k}, {"count", 3}});
-        collections.push_back({{"collection_id", sex * 1000 + g * 100 + c}, {"name", "Collection"}, {"enable", true},
+        collections.push_back({{"collection_id", sex * 1000 + g * 100 + c}, {"name", kCollectionNames[c]}, {"enable", true},
                                {"max_level", 15}, {"gifts", gifts}});
       }
-      groups.push_back({{"group_id", g}, {"name", "Group"}, {"collections", collections}});
+      groups.push_back({{"group_id", g}, {"name", kCollectionGroupNames[g]}, {"collections", collections}});
     }
     o["giftCollections"].push_back(groups);
   }
