@@ -254,7 +254,7 @@ void PetsStorageDialogView::StartOpenAnimation() {
     }
   }
   // No counter to fly to: the same time, then the dialog goes.
-  _animationCoroutine = StartCoroutine(OpenAnimation());
+  _animationCoroutine = StartRoutine(OpenAnimation());
 }
 
 engine::Routine PetsStorageDialogView::OpenAnimation() {
@@ -265,7 +265,7 @@ engine::Routine PetsStorageDialogView::OpenAnimation() {
 
 void PetsStorageDialogView::ClearOpenAnimation() {
   if (_flightOnHost) Merovint::Utils::CoroutinesHost::StopCoroutine(_animationCoroutine);
-  else StopCoroutine(_animationCoroutine);
+  else StopRoutine(_animationCoroutine);
   _animationCoroutine = {};
   _flightOnHost = false;
 }

@@ -220,8 +220,8 @@ void TripleOfferItemView::InitializeButton() {
     return;
   }
   if (!_spinner) return;
-  StopCoroutine(_priceRoutine);
-  _priceRoutine = StartCoroutine(ShowPriceWhenStoreReady());
+  StopRoutine(_priceRoutine);
+  _priceRoutine = StartRoutine(ShowPriceWhenStoreReady());
 }
 
 engine::Routine TripleOfferItemView::ShowPriceWhenStoreReady() {
@@ -277,7 +277,7 @@ void TripleOfferItemView::OnProductPressed(const ProductBasicWithHint& product, 
 }
 
 void TripleOfferItemView::PlayReceivedAnimation(std::function<void()> onComplete) {
-  StartCoroutine(ReceivedAnimation(std::move(onComplete)));
+  StartRoutine(ReceivedAnimation(std::move(onComplete)));
 }
 
 engine::Routine TripleOfferItemView::ReceivedAnimation(std::function<void()> onComplete) {

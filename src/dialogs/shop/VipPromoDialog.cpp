@@ -163,7 +163,7 @@ void VipPromoDialogContent::Initialize(const UI::ADialogContentParams* parameter
   Bind();
   for (Payments::VipPack* tile : _packs) tile->SetVisible(false);
   if (_spinner) _spinner->SetActive(true);
-  StartCoroutine(LoadPacks());
+  StartRoutine(LoadPacks());
   if (_platformText)
     _platformText->SetText(VipPromoText(
         "ostrel_vip_trial_platform",

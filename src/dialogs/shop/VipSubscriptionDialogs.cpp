@@ -258,7 +258,7 @@ void VipSubscriptionFeatureWithSlideDialogView::StartLoadingPack() {
   VipSubscriptionFeatureWithSlideDialog* model = _model();
   if (!model) return;
   auto self = weak<VipSubscriptionFeatureWithSlideDialogView>();
-  StartCoroutine([](VipSubscriptionFeatureWithSlideDialog* model, engine::Weak<VipSubscriptionFeatureWithSlideDialogView> self) -> engine::Routine {
+  StartRoutine([](VipSubscriptionFeatureWithSlideDialog* model, engine::Weak<VipSubscriptionFeatureWithSlideDialogView> self) -> engine::Routine {
     std::function<void(const Payments::VipPackData&)> onLoaded = [self](const Payments::VipPackData& pack) {
       if (auto* view = self.get()) view->InitializeTrialPack(pack);
     };

@@ -156,7 +156,7 @@ void VipTrialDialogContent::Initialize(const UI::ADialogContentParams* parameter
   _packData.reset();
   if (_buyButton) _buyButton->SetInteractable(false);
   if (_spinner) _spinner->SetActive(true);
-  StartCoroutine(LoadPack());
+  StartRoutine(LoadPack());
   if (_platformText) _platformText->SetText(GetTrialPlatformText());
   StoreOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
   if (_loopBenefitsPanel) {

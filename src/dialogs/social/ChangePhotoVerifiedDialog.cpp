@@ -116,7 +116,7 @@ void ChangePhotoVerifiedDialog::OnPhotoSent(const std::string& error, const std:
   // Accepted for moderation: the spinner stays until the verdict, for a bounded time.
   _uploadedUrl = url;
   _waiting = true;
-  if (auto* view = _view()) view->StartCoroutine(WaitForVerdict(_upload));
+  if (auto* view = _view()) view->StartRoutine(WaitForVerdict(_upload));
 }
 
 engine::Routine ChangePhotoVerifiedDialog::WaitForVerdict(uint64_t upload) {

@@ -122,7 +122,7 @@ void ChangeNameDialogContent::Initialize(const UI::ADialogContentParams*) {
   _form.Initialize(OwnFirstName());
   _nameInputField->onValueChanged.AddListener([this](const std::string& text) { _form.OnValueChanged(text); });
   _nameInputField->onEndEdit.AddListener([this](const std::string& text) { OnNameInputEndEditing(text); });
-  StartCoroutine(FocusLater());
+  StartRoutine(FocusLater());
 }
 
 engine::Routine ChangeNameDialogContent::FocusLater() {
@@ -200,7 +200,7 @@ void ChangeAgeDialogContent::Initialize(const UI::ADialogContentParams*) {
   if (_helloText) _helloText->SetText(LocalizationData::instance().GetString(_localeKey, _defaultLocale));
   _inputField->onValueChanged.AddListener([this](const std::string& text) { _form.OnValueChanged(text); });
   _inputField->onEndEdit.AddListener([this](const std::string& text) { OnInputFieldChangeEnd(text); });
-  StartCoroutine(FocusLater());
+  StartRoutine(FocusLater());
 }
 
 engine::Routine ChangeAgeDialogContent::FocusLater() {

@@ -157,7 +157,7 @@ void DatingSimChangeNameDialogView::Initialize(const std::string& titleText) {
 
 void DatingSimChangeNameDialogView::OnShow() {
   AnimatedAppearDialogView::OnShow();
-  StartCoroutine(FillLater());
+  StartRoutine(FillLater());
 }
 
 engine::Routine DatingSimChangeNameDialogView::FillLater() {
@@ -222,7 +222,7 @@ void DatingSimChangeAgeDialogView::Initialize(const std::string& titleText) {
 
 void DatingSimChangeAgeDialogView::OnShow() {
   AnimatedAppearDialogView::OnShow();
-  StartCoroutine(FocusLater());
+  StartRoutine(FocusLater());
 }
 
 engine::Routine DatingSimChangeAgeDialogView::FocusLater() {

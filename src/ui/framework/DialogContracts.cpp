@@ -69,7 +69,7 @@ bool IDialogView::IsRequestRunning(const engine::UiControl* control) const { ret
 void IDialogView::RestoreRequestControls() { _requests.Restore(); }
 
 void IDialogView::StopHidingRoutine() {
-  StopCoroutine(_hidingRoutine);
+  StopRoutine(_hidingRoutine);
   _hidingRoutine = {};
 }
 
