@@ -59,12 +59,12 @@ std::string VipPromoDialog::ContentKey() {
   return Config::ModulesConfig::instance().GetModuleEnabled<Config::VipSubscriptionConfig>() ? "vipSubscription" : "superVip";
 }
 
-engine::Routine VipPromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter); place && !place->empty()) _customStatRef = *place + trialStatValue();
+engine::Routine VipPromoDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
+  if (const auto* place = given; place && !place->empty()) _customStatRef = *place + trialStatValue();
   Network::ShownPopupSaveRequest request;
   request.popup = "vip";
   UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 bool VipPromoDialog::storeReady() const { return StoreOffers::StoreReady(app()); }

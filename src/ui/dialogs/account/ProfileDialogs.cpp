@@ -64,10 +64,10 @@ engine::Routine ReloadUser(ProgressStatePtr state) {
 
 // ---- PersonalDataDialog
 
-engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+engine::Routine PersonalDataDialog::OnShowWith(ProgressStatePtr state, const PersonalDataDialogParameters* given) {
   if (Openers::hasInstance())
     Openers::instance()->SetBackButtonHandler(WhileAlive(this, [](PersonalDataDialog& self) { self.Logout(); }));
-  co_await ADialogWith<PersonalDataDialogParameters, PersonalDataDialogView>::OnShow(state, parameter);
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void PersonalDataDialog::Logout() {
