@@ -590,7 +590,7 @@ void BM_Inventory300Showing(benchmark::State& state) {
   for (auto _ : state) {
     auto progress = std::make_shared<Merovint::Utils::ProgressState>();
     // Run as the manager runs it: on the view, to its first wait.
-    engine::RoutineHandle showing = screen->view()->StartCoroutine(screen->OnShowing(progress, std::any()));
+    engine::RoutineHandle showing = screen->view()->StartRoutine(screen->OnShowing(progress, std::any()));
     benchmark::DoNotOptimize(showing);
   }
   state.counters["first_show_longest_frame_ms"] = g_inventoryFirstShowLongestMs;

@@ -70,29 +70,29 @@ IHangStatisticsSink* HangStatistics::sink() { return Sink().get(); }
 
 void HangStatistics::Setup() {
   Reset();
-  _avgFpsRoutine = engine::StartAppWide([&] { return StartCoroutine(FrameCountRoutine()); });
+  _avgFpsRoutine = engine::StartAppWide([&] { return StartRoutine(FrameCountRoutine()); });
 }
 
 void HangStatistics::Reset() {
   _initialized = false;
-  StopCoroutine(_avgFpsRoutine);
+  StopRoutine(_avgFpsRoutine);
   _avgFpsRoutine = {};
-  StopCoroutine(_fpsMonitoringRoutine);
+  StopRoutine(_fpsMonitoringRoutine);
   _fpsMonitoringRoutine = {};
 }
 
 void HangStatistics::OnOptionsLoaded() {
   // The composition root sets up once per run; a logout's Reset stopped the frame count, and the
   // next account's options load starts it again.
-  if (!_avgFpsRoutine.IsRunning()) _avgFpsRoutine = engine::StartAppWide([&] { return StartCoroutine(FrameCountRoutine()); });
+  if (!_avgFpsRoutine.IsRunning()) _avgFpsRoutine = engine::StartAppWide([&] { return StartRoutine(FrameCountRoutine()); });
   _config = HangEnv().statisticConfig ? HangEnv().statisticConfig() : std::nullopt;
   _isNoResponseStatActive = _config && _config->isNoResponseStatActive;
   _isEffectFpsDropEventActive = _config && _config->isEffectFpsStatActive;
   _isRoomEnterFpsDropEventActive = _config && _config->isRoomEnterFpsDropStatActive;
   if (_config && _config->isLowFpsStatActive) {
-    if (!_fpsMonitoringRoutine.IsRunning()) _fpsMonitoringRoutine = engine::StartAppWide([&] { return StartCoroutine(LowFpsRoutine()); });
+    if (!_fpsMonitoringRoutine.IsRunning()) _fpsMonitoringRoutine = engine::StartAppWide([&] { return StartRoutine(LowFpsRoutine()); });
   } else {
-    StopCoroutine(_fpsMonitoringRoutine);
+    StopRoutine(_fpsMonitoringRoutine);
     _fpsMonitoringRoutine = {};
   }
   _initialized = true;
@@ -165,7 +165,7 @@ void HangStatistics::UserEnteredRoom(uint64_t userId) {
   if (!_isRoomEnterFpsDropEventActive || !_config) return;
   const float average = GetAvgFps();
   const float threshold = average - static_cast<float>(_config->roomEnterFpsDropThreshold);
-  StartCoroutine(FpsCheck(static_cast<float>(_config->roomEnterFpsMeasureTimeS), threshold,
+  StartRoutine(FpsCheck(static_cast<float>(_config->roomEnterFpsMeasureTimeS), threshold,
                           [this, userId, average](float fps) {
                             SendFpsEvent(LogKeys::userEnterLowFps, std::to_string(userId), fps);
                             Logg::LogWarning(Format(
@@ -179,7 +179,7 @@ void HangStatistics::EffectPlaybackStarted(float duration, const std::string& ef
   if (!_isEffectFpsDropEventActive || !_config) return;
   const float average = GetAvgFps();
   const float threshold = average - static_cast<float>(_config->effectFpsDropThreshold);
-  StartCoroutine(FpsCheck(duration, threshold, [this, effectName, average](float fps) {
+  StartRoutine(FpsCheck(duration, threshold, [this, effectName, average](float fps) {
     SendFpsEvent(LogKeys::effectLowFps, effectName, fps);
     Logg::LogWarning(Format(
         "[HangStatistics] Fps drop during effect detected: fps fell to {0} from average {1}, effect type_id are {2}",

@@ -52,7 +52,7 @@ void MerovintEventLogger::OnCreated() {
   _pendingIds.clear();
   if (_settings.AllowConsoleOutput && _storage->loadedPackCount() > 0)
     Logg::Log("[MerovintEventLogger] Retrieved unsent events from persistent storage");
-  if (_settings.AutoFlushTimeout != 0) engine::StartAppWide([&] { return StartCoroutine(FlushTimer()); });
+  if (_settings.AutoFlushTimeout != 0) engine::StartAppWide([&] { return StartRoutine(FlushTimer()); });
   _pauseToken = engine::ApplicationState::AddPauseListener([this](bool paused) { OnPause(paused); });
 }
 
@@ -151,7 +151,7 @@ void MerovintEventLogger::StartUpload() {
     _warnedNoUri = true;
     return;
   }
-  engine::StartAppWide([&] { return StartCoroutine(UploadTask()); });
+  engine::StartAppWide([&] { return StartRoutine(UploadTask()); });
 }
 
 engine::Routine MerovintEventLogger::UploadTask() {

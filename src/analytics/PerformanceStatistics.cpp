@@ -79,12 +79,12 @@ void PerformanceStatistics::OnCreated() {
   _lastStatisticsSendDate = Utils::DateTime::Now();
   if (!Statistic::enabledPerformanceLogging) return;
   if (!engine::Preferences::HasKey(kFirstTestPassedKey)) {
-    engine::StartAppWide([&] { return StartCoroutine(FirstRunRoutine()); });
+    engine::StartAppWide([&] { return StartRoutine(FirstRunRoutine()); });
     engine::Preferences::SetString(kFirstTestPassedKey, "true");
   }
   Load();
   StartFPSCounting(PerformanceKeys::averageFPS);
-  engine::StartAppWide([&] { return StartCoroutine(SaveCycle()); });
+  engine::StartAppWide([&] { return StartRoutine(SaveCycle()); });
 }
 
 void PerformanceStatistics::StartInterval(const std::string& id) {
@@ -211,7 +211,7 @@ void PerformanceStatistics::Load() {
     if (auto it = root.find("lastSendDate"); it != root.end() && it->is_string()) {
       if (auto date = FromIso(it->get<std::string>())) _lastStatisticsSendDate = *date;
     }
-    engine::StartAppWide([&] { return StartCoroutine(DelayedCheck()); });
+    engine::StartAppWide([&] { return StartRoutine(DelayedCheck()); });
     if (verboseLogging) Logg::DebugLog("[Performance] Loaded date");
   } catch (const std::exception& e) {
     Logg::LogCritical(e);
@@ -306,7 +306,7 @@ engine::Routine PerformanceStatistics::SendStatistics() {
   auto job = std::make_shared<Job>();
   job->intervals = _timeIntervals;
   job->counters = _FPSCounters;
-  engine::ThreadPool::QueueUserWorkItem([job] {
+  engine::ThreadPool::Queue([job] {
     try {
       job->averagedIntervals = AverageIntervals(job->intervals);
       job->averagedCounters = AverageCounters(job->counters);

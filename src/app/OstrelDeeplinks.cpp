@@ -220,7 +220,7 @@ void OstrelDeeplinks::RunDelayedOnce(const std::string& name, double seconds, st
   if (_pendingDelayed[name]) return;
   _pendingDelayed[name] = true;
   auto self = weak<OstrelDeeplinks>();
-  StartCoroutine([](engine::Weak<OstrelDeeplinks> self, std::string name, double seconds,
+  StartRoutine([](engine::Weak<OstrelDeeplinks> self, std::string name, double seconds,
                     std::function<void()> action) -> engine::Routine {
     // The link may come again once this wait is over, also when a logout stops it first.
     struct Clear {

@@ -11,10 +11,10 @@ namespace Vorl::UI::GallerySamples {
 
 class GallerySampleDialogView;
 
-class GallerySampleDialog : public ADialog<GallerySampleDialogView> {
+class GallerySampleDialog : public ADialogWith<std::string, GallerySampleDialogView, ADialog<GallerySampleDialogView>> {
  public:
   VORL_UI_MODEL(GallerySampleDialog)
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  void OnParameter(const std::string& given) override { title = given; }
   std::string title;
 };
 
@@ -34,11 +34,6 @@ class GallerySampleDialogView : public AnimatedAppearDialogView<GallerySampleDia
   engine::Text* _titleText = nullptr;
   engine::Button* _closeButton = nullptr;
 };
-
-engine::Routine GallerySampleDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* text = std::any_cast<std::string>(&parameter)) title = *text;
-  co_await ADialog<GallerySampleDialogView>::OnShow(state, parameter);
-}
 
 VORL_DIALOG_RESOURCE(GallerySampleDialog, "GallerySampleDlg", GallerySampleDialogView)
 VORL_GALLERY_SAMPLE(GallerySampleDialog, "title", [] { return std::any(std::string("Congratulations!")); })

@@ -90,7 +90,7 @@ VORL_WIDGET_SAMPLE("FeatureLists", FeatureLists())
 }  // namespace Vorl::UI::GallerySamples
 
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl::UI::GallerySamples {
 namespace {

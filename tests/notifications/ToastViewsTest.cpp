@@ -167,7 +167,7 @@ class ScreenDragRecorder : public engine::Component,
 };
 
 engine::Vector2 CentreOf(engine::SceneObject* object) {
-  const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(object)->worldCorners();
   return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 

@@ -256,7 +256,7 @@ AnimatedDialog {
                 text: "You are in the competition!"; color: Theme.positiveDark; font.bold: true }
         ListView {
             objectName: "_topList"
-            property var components: ["ChallengersTopOsaListAdapter"]
+            property var components: ["ChallengersTopListAdapter"]
             anchors { fill: parent; topMargin: 34 }
             clip: true
             reuseItems: true

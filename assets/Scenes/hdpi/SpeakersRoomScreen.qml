@@ -485,7 +485,7 @@ Rectangle {
     }
     ListView {
         objectName: "_chatList"
-        property var components: ["SpeakersChatOsaListAdapter"]
+        property var components: ["SpeakersChatListAdapter"]
         anchors { left: parent.left; right: parent.right; top: adminMessage.visible ? adminMessage.bottom : slotGrid.bottom; bottom: inputRow.top; margins: Theme.spacing
                   rightMargin: Theme.spacing + screen.sideWidth + Theme.spacingSmall }
         clip: true

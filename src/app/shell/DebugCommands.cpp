@@ -89,7 +89,7 @@ int ReadInt(const std::string& text, int fallback) {
 void DropThenRestore(engine::Component& owner, int dropTo) {
   engine::Application::SetTargetFrameRate(dropTo);
   engine::StartAppWide([&] {
-    return owner.StartCoroutine([]() -> engine::Routine {
+    return owner.StartRoutine([]() -> engine::Routine {
       co_await engine::WaitSeconds(5);
       engine::Application::SetTargetFrameRate(kRestoredFps);
     }());

@@ -105,7 +105,7 @@ void GameInitializer::Start() {
     for (const std::string& key : PlayerPrefsKeys::OutdatedKeys()) engine::Preferences::DeleteKey(key);
   }
   InitializeDependencies();
-  engine::StartAppWide([&] { return StartCoroutine(ServerTimeRoutine()); });
+  engine::StartAppWide([&] { return StartRoutine(ServerTimeRoutine()); });
   if (!runOnStart) return;
   auto* settings = engine::Scene::FindFirstOfType<Network::BackendConnectionSettings>(true);
   if (settings && settings->selectServerOnStart) {

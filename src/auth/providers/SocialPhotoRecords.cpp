@@ -77,7 +77,7 @@ bool ReadVkontaktePhotos(const std::string& json, std::vector<VkontaktePhoto>& o
 }
 
 uint32_t GetSizeInPixels(const engine::RectTransform& rectTransform) {
-  const auto corners = rectTransform.GetWorldCorners();
+  const auto corners = rectTransform.worldCorners();
   float left = corners[0].x, right = corners[0].x;
   for (const auto& corner : corners) {
     left = std::min(left, corner.x);

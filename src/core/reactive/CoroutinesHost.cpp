@@ -89,7 +89,7 @@ void CoroutinesHost::Step() {
   for (auto& action : batch) action();
 }
 
-engine::RoutineHandle CoroutinesHost::StartCoroutine(engine::Routine routine) { return instance()->StartCoroutine(std::move(routine)); }
+engine::RoutineHandle CoroutinesHost::StartCoroutine(engine::Routine routine) { return instance()->StartRoutine(std::move(routine)); }
 
 engine::RoutineHandle CoroutinesHost::SafeStartCoroutine(engine::Routine routine, ExceptionHandler onException) {
   return StartCoroutine(SafeYield(std::move(routine), std::move(onException)));

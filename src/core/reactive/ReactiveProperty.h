@@ -124,7 +124,7 @@ engine::Routine PollingRoutine(std::weak_ptr<Vorl::RX::ReactiveProperty<T>> targ
 template <class T>
 std::shared_ptr<Vorl::RX::ReactiveProperty<T>> CoroutinesHost::RunPollingCoroutine(std::function<std::optional<T>()> valueProvider) {
   auto property = std::make_shared<Vorl::RX::ReactiveProperty<T>>();
-  if (valueProvider) StartCoroutine(detail::PollingRoutine<T>(property, std::move(valueProvider)));
+  if (valueProvider) CoroutinesHost::StartCoroutine(detail::PollingRoutine<T>(property, std::move(valueProvider)));
   return property;
 }
 

@@ -43,7 +43,7 @@ struct SideJob::Shared {
 
 SideJob::SideJob(std::function<void()> work, bool beside) : _shared(std::make_shared<Shared>()) {
   _shared->work = std::move(work);
-  if (beside) engine::ThreadPool::QueueUserWorkItem([shared = _shared] { shared->TryRun(); });
+  if (beside) engine::ThreadPool::Queue([shared = _shared] { shared->TryRun(); });
 }
 
 SideJob::SideJob(std::function<void()> work, const std::function<void(std::function<void()>)>& queue)

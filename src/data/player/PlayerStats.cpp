@@ -284,8 +284,8 @@ void PlayerStats::UpdateVipState(bool isSuperVip, uint64_t finishTime) {
   _isSuperVip = isSuperVip;
   _superVipFinishTime = finishTime;
   if (!_isSuperVip) return;
-  if (_superVipCheck.IsRunning()) StopCoroutine(_superVipCheck);
-  _superVipCheck = StartCoroutine(CheckSuperVipState());
+  if (_superVipCheck.IsRunning()) StopRoutine(_superVipCheck);
+  _superVipCheck = StartRoutine(CheckSuperVipState());
 }
 
 engine::Routine PlayerStats::CheckSuperVipState() {
@@ -312,12 +312,12 @@ std::string PlayerStats::PresenceStatusJson() const {
 
 void PlayerStats::RestartPresenceStatus() {
   ClearPresenceStatus();
-  _presenceCycle = StartCoroutine(PresenceStatusCycle());
+  _presenceCycle = StartRoutine(PresenceStatusCycle());
 }
 
 void PlayerStats::ClearPresenceStatus() {
   _presenceStatus.clear();
-  if (_presenceCycle.IsRunning()) StopCoroutine(_presenceCycle);
+  if (_presenceCycle.IsRunning()) StopRoutine(_presenceCycle);
 }
 
 engine::Routine PlayerStats::PresenceStatusCycle() {

@@ -15,10 +15,10 @@ using Merovint::Utils::CoroutinesHost;
 
 BottleRoomIntroDialog::~BottleRoomIntroDialog() { CoroutinesHost::StopCoroutine(_timerRoutine); }
 
-engine::Routine BottleRoomIntroDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine BottleRoomIntroDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   CoroutinesHost::StopCoroutine(_timerRoutine);
   _timerRoutine = CoroutinesHost::StartCoroutine(AutoClose());
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 engine::Routine BottleRoomIntroDialog::AutoClose() {

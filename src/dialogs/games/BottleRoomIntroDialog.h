@@ -8,12 +8,12 @@
 namespace Vorl::FeatureDialogs {
 
 class BottleRoomIntroDialogView;
-class BottleRoomIntroDialog : public UI::ADialogWithStatistics<BottleRoomIntroDialogView> {
+class BottleRoomIntroDialog : public UI::ADialogWith<UI::NoParameter, BottleRoomIntroDialogView> {
  public:
   VORL_UI_MODEL(BottleRoomIntroDialog)
   static constexpr float TIMER_DURATION = 5.0f;
   ~BottleRoomIntroDialog() override;
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   // A close by the player or by the timer ends the other.
   void OnHide() override;
   void OnHideClick() override;

@@ -290,7 +290,7 @@ void CarromTasksDialogView::ShowTutorialPanel() {
   if (engine::SceneObject* hand = _hardLockTutorialPanel->FindChild("_hand", true)) {
     if (auto* glyph = hand->FindComponent<engine::Text>()) glyph->SetRaycastTarget(false);
     if (auto* at = engine::RectTransform::Of(hand)) {
-      const auto corners = target->GetWorldCorners();
+      const auto corners = target->worldCorners();
       at->SetPosition({(corners[0].x + corners[2].x) / 2 + 30.0f, std::min(corners[0].y, corners[2].y) - 40.0f, 0});
     }
   }

@@ -27,10 +27,10 @@ FruitRouletteController* FruitRouletteBetHistoryDialog::controller() const {
   return game ? game->fruitRouletteController : nullptr;
 }
 
-engine::Routine FruitRouletteBetHistoryDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine FruitRouletteBetHistoryDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   // The base show goes on at once; the list comes under the spinner.
   StartLoading();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void FruitRouletteBetHistoryDialog::StartLoading() {

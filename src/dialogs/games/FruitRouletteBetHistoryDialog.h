@@ -11,7 +11,7 @@
 #include "shop/offers/FruitRouletteItemViews.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class SceneObject;
@@ -47,12 +47,12 @@ class FruitRouletteBetHistoryList : public Widgets::BaseOsaListAdapter<Config::F
 };
 
 class FruitRouletteBetHistoryDialogView;
-class FruitRouletteBetHistoryDialog : public UI::ADialogWithStatistics<FruitRouletteBetHistoryDialogView> {
+class FruitRouletteBetHistoryDialog : public UI::ADialogWith<UI::NoParameter, FruitRouletteBetHistoryDialogView> {
  public:
   VORL_UI_MODEL(FruitRouletteBetHistoryDialog)
   ~FruitRouletteBetHistoryDialog() override;
   FruitRouletteController* controller() const;
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnHide() override;
   void OnHideClick() override;
   bool listening() const { return _betAdded != 0; }

@@ -46,10 +46,10 @@ FruitRouletteDailyWinnersTopDialog::~FruitRouletteDailyWinnersTopDialog() { Coro
 
 FruitRouletteController* FruitRouletteDailyWinnersTopDialog::controller() const { return RouletteOf(_links); }
 
-engine::Routine FruitRouletteDailyWinnersTopDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine FruitRouletteDailyWinnersTopDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   // The base show goes on at once; the top comes under the spinner.
   StartLoading();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void FruitRouletteDailyWinnersTopDialog::StartLoading() {
@@ -145,12 +145,11 @@ std::vector<FruitRouletteTopWinnerView*> FruitRouletteDailyWinnersTopDialogView:
 
 // ---- The rules
 
-engine::Routine FruitRouletteFaqDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine FruitRouletteFaqDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const std::vector<std::string>* given) {
   // The roulette opens the rules without a parameter; the gallery hands in its own texts.
-  const auto* given = std::any_cast<std::vector<std::string>>(&parameter);
   const std::vector<std::string> shown = given ? *given : std::vector<std::string>();
   const bool fromGallery = given != nullptr;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   auto* view = _view();
   if (!view) co_return;
   if (fromGallery) {

@@ -27,12 +27,12 @@ namespace Vorl::FeatureDialogs {
 std::string FruitRouletteWinnersTopTitle(size_t winners, size_t topDefaultCount);
 
 class FruitRouletteDailyWinnersTopDialogView;
-class FruitRouletteDailyWinnersTopDialog : public UI::ADialogWithStatistics<FruitRouletteDailyWinnersTopDialogView> {
+class FruitRouletteDailyWinnersTopDialog : public UI::ADialogWith<UI::NoParameter, FruitRouletteDailyWinnersTopDialogView> {
  public:
   VORL_UI_MODEL(FruitRouletteDailyWinnersTopDialog)
   ~FruitRouletteDailyWinnersTopDialog() override;
   FruitRouletteController* controller() const;
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnHide() override;
   void OnHideClick() override;
   // Asks for the top again, under the spinner.
@@ -76,10 +76,10 @@ class FruitRouletteDailyWinnersTopDialogView : public UI::AnimatedAppearDialogVi
 };
 
 class FruitRouletteFaqDialogView;
-class FruitRouletteFaqDialog : public UI::ADialogWithStatistics<FruitRouletteFaqDialogView> {
+class FruitRouletteFaqDialog : public UI::ADialogWith<std::vector<std::string>, FruitRouletteFaqDialogView> {
  public:
   VORL_UI_MODEL(FruitRouletteFaqDialog)
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const std::vector<std::string>* given) override;
 };
 
 class FruitRouletteFaqDialogView : public UI::AnimatedAppearDialogView<FruitRouletteFaqDialog> {

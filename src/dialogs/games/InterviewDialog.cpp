@@ -152,14 +152,14 @@ void InterviewDialogView::Fill(const int32_t& number) {
 void InterviewDialogView::OnShow() {
   AnimatedAppearDialogView::OnShow();
   if (_pendingQuestion) {
-    StopCoroutine(_change);
-    _change = StartCoroutine(ChangeQuestionAnimation(*_pendingQuestion));
+    StopRoutine(_change);
+    _change = StartRoutine(ChangeQuestionAnimation(*_pendingQuestion));
     _pendingQuestion.reset();
   }
 }
 
 void InterviewDialogView::OnHide() {
-  StopCoroutine(_change);
+  StopRoutine(_change);
   _isChangeQuestionAnimationPlaying = false;
   AnimatedAppearDialogView::OnHide();
 }
@@ -230,8 +230,8 @@ void InterviewDialogView::ShowQuestion(int32_t number) {
     Logg::LogError("Question is null or empty!");
     return;
   }
-  StopCoroutine(_change);
-  _change = StartCoroutine(ChangeQuestionAnimation(*next));
+  StopRoutine(_change);
+  _change = StartRoutine(ChangeQuestionAnimation(*next));
 }
 
 void InterviewDialogView::OnClickNextQuestion() {

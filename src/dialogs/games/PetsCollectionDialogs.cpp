@@ -75,9 +75,9 @@ Utils::DateTime PetsCountdownEnd(int64_t unixSeconds) {
 
 // ---- The welcome
 
-engine::Routine PetsWelcomeDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine PetsWelcomeDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Fill();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void PetsWelcomeDialog::GoToContinue() {
@@ -120,9 +120,9 @@ VORL_GALLERY_SAMPLE(PetsWelcomeDialog, "default", [] { return std::any(); })
 
 // ---- The tutorial's pages
 
-engine::Routine PetsTutorMultipageDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine PetsTutorMultipageDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Fill();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void PetsTutorMultipageDialog::CompleteTutorial() {
@@ -148,9 +148,9 @@ VORL_GALLERY_SAMPLE(PetsTutorMultipageDialog, "default", [] { return std::any();
 
 // ---- The new pets' announcement
 
-engine::Routine PetsNewPromoDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine PetsNewPromoDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Fill();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 std::string PetsNewPromoDialog::DescriptionText() {
@@ -241,14 +241,14 @@ std::optional<Config::PetsPopupInfo> PetsPopupDialogBase::FindPopup() const {
   return *popup;
 }
 
-engine::Routine PetsPopupDialogBase::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine PetsPopupDialogBase::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Fill(FindPopup());
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
-engine::Routine PetsRebalanceDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine PetsRebalanceDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   _petsPopupInfo = FindPopup();
-  co_await PetsPopupDialogBase::OnShow(std::move(state), std::move(parameter));
+  co_await PetsPopupDialogBase::OnShowWith(std::move(state), given);
 }
 
 void PetsPopupDialogBase::AddCoins(std::function<void()> onGranted, std::function<void()> onRefused) {

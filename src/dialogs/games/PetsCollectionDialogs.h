@@ -42,10 +42,10 @@ Utils::DateTime PetsCountdownEnd(int64_t unixSeconds);
 // ---- The welcome
 
 class PetsWelcomeDialogView;
-class PetsWelcomeDialog : public UI::ADialogWithStatistics<PetsWelcomeDialogView> {
+class PetsWelcomeDialog : public UI::ADialogWith<UI::NoParameter, PetsWelcomeDialogView> {
  public:
   VORL_UI_MODEL(PetsWelcomeDialog)
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   // "continue", then the pets screen.
   void GoToContinue();
 };
@@ -77,10 +77,10 @@ class PetsWelcomeDialogView : public UI::AnimatedAppearDialogView<PetsWelcomeDia
 // ---- The tutorial's pages
 
 class PetsTutorMultipageDialogView;
-class PetsTutorMultipageDialog : public UI::ADialogWithStatistics<PetsTutorMultipageDialogView> {
+class PetsTutorMultipageDialog : public UI::ADialogWith<UI::NoParameter, PetsTutorMultipageDialogView> {
  public:
   VORL_UI_MODEL(PetsTutorMultipageDialog)
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   // Any close ends the common tutorial (nothing when it is over already).
   void OnHide() override;
   void OnHideClick() override;
@@ -103,10 +103,10 @@ class PetsTutorMultipageDialogView : public UI::AnimatedAppearDialogView<PetsTut
 // ---- The new pets' announcement
 
 class PetsNewPromoDialogView;
-class PetsNewPromoDialog : public UI::ADialogWithStatistics<PetsNewPromoDialogView> {
+class PetsNewPromoDialog : public UI::ADialogWith<UI::NoParameter, PetsNewPromoDialogView> {
  public:
   VORL_UI_MODEL(PetsNewPromoDialog)
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   // "continue", then the pets gallery.
   void GoToContinue();
   // "shop", then the pets shop.
@@ -166,10 +166,10 @@ class PetInfoDialogView : public UI::AnimatedAppearDialogView<PetInfoDialog> {
 // What both popups share: the popup record of their type, the product its take button asks the
 // server for, and the flight of that product once the server granted it.
 class PetsPopupDialogViewBase;
-class PetsPopupDialogBase : public UI::ADialogWithStatistics<PetsPopupDialogViewBase> {
+class PetsPopupDialogBase : public UI::ADialogWith<UI::NoParameter, PetsPopupDialogViewBase> {
  public:
   virtual Config::PetPopupTypes popupType() const = 0;
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   // "api/collectionPets/giveMoney": `onGranted` on a successful answer, `onRefused` otherwise.
   void AddCoins(std::function<void()> onGranted, std::function<void()> onRefused);
   // The popup of this type the pets configuration lists; none without one.
@@ -213,7 +213,7 @@ class PetsRebalanceDialog : public PetsPopupDialogBase {
   VORL_UI_MODEL(PetsRebalanceDialog)
   Config::PetPopupTypes popupType() const override { return Config::PetPopupTypes::rebalance; }
   const std::optional<Config::PetsPopupInfo>& petsPopupInfo() const { return _petsPopupInfo; }
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
 
  private:
   std::optional<Config::PetsPopupInfo> _petsPopupInfo;

@@ -9,7 +9,7 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
-#include "ui/widgets/lists/OsaViewsHolders.h"
+#include "ui/widgets/lists/ViewsHolders.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -254,7 +254,7 @@ void PetsStorageDialogView::StartOpenAnimation() {
     }
   }
   // No counter to fly to: the same time, then the dialog goes.
-  _animationCoroutine = StartCoroutine(OpenAnimation());
+  _animationCoroutine = StartRoutine(OpenAnimation());
 }
 
 engine::Routine PetsStorageDialogView::OpenAnimation() {
@@ -265,7 +265,7 @@ engine::Routine PetsStorageDialogView::OpenAnimation() {
 
 void PetsStorageDialogView::ClearOpenAnimation() {
   if (_flightOnHost) Merovint::Utils::CoroutinesHost::StopCoroutine(_animationCoroutine);
-  else StopCoroutine(_animationCoroutine);
+  else StopRoutine(_animationCoroutine);
   _animationCoroutine = {};
   _flightOnHost = false;
 }
@@ -286,9 +286,9 @@ void PetsStorageDialogView::OnShopPressed() {
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
 VORL_DIALOG_ANSWERS(UI::PetsStorageWelcomeDialogKey, PetsStorageWelcomeDialog)
 
-engine::Routine PetsStorageWelcomeDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine PetsStorageWelcomeDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Init();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 int64_t PetsStorageWelcomeDialog::salesNxFinishTime() const {

@@ -113,10 +113,10 @@ class PetsStorageDialogView : public UI::AnimatedAppearDialogView<PetsStorageDia
 // The league-points sale's announcement: every point of the safe counts several times until the
 // countdown ends; its button leads to the safe.
 class PetsStorageWelcomeDialogView;
-class PetsStorageWelcomeDialog : public UI::ADialogWithStatistics<PetsStorageWelcomeDialogView> {
+class PetsStorageWelcomeDialog : public UI::ADialogWith<UI::NoParameter, PetsStorageWelcomeDialogView> {
  public:
   VORL_UI_MODEL(PetsStorageWelcomeDialog)
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   // "storage", then the safe (over the pets screen, or with it).
   void GoToPetStorage();
   int64_t salesNxFinishTime() const;

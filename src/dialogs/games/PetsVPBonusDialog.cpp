@@ -161,10 +161,10 @@ uint64_t PetsVPBonusDialog::SeasonEndTime() {
   return pass && pass->seasonInfo ? pass->seasonInfo->endTime : 0;
 }
 
-engine::Routine PetsVPBonusDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine PetsVPBonusDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Initialize(SeasonEndTime());
   engine::Preferences::SetInt("petVPBonusReceivedFirstTime", 0);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void PetsVPBonusDialog::GoToVorlPassScreen() {

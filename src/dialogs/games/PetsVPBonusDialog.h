@@ -101,10 +101,10 @@ class PetsVPBonusProgressPanelView {
 };
 
 class PetsVPBonusDialogView;
-class PetsVPBonusDialog : public UI::ADialogWithStatistics<PetsVPBonusDialogView> {
+class PetsVPBonusDialog : public UI::ADialogWith<UI::NoParameter, PetsVPBonusDialogView> {
  public:
   VORL_UI_MODEL(PetsVPBonusDialog)
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   // "VorlPass", then the season pass screen.
   void GoToVorlPassScreen();
   // "LevelUp", then the pets shop.

@@ -341,14 +341,14 @@ std::string SpyGameLimitDialogView::timerShown() const { return _timer->text(); 
 
 // ---- The friend's full room
 
-engine::Routine SpyGameNotFoundDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine SpyGameNotFoundDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) {
     std::weak_ptr<IDialogViewModel> self = weak_from_this();
     view->SetPlayHandler([self] {
       if (auto model = std::dynamic_pointer_cast<SpyGameNotFoundDialog>(self.lock())) model->OnPlayPressed();
     });
   }
-  co_await ADialog::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void SpyGameNotFoundDialog::OnPlayPressed() {

@@ -254,11 +254,11 @@ class SpyGameLimitDialogView : public UI::AnimatedAppearDialogView<SpyGameLimitD
 // The friend's spy room is full: the player may play another spy game.
 class SpyGameNotFoundDialogView;
 
-class SpyGameNotFoundDialog : public UI::ADialog<SpyGameNotFoundDialogView> {
+class SpyGameNotFoundDialog : public UI::ADialogWith<UI::NoParameter, SpyGameNotFoundDialogView, UI::ADialog<SpyGameNotFoundDialogView>> {
  public:
   VORL_UI_MODEL(SpyGameNotFoundDialog)
   bool queued() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // Opens another spy room, then closes.
   void OnPlayPressed();
 };

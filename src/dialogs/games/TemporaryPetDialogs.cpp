@@ -102,12 +102,12 @@ VORL_GALLERY_SAMPLE(TemporaryPetWelcomeDialog, "a visitor", [] { return std::any
 
 // ---- The goodbye
 
-engine::Routine TemporaryPetLeaveDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
-  const auto* pet = std::any_cast<std::shared_ptr<Config::Pet>>(&parameter);
+engine::Routine TemporaryPetLeaveDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const std::shared_ptr<Config::Pet>* given) {
+  const auto* pet = given;
   if (pet && *pet) Statistic::Send("pets_popup_show", "TemporaryPetLeaveDialog", (*pet)->ToStat(), (*pet)->id);
   else Statistic::Send("pets_popup_show", "TemporaryPetLeaveDialog", _emptyPetStatText);
   if (auto* view = _view()) view->Fill();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void TemporaryPetLeaveDialog::GotoShopPressed() {

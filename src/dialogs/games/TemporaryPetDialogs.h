@@ -60,12 +60,12 @@ class TemporaryPetWelcomeDialogView : public UI::AnimatedAppearDialogView<Tempor
 };
 
 class TemporaryPetLeaveDialogView;
-class TemporaryPetLeaveDialog : public UI::ADialogWithStatistics<TemporaryPetLeaveDialogView> {
+class TemporaryPetLeaveDialog : public UI::ADialogWith<std::shared_ptr<Config::Pet>, TemporaryPetLeaveDialogView> {
  public:
   VORL_UI_MODEL(TemporaryPetLeaveDialog)
   static constexpr const char* _petBuyClick = "from_temporary_pet_leave_dialog";
   static constexpr const char* _emptyPetStatText = "is_dead";
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const std::shared_ptr<Config::Pet>* given) override;
   // The pets shop without its timed offers; the pet is seen off.
   void GotoShopPressed();
 };

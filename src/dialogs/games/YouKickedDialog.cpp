@@ -53,8 +53,8 @@ VORL_GALLERY_SAMPLE(YouKickedDialog, "no_sender", [] {
   return std::any(YouKickedDialogParameters{});
 })
 
-engine::Routine YouKickedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+engine::Routine YouKickedDialog::OnShowWith(UI::ProgressStatePtr state, const YouKickedDialogParameters* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (Audio::GameAudio::hasInstance()) Audio::GameAudio::instance()->PlaySound(Audio::GameAudio::SoundTypes::beat);
 }
 
@@ -71,7 +71,9 @@ void YouKickedDialog::ShowFor(UI::UIManager& manager, YouKickedDialogParameters 
 void YouKickedDialogView::Fill(const YouKickedDialogParameters& parameters) { SetKicked(parameters.sender, parameters.isGoldenKick); }
 
 void YouKickedDialogView::SetKicked(const std::shared_ptr<const Profile>& sender, bool isGoldenKick) {
-  BlackListReadOnly* blackList = PlayerStats::hasInstance() ? PlayerStats::readOnly()->blackList() : nullptr;
+  // The live player state's list: a kick shown once that state has gone still names its kicker.
+  PlayerStats* stats = PlayerStats::Current();
+  BlackListReadOnly* blackList = stats ? stats->blackList().readOnly() : nullptr;
   if (sender) {
     const char* key = sender->gender == Gender::Male ? "kicked_you_male" : "kicked_you_female";
     _text->SetText(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc(key, "{name} kicked you"), "{name}", sender->firstName));

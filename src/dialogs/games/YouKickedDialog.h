@@ -39,7 +39,7 @@ class YouKickedDialog : public UI::ADialogWith<YouKickedDialogParameters, YouKic
   VORL_UI_MODEL(YouKickedDialog)
   using ShowParameters = YouKickedDialogParameters;
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const YouKickedDialogParameters* given) override;
   void SaveFromKick();
 
   // Shows the dialog through the manager; a kick while one is on display replaces it, so the

@@ -352,9 +352,9 @@ void AchievementMedalReceivedDialogView::OnToAchievementsPressed() {
 
 // ---- The promo
 
-engine::Routine AchievementMedalsPromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine AchievementMedalsPromoDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   engine::Preferences::SetInt(kShownKey, 1);
-  co_await UI::ADialogWithStatistics<AchievementMedalsPromoDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void AchievementMedalsPromoDialog::GoToAchievementsScreen() {

@@ -188,12 +188,12 @@ class AchievementMedalReceivedDialogView : public UI::AnimatedAppearDialogView<A
 };
 
 class AchievementMedalsPromoDialogView;
-class AchievementMedalsPromoDialog : public UI::ADialogWithStatistics<AchievementMedalsPromoDialogView> {
+class AchievementMedalsPromoDialog : public UI::ADialogWith<UI::NoParameter, AchievementMedalsPromoDialogView> {
  public:
   VORL_UI_MODEL(AchievementMedalsPromoDialog)
   static constexpr const char* kShownKey = "achievementMedalsPromoShown";
   bool canClose() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void GoToAchievementsScreen();
 };
 

@@ -29,8 +29,8 @@ VORL_GALLERY_SAMPLE(AlbumsPromoDialog, "default", [] {
   return std::any();
 })
 
-engine::Routine AlbumsPromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+engine::Routine AlbumsPromoDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Network::ShownPopupSaveRequest request;
   request.popup = kPopupName;
   UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));

@@ -21,10 +21,10 @@ namespace Vorl::FeatureDialogs {
 
 class AlbumsPromoDialogView;
 
-class AlbumsPromoDialog : public UI::ADialogWithStatistics<AlbumsPromoDialogView> {
+class AlbumsPromoDialog : public UI::ADialogWith<UI::NoParameter, AlbumsPromoDialogView> {
  public:
   VORL_UI_MODEL(AlbumsPromoDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The album screen, left from here.
   void GoToAlbums();
   static constexpr const char* kPopupName = "album_may2";

@@ -27,8 +27,8 @@ const Profile* OwnClanProfile() {
 
 }  // namespace
 
-engine::Routine ClanLeaguePromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+engine::Routine ClanLeaguePromoDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Network::ShownPopupSaveRequest request;
   request.popup = kPopupName;
   UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));

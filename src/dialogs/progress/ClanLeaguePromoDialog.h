@@ -11,11 +11,11 @@ namespace Vorl::FeatureDialogs {
 
 class ClanLeaguePromoDialogView;
 
-class ClanLeaguePromoDialog : public UI::ADialogWithStatistics<ClanLeaguePromoDialogView> {
+class ClanLeaguePromoDialog : public UI::ADialogWith<UI::NoParameter, ClanLeaguePromoDialogView> {
  public:
   VORL_UI_MODEL(ClanLeaguePromoDialog)
   static constexpr const char* kPopupName = "clan_league";
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The league's rules for the signed-in player; nothing before the profile is loaded.
   void OnInfoPressed();
   void OnSearchPressed();

@@ -47,11 +47,11 @@ const Config::VorlPassSeasonInfo* PassSeason() {
 
 // ---- Model
 
-engine::Routine ContestRewardsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine ContestRewardsDialog::OnShowWith(UI::ProgressStatePtr state, const ContestReward* given) {
   _rewardTaken = false;
-  if (const auto* given = std::any_cast<ContestReward>(&parameter)) _reward = *given;
+  if (given) _reward = *given;
   else _reward.reset();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (auto* view = _view(); view && _reward) view->InitializeContestReward(*_reward);
 }
 

@@ -30,11 +30,11 @@ namespace Vorl::FeatureDialogs {
 
 class ContestRewardsDialogView;
 
-class ContestRewardsDialog : public UI::ADialogWithStatistics<ContestRewardsDialogView> {
+class ContestRewardsDialog : public UI::ADialogWith<ContestReward, ContestRewardsDialogView> {
  public:
   VORL_UI_MODEL(ContestRewardsDialog)
   int32_t queueWeight() const override { return 10; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ContestReward* given) override;
   // Collects the reward through the leagues controller, once a dialog.
   void GetReward();
   void GoToVorlPassScreen(const std::string& placeFrom);

@@ -791,13 +791,13 @@ DailyTaskTabPanel DailyTasksListDialog::ChooseTab(DailyTaskTabPanel asked) const
   return DailyTaskTabPanel::NoviceTasks;
 }
 
-engine::Routine DailyTasksListDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine DailyTasksListDialog::OnShowWith(UI::ProgressStatePtr state, const DailyTaskTabPanel* given) {
   DailyTaskTabPanel asked = DailyTaskTabPanel::None;
-  if (const auto* tab = std::any_cast<DailyTaskTabPanel>(&parameter)) asked = *tab;
+  if (const auto* tab = given) asked = *tab;
   const DailyTaskTabPanel tab = ChooseTab(asked);
   _customStatRef = DailyTaskTabName(tab);
   if (auto* view = _view()) view->Initialize(playerStats(), dailyTaskController(), tab);
-  co_await UI::ADialogWithStatistics<DailyTasksListDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 // ---- View

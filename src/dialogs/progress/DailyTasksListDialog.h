@@ -271,10 +271,10 @@ class NoviceTaskPanel : public engine::Component {
 
 class DailyTasksListDialogView;
 
-class DailyTasksListDialog : public UI::ADialogWithStatistics<DailyTasksListDialogView> {
+class DailyTasksListDialog : public UI::ADialogWith<DailyTaskTabPanel, DailyTasksListDialogView> {
  public:
   VORL_UI_MODEL(DailyTasksListDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const DailyTaskTabPanel* given) override;
 
   PlayerStats* playerStats() const;
   DailyTaskController* dailyTaskController() const;

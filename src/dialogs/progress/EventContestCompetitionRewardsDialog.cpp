@@ -22,9 +22,9 @@ std::shared_ptr<Config::EventContestReward> EventContestCompetitionRewardsDialog
   return config && modules.GetModuleEnabled<Config::RewardsConfig>() ? config->eventContest : nullptr;
 }
 
-engine::Routine EventContestCompetitionRewardsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine EventContestCompetitionRewardsDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Initialize(Announced());
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 engine::Routine EventContestCompetitionRewardsDialog::TakeReward(UI::ProgressStatePtr state) {

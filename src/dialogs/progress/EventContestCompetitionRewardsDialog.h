@@ -18,10 +18,10 @@ namespace Vorl::FeatureDialogs {
 
 class EventContestCompetitionRewardsDialogView;
 
-class EventContestCompetitionRewardsDialog : public UI::ADialogWithStatistics<EventContestCompetitionRewardsDialogView> {
+class EventContestCompetitionRewardsDialog : public UI::ADialogWith<UI::NoParameter, EventContestCompetitionRewardsDialogView> {
  public:
   VORL_UI_MODEL(EventContestCompetitionRewardsDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The announced result; none without the module or its record.
   static std::shared_ptr<Config::EventContestReward> Announced();
   // Tells the server the result was taken and, when it agrees, adds the prizes; either way the

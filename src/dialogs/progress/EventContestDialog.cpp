@@ -57,7 +57,7 @@ engine::Rect ScreenRectOf(engine::SceneObject* object) {
 
 EventContestController* EventContestDialog::controller() const { return EventContestOf(_links); }
 
-engine::Routine EventContestDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine EventContestDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
   EventContestController* events = controller();
   auto record = events ? events->config() : nullptr;
   // The top is asked for before the dialog fills; a failed answer leaves the record's players and
@@ -67,11 +67,11 @@ engine::Routine EventContestDialog::OnShow(UI::ProgressStatePtr state, std::any 
     co_await events->topChallengers().UpdateTopList(state->SubProgress(0.3f));
     if (life.expired()) co_return;
   }
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
+  if (const auto* place = given) _fromParam = *place;
   _customStatPlc = _fromParam;
   if (auto* view = _view()) view->Initialize();
   SubscribeEvents();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void EventContestDialog::OnHide() {

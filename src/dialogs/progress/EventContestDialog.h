@@ -47,13 +47,13 @@ namespace Vorl::FeatureDialogs {
 
 class EventContestDialogView;
 
-class EventContestDialog : public UI::ADialogWithStatistics<EventContestDialogView> {
+class EventContestDialog : public UI::ADialogWith<std::string, EventContestDialogView> {
  public:
   VORL_UI_MODEL(EventContestDialog)
   // The place this dialog names to the dialogs it opens.
   static constexpr const char* _dlgNameForStat = "event_contest_dlg";
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   void OnHideClick() override;
 

@@ -240,12 +240,12 @@ void EventContestHelixDialogView::InitializeRewards() {
 }
 
 void EventContestHelixDialogView::InitializeHint() {
-  StopCoroutine(_hintRoutine);
+  StopRoutine(_hintRoutine);
   _hintRoutine = {};
   if (_hintFreeTry) _hintFreeTry->sceneObject()->SetActive(false);
   EventContestController* events = controller();
   if (!_hintFreeTry || !_currentTry || !events || !events->helixService().isFreeTryActive()) return;
-  _hintRoutine = StartCoroutine(ShowFreeTryHint());
+  _hintRoutine = StartRoutine(ShowFreeTryHint());
 }
 
 engine::Routine EventContestHelixDialogView::ShowFreeTryHint() {
@@ -323,7 +323,7 @@ void EventContestHelixDialogView::CheckFinishPointsAnim() {
 void EventContestHelixDialogView::ClearAnimation() {
   engine::Routines::Stop(_finishPointsAnim);
   _finishPointsAnim = {};
-  StopCoroutine(_hintRoutine);
+  StopRoutine(_hintRoutine);
   _hintRoutine = {};
 }
 

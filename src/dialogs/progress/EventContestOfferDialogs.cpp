@@ -223,12 +223,12 @@ EventContestOffersController* AEventContestOfferDialog<TView>::offers() const {
 }
 
 template <class TView>
-engine::Routine AEventContestOfferDialog<TView>::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
+engine::Routine AEventContestOfferDialog<TView>::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
+  if (given) _fromParam = *given;
   this->_customStatRef = _fromParam;
   if (auto* view = this->_view()) view->Fill();
   SubscribeEvents();
-  co_await UI::ADialogWithStatistics<TView>::OnShow(std::move(state), std::move(parameter));
+  co_await UI::ADialogWith<std::string, TView>::OnShowWith(std::move(state), given);
 }
 
 template <class TView>

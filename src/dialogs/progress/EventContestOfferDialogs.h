@@ -78,9 +78,10 @@ class EventContestMultipleOfferPackView : public engine::Component {
 // fills at the show, and the offers controller's end of the offer hides it. A pack is bought
 // through the controller; only what the server's credit does not carry is mirrored.
 template <class TView>
-class AEventContestOfferDialog : public UI::ADialogWithStatistics<TView> {
+class AEventContestOfferDialog : public UI::ADialogWith<std::string, TView> {
  public:
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The place it was opened from.
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   void OnHideClick() override;
   void SubscribeEvents();

@@ -22,8 +22,8 @@ VORL_GALLERY_SAMPLE(EventContestStartedDialog, "default", [] { return std::any()
 
 EventContestController* EventContestStartedDialog::controller() const { return EventContestOf(_links); }
 
-engine::Routine EventContestStartedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+engine::Routine EventContestStartedDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   EventContestController* events = controller();
   const auto config = events ? events->config() : nullptr;
   // Shown: this event does not announce itself again.

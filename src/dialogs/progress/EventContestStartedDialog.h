@@ -24,14 +24,14 @@ namespace Vorl::FeatureDialogs {
 
 class EventContestStartedDialogView;
 
-class EventContestStartedDialog : public UI::ADialogWithStatistics<EventContestStartedDialogView> {
+class EventContestStartedDialog : public UI::ADialogWith<UI::NoParameter, EventContestStartedDialogView> {
  public:
   VORL_UI_MODEL(EventContestStartedDialog)
   static constexpr const char* kFromPlace = "from_event_started_dialog";
 
   bool canClose() const override { return false; }
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnHide() override;
   void OnHideClick() override;
   // The event's own dialog, entered from here; this one closes.

@@ -76,7 +76,7 @@ VORL_GALLERY_SAMPLE(FreeNoviceCoinsDialog, "week", [] {
 
 // ---- Model
 
-engine::Routine FreeNoviceCoinsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine FreeNoviceCoinsDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   _customStatVal.clear();
   auto bonus = EnabledBonus();
   FreeNoviceCoinsDialogView* view = _view();
@@ -90,7 +90,7 @@ engine::Routine FreeNoviceCoinsDialog::OnShow(UI::ProgressStatePtr state, std::a
   }
   view->Initialize(*bonus->freeNoviceBonusOffersData);
   bonus->SetNeedToShow(false);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void FreeNoviceCoinsDialog::OnHide() {

@@ -26,12 +26,12 @@ class VerticalGridLayout;
 namespace Vorl::FeatureDialogs {
 
 class FreeNoviceCoinsDialogView;
-class FreeNoviceCoinsDialog : public UI::ADialogWithStatistics<FreeNoviceCoinsDialogView> {
+class FreeNoviceCoinsDialog : public UI::ADialogWith<UI::NoParameter, FreeNoviceCoinsDialogView> {
  public:
   VORL_UI_MODEL(FreeNoviceCoinsDialog)
   // The back key leaves it up.
   bool canClose() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnHide() override;
 
   VipSystemController* vipSystemController() const;

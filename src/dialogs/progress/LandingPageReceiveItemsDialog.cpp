@@ -15,15 +15,14 @@ PlayerStats* LandingPageReceiveItemsDialog::playerStats() const {
   return _links ? _links->playerStats : nullptr;
 }
 
-engine::Routine LandingPageReceiveItemsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  const auto* given = std::any_cast<OpenParameters>(&parameter);
+engine::Routine LandingPageReceiveItemsDialog::OnShowWith(UI::ProgressStatePtr state, const OpenParameters* given) {
   if (given) {
     if (auto* view = _view()) view->Initialize(given->items, given->needCollectLocal);
     // Mirrored at the show: a close by the back key skips OK, and the items are the player's all
     // the same. The parameter is this show's own, so a show mirrors once.
     if (given->needCollectLocal) CollectItemsLocal(given->items);
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 int LandingPageReceiveItemsDialog::CollectItemsLocal(const PrizesBasic& items) {

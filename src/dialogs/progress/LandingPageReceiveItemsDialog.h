@@ -18,11 +18,11 @@ class PlayerStats;
 namespace Vorl::FeatureDialogs {
 
 class LandingPageReceiveItemsDialogView;
-class LandingPageReceiveItemsDialog : public UI::ADialogWithStatistics<LandingPageReceiveItemsDialogView> {
+class LandingPageReceiveItemsDialog : public UI::ADialogWith<UI::LandingPageReceiveItemsParameters, LandingPageReceiveItemsDialogView> {
  public:
   VORL_UI_MODEL(LandingPageReceiveItemsDialog)
   using OpenParameters = UI::LandingPageReceiveItemsParameters;
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const OpenParameters* given) override;
   // Mirrors the items' products on the player (coins never); the number of products added.
   int CollectItemsLocal(const PrizesBasic& items);
 

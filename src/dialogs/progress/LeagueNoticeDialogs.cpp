@@ -32,8 +32,8 @@ UI::Openers* LeagueOpeners() { return UI::Openers::hasInstance() ? UI::Openers::
 
 // ---- The league promo
 
-engine::Routine LeaguePromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await UI::ADialogWithStatistics<LeaguePromoDialogView>::OnShow(std::move(state), std::move(parameter));
+engine::Routine LeaguePromoDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   SaveShown("league");
 }
 
@@ -60,9 +60,9 @@ void LeaguePromoDialogView::OnHelpPressed() {
 
 // ---- New league levels unlocked
 
-engine::Routine NewLeagueLevelsUnlockedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine NewLeagueLevelsUnlockedDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   SaveShown("NewLeagueLevelsUnlockedDialog");
-  co_await UI::ADialogWithStatistics<NewLeagueLevelsUnlockedDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 uint32_t NewLeagueLevelsUnlockedDialog::HighestLeagueId() {

@@ -13,10 +13,10 @@
 namespace Vorl::FeatureDialogs {
 
 class LeaguePromoDialogView;
-class LeaguePromoDialog : public UI::ADialogWithStatistics<LeaguePromoDialogView> {
+class LeaguePromoDialog : public UI::ADialogWith<UI::NoParameter, LeaguePromoDialogView> {
  public:
   VORL_UI_MODEL(LeaguePromoDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void GoToLeagueScreen();
   // The league's rules for this player, or nothing while the own profile has not come.
   static std::string HelpUrl();
@@ -34,10 +34,10 @@ class LeaguePromoDialogView : public UI::AnimatedAppearDialogView<LeaguePromoDia
 };
 
 class NewLeagueLevelsUnlockedDialogView;
-class NewLeagueLevelsUnlockedDialog : public UI::ADialogWithStatistics<NewLeagueLevelsUnlockedDialogView> {
+class NewLeagueLevelsUnlockedDialog : public UI::ADialogWith<UI::NoParameter, NewLeagueLevelsUnlockedDialogView> {
  public:
   VORL_UI_MODEL(NewLeagueLevelsUnlockedDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void GoToLeaguesScreen();
   // The highest league of the options, where the leagues screen opens; 0 without options.
   static uint32_t HighestLeagueId();

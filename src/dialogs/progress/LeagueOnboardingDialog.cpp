@@ -46,9 +46,9 @@ void SetObjectShown(engine::Component* part, bool shown) {
 
 // ---- The model
 
-engine::Routine LeagueOnboardingDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine LeagueOnboardingDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Initialize();
-  co_await UI::ADialogWithStatistics<LeagueOnboardingDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void LeagueOnboardingDialog::SendStat(const std::string& statName) const { SendPopupButtonClick(statName, ""); }

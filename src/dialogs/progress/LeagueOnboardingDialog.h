@@ -26,11 +26,11 @@ class PlayerAvatar;
 namespace Vorl::FeatureDialogs {
 
 class LeagueOnboardingDialogView;
-class LeagueOnboardingDialog : public UI::ADialogWithStatistics<LeagueOnboardingDialogView> {
+class LeagueOnboardingDialog : public UI::ADialogWith<UI::NoParameter, LeagueOnboardingDialogView> {
  public:
   VORL_UI_MODEL(LeagueOnboardingDialog)
   bool canClose() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void SendStat(const std::string& statName) const;
   // The onboarding's end: "finish", then the dialog closes.
   void Hide();

@@ -75,14 +75,14 @@ uint64_t OwnUserId() {
 
 // ---- Model
 
-engine::Routine LeagueRewardDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine LeagueRewardDialog::OnShowWith(UI::ProgressStatePtr state, const LeagueRewardParameter* given) {
   _isAutoShow = false;
   _isVorlPassPointsLeagueReward = false;
   _rewardTaken = false;
   _additionalPrizes.reset();
   onHide.RemoveRegistration(_onHideRegistration);
   _onHideRegistration = 0;
-  if (const auto* given = std::any_cast<LeagueRewardParameter>(&parameter)) {
+  if (given) {
     if (const auto* reward = std::any_cast<Reward>(&given->reward)) _reward = *reward;
     if (const auto* extra = std::any_cast<Basic::Prizes>(&given->additionalPrizes))
       _additionalPrizes = std::make_shared<Basic::Prizes>(*extra);
@@ -95,7 +95,7 @@ engine::Routine LeagueRewardDialog::OnShow(UI::ProgressStatePtr state, std::any 
     _customStatRef = (PrizesEmpty(data.prizes) ? "0_league_" : "1_league_") + league;
     if (given->onHide) _onHideRegistration = onHide.Add(given->onHide);
   }
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 std::string LeagueRewardDialog::GetContentKey() {

@@ -51,11 +51,11 @@ struct LeagueRewardDialogContentParams : UI::ADialogContentParams {
 class LeagueRewardDialogView;
 class LeagueRewardDialogContent;
 
-class LeagueRewardDialog : public UI::AMultiDialogWithStatistics<LeagueRewardDialogView> {
+class LeagueRewardDialog : public UI::ADialogWith<LeagueRewardParameter, LeagueRewardDialogView, UI::AMultiDialogWithStatistics<LeagueRewardDialogView>> {
  public:
   VORL_UI_MODEL(LeagueRewardDialog)
   int32_t queueWeight() const override { return 10; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const LeagueRewardParameter* given) override;
 
   bool isAutoShow() const { return _isAutoShow; }
   // "leagueBenefit" while the league benefits are on and configured, else "default".

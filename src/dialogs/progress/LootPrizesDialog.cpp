@@ -260,7 +260,7 @@ void LootPrizesDialogView::UpdateDialogPositionBasedOnArrow() {
   if (!arrow || !body || !dialog || !_referenceButton.get()) return;
   const float origin = dialog->position().y;
   const auto span = [origin](const engine::RectTransform* rect) {
-    const auto corners = rect->GetWorldCorners();
+    const auto corners = rect->worldCorners();
     return std::pair<float, float>{corners[0].y - origin, corners[1].y - origin};
   };
   const auto [arrowMin, arrowMax] = span(arrow);

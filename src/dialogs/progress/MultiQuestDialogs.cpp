@@ -76,7 +76,7 @@ MultiQuestService* MultiQuestGroupsDialog::multiQuestService() const { return Qu
 
 UI::IStoryEnergyBars* MultiQuestGroupsDialog::energyBars() const { return EnergyBars(_links); }
 
-engine::Routine MultiQuestGroupsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine MultiQuestGroupsDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   Clear();
   if (MultiQuestService* service = multiQuestService()) {
     _subscribed = service;
@@ -84,7 +84,7 @@ engine::Routine MultiQuestGroupsDialog::OnShow(UI::ProgressStatePtr state, std::
     _reinitializeRegistration = service->onReinitialize.Add([this] { Initialize(); });
   }
   Initialize();
-  co_await UI::ADialogWithStatistics<MultiQuestGroupsDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void MultiQuestGroupsDialog::OnHide() {
@@ -195,14 +195,14 @@ MultiQuestService* MultiQuestTasksDialog::multiQuestService() const { return Que
 
 UI::IStoryEnergyBars* MultiQuestTasksDialog::energyBars() const { return EnergyBars(_links); }
 
-engine::Routine MultiQuestTasksDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* shown = std::any_cast<ShowParameters>(&parameter)) {
+engine::Routine MultiQuestTasksDialog::OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) {
+  if (const auto* shown = given) {
     MultiQuestService* service = multiQuestService();
     MultiQuestContextService* group = service ? service->GetDailyTaskContextService(shown->dailyTaskType) : nullptr;
     if (!group) Logg::LogWarning("[MultiQuestTasksDialog] No quest group of the room");
     if (auto* view = _view()) view->Initialize(group);
   }
-  co_await UI::ADialogWithStatistics<MultiQuestTasksDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void MultiQuestTasksDialog::SelectCurrentTask(const std::shared_ptr<DailyTask>& task) {

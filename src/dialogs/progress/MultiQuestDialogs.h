@@ -33,11 +33,11 @@ namespace Vorl::FeatureDialogs {
 void SelectMultiQuest(const UI::AppLinks* links, const std::shared_ptr<DailyTask>& task);
 
 class MultiQuestGroupsDialogView;
-class MultiQuestGroupsDialog : public UI::ADialogWithStatistics<MultiQuestGroupsDialogView> {
+class MultiQuestGroupsDialog : public UI::ADialogWith<UI::NoParameter, MultiQuestGroupsDialogView> {
  public:
   VORL_UI_MODEL(MultiQuestGroupsDialog)
   ~MultiQuestGroupsDialog() override;
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnHide() override;
   void OnHideClick() override;
   void Clear();
@@ -80,13 +80,16 @@ class MultiQuestGroupsDialogView : public UI::AnimatedAppearDialogView<MultiQues
 };
 
 class MultiQuestTasksDialogView;
-class MultiQuestTasksDialog : public UI::ADialogWithStatistics<MultiQuestTasksDialogView> {
+struct MultiQuestTasksDialogParameters {
+  Config::DailyTaskType dailyTaskType = Config::DailyTaskType::MultiBottleRoom;
+};
+
+class MultiQuestTasksDialog : public UI::ADialogWith<MultiQuestTasksDialogParameters, MultiQuestTasksDialogView> {
  public:
   VORL_UI_MODEL(MultiQuestTasksDialog)
-  struct ShowParameters {
-    Config::DailyTaskType dailyTaskType = Config::DailyTaskType::MultiBottleRoom;
-  };
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = MultiQuestTasksDialogParameters;
+
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) override;
   void SelectCurrentTask(const std::shared_ptr<DailyTask>& task);
   void OnTrySelectCurrentTask(std::function<void()> onComplete);
   MultiQuestService* multiQuestService() const;

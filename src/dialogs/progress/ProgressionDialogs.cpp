@@ -27,11 +27,11 @@ int64_t VorlesLimitForLeagueDialog::LeagueEndsAt(PlayerStats* player) {
   return config->referenceTime + static_cast<int64_t>(expire);
 }
 
-engine::Routine VorlesLimitForLeagueDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine VorlesLimitForLeagueDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   const DialogsCollaborators* app = DialogsCollaborators::Of(_links);
   PlayerStats* player = app && app->playerStats ? app->playerStats : PlayerStats::Current();
   if (auto* view = _view()) view->SetEndTime(LeagueEndsAt(player));
-  co_await UI::ADialogWithStatistics<VorlesLimitForLeagueDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void VorlesLimitForLeagueDialogView::SetEndTime(int64_t unixSeconds) {

@@ -71,10 +71,10 @@ class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<Leag
 // The vorl points limit for the league was reached: a countdown to the tour's end, which is the
 // options' load time plus the league's `expire` (the seconds left when the options arrived).
 class VorlesLimitForLeagueDialogView;
-class VorlesLimitForLeagueDialog : public UI::ADialogWithStatistics<VorlesLimitForLeagueDialogView> {
+class VorlesLimitForLeagueDialog : public UI::ADialogWith<UI::NoParameter, VorlesLimitForLeagueDialogView> {
  public:
   VORL_UI_MODEL(VorlesLimitForLeagueDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The tour's end in Unix seconds; 0 without a league or options.
   static int64_t LeagueEndsAt(PlayerStats* player);
 };

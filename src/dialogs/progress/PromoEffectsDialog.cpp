@@ -36,8 +36,8 @@ LeagueConfig PromoEffectsLeagueOf(uint32_t leagueId) {
 
 }  // namespace
 
-engine::Routine PromoEffectsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialog::OnShow(std::move(state), std::move(parameter));
+engine::Routine PromoEffectsDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   ShowEffectCards();
 }
 

@@ -18,10 +18,10 @@ class PromoEffectView;
 namespace Vorl::FeatureDialogs {
 
 class PromoEffectsDialogView;
-class PromoEffectsDialog : public UI::ADialog<PromoEffectsDialogView> {
+class PromoEffectsDialog : public UI::ADialogWith<UI::NoParameter, PromoEffectsDialogView, UI::ADialog<PromoEffectsDialogView>> {
  public:
   VORL_UI_MODEL(PromoEffectsDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The three cards: room enter, room exit and move to centre, of the leagues 15, 16 and 17.
   void ShowEffectCards();
 

@@ -24,14 +24,14 @@ VORL_DIALOG_ANSWERS(UI::RatingRewardsDialogKey, RatingRewardsDialog)
 
 // ---- Model
 
-engine::Routine RatingRewardsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine RatingRewardsDialog::OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) {
   _taking = false;
-  if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
+  if (given) {
     _rewardByInterval = given->rewardByInterval;
     _isRewardTaking = given->batch ? given->batch : std::make_shared<RatingRewardsBatch>();
     if (auto* view = _view(); view && _rewardByInterval) view->Initialize(*_rewardByInterval);
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void RatingRewardsDialog::TakeReward() {

@@ -32,20 +32,22 @@ struct RatingRewardsBatch {
 
 class RatingRewardsDialogView;
 
-class RatingRewardsDialog : public UI::ADialogWithStatistics<RatingRewardsDialogView> {
+// One place's reward of a finished rating interval.
+struct RatingRewardsDialogParameters {
+  std::shared_ptr<const Config::RatingsRewardByInterval> rewardByInterval;
+  // The rating the place was won in.
+  Config::RatingTopType type{};
+  // Shared by the dialogs of one announcement (a new one at every load, so at every sign-in);
+  // none: this dialog's own.
+  std::shared_ptr<RatingRewardsBatch> batch;
+};
+
+class RatingRewardsDialog : public UI::ADialogWith<RatingRewardsDialogParameters, RatingRewardsDialogView> {
  public:
   VORL_UI_MODEL(RatingRewardsDialog)
-  // One place's reward of a finished rating interval.
-  struct ShowParameters {
-    std::shared_ptr<const Config::RatingsRewardByInterval> rewardByInterval;
-    // The rating the place was won in.
-    Config::RatingTopType type{};
-    // Shared by the dialogs of one announcement (a new one at every load, so at every sign-in);
-    // none: this dialog's own.
-    std::shared_ptr<RatingRewardsBatch> batch;
-  };
+  using ShowParameters = RatingRewardsDialogParameters;
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) override;
   void TakeReward();
   void GoToAchievementsScreen();
 

@@ -315,13 +315,14 @@ const Albums::StickersBoosters* StickersBoostersDialog::offer() const {
   return player ? player->stickersBoosters.get() : nullptr;
 }
 
-engine::Routine StickersBoostersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  const auto* place = std::any_cast<std::string>(&parameter);
-  if (const auto* given = std::any_cast<Albums::StickersBoosters>(&parameter)) _shownOffer = std::make_shared<Albums::StickersBoosters>(*given);
+engine::Routine StickersBoostersDialog::OnShowWith(UI::ProgressStatePtr state, const StickersBoostersDialogParameters* given) {
+  const auto* place = given ? std::get_if<std::string>(given) : nullptr;
+  if (const auto* offer = given ? std::get_if<Albums::StickersBoosters>(given) : nullptr)
+    _shownOffer = std::make_shared<Albums::StickersBoosters>(*offer);
   Statistic::Send("stickers_boosters_dialog_view", "", place ? *place : std::string());
   if (auto* view = _view()) view->Initialize(true, notifications());
   Statistic::Send("sale_X2_contest_dialog_opened");
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void StickersBoostersDialog::OnTimerEnd() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/loop/Routine.h"
@@ -137,10 +138,13 @@ class StickerBoosterInfo : public Widgets::PopupWithArrow {
 };
 
 // The parameter is the place it was opened from ("room", "fromMetaBanner").
-class StickersBoostersDialog : public UI::ADialogWithStatistics<StickersBoostersDialogView> {
+// The place it was opened from, or the offer it shows.
+using StickersBoostersDialogParameters = std::variant<std::string, Albums::StickersBoosters>;
+
+class StickersBoostersDialog : public UI::ADialogWith<StickersBoostersDialogParameters, StickersBoostersDialogView> {
  public:
   VORL_UI_MODEL(StickersBoostersDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const StickersBoostersDialogParameters* given) override;
   // The purchase: the price taken from the shown balance at once (given back by its undo when
   // the purchase fails), the request, then the reveal of what the server gave.
   engine::Routine BuyStickers(UI::ProgressStatePtr state);

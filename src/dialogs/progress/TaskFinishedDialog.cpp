@@ -46,11 +46,11 @@ PlayerStats* TaskFinishedDialog::player() const {
   return app && app->playerStats ? app->playerStats : PlayerStats::Current();
 }
 
-engine::Routine TaskFinishedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine TaskFinishedDialog::OnShowWith(UI::ProgressStatePtr state, const Task* given) {
   if (auto* view = _view()) {
-    if (const auto* task = std::any_cast<Task>(&parameter)) view->SetTask(*task);
+    if (const auto* task = given) view->SetTask(*task);
   }
-  co_await UI::AMultiDialogWithStatistics<TaskFinishedDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void TaskFinishedDialog::FinishTask(uint32_t taskId) {

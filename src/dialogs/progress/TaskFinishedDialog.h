@@ -28,10 +28,10 @@ namespace Vorl::FeatureDialogs {
 
 class TaskFinishedDialogView;
 
-class TaskFinishedDialog : public UI::AMultiDialogWithStatistics<TaskFinishedDialogView> {
+class TaskFinishedDialog : public UI::ADialogWith<Task, TaskFinishedDialogView, UI::AMultiDialogWithStatistics<TaskFinishedDialogView>> {
  public:
   VORL_UI_MODEL(TaskFinishedDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const Task* given) override;
   // Finishes the task on the server; the task leaves the list at once and a refusal brings it back
   // and is told.
   void FinishTask(uint32_t taskId);

@@ -43,13 +43,13 @@ void ShowObject(engine::SceneObject* object, bool show) {
 
 // ---- Model
 
-engine::Routine TasksListDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine TasksListDialog::OnShowWith(UI::ProgressStatePtr state, engine::SceneObject* const* given) {
   // The view places the list once its cards are set up, beside this reference.
   if (auto* view = _view()) {
-    engine::SceneObject* const* canvas = std::any_cast<engine::SceneObject*>(&parameter);
+    engine::SceneObject* const* canvas = given;
     view->SetReference(canvas ? *canvas : nullptr);
   }
-  co_await UI::ADialogWithStatistics<TasksListDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 PlayerStats* TasksListDialog::player() const {

@@ -29,12 +29,12 @@ namespace Vorl::FeatureDialogs {
 
 class TasksListDialogView;
 
-class TasksListDialog : public UI::ADialogWithStatistics<TasksListDialogView> {
+class TasksListDialog : public UI::ADialogWith<engine::SceneObject*, TasksListDialogView> {
  public:
   VORL_UI_MODEL(TasksListDialog)
   std::string fromTasksPlace = "fromTasks";
   // Shown with the opener's button object, the list hangs next to it; without, in the middle.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, engine::SceneObject* const* given) override;
 
   PlayerStats* player() const;
   // Finishes the task on the server; the task leaves the list at once and a refusal brings it

@@ -120,8 +120,8 @@ VORL_DIALOG_RESOURCE(VorlPassEndDialog, "VorlPassEndDlg", VorlPassEndDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassEndDialogKey, VorlPassEndDialog)
 VORL_GALLERY_SAMPLE(VorlPassEndDialog, "default", [] { return std::any(); })
 
-engine::Routine VorlPassEndDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+engine::Routine VorlPassEndDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Network::ShownPopupSaveRequest request;
   request.popup = kPopupName;
   UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
@@ -138,10 +138,10 @@ VorlPassController* VorlPassEndIsNearDialogBase::controller() const {
   return app ? app->vorlPassController : nullptr;
 }
 
-engine::Routine VorlPassEndIsNearDialogBase::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine VorlPassEndIsNearDialogBase::OnShowWith(UI::ProgressStatePtr state, const VorlPassEndIsNearPreview* given) {
   _preview.reset();
-  if (const auto* preview = std::any_cast<VorlPassEndIsNearPreview>(&parameter)) _preview = *preview;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  if (const auto* preview = given) _preview = *preview;
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (auto* view = _view()) view->Fill(kind());
 }
 

@@ -47,9 +47,9 @@ struct VorlPassEndIsNearPreview {
 
 class VorlPassEndIsNearDialogView;
 
-class VorlPassEndIsNearDialogBase : public UI::ADialogWithStatistics<VorlPassEndIsNearDialogView> {
+class VorlPassEndIsNearDialogBase : public UI::ADialogWith<VorlPassEndIsNearPreview, VorlPassEndIsNearDialogView> {
  public:
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const VorlPassEndIsNearPreview* given) override;
   virtual VorlPassEndIsNearKind kind() const = 0;
   void PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,
                     std::function<void(const std::string&)> onFailed);
@@ -157,10 +157,10 @@ class VorlPassFullScreenPromoDialogView : public UI::AnimatedAppearDialogView<Vo
 // The season has finished: the template carries the whole message. Its show tells the server the
 // popup was shown, so it stops asking for it.
 class VorlPassEndDialogView;
-class VorlPassEndDialog : public UI::ADialogWithStatistics<VorlPassEndDialogView> {
+class VorlPassEndDialog : public UI::ADialogWith<UI::NoParameter, VorlPassEndDialogView> {
  public:
   VORL_UI_MODEL(VorlPassEndDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   static constexpr const char* kPopupName = "vorl_pass_season_finished";
 };
 class VorlPassEndDialogView : public UI::AnimatedAppearDialogView<VorlPassEndDialog> {

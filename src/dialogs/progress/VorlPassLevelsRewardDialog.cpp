@@ -21,14 +21,14 @@ VorlPassController* VorlPassLevelsRewardDialog::controller() const {
   return app ? app->vorlPassController : nullptr;
 }
 
-engine::Routine VorlPassLevelsRewardDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine VorlPassLevelsRewardDialog::OnShowWith(UI::ProgressStatePtr state, const VorlPassLevelsRewardDialogParameters* given) {
   _preview.reset();
   _showParams.reset();
-  if (const auto* preview = std::any_cast<VorlPassLevelsRewardPreview>(&parameter)) {
+  if (const auto* preview = given ? std::get_if<VorlPassLevelsRewardPreview>(given) : nullptr) {
     _preview = *preview;
     _showParams = preview->parameters;
-  } else if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
-    _showParams = *given;
+  } else if (const auto* shown = given ? std::get_if<ShowParameters>(given) : nullptr) {
+    _showParams = *shown;
   }
   if (!_showParams) {
     Logg::LogError("[VorlPassLevelsRewardDialog] opened without the reward it shows");
@@ -36,7 +36,7 @@ engine::Routine VorlPassLevelsRewardDialog::OnShow(UI::ProgressStatePtr state, s
     co_return;
   }
   _customStatPlc = GetCurrentExpVariantType() == Config::VorlPassDialogsType::itertion51 ? "VorlPassLevelsRewardDialog51TargetPromo" : "";
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 Config::VorlPassDialogsType VorlPassLevelsRewardDialog::GetCurrentExpVariantType() const {

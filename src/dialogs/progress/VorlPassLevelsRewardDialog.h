@@ -7,6 +7,7 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/config/VorlPassPackData.h"
@@ -38,11 +39,16 @@ struct VorlPassLevelsRewardPreview {
   std::vector<Payments::VorlPassLevelsPackData> levels;
 };
 
-class VorlPassLevelsRewardDialog : public UI::AMultiDialogWithStatistics<VorlPassLevelsRewardDialogView> {
+// The reward to show, or a preview of it with its packs.
+using VorlPassLevelsRewardDialogParameters = std::variant<VorlPassLevelsRewardPreview, UI::VorlPassLevelsRewardDialogOpenParameters>;
+
+class VorlPassLevelsRewardDialog
+    : public UI::ADialogWith<VorlPassLevelsRewardDialogParameters, VorlPassLevelsRewardDialogView,
+                             UI::AMultiDialogWithStatistics<VorlPassLevelsRewardDialogView>> {
  public:
   VORL_UI_MODEL(VorlPassLevelsRewardDialog)
   using ShowParameters = UI::VorlPassLevelsRewardDialogOpenParameters;
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const VorlPassLevelsRewardDialogParameters* given) override;
   void PurchasePremiumPack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,
                            std::function<void(const std::string&)> onFailed);
   void PurchaseLevelPack(const Config::VorlPassLevelsPackInfo& pack, std::function<void()> onSuccess,

@@ -16,8 +16,8 @@ namespace Vorl::FeatureDialogs {
 VORL_DIALOG_RESOURCE(VorlPassPointsRewardDialog, "VorlPassPointsRewardDlg", VorlPassPointsRewardDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassPointsRewardDialogKey, VorlPassPointsRewardDialog)
 
-engine::Routine VorlPassPointsRewardDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
+engine::Routine VorlPassPointsRewardDialog::OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) {
+  if (given) {
     _onCompleted = given->onCompleted;
     const auto* reward = std::any_cast<std::shared_ptr<VorlPassPointsReward>>(&given->reward);
     if (reward && *reward) {
@@ -26,7 +26,7 @@ engine::Routine VorlPassPointsRewardDialog::OnShow(UI::ProgressStatePtr state, s
       Logg::LogError("[VorlPassPointsRewardDialog] shown without its reward");
     }
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void VorlPassPointsRewardDialog::Hide() {

@@ -24,14 +24,14 @@ namespace Vorl::FeatureDialogs {
 
 class VorlPassPointsRewardDialogView;
 
-class VorlPassPointsRewardDialog : public UI::ADialogWithStatistics<VorlPassPointsRewardDialogView> {
+class VorlPassPointsRewardDialog : public UI::ADialogWith<UI::VorlPassPointsRewardParameters, VorlPassPointsRewardDialogView> {
  public:
   VORL_UI_MODEL(VorlPassPointsRewardDialog)
   // `reward` holds a std::shared_ptr<VorlPassPointsReward>.
   using ShowParameters = UI::VorlPassPointsRewardParameters;
   VorlPassPointsRewardDialog() { SetCanClose(false); }
   bool queued() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) override;
   void GetReward() { SendPopupButtonClick("get_reward"); }
   void SendStat(const std::string& buttonName) { SendPopupButtonClick(buttonName); }
   // Tells the opener (once), then hides.

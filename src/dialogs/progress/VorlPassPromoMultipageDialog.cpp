@@ -56,12 +56,12 @@ std::shared_ptr<Config::VorlPassConfig> PromoPassRecord() { return GameConfig::M
 
 }  // namespace
 
-engine::Routine VorlPassPromoMultipageDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine VorlPassPromoMultipageDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   const DialogsCollaborators* app = DialogsCollaborators::Of(_links);
   const VorlPassController* controller = app ? app->vorlPassController : nullptr;
   const bool iteration51 = controller && controller->GetDialogTypeByExperiment() == Config::VorlPassDialogsType::itertion51;
   _customStatPlc = iteration51 ? "VorlPassPromoMultipageDialog51TargetPromo" : "";
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Network::ShownPopupSaveRequest request;
   request.popup = kPopupName;
   UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));

@@ -34,10 +34,10 @@ namespace Vorl::FeatureDialogs {
 class VorlPassPromoMultipageDialogView;
 class VorlPassPromoMultipageDialogContent;
 
-class VorlPassPromoMultipageDialog : public UI::AMultiDialogWithStatistics<VorlPassPromoMultipageDialogView> {
+class VorlPassPromoMultipageDialog : public UI::ADialogWith<UI::NoParameter, VorlPassPromoMultipageDialogView, UI::AMultiDialogWithStatistics<VorlPassPromoMultipageDialogView>> {
  public:
   VORL_UI_MODEL(VorlPassPromoMultipageDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The pass screen, with the place the promo was left by.
   void GoToVorlPass(const std::string& placeFrom);
   // The one design the promo has.

@@ -93,9 +93,9 @@ void WinStreakWinDialogView::UnlockButton() { _rewardButton->SetInteractable(tru
 
 // ---- The lost tour
 
-engine::Routine WinStreakLoseDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine WinStreakLoseDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   _dropped = false;
-  co_await UI::ADialogWithStatistics<WinStreakLoseDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void WinStreakLoseDialog::OnHide() {

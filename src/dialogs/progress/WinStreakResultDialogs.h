@@ -62,10 +62,10 @@ class WinStreakWinDialogView : public UI::AnimatedAppearDialogView<WinStreakWinD
 // The lost tour. However it closes (its close button, the back key, a hide of all dialogs), it
 // tells the server once that the player has seen it.
 class WinStreakLoseDialogView;
-class WinStreakLoseDialog : public UI::ADialogWithStatistics<WinStreakLoseDialogView> {
+class WinStreakLoseDialog : public UI::ADialogWith<UI::NoParameter, WinStreakLoseDialogView> {
  public:
   VORL_UI_MODEL(WinStreakLoseDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnHide() override;
   void DropWinStreak();
 

@@ -64,8 +64,8 @@ void BankDialog::OnParameter(const BankShowParameter& parameter) {
   _customStatPlc = _fromPlace;
 }
 
-engine::Routine BankDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+engine::Routine BankDialog::OnShowWith(UI::ProgressStatePtr state, const BankShowParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Subscribe();
 }
 

@@ -109,7 +109,7 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   std::optional<BankShowParameter> BareShowParameter() const override { return BankShowParameter(std::string()); }
   void OnParameter(const BankShowParameter& parameter) override;
   // Subscribes the show's handlers once the base show ran.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const BankShowParameter* given) override;
 
  private:
   void Subscribe();

@@ -123,13 +123,13 @@ void X2StickersDialogView::OnAlbumsBtnPressed() {
   if (auto* model = _model()) model->GoToAlbums();
 }
 
-engine::Routine X2StickersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine X2StickersDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   const Config::SalesConfig* sales = X2BoostSales();
   const Config::StickersSale* sale = sales ? sales->stickers.get() : nullptr;
   if (auto* view = _view())
     view->Initialize(sale ? sale->_finishTime : 0, sale ? sale->coefficient : 2, sale ? sale->imageUrlTemplate : std::string(), OnAlbumScreen());
   Statistic::Send(kX2StickersTexts.openedStatistic);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 bool X2StickersDialog::OnAlbumScreen() const {
@@ -144,12 +144,12 @@ void X2StickersDialog::GoToAlbums() {
   if (auto* view = _view()) view->Hide();
 }
 
-engine::Routine X2ClanDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine X2ClanDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
   const Config::SalesConfig* sales = X2BoostSales();
   if (auto* view = _view()) view->Initialize(sales ? sales->clanLeagueX2FinishTime : 0, kX2ClanTexts);
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _customStatPlc = *place;
+  if (const auto* place = given) _customStatPlc = *place;
   Statistic::Send(kX2ClanTexts.openedStatistic);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void X2ClanDialog::OnReceiveBtnPressed() {
@@ -157,11 +157,11 @@ void X2ClanDialog::OnReceiveBtnPressed() {
   if (auto* view = _view()) view->Hide();
 }
 
-engine::Routine X2ContestDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine X2ContestDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   const Config::SalesConfig* sales = X2BoostSales();
   if (auto* view = _view()) view->Initialize(sales ? sales->contestX2FinishTime : 0, kX2ContestTexts);
   Statistic::Send(kX2ContestTexts.openedStatistic);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void X2ContestDialog::OnReceiveBtnPressed() {
@@ -169,14 +169,14 @@ void X2ContestDialog::OnReceiveBtnPressed() {
   if (auto* view = _view()) view->Hide();
 }
 
-engine::Routine X4PromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine X4PromoDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
   if (game && game->backendConnection) {
     Network::ShownPopupSaveRequest shown;
     shown.popup = "X4PromoDialog";
     game->backendConnection->SendServerRequestAsync<Network::ShownPopupSaveRequest, Records::RawJson>(std::move(shown), {}, {});
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 namespace {

@@ -67,19 +67,19 @@ class X2ContestDialogView : public X2BoostDialogView<X2ContestDialog> {};
 
 // Shown with a text place (the league status widget's "fromLeagueStatusWidget"), which the
 // statistics report.
-class X2ClanDialog : public UI::ADialogWithStatistics<X2ClanDialogView> {
+class X2ClanDialog : public UI::ADialogWith<std::string, X2ClanDialogView> {
  public:
   VORL_UI_MODEL(X2ClanDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   // The coin bank, or the store-not-ready notice; the promo goes.
   void OnReceiveBtnPressed();
   const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 };
 
-class X2ContestDialog : public UI::ADialogWithStatistics<X2ContestDialogView> {
+class X2ContestDialog : public UI::ADialogWith<UI::NoParameter, X2ContestDialogView> {
  public:
   VORL_UI_MODEL(X2ContestDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnReceiveBtnPressed();
   const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 };
@@ -101,10 +101,10 @@ class X2StickersDialogView : public X2BoostDialogView<X2StickersDialog> {
   std::string _imageUrl;
 };
 
-class X2StickersDialog : public UI::ADialogWithStatistics<X2StickersDialogView> {
+class X2StickersDialog : public UI::ADialogWith<UI::NoParameter, X2StickersDialogView> {
  public:
   VORL_UI_MODEL(X2StickersDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The albums (unless they are on display already); the promo goes.
   void GoToAlbums();
   void OnReceiveBtnPressed() { GoToAlbums(); }
@@ -123,11 +123,11 @@ class X4PromoDialogView : public UI::AnimatedAppearDialogView<X4PromoDialog> {
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
-class X4PromoDialog : public UI::ADialogWithStatistics<X4PromoDialogView> {
+class X4PromoDialog : public UI::ADialogWith<UI::NoParameter, X4PromoDialogView> {
  public:
   VORL_UI_MODEL(X4PromoDialog)
   // Tells the server the promo was shown (its answer is not awaited), then shows.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -56,7 +56,7 @@ std::string CoinsBonusSalePromoDialog::BackgroundAddress() {
   return address;
 }
 
-engine::Routine CoinsBonusSalePromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine CoinsBonusSalePromoDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   StoreShownDate();
   ReleaseBackground();
   _backgroundShown = false;
@@ -86,7 +86,7 @@ engine::Routine CoinsBonusSalePromoDialog::OnShow(UI::ProgressStatePtr state, st
                        (reference && reference->isFailed() ? reference->error() : std::string("not there in time")));
     }
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void CoinsBonusSalePromoDialog::OnHide() {

@@ -28,7 +28,7 @@ namespace Vorl::FeatureDialogs {
 
 class CoinsBonusSalePromoDialogView;
 
-class CoinsBonusSalePromoDialog : public UI::ADialogWithStatistics<CoinsBonusSalePromoDialogView> {
+class CoinsBonusSalePromoDialog : public UI::ADialogWith<UI::NoParameter, CoinsBonusSalePromoDialogView> {
  public:
   VORL_UI_MODEL(CoinsBonusSalePromoDialog)
   // The longest the show waits for the background: then the dialog shows without it.
@@ -43,7 +43,7 @@ class CoinsBonusSalePromoDialog : public UI::ADialogWithStatistics<CoinsBonusSal
   // pictures may not come from.
   static std::string BackgroundAddress();
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnHide() override;
   void OpenShop();
   const DialogsCollaborators* app() const;

@@ -38,8 +38,8 @@ UI::IPetsStorageRoute* CombinedSalesX2Dialog::petsController() const {
   return game && !game->lifetime.expired() ? game->petsStorage : nullptr;
 }
 
-engine::Routine CombinedSalesX2Dialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _customStatPlc = *place;
+engine::Routine CombinedSalesX2Dialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
+  if (const auto* place = given) _customStatPlc = *place;
   UI::IPetsStorageRoute* pets = petsController();
   if (auto* view = _view()) {
     view->Initialize(pets ? pets->leaguePointsXnFinishTime() : 0);
@@ -51,7 +51,7 @@ engine::Routine CombinedSalesX2Dialog::OnShow(UI::ProgressStatePtr state, std::a
       });
     }
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void CombinedSalesX2Dialog::OnHide() {

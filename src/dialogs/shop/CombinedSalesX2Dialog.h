@@ -24,13 +24,13 @@ namespace Vorl::FeatureDialogs {
 class CombinedSalesX2DialogView;
 
 // Opened with the place of origin as a text, which names its statistics.
-class CombinedSalesX2Dialog : public UI::ADialogWithStatistics<CombinedSalesX2DialogView> {
+class CombinedSalesX2Dialog : public UI::ADialogWith<std::string, CombinedSalesX2DialogView> {
  public:
   VORL_UI_MODEL(CombinedSalesX2Dialog)
   static constexpr const char* _fromPlace = "fromCombinedSalesX2Dialog";
   static constexpr const char* _goToPetStorageButtonClicked = "go_to_pet_storage_button_clicked";
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   void GoToCoinsShop();
   void GoToPetStorage();

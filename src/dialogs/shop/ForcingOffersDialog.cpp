@@ -46,8 +46,8 @@ bool ForcingOffersDialog::isActive() const {
   return DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->offersController && DialogsCollaborators::Of(_links)->offersController->GetForcingOfferActive();
 }
 
-engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+engine::Routine ForcingOffersDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   auto* view = _view();
   if (view) {
     view->Initialize();

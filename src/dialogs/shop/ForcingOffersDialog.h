@@ -34,7 +34,7 @@ class ForcingOffersDialog : public UI::ADialogWith<std::string, ForcingOffersDia
  public:
   VORL_UI_MODEL(ForcingOffersDialog)
   bool isActive() const;
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::function<void()> onSuccess,
                                std::function<void(const std::string&)> onFailed);
   void onCompletedRemoveOffer();

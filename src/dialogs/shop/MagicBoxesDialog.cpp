@@ -74,13 +74,13 @@ std::string MagicBoxesDialog::GetExperimentTag() {
   return tag == it->second.experimentData.end() ? std::string() : tag->second;
 }
 
-engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine MagicBoxesDialog::OnShowWith(UI::ProgressStatePtr state, const MagicBoxData* given) {
   const std::string tag = GetExperimentTag();
   engine::Preferences::SetInt(PlayerPrefsKeys::magicBoxShownFirstTime, 1);
   engine::Preferences::Save();
   MagicBoxesController* boxes = controller();
   _statisticPlace.clear();
-  if (const auto* data = std::any_cast<MagicBoxData>(&parameter)) {
+  if (const auto* data = given) {
     _boxData = *data;
     _statisticPlace = data->place;
   } else {
@@ -117,7 +117,7 @@ engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any pa
     });
     if (view) view->SubscribeButtonStates(boxes);
   }
-  co_await UI::ADialog<MagicBoxesDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void MagicBoxesDialog::OnMagicBoxDisabled() {

@@ -40,13 +40,13 @@ namespace Vorl::FeatureDialogs {
 
 class MagicBoxesDialogView;
 
-class MagicBoxesDialog : public UI::ADialogWithStatistics<MagicBoxesDialogView> {
+class MagicBoxesDialog : public UI::ADialogWith<MagicBoxData, MagicBoxesDialogView> {
  public:
   VORL_UI_MODEL(MagicBoxesDialog)
 
   // A MagicBoxData, or anything else for all the controller's boxes. Sends "opened_magic_pack_dialog"
   // (or "opened_leaguepass_dialog") in place of "popup_show".
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const MagicBoxData* given) override;
   void OnHide() override;
   // The boxes (or the pass) went away: the dialog goes with them.
   void OnMagicBoxDisabled();

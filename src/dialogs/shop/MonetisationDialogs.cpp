@@ -72,18 +72,18 @@ bool CoinsBonusSalePromoDialog::canShowByDelay() {
 
 void MagicalVorlDialog::StoreShownDate() { StoreShownNow(kMagicalVorlShownDate); }
 
-engine::Routine SaleDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine SaleDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   Statistic::Send("coins_sale_promo_shown");
   StoreShownNow(kCoinsSalePromoShownDate);
   if (SaleDialogView* view = _view()) view->PrepareFlyAway();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void CoinsBonusSalePromoDialog::StoreShownDate() { StoreShownNow(kCoinsBonusSalePromoShownDate); }
 
-engine::Routine CantPurchaseDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
-  const auto* info = std::any_cast<Payments::FailedPurchaseInfo>(&parameter);
+engine::Routine CantPurchaseDialog::OnShowWith(UI::ProgressStatePtr state, const Payments::FailedPurchaseInfo* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
+  const auto* info = given;
   if (CantPurchaseDialogView* view = _view()) view->Initialize(info ? info->packName : "", info ? info->transactionId : "");
 }
 

@@ -18,6 +18,7 @@
 #include "dialogs/shop/PreviewMutualVorlAnimatedDialog.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
 #include "dialogs/shop/SaleDialog.h"
+#include "shop/payments/store/StoreReceiptRecords.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipRewardDialogs.h"
@@ -34,10 +35,10 @@ using NotEnoughMoneyReason = UI::NotEnoughMoneyReason;
 class CantPurchaseDialogView;
 // Told once a run when a pending purchase keeps failing the server's verification (its parameter:
 // a FailedPurchaseInfo): the pack's name, and the way to support with the store's order id.
-class CantPurchaseDialog : public UI::ADialogWithStatistics<CantPurchaseDialogView> {
+class CantPurchaseDialog : public UI::ADialogWith<Payments::FailedPurchaseInfo, CantPurchaseDialogView> {
  public:
   VORL_UI_MODEL(CantPurchaseDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const Payments::FailedPurchaseInfo* given) override;
 };
 
 class CantPurchaseDialogView : public UI::AnimatedAppearDialogView<CantPurchaseDialog> {

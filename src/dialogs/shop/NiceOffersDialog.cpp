@@ -66,8 +66,8 @@ Config::NiceOfferType NiceOffersDialog::currentType() const {
   return nice ? nice->currentNiceOfferType : Config::NiceOfferType::goldRush;
 }
 
-engine::Routine NiceOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+engine::Routine NiceOffersDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (auto* view = _view()) view->PrepareFlyAway();
   Unsubscribe();
   if (NiceOffersController* nice = NiceOffers(DialogsCollaborators::Of(_links))) {

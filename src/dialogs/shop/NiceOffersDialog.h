@@ -37,7 +37,7 @@ class NiceOffersDialog
     : public UI::ADialogWith<std::string, NiceOffersDialogView, UI::AMultiDialogWithStatistics<NiceOffersDialogView>> {
  public:
   VORL_UI_MODEL(NiceOffersDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   // Mirrors the bought products other than coins, which come with the server's answer.
   static void PurchasePackSuccess(const DialogsCollaborators* game, const std::vector<Config::NiceProduct>& products);

@@ -179,7 +179,7 @@ void NotEnoughMoneyDialogContent::Initialize(const UI::ADialogContentParams* par
       }));
   }
   if (_spinner) _spinner->SetActive(true);
-  StartCoroutine(InitializeView());
+  StartRoutine(InitializeView());
 }
 
 engine::Routine NotEnoughMoneyDialogContent::InitializeView() {
@@ -308,7 +308,7 @@ void NotEnoughMoneyDialogContent::OnPurchased() {
     Payments::HoldCoinsForPurchase(false);
     auto* content = self.get();
     if (!content) return;
-    content->StartCoroutine([](engine::Weak<NotEnoughMoneyDialogContent> self) -> engine::Routine {
+    content->StartRoutine([](engine::Weak<NotEnoughMoneyDialogContent> self) -> engine::Routine {
       co_await engine::WaitSeconds(1.5f);
       if (auto* content = self.get()) content->Hide();
     }(self));

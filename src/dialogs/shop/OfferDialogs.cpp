@@ -34,10 +34,10 @@ int64_t SalePercentDialog::finishTime() const {
                                                                     : 0;
 }
 
-engine::Routine SalePercentDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine SalePercentDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   // Filled before it shows: the sale's percent and its end.
   if (SalePercentDialogView* view = _view()) view->Initialize();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void SalePercentDialog::GoToSpeakersRoom() {

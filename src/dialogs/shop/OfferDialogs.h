@@ -19,12 +19,12 @@ namespace Vorl::FeatureDialogs {
 
 class SalePercentDialogView;
 
-class SalePercentDialog : public UI::ADialogWithStatistics<SalePercentDialogView> {
+class SalePercentDialog : public UI::ADialogWith<UI::NoParameter, SalePercentDialogView> {
  public:
   VORL_UI_MODEL(SalePercentDialog)
   static constexpr const char* kFromPlace = "fromPercentSaleDialog";
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   const DialogsCollaborators* app() const;
   // The sale's percent, 0 when it does not run; its end, unix seconds of the device clock.
   uint32_t percent() const;

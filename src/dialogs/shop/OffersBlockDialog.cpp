@@ -97,7 +97,7 @@ namespace {
 Offers::OffersController* Registry(const DialogsCollaborators* game) { return game ? game->offersController : nullptr; }
 }  // namespace
 
-engine::Routine OffersBlockDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine OffersBlockDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
   Unsubscribe();
   if (Offers::OffersController* offers = Registry(DialogsCollaborators::Of(_links))) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
@@ -105,7 +105,7 @@ engine::Routine OffersBlockDialog::OnShow(UI::ProgressStatePtr state, std::any p
       if (auto alive = std::dynamic_pointer_cast<OffersBlockDialog>(self.lock())) alive->UpdateOffer();
     });
   }
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void OffersBlockDialog::OnHide() {

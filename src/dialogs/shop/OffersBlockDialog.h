@@ -94,7 +94,7 @@ class OffersBlockDialog : public UI::ADialogWith<std::string, OffersBlockDialogV
  public:
   VORL_UI_MODEL(OffersBlockDialog)
   static constexpr const char* fromPlc = "fromOffersBlock";
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   void UpdateOffer();
   void OnOfferWasClicked(Offers::OffersSales offer);

@@ -39,9 +39,9 @@ AdsRemarketingController* RemarketingBoxDialog::controller() const {
   return game && !game->lifetime.expired() ? game->adsRemarketingController : nullptr;
 }
 
-engine::Routine RemarketingBoxDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine RemarketingBoxDialog::OnShowWith(UI::ProgressStatePtr state, const MagicBoxData* given) {
   _boxData.reset();
-  if (const auto* box = std::any_cast<MagicBoxData>(&parameter)) {
+  if (const auto* box = given) {
     _boxData = *box;
     _statisticPlace = box->place;
   }
@@ -62,7 +62,7 @@ engine::Routine RemarketingBoxDialog::OnShow(UI::ProgressStatePtr state, std::an
         if (auto* shown = dialog->_view()) shown->Hide();
     });
   // The base's own show statistic is not sent for this dialog.
-  co_await UI::ADialog<RemarketingBoxDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void RemarketingBoxDialog::Unsubscribe() {

@@ -33,12 +33,12 @@ namespace Vorl::FeatureDialogs {
 
 class RemarketingBoxDialogView;
 
-class RemarketingBoxDialog : public UI::ADialogWithStatistics<RemarketingBoxDialogView> {
+class RemarketingBoxDialog : public UI::ADialogWith<MagicBoxData, RemarketingBoxDialogView> {
  public:
   VORL_UI_MODEL(RemarketingBoxDialog)
 
   // Takes the box from the remarketing controller and fills the page; sends no "popup_show".
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const MagicBoxData* given) override;
   void OnHide() override;
   // One purchase of the box through the view's request helper on its buy button.
   void OnBuyButtonPressed(const std::string& sku);

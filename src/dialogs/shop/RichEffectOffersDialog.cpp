@@ -30,8 +30,8 @@ RichEffectOffersController* RichEffectOffersDialog::controller() const {
   return game && !game->lifetime.expired() ? game->richEffectOffersController : nullptr;
 }
 
-engine::Routine RichEffectOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _customStatRef = *place;
+engine::Routine RichEffectOffersDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
+  if (const auto* place = given) _customStatRef = *place;
   _customStatPlc = kStatisticPlace;
   RichEffectOffersDialogView* view = _view();
   const bool filled = view && view->Initialize();
@@ -41,7 +41,7 @@ engine::Routine RichEffectOffersDialog::OnShow(UI::ProgressStatePtr state, std::
                                                    std::dynamic_pointer_cast<RichEffectOffersDialog>(shared_from_this()))] {
       if (auto dialog = self.lock()) dialog->OnCompleted();
     });
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   // Opened with no offer left (it ended while the dialog waited in the queue): nothing to sell.
   if (!filled)
     if (RichEffectOffersDialogView* shown = _view()) shown->Hide();

@@ -31,14 +31,14 @@ namespace Vorl::FeatureDialogs {
 
 class RichEffectOffersDialogView;
 
-class RichEffectOffersDialog : public UI::ADialogWithStatistics<RichEffectOffersDialogView> {
+class RichEffectOffersDialog : public UI::ADialogWith<std::string, RichEffectOffersDialogView> {
  public:
   VORL_UI_MODEL(RichEffectOffersDialog)
   static constexpr const char* fromParam = "fromRichEffectOffersDialog";
   static constexpr const char* kStatisticPlace = "offer_entrance_animation_white_bmw";
 
   // The place text the controller opens it with is the statistics' reference.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   void OnHideClick() override;
   // The pack's purchase through the controller; `onSuccess` runs on the verified answer only.

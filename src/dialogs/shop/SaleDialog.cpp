@@ -151,7 +151,7 @@ void SaleDialogContent::Hide() {
 
 // ---- The double league points sale
 
-engine::Routine SalesX2Dialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine SalesX2Dialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
   const DialogsCollaborators* game = app();
   const SalesController* sales = game && !game->lifetime.expired() ? game->salesController : nullptr;
   if (auto* view = _view())
@@ -165,8 +165,8 @@ engine::Routine SalesX2Dialog::OnShow(UI::ProgressStatePtr state, std::any param
         if (auto alive = std::dynamic_pointer_cast<SalesX2Dialog>(self.lock())) alive->OnTimerEnd();
       });
     }
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _customStatPlc = *place;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  if (const auto* place = given) _customStatPlc = *place;
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void SalesX2Dialog::OnHide() {

@@ -31,14 +31,14 @@ struct SaleDialogContentParams : UI::ADialogContentParams {
 
 class SaleDialogView;
 
-class SaleDialog : public UI::ADialogWithStatistics<SaleDialogView> {
+class SaleDialog : public UI::ADialogWith<UI::NoParameter, SaleDialogView> {
  public:
   VORL_UI_MODEL(SaleDialog)
   static constexpr int _delayInHours = 2;
   // The promo may repeat: more than 2 hours since its last show, or never shown.
   static bool canShowByDelay();
   // Stores the date of this show, which the delay is counted from.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The sale promo leaves the queue before the lighter promos.
   int32_t queueWeight() const override { return 10; }
   // The bank (or the store-not-ready notice) from the promo.
@@ -94,10 +94,10 @@ class SalesX2DialogView;
 
 // Opened with the place of origin as a text (the league status widget's "fromLeagueStatusWidget",
 // start-up's "startup"), which names its statistics; without one the place stays empty.
-class SalesX2Dialog : public UI::ADialogWithStatistics<SalesX2DialogView> {
+class SalesX2Dialog : public UI::ADialogWith<std::string, SalesX2DialogView> {
  public:
   VORL_UI_MODEL(SalesX2Dialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   // The bank, with no place of its own; the sale's dialog goes.
   void GoToCoinsShop();

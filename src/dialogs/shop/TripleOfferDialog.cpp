@@ -220,8 +220,8 @@ void TripleOfferItemView::InitializeButton() {
     return;
   }
   if (!_spinner) return;
-  StopCoroutine(_priceRoutine);
-  _priceRoutine = StartCoroutine(ShowPriceWhenStoreReady());
+  StopRoutine(_priceRoutine);
+  _priceRoutine = StartRoutine(ShowPriceWhenStoreReady());
 }
 
 engine::Routine TripleOfferItemView::ShowPriceWhenStoreReady() {
@@ -277,7 +277,7 @@ void TripleOfferItemView::OnProductPressed(const ProductBasicWithHint& product, 
 }
 
 void TripleOfferItemView::PlayReceivedAnimation(std::function<void()> onComplete) {
-  StartCoroutine(ReceivedAnimation(std::move(onComplete)));
+  StartRoutine(ReceivedAnimation(std::move(onComplete)));
 }
 
 engine::Routine TripleOfferItemView::ReceivedAnimation(std::function<void()> onComplete) {
@@ -316,8 +316,8 @@ TripleOfferController* TripleOfferDialog::tripleOfferController() const {
   return game && !game->lifetime.expired() ? game->tripleOfferController : nullptr;
 }
 
-engine::Routine TripleOfferDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
+engine::Routine TripleOfferDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
+  if (const auto* place = given) _fromParam = *place;
   _customStatRef = _fromParam;
   auto record = TripleOfferRecordNow();
   if (auto* view = _view()) {
@@ -325,7 +325,7 @@ engine::Routine TripleOfferDialog::OnShow(UI::ProgressStatePtr state, std::any p
     view->PrepareFlyAway();
   }
   SubscribeEvents();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   // Nothing to offer: the dialog does not stay up empty.
   if (!record || record->offers.empty()) {
     Logg::LogWarning("[TripleOfferDialog] The options hold no triple offer: the dialog closes");

@@ -139,10 +139,10 @@ class TripleOfferItemView : public Vorl::Utils::ValidateComponent {
 class TripleOfferDialogView;
 
 // Opened with the place it was asked from as a text.
-class TripleOfferDialog : public UI::ADialogWithStatistics<TripleOfferDialogView> {
+class TripleOfferDialog : public UI::ADialogWith<std::string, TripleOfferDialogView> {
  public:
   VORL_UI_MODEL(TripleOfferDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   void OnHideClick() override;
 

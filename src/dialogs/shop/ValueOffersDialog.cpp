@@ -77,7 +77,7 @@ constexpr std::initializer_list<const char*> kDesignKeys = {
 
 }  // namespace
 
-engine::Routine ValueOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine ValueOffersDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
   Clear();
   const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
   if (ValueOffersController* offers = ValueOffers(game)) {
@@ -92,7 +92,7 @@ engine::Routine ValueOffersDialog::OnShow(UI::ProgressStatePtr state, std::any p
   if (game && game->backendConnection)
     game->backendConnection->SendServerRequestAsync<Network::ValueOffersShownRequest, Records::RawJson>(
         Network::ValueOffersShownRequest{}, {}, {});
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void ValueOffersDialog::OnHide() {

@@ -59,7 +59,7 @@ class ValueOffersDialog
   VORL_UI_MODEL(ValueOffersDialog)
   // Only its own cross or refusal closes it, never the back key.
   bool canClose() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   void OnHideClick() override;
   int GetLeftTimer() const;

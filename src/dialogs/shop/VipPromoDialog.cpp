@@ -59,12 +59,12 @@ std::string VipPromoDialog::ContentKey() {
   return Config::ModulesConfig::instance().GetModuleEnabled<Config::VipSubscriptionConfig>() ? "vipSubscription" : "superVip";
 }
 
-engine::Routine VipPromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter); place && !place->empty()) _customStatRef = *place + trialStatValue();
+engine::Routine VipPromoDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
+  if (const auto* place = given; place && !place->empty()) _customStatRef = *place + trialStatValue();
   Network::ShownPopupSaveRequest request;
   request.popup = "vip";
   UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 bool VipPromoDialog::storeReady() const { return StoreOffers::StoreReady(app()); }
@@ -163,7 +163,7 @@ void VipPromoDialogContent::Initialize(const UI::ADialogContentParams* parameter
   Bind();
   for (Payments::VipPack* tile : _packs) tile->SetVisible(false);
   if (_spinner) _spinner->SetActive(true);
-  StartCoroutine(LoadPacks());
+  StartRoutine(LoadPacks());
   if (_platformText)
     _platformText->SetText(VipPromoText(
         "ostrel_vip_trial_platform",

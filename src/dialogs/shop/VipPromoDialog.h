@@ -35,12 +35,12 @@ namespace Vorl::FeatureDialogs {
 class VipPromoDialogView;
 class VipPromoDialogContent;
 
-class VipPromoDialog : public UI::AMultiDialogWithStatistics<VipPromoDialogView> {
+class VipPromoDialog : public UI::ADialogWith<std::string, VipPromoDialogView, UI::AMultiDialogWithStatistics<VipPromoDialogView>> {
  public:
   VORL_UI_MODEL(VipPromoDialog)
   static constexpr float kStoreWaitSeconds = 15.0f;
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   // "_isTrialAvailable" or "_isTrialNotAvailable" by the subscription module; empty without it.
   static std::string trialStatValue();
   static std::string ContentKey();

@@ -195,8 +195,8 @@ engine::Routine VipVorlDialog::ShowVipVorlDialogWithDelay() {
   UI::UIManager::instance()->ShowDialog<VipVorlDialog>();
 }
 
-engine::Routine VipVorlDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+engine::Routine VipVorlDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   engine::Preferences::SetInt(PlayerPrefsKeys::vipVorlDontShow, 1);
   engine::Preferences::Save();
   SendShownPopupOfVip("vorles");
@@ -243,10 +243,10 @@ int VipSystemLevelIncreasedDialog::currentLevelNumber() const {
   return game && game->vipSystemController && game->vipSystemController->isEnabled() ? game->vipSystemController->currentLevelNumber() : 0;
 }
 
-engine::Routine VipSystemLevelIncreasedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine VipSystemLevelIncreasedDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->ConfigureLevelTitle();
   _customStatRef = std::to_string(currentLevelNumber());
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void VipSystemLevelIncreasedDialog::GoToVipSystemScreen() {
@@ -282,14 +282,14 @@ void VipSystemLevelIncreasedDialogView::GoToVipSystemScreen() {
 
 // ---- The VIP system's sale
 
-engine::Routine VipSystemSaleDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine VipSystemSaleDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   const DialogsCollaborators* game = app();
   const int64_t left = game && game->vipSystemController && game->vipSystemController->isEnabled()
                            ? game->vipSystemController->GetSaleLeftTimer()
                            : 0;
   if (auto* view = _view()) view->Initialize(left);
   SendShownPopupOfVip("VipSystemSaleDialog");
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void VipSystemSaleDialog::GoToBuy() {

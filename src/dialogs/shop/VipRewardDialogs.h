@@ -121,7 +121,7 @@ struct VipVorlDialogContentParams : UI::ADialogContentParams {};
 
 // Promotes super VIP to a player who has received a few vorls: once, 5 s after the check, while
 // the server lists it among the popups to show.
-class VipVorlDialog : public UI::AMultiDialogWithStatistics<VipVorlDialogView> {
+class VipVorlDialog : public UI::ADialogWith<UI::NoParameter, VipVorlDialogView, UI::AMultiDialogWithStatistics<VipVorlDialogView>> {
  public:
   VORL_UI_MODEL(VipVorlDialog)
   static constexpr uint64_t _minVorlesForShow = 3;
@@ -132,7 +132,7 @@ class VipVorlDialog : public UI::AMultiDialogWithStatistics<VipVorlDialogView> {
   // Whether `CheckDlg` would start the show for this player now.
   static bool ShouldShow(const PlayerStats* player);
   static engine::Routine ShowVipVorlDialogWithDelay();
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The VIP screen, then the dialog hides; either button acts once.
   void GetVip();
 
@@ -169,11 +169,11 @@ class VipVorlDialogContent : public UI::ADialogContent {
 class VipSystemLevelIncreasedDialogView;
 
 // Cannot be dismissed: its only button leads to the VIP system's screen.
-class VipSystemLevelIncreasedDialog : public UI::ADialogWithStatistics<VipSystemLevelIncreasedDialogView> {
+class VipSystemLevelIncreasedDialog : public UI::ADialogWith<UI::NoParameter, VipSystemLevelIncreasedDialogView> {
  public:
   VORL_UI_MODEL(VipSystemLevelIncreasedDialog)
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   bool canClose() const override { return false; }
   // The level the VIP system reached; 0 while it is off.
   int currentLevelNumber() const;
@@ -201,11 +201,11 @@ class VipSystemLevelIncreasedDialogView : public UI::AnimatedAppearDialogView<Vi
 class VipSystemSaleDialogView;
 
 // The VIP system's sale, counting down to its end, when it closes itself.
-class VipSystemSaleDialog : public UI::ADialogWithStatistics<VipSystemSaleDialogView> {
+class VipSystemSaleDialog : public UI::ADialogWith<UI::NoParameter, VipSystemSaleDialogView> {
  public:
   VORL_UI_MODEL(VipSystemSaleDialog)
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // An active value offer first; else the bank, from the sale.
   void GoToBuy();
   void GoToCoinsShop(const std::string& fromPlace);

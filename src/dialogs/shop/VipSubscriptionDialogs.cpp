@@ -48,8 +48,8 @@ std::string VipSubscriptionBenefitName(int32_t type) {
 
 void VipSubscriptionFeatureWallDialog::OnParameter(const int32_t& benefitType) { _customStatPlc = VipSubscriptionBenefitName(benefitType); }
 
-engine::Routine VipSubscriptionFeatureWallDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+engine::Routine VipSubscriptionFeatureWallDialog::OnShowWith(UI::ProgressStatePtr state, const int32_t* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   // A wall that has no benefits to tell of has nothing to show.
   auto record = VipTrialDialogContent::vipSubscriptionConfig();
   if (!record || record->subscriptionBenefits.empty()) {
@@ -129,8 +129,8 @@ void VipSubscriptionFeatureWithSlideDialog::OnParameter(const int32_t& benefitTy
   _customStatPlc = VipSubscriptionBenefitName(benefitType);
 }
 
-engine::Routine VipSubscriptionFeatureWithSlideDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+engine::Routine VipSubscriptionFeatureWithSlideDialog::OnShowWith(UI::ProgressStatePtr state, const int32_t* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (auto* view = _view()) view->StartLoadingPack();
 }
 
@@ -258,7 +258,7 @@ void VipSubscriptionFeatureWithSlideDialogView::StartLoadingPack() {
   VipSubscriptionFeatureWithSlideDialog* model = _model();
   if (!model) return;
   auto self = weak<VipSubscriptionFeatureWithSlideDialogView>();
-  StartCoroutine([](VipSubscriptionFeatureWithSlideDialog* model, engine::Weak<VipSubscriptionFeatureWithSlideDialogView> self) -> engine::Routine {
+  StartRoutine([](VipSubscriptionFeatureWithSlideDialog* model, engine::Weak<VipSubscriptionFeatureWithSlideDialogView> self) -> engine::Routine {
     std::function<void(const Payments::VipPackData&)> onLoaded = [self](const Payments::VipPackData& pack) {
       if (auto* view = self.get()) view->InitializeTrialPack(pack);
     };

@@ -39,7 +39,7 @@ class VipSubscriptionFeatureWallDialog : public UI::ADialogWith<int32_t, VipSubs
   VORL_UI_MODEL(VipSubscriptionFeatureWallDialog)
   using ShowParameters = int32_t;
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const int32_t* given) override;
   // The VIP screen, from the wall and the locked feature, then the wall hides.
   void GoToVipScreen();
 
@@ -91,7 +91,7 @@ class VipSubscriptionFeatureWithSlideDialog : public UI::ADialogWith<int32_t, Vi
 
   bool canClose() const override { return false; }
   // After the show the view waits for the trial pack.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const int32_t* given) override;
   // The store wait of the trial: `onLoaded` gets the trial pack; none or no store: the dialog hides.
   engine::Routine LoadPack(std::function<void(const Payments::VipPackData&)> onLoaded);
   // One purchase through the view's request helper on its buy button; the verified answer runs

@@ -55,13 +55,13 @@ std::string VipTrialReplaced(std::string text, const std::string& key, const std
 
 // ---- Model
 
-engine::Routine VipTrialDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine VipTrialDialog::OnShowWith(UI::ProgressStatePtr state, const VipTrialDialogContentParams* given) {
   _contentKey = "superVip";
-  if (const auto* params = std::any_cast<VipTrialDialogContentParams>(&parameter)) {
+  if (const auto* params = given) {
     if (!params->contentKey.empty()) _contentKey = params->contentKey;
     if (!params->fromPlace.empty()) _customStatRef = params->fromPlace;
   }
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Network::ShownPopupSaveRequest request;
   request.popup = "vip";
   UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
@@ -156,7 +156,7 @@ void VipTrialDialogContent::Initialize(const UI::ADialogContentParams* parameter
   _packData.reset();
   if (_buyButton) _buyButton->SetInteractable(false);
   if (_spinner) _spinner->SetActive(true);
-  StartCoroutine(LoadPack());
+  StartRoutine(LoadPack());
   if (_platformText) _platformText->SetText(GetTrialPlatformText());
   StoreOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
   if (_loopBenefitsPanel) {

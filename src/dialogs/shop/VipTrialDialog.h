@@ -51,13 +51,13 @@ struct VipTrialDialogContentParams : UI::ADialogContentParams {
 class VipTrialDialogView;
 class VipTrialDialogContent;
 
-class VipTrialDialog : public UI::AMultiDialogWithStatistics<VipTrialDialogView> {
+class VipTrialDialog : public UI::ADialogWith<VipTrialDialogContentParams, VipTrialDialogView, UI::AMultiDialogWithStatistics<VipTrialDialogView>> {
  public:
   VORL_UI_MODEL(VipTrialDialog)
   // Seconds the content waits for the store before it closes the dialog.
   static constexpr float kStoreWaitSeconds = 15.0f;
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const VipTrialDialogContentParams* given) override;
   // The two designs that ask for the player's answer cannot be closed by the back key.
   bool canClose() const override;
   const std::string& GetContentKey() const { return _contentKey; }

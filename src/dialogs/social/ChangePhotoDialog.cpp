@@ -60,10 +60,10 @@ bool ChangePhotoDialog::OffersSocialLinks() {
 
 // ---- Model
 
-engine::Routine ChangePhotoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<ChangePhotoDialogParameters>(&parameter)) _dialogParameters = *given;
+engine::Routine ChangePhotoDialog::OnShowWith(UI::ProgressStatePtr state, const ChangePhotoDialogParameters* given) {
+  if (given) _dialogParameters = *given;
   _ended = false;
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void ChangePhotoDialog::OnHideClick() {

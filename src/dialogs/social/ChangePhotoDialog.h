@@ -45,12 +45,12 @@ class ChangePhotoDialogContentParams : public UI::ADialogContentParams {
 };
 
 class ChangePhotoDialogView;
-class ChangePhotoDialog : public UI::AMultiDialogWithStatistics<ChangePhotoDialogView> {
+class ChangePhotoDialog : public UI::ADialogWith<ChangePhotoDialogParameters, ChangePhotoDialogView, UI::AMultiDialogWithStatistics<ChangePhotoDialogView>> {
  public:
   VORL_UI_MODEL(ChangePhotoDialog)
   using ShowParameters = ChangePhotoDialogParameters;
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ChangePhotoDialogParameters* given) override;
   void OnHideClick() override;
   // The voice game's edition keeps the dialog until a photo or an avatar is chosen.
   bool canClose() const override;

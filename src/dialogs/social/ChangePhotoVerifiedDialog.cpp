@@ -38,15 +38,15 @@ void ChangePhotoVerifiedDialog::Listen(bool on) {
   else Network::BackendConnection::RemoveListener<Network::Events::ModerationPhoto>({this, &ChangePhotoVerifiedDialog::OnModerationPhoto});
 }
 
-engine::Routine ChangePhotoVerifiedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
+engine::Routine ChangePhotoVerifiedDialog::OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) {
+  if (given) {
     _onButtonPressed = given->onButtonPressed;
     _buttonsModels = given->buttons;
     _onDone = given->onDone;
   }
   _ended = false;
   _waiting = false;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   auto record = GameConfig::ModuleConfig<Config::DatingAppModuleConfig>();
   if (auto* view = _view()) {
     view->_canSkipUploadPhoto = record ? record->canSkipUploadPhoto : false;
@@ -116,7 +116,7 @@ void ChangePhotoVerifiedDialog::OnPhotoSent(const std::string& error, const std:
   // Accepted for moderation: the spinner stays until the verdict, for a bounded time.
   _uploadedUrl = url;
   _waiting = true;
-  if (auto* view = _view()) view->StartCoroutine(WaitForVerdict(_upload));
+  if (auto* view = _view()) view->StartRoutine(WaitForVerdict(_upload));
 }
 
 engine::Routine ChangePhotoVerifiedDialog::WaitForVerdict(uint64_t upload) {

@@ -23,16 +23,19 @@ struct ModerationPhoto;
 namespace Vorl::FeatureDialogs {
 
 class ChangePhotoVerifiedDialogView;
-class ChangePhotoVerifiedDialog : public UI::ADialogWithStatistics<ChangePhotoVerifiedDialogView> {
+struct ChangePhotoVerifiedDialogParameters {
+  // The page's buttons: id 0 after a verified photo, 1 when verification is skipped, 2 for back.
+  std::vector<::Vorl::DatingApp::ButtonModel> buttons;
+  std::function<void(const ::Vorl::DatingApp::ButtonModel&)> onButtonPressed;
+  // "verified", "unverified", "skipped" or "returned", with the successful and unsuccessful counts.
+  std::function<void(const std::string& actionResult, int successful, int unsuccessful)> onDone;
+};
+
+class ChangePhotoVerifiedDialog : public UI::ADialogWith<ChangePhotoVerifiedDialogParameters, ChangePhotoVerifiedDialogView> {
  public:
   VORL_UI_MODEL(ChangePhotoVerifiedDialog)
-  struct ShowParameters {
-    // The page's buttons: id 0 after a verified photo, 1 when verification is skipped, 2 for back.
-    std::vector<::Vorl::DatingApp::ButtonModel> buttons;
-    std::function<void(const ::Vorl::DatingApp::ButtonModel&)> onButtonPressed;
-    // "verified", "unverified", "skipped" or "returned", with the successful and unsuccessful counts.
-    std::function<void(const std::string& actionResult, int successful, int unsuccessful)> onDone;
-  };
+  using ShowParameters = ChangePhotoVerifiedDialogParameters;
+
 
   static constexpr int BUTTON_SUCCESS = 0;
   static constexpr int BUTTON_SKIP = 1;
@@ -48,7 +51,7 @@ class ChangePhotoVerifiedDialog : public UI::ADialogWithStatistics<ChangePhotoVe
   static constexpr float kModerationWaitSeconds = 60;
 
   ~ChangePhotoVerifiedDialog() override;
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) override;
   void OnHide() override;
   void OnHideClick() override;
   bool canClose() const override { return false; }

@@ -63,15 +63,15 @@ std::string ProfileChangeContentKey() {
 
 // ---- The name
 
-engine::Routine ChangeNameDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<ChangeNameDialogParameters>(&parameter)) {
+engine::Routine ChangeNameDialog::OnShowWith(UI::ProgressStatePtr state, const ChangeNameDialogParameters* given) {
+  if (given) {
     _tutorialCb = given->tutorialCb;
     _updateUserInfo = given->updateUserInfo;
     _onClosed = given->onClosed;
   }
   _saved = false;
   _isOpened = true;
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void ChangeNameDialog::OnHideClick() {
@@ -122,7 +122,7 @@ void ChangeNameDialogContent::Initialize(const UI::ADialogContentParams*) {
   _form.Initialize(OwnFirstName());
   _nameInputField->onValueChanged.AddListener([this](const std::string& text) { _form.OnValueChanged(text); });
   _nameInputField->onEndEdit.AddListener([this](const std::string& text) { OnNameInputEndEditing(text); });
-  StartCoroutine(FocusLater());
+  StartRoutine(FocusLater());
 }
 
 engine::Routine ChangeNameDialogContent::FocusLater() {
@@ -141,8 +141,8 @@ void ChangeNameDialogContent::OnSavePressed() {
 
 // ---- The age
 
-engine::Routine ChangeAgeDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<ChangeAgeDialogParameters>(&parameter)) {
+engine::Routine ChangeAgeDialog::OnShowWith(UI::ProgressStatePtr state, const ChangeAgeDialogParameters* given) {
+  if (given) {
     _tutorialCb = given->tutorialCb;
     _sendStepStatistic = given->sendStepStatistic;
     _updateUserInfo = given->updateUserInfo;
@@ -150,7 +150,7 @@ engine::Routine ChangeAgeDialog::OnShow(UI::ProgressStatePtr state, std::any par
   }
   _saved = false;
   isOpened = true;
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   SendStepStatistic(TutorialStep::Step_5_5_Change_age_1);
 }
 
@@ -200,7 +200,7 @@ void ChangeAgeDialogContent::Initialize(const UI::ADialogContentParams*) {
   if (_helloText) _helloText->SetText(LocalizationData::instance().GetString(_localeKey, _defaultLocale));
   _inputField->onValueChanged.AddListener([this](const std::string& text) { _form.OnValueChanged(text); });
   _inputField->onEndEdit.AddListener([this](const std::string& text) { OnInputFieldChangeEnd(text); });
-  StartCoroutine(FocusLater());
+  StartRoutine(FocusLater());
 }
 
 engine::Routine ChangeAgeDialogContent::FocusLater() {

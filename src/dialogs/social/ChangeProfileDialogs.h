@@ -24,7 +24,7 @@ std::string ProfileChangeContentKey();
 // ---- The name
 
 class ChangeNameDialogView;
-class ChangeNameDialog : public UI::AMultiDialogWithStatistics<ChangeNameDialogView> {
+class ChangeNameDialog : public UI::ADialogWith<ChangeNameDialogParameters, ChangeNameDialogView, UI::AMultiDialogWithStatistics<ChangeNameDialogView>> {
  public:
   VORL_UI_MODEL(ChangeNameDialog)
   using ShowParameters = ::Vorl::ChangeNameDialogParameters;
@@ -32,7 +32,7 @@ class ChangeNameDialog : public UI::AMultiDialogWithStatistics<ChangeNameDialogV
   // True until the dialog was first shown this run.
   static bool CanShow() { return !_isOpened; }
   static void ResetForTests() { _isOpened = false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ChangeNameDialogParameters* given) override;
   void OnHideClick() override;
   bool canClose() const override { return false; }
   std::string GetContentKey() const { return ProfileChangeContentKey(); }
@@ -74,14 +74,14 @@ class ChangeNameDialogContent : public UI::ADialogContent, public UI::DeclaredPa
 // ---- The age
 
 class ChangeAgeDialogView;
-class ChangeAgeDialog : public UI::AMultiDialogWithStatistics<ChangeAgeDialogView> {
+class ChangeAgeDialog : public UI::ADialogWith<ChangeAgeDialogParameters, ChangeAgeDialogView, UI::AMultiDialogWithStatistics<ChangeAgeDialogView>> {
  public:
   VORL_UI_MODEL(ChangeAgeDialog)
   using ShowParameters = ::Vorl::ChangeAgeDialogParameters;
 
   static bool CanShow() { return !isOpened; }
   static void ResetForTests() { isOpened = false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ChangeAgeDialogParameters* given) override;
   void OnHideClick() override;
   bool canClose() const override { return false; }
   std::string GetContentKey() const { return ProfileChangeContentKey(); }

@@ -96,9 +96,9 @@ ClansService* ClanCreatingSettingsDialog::Service() const {
   return links ? links->clansService : nullptr;
 }
 
-engine::Routine ClanCreatingSettingsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine ClanCreatingSettingsDialog::OnShowWith(UI::ProgressStatePtr state, const ClanCreatingSettingsDialogParameters* given) {
   // A show without a save action creates a clan, whatever an earlier show edited.
-  _parameter = {};
+  if (!given) _parameter = {};
   Unsubscribe();
   if (ClansService* service = Service()) {
     _subscribed = service;
@@ -108,7 +108,7 @@ engine::Routine ClanCreatingSettingsDialog::OnShow(UI::ProgressStatePtr state, s
           if (!self.expired()) OnCreateClanCompleted(clanId, emblemId, clanName);
         });
   }
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (auto* view = _view()) view->Initialize(this, settingsMode() ? &_parameter : nullptr);
 }
 

@@ -50,7 +50,7 @@ class ClanCreatingSettingsDialog
   using ShowParameters = ClanCreatingSettingsDialogParameters;
   ~ClanCreatingSettingsDialog() override;
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ClanCreatingSettingsDialogParameters* given) override;
   void OnHide() override;
   bool settingsMode() const { return static_cast<bool>(_parameter.onSaveSettingButtonPressed); }
 

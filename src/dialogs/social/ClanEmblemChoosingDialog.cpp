@@ -12,12 +12,10 @@ VORL_GALLERY_SAMPLE(ClanEmblemChoosingDialog, "default", [] {
   return std::any(ClanEmblemChoosingData{{{"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5}}, {}, nullptr});
 })
 
-engine::Routine ClanEmblemChoosingDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  const auto* data = std::any_cast<ClanEmblemChoosingData>(&parameter);
-  const ClanEmblemChoosingData given = data ? *data : ClanEmblemChoosingData{};
-  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
-  if (data)
-    if (auto* view = _view()) view->Initialize(given);
+engine::Routine ClanEmblemChoosingDialog::OnShowWith(UI::ProgressStatePtr state, const ClanEmblemChoosingData* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
+  if (given)
+    if (auto* view = _view()) view->Initialize(*given);
 }
 
 void ClanEmblemChoosingDialogView::BindTemplateParts(const engine::TemplateParts& parts) {

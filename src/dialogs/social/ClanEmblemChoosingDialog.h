@@ -20,12 +20,12 @@ struct ClanEmblemChoosingData {
 };
 
 class ClanEmblemChoosingDialogView;
-class ClanEmblemChoosingDialog : public UI::ADialogWithStatistics<ClanEmblemChoosingDialogView> {
+class ClanEmblemChoosingDialog : public UI::ADialogWith<ClanEmblemChoosingData, ClanEmblemChoosingDialogView> {
  public:
   VORL_UI_MODEL(ClanEmblemChoosingDialog)
   using ShowParameters = ClanEmblemChoosingData;
   bool queued() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ClanEmblemChoosingData* given) override;
 };
 
 class ClanEmblemChoosingDialogView : public UI::AnimatedAppearDialogView<ClanEmblemChoosingDialog> {

@@ -46,15 +46,12 @@ constexpr const char* kPartnerTasksButtonKey = "dating_routes_onboarding_button_
 
 // ---- Model
 
-engine::Routine DatingRoutesOnboardingPartnerTasksDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
-    _parameters = *given;
-    _onChooseAnotherPressed = _parameters.onChooseAnotherPressed;
-    _userId = _parameters.partner ? _parameters.partner->userId : 0;
-    _customStatRef = std::to_string(_userId);
-    if (auto* view = _view()) view->Fill(_parameters);
-  }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+// Taken before the view's fill and the show's statistics, which name the partner.
+void DatingRoutesOnboardingPartnerTasksDialog::OnParameter(const ShowParameters& given) {
+  _parameters = given;
+  _onChooseAnotherPressed = _parameters.onChooseAnotherPressed;
+  _userId = _parameters.partner ? _parameters.partner->userId : 0;
+  _customStatRef = std::to_string(_userId);
 }
 
 void DatingRoutesOnboardingPartnerTasksDialog::SendButtonStatistic(const std::string& value, const std::string& reference) const {
@@ -155,13 +152,13 @@ void DatingRoutesOnboardingPartnerTasksDialogView::OnBackToPartnerPressed() {
 
 // ---- The partner has left
 
-engine::Routine DatingRoutesOnboardingJoinPartnerFailedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine DatingRoutesOnboardingJoinPartnerFailedDialog::OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) {
   _onHide = nullptr;
-  if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
+  if (given) {
     _onHide = given->onHide;
     if (auto* view = _view()) view->SetDescription(given->partnerName);
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void DatingRoutesOnboardingJoinPartnerFailedDialog::OnHide() {

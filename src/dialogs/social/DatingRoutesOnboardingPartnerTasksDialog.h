@@ -23,16 +23,19 @@ class PlayerAvatar;
 namespace Vorl::FeatureDialogs {
 
 class DatingRoutesOnboardingPartnerTasksDialogView;
-class DatingRoutesOnboardingPartnerTasksDialog : public UI::ADialogWithStatistics<DatingRoutesOnboardingPartnerTasksDialogView> {
+struct DatingRoutesOnboardingPartnerTasksDialogParameters {
+  std::shared_ptr<ShortProfile> partner;
+  std::vector<Config::DatingRoutesOnboardingPartnerTask> tasks;
+  std::function<void(uint64_t, Config::OnboardingPartnerTaskType)> onTaskPressed;
+  std::function<void()> onChooseAnotherPressed;
+};
+
+class DatingRoutesOnboardingPartnerTasksDialog : public UI::ADialogWith<DatingRoutesOnboardingPartnerTasksDialogParameters, DatingRoutesOnboardingPartnerTasksDialogView> {
  public:
   VORL_UI_MODEL(DatingRoutesOnboardingPartnerTasksDialog)
-  struct ShowParameters {
-    std::shared_ptr<ShortProfile> partner;
-    std::vector<Config::DatingRoutesOnboardingPartnerTask> tasks;
-    std::function<void(uint64_t, Config::OnboardingPartnerTaskType)> onTaskPressed;
-    std::function<void()> onChooseAnotherPressed;
-  };
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = DatingRoutesOnboardingPartnerTasksDialogParameters;
+
+  void OnParameter(const ShowParameters& given) override;
   // Each sends "dating_routes_onboarding_button_click" and closes the dialog.
   void OnTaskPressed(Config::OnboardingPartnerTaskType type);
   void OnChooseAnotherPressed();
@@ -84,15 +87,18 @@ class DatingRoutesOnboardingPartnerTasksDialogView : public UI::AnimatedAppearDi
 // The partner chosen on the routes' screen has left: the player is told, and `onHide` runs however
 // the notice closes.
 class DatingRoutesOnboardingJoinPartnerFailedDialogView;
+struct DatingRoutesOnboardingJoinPartnerFailedDialogParameters {
+  std::string partnerName;
+  std::function<void()> onHide;
+};
+
 class DatingRoutesOnboardingJoinPartnerFailedDialog
-    : public UI::ADialogWithStatistics<DatingRoutesOnboardingJoinPartnerFailedDialogView> {
+    : public UI::ADialogWith<DatingRoutesOnboardingJoinPartnerFailedDialogParameters, DatingRoutesOnboardingJoinPartnerFailedDialogView> {
  public:
   VORL_UI_MODEL(DatingRoutesOnboardingJoinPartnerFailedDialog)
-  struct ShowParameters {
-    std::string partnerName;
-    std::function<void()> onHide;
-  };
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = DatingRoutesOnboardingJoinPartnerFailedDialogParameters;
+
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) override;
   void OnHide() override;
   void OnOkPressed();
 

@@ -102,13 +102,12 @@ void DatingSimSceneReport::ReportHidden() {
 
 // ---- The name
 
-engine::Routine DatingSimChangeNameDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  const auto* given = std::any_cast<DatingSimChangeDialogsParameters>(&parameter);
+engine::Routine DatingSimChangeNameDialog::OnShowWith(UI::ProgressStatePtr state, const DatingSimChangeDialogsParameters* given) {
   _isDatingRoutes = given && given->isDatingRoutes;
   _onSceneComplete = given ? given->onSceneCompleted : nullptr;
   _isSceneCompleted = false;
   const std::string titleText = given ? given->titleText : std::string();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (auto* view = _view()) view->Initialize(titleText);
 }
 
@@ -157,7 +156,7 @@ void DatingSimChangeNameDialogView::Initialize(const std::string& titleText) {
 
 void DatingSimChangeNameDialogView::OnShow() {
   AnimatedAppearDialogView::OnShow();
-  StartCoroutine(FillLater());
+  StartRoutine(FillLater());
 }
 
 engine::Routine DatingSimChangeNameDialogView::FillLater() {
@@ -173,13 +172,12 @@ void DatingSimChangeNameDialogView::OnSavePressed() {
 
 // ---- The age
 
-engine::Routine DatingSimChangeAgeDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  const auto* given = std::any_cast<DatingSimChangeDialogsParameters>(&parameter);
+engine::Routine DatingSimChangeAgeDialog::OnShowWith(UI::ProgressStatePtr state, const DatingSimChangeDialogsParameters* given) {
   _isDatingRoutes = given && given->isDatingRoutes;
   _onSceneComplete = given ? given->onSceneCompleted : nullptr;
   _isSceneCompleted = false;
   const std::string titleText = given ? given->titleText : std::string();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (auto* view = _view()) view->Initialize(titleText);
 }
 
@@ -222,7 +220,7 @@ void DatingSimChangeAgeDialogView::Initialize(const std::string& titleText) {
 
 void DatingSimChangeAgeDialogView::OnShow() {
   AnimatedAppearDialogView::OnShow();
-  StartCoroutine(FocusLater());
+  StartRoutine(FocusLater());
 }
 
 engine::Routine DatingSimChangeAgeDialogView::FocusLater() {
@@ -240,11 +238,10 @@ void DatingSimChangeAgeDialogView::OnSavePressed() {
 
 // ---- The photo
 
-engine::Routine DatingSimChangePhotoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  const auto* given = std::any_cast<DatingSimChangeDialogsParameters>(&parameter);
+engine::Routine DatingSimChangePhotoDialog::OnShowWith(UI::ProgressStatePtr state, const DatingSimChangeDialogsParameters* given) {
   _report.Take(given ? *given : DatingSimChangeDialogsParameters{}, InternalLinkType::DatingSimChangePhotoDialog);
   _avatarPending = false;
-  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void DatingSimChangePhotoDialog::OnHide() {

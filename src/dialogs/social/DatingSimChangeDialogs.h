@@ -78,11 +78,11 @@ class DatingSimSceneReport {
 // ---- The name
 
 class DatingSimChangeNameDialogView;
-class DatingSimChangeNameDialog : public UI::ADialogWithStatistics<DatingSimChangeNameDialogView> {
+class DatingSimChangeNameDialog : public UI::ADialogWith<DatingSimChangeDialogsParameters, DatingSimChangeNameDialogView> {
  public:
   VORL_UI_MODEL(DatingSimChangeNameDialog)
   using ShowParameters = DatingSimChangeDialogsParameters;
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const DatingSimChangeDialogsParameters* given) override;
   bool canClose() const override { return false; }
   // An unchanged name completes at once; another is saved, the record reloaded and the scene
   // reported. A refusal keeps the dialog.
@@ -124,11 +124,11 @@ class DatingSimChangeNameDialogView : public UI::AnimatedAppearDialogView<Dating
 // ---- The age
 
 class DatingSimChangeAgeDialogView;
-class DatingSimChangeAgeDialog : public UI::ADialogWithStatistics<DatingSimChangeAgeDialogView> {
+class DatingSimChangeAgeDialog : public UI::ADialogWith<DatingSimChangeDialogsParameters, DatingSimChangeAgeDialogView> {
  public:
   VORL_UI_MODEL(DatingSimChangeAgeDialog)
   using ShowParameters = DatingSimChangeDialogsParameters;
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const DatingSimChangeDialogsParameters* given) override;
   bool canClose() const override { return false; }
   // `state` fails with the server's text; after a save the scene completes even when the reload
   // of the own record fails.
@@ -182,11 +182,11 @@ class DatingSimChangePhotoDialogContentParams : public UI::ADialogContentParams 
 };
 
 class DatingSimChangePhotoDialogView;
-class DatingSimChangePhotoDialog : public UI::AMultiDialogWithStatistics<DatingSimChangePhotoDialogView> {
+class DatingSimChangePhotoDialog : public UI::ADialogWith<DatingSimChangeDialogsParameters, DatingSimChangePhotoDialogView, UI::AMultiDialogWithStatistics<DatingSimChangePhotoDialogView>> {
  public:
   VORL_UI_MODEL(DatingSimChangePhotoDialog)
   using ShowParameters = DatingSimChangeDialogsParameters;
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const DatingSimChangeDialogsParameters* given) override;
   void OnHide() override;
   bool canClose() const override { return _report.parameters().canClose; }
   std::string GetContentKey() const;

@@ -114,9 +114,8 @@ const GeneratedAvatarGrid::Selection* GeneratedAvatarGrid::FiltersOf(const std::
 
 // ---- Model
 
-engine::Routine GeneratedAvatarDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
-  const auto* given = std::any_cast<ShowParams>(&parameter);
+engine::Routine GeneratedAvatarDialog::OnShowWith(UI::ProgressStatePtr state, const ShowParams* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   if (!given) {
     Logg::LogWarning("[GeneratedAvatarDialog] Invalid parameters");
     co_return;

@@ -52,23 +52,26 @@ class GeneratedAvatarGrid {
 };
 
 class GeneratedAvatarDialogView;
-class GeneratedAvatarDialog : public UI::ADialogWithStatistics<GeneratedAvatarDialogView> {
+struct GeneratedAvatarDialogParameters {
+  // Called with false once the server accepted the chosen avatar.
+  std::function<void(bool isDefault)> doneCallback;
+  // Called when the player leaves without saving, or when the configuration is unusable.
+  std::function<void()> cancelCallback;
+  // The bottom button saves the selection instead of leaving.
+  bool isSaveSelectedOnCancel = false;
+};
+
+class GeneratedAvatarDialog : public UI::ADialogWith<GeneratedAvatarDialogParameters, GeneratedAvatarDialogView> {
  public:
   VORL_UI_MODEL(GeneratedAvatarDialog)
   static constexpr const char* kSaveFailedLog = "[GeneratedAvatarDialog] SetGeneratedPhotoRequest failed";
 
-  struct ShowParams {
-    // Called with false once the server accepted the chosen avatar.
-    std::function<void(bool isDefault)> doneCallback;
-    // Called when the player leaves without saving, or when the configuration is unusable.
-    std::function<void()> cancelCallback;
-    // The bottom button saves the selection instead of leaving.
-    bool isSaveSelectedOnCancel = false;
-  };
+  using ShowParams = GeneratedAvatarDialogParameters;
+
   using ShowParameters = ShowParams;
 
   bool queued() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ShowParams* given) override;
   void OnHide() override;
 
   // Sends the selection; only an accepted one ends the dialog, a refusal or failure stays with

@@ -11,8 +11,8 @@ VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", Mess
 VORL_DIALOG_ANSWERS(UI::MessageStickersPromoDialogKey, MessageStickersPromoDialog)
 VORL_GALLERY_SAMPLE(MessageStickersPromoDialog, "default", [] { return std::any(); })
 
-engine::Routine MessageStickersPromoDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+engine::Routine MessageStickersPromoDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Network::ShownPopupSaveRequest request;
   request.popup = kPopupType;
   UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));

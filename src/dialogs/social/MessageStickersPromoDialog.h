@@ -8,11 +8,11 @@
 namespace Vorl::FeatureDialogs {
 
 class MessageStickersPromoDialogView;
-class MessageStickersPromoDialog : public UI::ADialogWithStatistics<MessageStickersPromoDialogView> {
+class MessageStickersPromoDialog : public UI::ADialogWith<UI::NoParameter, MessageStickersPromoDialogView> {
  public:
   VORL_UI_MODEL(MessageStickersPromoDialog)
   static constexpr const char* kPopupType = "message_stickers_promo";
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
 };
 
 class MessageStickersPromoDialogView : public UI::AnimatedAppearDialogView<MessageStickersPromoDialog> {

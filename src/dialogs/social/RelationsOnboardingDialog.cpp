@@ -74,12 +74,11 @@ void OnboardingSetAlpha(engine::Text* text, float alpha) {
 
 }  // namespace
 
-engine::Routine RelationsOnboardingDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+engine::Routine RelationsOnboardingDialog::OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) {
   // Only the dialog's own parameter can ask for the welcome page.
-  ShowParameters given;
-  const bool welcome = UI::ReadShowParameter(parameter, given) && given.startWithWelcome;
+  const bool welcome = given && given->startWithWelcome;
   if (auto* view = _view()) view->Prepare(welcome);
-  co_await UI::ADialogWithStatistics<RelationsOnboardingDialogView>::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void RelationsOnboardingDialog::GoToRoom() {

@@ -38,14 +38,16 @@ struct SceneTexts {
 };
 
 class RelationsOnboardingDialogView;
-class RelationsOnboardingDialog : public UI::ADialogWithStatistics<RelationsOnboardingDialogView> {
+struct RelationsOnboardingDialogParameters {
+  bool startWithWelcome = false;
+};
+
+class RelationsOnboardingDialog : public UI::ADialogWith<RelationsOnboardingDialogParameters, RelationsOnboardingDialogView> {
  public:
   VORL_UI_MODEL(RelationsOnboardingDialog)
-  struct ShowParameters {
-    bool startWithWelcome = false;
-  };
+  using ShowParameters = RelationsOnboardingDialogParameters;
   bool canClose() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(UI::ProgressStatePtr state, const ShowParameters* given) override;
   // The onboarding's end: a bottle room without voice, opened from this dialog's place.
   void GoToRoom();
 };

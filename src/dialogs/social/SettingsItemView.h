@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "dialogs/social/SettingItemViewModel.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Image;

@@ -21,7 +21,7 @@ class WaitCondition {
 };
 
 // A resumable routine. Calling a routine function makes a routine that has not started;
-// it starts when it is started on a component (StartCoroutine) or awaited by another routine.
+// it starts when it is started on a component (StartRoutine) or awaited by another routine.
 //
 //   engine::Routine Blink() {
 //     co_await engine::NextFrame();

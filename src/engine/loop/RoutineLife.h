@@ -37,7 +37,7 @@ class RoutineSessions {
 // Runs `start`, a call that starts one routine (directly or through a helper such as a task's
 // Start), and makes that routine app-wide: it goes on when the session ends. Returns what `start`
 // returns.
-//   _loop = engine::StartAppWide([&] { return StartCoroutine(Loop()); });
+//   _loop = engine::StartAppWide([&] { return StartRoutine(Loop()); });
 template <class Start>
 decltype(auto) StartAppWide(Start&& start) {
   RoutineSessions::AppWideStart appWide;

@@ -112,7 +112,7 @@ bool Component::isEnabledInTree() const {
   return _enabled && !_destroyRequested && _sceneObject && _sceneObject->isActiveInTree();
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine) {
   if (_destroyRequested) {
     Log::Write(LogLevel::Warning, "Coroutine couldn't be started because the component is destroyed");
     return {};
@@ -120,8 +120,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   return Routines::Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { Routines::Stop(handle); }
-void Component::StopAllCoroutines() { Routines::StopAllOf(this); }
+void Component::StopRoutine(const RoutineHandle& handle) { Routines::Stop(handle); }
+void Component::StopAllRoutines() { Routines::StopAllOf(this); }
 
 void Component::Destroy(Component* component) {
   if (!component || component->_destroyRequested) return;

@@ -68,9 +68,9 @@ class Component : public SceneItem {
   bool isEnabledInTree() const;
 
   // Starts a routine owned by this component; it ends when the component is destroyed.
-  RoutineHandle StartCoroutine(Routine routine);
-  void StopCoroutine(const RoutineHandle& handle);
-  void StopAllCoroutines();
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
 
   template <class T>
   Weak<T> weak() {

@@ -25,7 +25,7 @@ QThreadPool& Pool() {
 
 }  // namespace
 
-void ThreadPool::QueueUserWorkItem(Job job) {
+void ThreadPool::Queue(Job job) {
   if (!job) return;
   ++g_pending;
   Pool().start(QRunnable::create([job = std::move(job)] {

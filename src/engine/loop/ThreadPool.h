@@ -10,7 +10,7 @@ class ThreadPool {
   using Job = std::function<void()>;
 
   // Queues a job; an empty job is ignored. An exception that escapes a job is logged.
-  static void QueueUserWorkItem(Job job);
+  static void Queue(Job job);
   // Blocks until every queued job has finished, or `timeoutMs` has passed (negative: no limit).
   // Returns whether the pool went idle. For tests and shutdown.
   static bool WaitForIdle(int timeoutMs = -1);

@@ -453,7 +453,7 @@ void RectTransform::SetLocalPosition(Vector3 target) {
 }
 
 Vector3 RectTransform::position() const {
-  auto c = GetWorldCorners();
+  auto c = worldCorners();
   const Vector2 pv = _impl->pivot;
   // Bilinear point of the (possibly turned) corners.
   const Vector3 bottom = Vector3::Lerp(c[0], c[3], pv.x);
@@ -542,7 +542,7 @@ void RectTransform::SetLocalScale(Vector3 s) {
   _impl->PushTransforms();
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+std::array<Vector3, 4> RectTransform::worldCorners() const {
   std::array<Vector3, 4> out{};
   QQuickItem* it = _impl->item;
   QQuickItem* canvas = ui::canvasItem();

@@ -77,7 +77,7 @@ class RectTransform : public Component {
   Vector3 localScale() const;
   void SetLocalScale(Vector3 s);
   // Lower-left, upper-left, upper-right, lower-right, on the canvas.
-  std::array<Vector3, 4> GetWorldCorners() const;
+  std::array<Vector3, 4> worldCorners() const;
 
   RectTransform* parentRect() const;
   // Re-parents the object. With worldPositionStays the element keeps its place and size on the

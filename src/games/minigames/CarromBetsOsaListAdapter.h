@@ -7,7 +7,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Input.h"
 #include "games/minigames/MiniGameModels.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl::Widgets {
 

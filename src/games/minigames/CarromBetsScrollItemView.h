@@ -6,7 +6,7 @@
 
 #include "engine/ui/Gradient.h"
 #include "games/minigames/MiniGameModels.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 class RemoteRawImage;
 

@@ -215,7 +215,7 @@ void CarromDebugVisualsView::PlaceStriker(float shift) {
 std::optional<engine::Vector2> CarromDebugVisualsView::BoardPosAt(engine::Vector2 screen) const {
   auto* rect = engine::RectTransform::Of(_board);
   if (!rect) return std::nullopt;
-  const auto corners = rect->GetWorldCorners();
+  const auto corners = rect->worldCorners();
   const engine::Rect picture = engine::Rect::MinMax(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
                                                     std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
   if (!picture.Contains(screen)) return std::nullopt;

@@ -34,7 +34,7 @@ void CarromHardLockOverlay::Show(const CarromHardLockSettings& settings, engine:
   auto* hand = _hand ? engine::RectTransform::Of(_hand->sceneObject()) : nullptr;
   auto* at = target ? engine::RectTransform::Of(target) : nullptr;
   if (hand && at) {
-    const auto corners = at->GetWorldCorners();
+    const auto corners = at->worldCorners();
     hand->SetPosition({(corners[0].x + corners[2].x) / 2 + 30.0f, std::min(corners[0].y, corners[2].y) - 40.0f, 0});
   }
 }

@@ -830,7 +830,7 @@ void QueuedMessagesPanel::AddMessage(CarromMessage message) {
   _queue.push_back(std::move(message));
   if (_running) return;
   _running = true;
-  _routine = StartCoroutine(ShowQueue());
+  _routine = StartRoutine(ShowQueue());
 }
 
 engine::Routine QueuedMessagesPanel::ShowQueue() {
@@ -883,7 +883,7 @@ engine::Routine QueuedMessagesPanel::ShowQueue() {
 
 void QueuedMessagesPanel::Clear() {
   EnsureParts();
-  if (_running) StopCoroutine(_routine);
+  if (_running) StopRoutine(_routine);
   _routine = {};
   _running = false;
   _queue.clear();

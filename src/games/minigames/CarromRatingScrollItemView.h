@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "net/records/MiniGameRequestsRecords.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

@@ -821,7 +821,7 @@ void CarromScreenView::OnChatButtonPressed() {
   if (!_container) return;
   engine::Rect at;
   if (auto* rect = engine::RectTransform::Of(_chatButton->sceneObject())) {
-    const auto corners = rect->GetWorldCorners();
+    const auto corners = rect->worldCorners();
     at = engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
   }
   _chatPopup->Show(at);

@@ -31,7 +31,7 @@ void ToDMiniTaskPanel::Initialize(const ToDDailyTaskService* dailyTaskService, s
 void ToDMiniTaskPanel::UpdateState() {
   Bind();
   // A redraw starts the chest's play anew rather than beside the one before.
-  if (_rewardRoutine.IsRunning()) StopCoroutine(_rewardRoutine);
+  if (_rewardRoutine.IsRunning()) StopRoutine(_rewardRoutine);
   _rewardRoutine = {};
   const bool active = _dailyTaskService && _dailyTaskService->isActive();
   sceneObject()->SetActive(active);
@@ -41,7 +41,7 @@ void ToDMiniTaskPanel::UpdateState() {
     if (_rewardPanel) _rewardPanel->SetActive(false);
     if (_chestSkeleton) _chestSkeleton->SetAnimation(0, ToDRoomButton::CHEST_STATIC, false);
   } else {
-    _rewardRoutine = StartCoroutine(MiniRewardRoutine());
+    _rewardRoutine = StartRoutine(MiniRewardRoutine());
   }
   if (_alertIcon) _alertIcon->SetActive(_dailyTaskService->isNewTasksAvailable());
 }

@@ -44,11 +44,11 @@ void ToDRoomButton::UpdateState() {
   Bind();
   // A redraw starts the reward play anew: the one before ends here, so two never fight over the
   // chest.
-  if (_rewardRoutine.IsRunning()) StopCoroutine(_rewardRoutine);
+  if (_rewardRoutine.IsRunning()) StopRoutine(_rewardRoutine);
   _rewardRoutine = {};
   if (_rewardText) engine::Tweens::Kill(_rewardText);
   const bool rewardWaits = _dailyTaskService && _dailyTaskService->dailyTasksCompleteCount() >= 1;
-  if (rewardWaits) _rewardRoutine = StartCoroutine(RewardRoutine());
+  if (rewardWaits) _rewardRoutine = StartRoutine(RewardRoutine());
   else SetIdleState();
   UpdateTexts();
 }

@@ -103,7 +103,7 @@ engine::Routine SaveTheGirlSceneController::SetSceneAsync(std::shared_ptr<Merovi
 }
 
 void SaveTheGirlSceneController::SetScene(const std::string& sceneId, std::function<void()> onSceneLoaded) {
-  StartCoroutine(SetSceneAsync(std::make_shared<Merovint::Utils::ProgressState>(), sceneId, std::move(onSceneLoaded)));
+  StartRoutine(SetSceneAsync(std::make_shared<Merovint::Utils::ProgressState>(), sceneId, std::move(onSceneLoaded)));
 }
 
 engine::Routine SaveTheGirlSceneController::LoadSceneAsset(std::shared_ptr<Merovint::Utils::ProgressState> state, std::string address) {
@@ -188,7 +188,7 @@ void SaveTheGirlSceneController::PlayAnimationStep(const std::string& id, bool f
   if (id == scene->startAnimationStepId) _savedStageId.clear();
   if (step->type == Config::AnimationStepType::stageComplete) {
     if (!step->nextIds.empty() && step->nextIds.front() != STEP_ID_WIN) _savedStageId = step->nextIds.front();
-    StartCoroutine(AddStageLater(kStageShare * animation->duration));
+    StartRoutine(AddStageLater(kStageShare * animation->duration));
   }
   bool loop = false;
   if (step->type == Config::AnimationStepType::win || step->type == Config::AnimationStepType::lose) {
@@ -243,7 +243,7 @@ bool SaveTheGirlSceneController::TakeChoice(int idx, SaveTheGirlController* stg,
   if (_hooks.setButtonsEnabled) _hooks.setButtonsEnabled(false);
   const uint64_t generation = _stepGeneration;
   const std::string stepId = _currentStepId, sceneId = _sceneId;
-  StartCoroutine([](SaveTheGirlSceneController* self, SaveTheGirlController* story, int index, std::string step, std::string next,
+  StartRoutine([](SaveTheGirlSceneController* self, SaveTheGirlController* story, int index, std::string step, std::string next,
                     std::string scene, uint64_t at,
                     std::function<void(const Network::ChooseStgPathResponse&)> refused,
                     std::function<void(bool)> ended) -> engine::Routine {

@@ -307,10 +307,10 @@ void SaveTheGirlScreenView::EnableView(Shown view) {
 void SaveTheGirlScreenView::ShowError(const std::string& text) { _mainView->ShowError(text); }
 
 void SaveTheGirlScreenView::ShowLoader(float loadTime) {
-  StopCoroutine(_loaderCoroutine);
+  StopRoutine(_loaderCoroutine);
   if (!_loaderBg) return;
   _loaderBg->SetActive(true);
-  _loaderCoroutine = StartCoroutine(HideLoaderLater(loadTime));
+  _loaderCoroutine = StartRoutine(HideLoaderLater(loadTime));
 }
 
 engine::Routine SaveTheGirlScreenView::HideLoaderLater(float loadTime) {
@@ -320,7 +320,7 @@ engine::Routine SaveTheGirlScreenView::HideLoaderLater(float loadTime) {
 }
 
 void SaveTheGirlScreenView::HideLoader() {
-  StopCoroutine(_loaderCoroutine);
+  StopRoutine(_loaderCoroutine);
   if (_loaderBg) _loaderBg->SetActive(false);
 }
 

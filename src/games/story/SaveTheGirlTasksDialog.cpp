@@ -28,9 +28,9 @@ SaveTheGirlController* SaveTheGirlTasksDialog::saveTheGirlController() const {
   return record ? record->saveTheGirlController : nullptr;
 }
 
-engine::Routine SaveTheGirlTasksDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+engine::Routine SaveTheGirlTasksDialog::OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Initialize(saveTheGirlController());
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void SaveTheGirlTasksDialog::OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task) {

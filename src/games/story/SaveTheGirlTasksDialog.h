@@ -18,10 +18,10 @@ class SaveTheGirlController;
 class TaskListPanelView;
 
 class SaveTheGirlTasksDialogView;
-class SaveTheGirlTasksDialog : public UI::ADialogWithStatistics<SaveTheGirlTasksDialogView> {
+class SaveTheGirlTasksDialog : public UI::ADialogWith<UI::NoParameter, SaveTheGirlTasksDialogView> {
  public:
   VORL_UI_MODEL(SaveTheGirlTasksDialog)
-  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(Merovint::Utils::ProgressStatePtr state, const UI::NoParameter* given) override;
   SaveTheGirlController* saveTheGirlController() const;
   // The task becomes the pursued one, then the way to it opens (after the tutorial when it runs).
   void OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task);

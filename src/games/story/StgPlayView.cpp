@@ -77,7 +77,7 @@ void StgPlayView::CreateChooseButtons(const std::vector<std::shared_ptr<Config::
     anyPaid = anyPaid || (paywalls[i] && paywalls[i]->cost);
   }
   if (anyPaid && _coinsText) _coinsText->SetText(std::to_string(_coins ? _coins() : 0));
-  StopCoroutine(_coinsPanelRoutine);
+  StopRoutine(_coinsPanelRoutine);
   _coinsPanel->SetActive(anyPaid);
 }
 
@@ -88,8 +88,8 @@ void StgPlayView::ClearButtons() {
 
 void StgPlayView::OnStgButtonPressed(int idx, const std::shared_ptr<Config::PaywallData>& paywall) {
   if (_stgButtonPressed) _stgButtonPressed(idx, paywall);
-  StopCoroutine(_coinsPanelRoutine);
-  _coinsPanelRoutine = StartCoroutine(HideCoinsPanelLater());
+  StopRoutine(_coinsPanelRoutine);
+  _coinsPanelRoutine = StartRoutine(HideCoinsPanelLater());
 }
 
 engine::Routine StgPlayView::HideCoinsPanelLater() {

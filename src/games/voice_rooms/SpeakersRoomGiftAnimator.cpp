@@ -40,13 +40,13 @@ void FieldGiftSpeakersAnimator::AddGiftsAnimation(std::vector<GiftReceiver> rece
 }
 
 void FieldGiftSpeakersAnimator::StartLoop() {
-  StopCoroutine(_loop);
-  _loop = StartCoroutine(QueueLoop());
+  StopRoutine(_loop);
+  _loop = StartRoutine(QueueLoop());
 }
 
 void FieldGiftSpeakersAnimator::OnShown() { StartLoop(); }
 
-void FieldGiftSpeakersAnimator::OnDestroying() { StopCoroutine(_loop); }
+void FieldGiftSpeakersAnimator::OnDestroying() { StopRoutine(_loop); }
 
 void FieldGiftSpeakersAnimator::Reset() {
   _groups.clear();

@@ -14,7 +14,7 @@
 
 #include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/records/VoiceRoomRecords.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;
@@ -169,7 +169,7 @@ class SpeakersViewsHolder : public Widgets::BaseItemViewsHolder {
 };
 
 // The player list's rows; each row's buttons and press go through its own data.
-class SpeakersPlayerListAdapter : public Widgets::OsaAdapterCore<SpeakersPlayerData, std::function<void()>, SpeakersViewsHolder> {
+class SpeakersPlayerListAdapter : public Widgets::ListAdapterCore<SpeakersPlayerData, std::function<void()>, SpeakersViewsHolder> {
  protected:
   void BindRow(engine::SceneObject* row, int index) override;
 };

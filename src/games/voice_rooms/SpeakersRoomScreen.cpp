@@ -365,7 +365,7 @@ void SpeakersProfilePanel::Initialize(const Config::SpeakerPlayer& player, bool 
 }
 
 void SpeakersMenuButtonsPanel::HideShopOnly() {
-  StopCoroutine(_dockShop);
+  StopRoutine(_dockShop);
   _playerIcon = nullptr;
   if (!_shopType) return;
   _shopType.reset();
@@ -402,8 +402,8 @@ void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, Cu
   ui->ShowGiftAndCollectionsShop(std::move(profile), _playerIcon, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
   // The shop stands below the menu, so that the menu's buttons stay in reach. The menu has its
   // height once its buttons are laid out, so the shop follows its place while both show.
-  StopCoroutine(_dockShop);
-  _dockShop = StartCoroutine([](engine::Weak<SpeakersMenuButtonsPanel> self) -> engine::Routine {
+  StopRoutine(_dockShop);
+  _dockShop = StartRoutine([](engine::Weak<SpeakersMenuButtonsPanel> self) -> engine::Routine {
     engine::Rect docked;
     bool once = false;
     while (true) {
@@ -1412,7 +1412,7 @@ void SpeakersRoomScreenView::OnHide() {
   if (UI::ITableRichEffects* effects = RichEffects()) effects->HideTable(_richEffects);
   if (auto* model = _viewModel(); model && model->links() && model->links()->fruitRoulette) model->links()->fruitRoulette->Clear(fruitRouletteLayer());
   SetChatLocked(false);
-  StopCoroutine(_hintTimer);
+  StopRoutine(_hintTimer);
   // The offer of a free slot belongs to this showing: the next one makes its own.
   StopJoinSlotTimer();
   if (_hint) _hint->sceneObject()->SetActive(false);
@@ -1471,7 +1471,7 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
     if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line) && !(model && model->IsBlocked(line.userId))) AddLine(line);
   }
   StopJoinSlotTimer();
-  _showJoinSlotMessageWithDelayRoutine = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
+  _showJoinSlotMessageWithDelayRoutine = StartRoutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
     co_await engine::WaitRealSeconds(kJoinSlotLineDelay);
     if (auto* v = self.get())
       v->AddLine({kSpeakersRoomLineAuthor, LocalizationData::instance().GetString("ostrel_speakers_room_join_slot_msg_btn", "Join Slot") + " >>", true});
@@ -1538,7 +1538,7 @@ bool SpeakersRoomScreenView::isFruitRouletteIsShowed() const {
 }
 
 void SpeakersRoomScreenView::StopJoinSlotTimer() {
-  StopCoroutine(_showJoinSlotMessageWithDelayRoutine);
+  StopRoutine(_showJoinSlotMessageWithDelayRoutine);
   _showJoinSlotMessageWithDelayRoutine = {};
 }
 
@@ -2051,8 +2051,8 @@ void SpeakersRoomScreenView::ShowHint(const std::string& text) {
   if (!_hint) return;
   _hint->SetText(text);
   _hint->sceneObject()->SetActive(true);
-  StopCoroutine(_hintTimer);
-  _hintTimer = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
+  StopRoutine(_hintTimer);
+  _hintTimer = StartRoutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
     co_await engine::WaitRealSeconds(kSpeakersHintSeconds);
     if (auto* v = self.get(); v && v->_hint) v->_hint->sceneObject()->SetActive(false);
   }(weak<SpeakersRoomScreenView>()));
@@ -2312,7 +2312,7 @@ void SpeakersRoomScreenView::OnLeavePressed() {
 namespace {
 [[maybe_unused]] const bool kSpeakersRoomViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::SpeakersChatLineItem>("SpeakersChatLineItem");
-  engine::ComponentRegistry::Register<Vorl::SpeakersChatOsaListAdapter>("SpeakersChatOsaListAdapter");
+  engine::ComponentRegistry::Register<Vorl::SpeakersChatListAdapter>("SpeakersChatListAdapter");
   engine::ComponentRegistry::Register<Vorl::SpeakersMenuButtonsPanel>("SpeakersMenuButtonsPanel");
   engine::ComponentRegistry::Register<Vorl::SpeakersProfilePanel>("SpeakersProfilePanel");
   engine::ComponentRegistry::Register<Vorl::SpeakersRoomFavoriteButtonView>("SpeakersRoomFavoriteButtonView");

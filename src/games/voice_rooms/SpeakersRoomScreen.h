@@ -22,7 +22,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/framework/GiftShopTypes.h"
 #include "ui/framework/RequestControls.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;
@@ -99,7 +99,7 @@ class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView
   bool _bound = false;
 };
 
-class SpeakersChatOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<SpeakersChatLine> {
+class SpeakersChatListAdapter : public Widgets::SimpleBaseOsaListAdapter<SpeakersChatLine> {
  public:
   // Replaces one line and has its row bound again.
   void SetDataInWidget(int idx, const SpeakersChatLine& data) {
@@ -491,7 +491,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   uint64_t _ownUserId = 0;
   void OnEditConfirmPressed(const CreateEditSpeakersRoomData& data);
   VORL_PART(SpeakersRoomTopPanel, _topPanel);
-  VORL_PART(SpeakersChatOsaListAdapter, _chatList);
+  VORL_PART(SpeakersChatListAdapter, _chatList);
   VORL_PART(engine::InputField, _messageInput);
   VORL_PART(engine::Button, _sendButton);
   VORL_OPTIONAL_PART(engine::Text, _hint);

@@ -284,7 +284,7 @@ void SpeakersRoomSelectionScreenView::OnShow() {
 }
 
 void SpeakersRoomSelectionScreenView::ShowPagesNextFrame() {
-  StartCoroutine([](engine::Weak<SpeakersRoomSelectionScreenView> self) -> engine::Routine {
+  StartRoutine([](engine::Weak<SpeakersRoomSelectionScreenView> self) -> engine::Routine {
     co_await engine::NextFrame();
     if (auto* v = self.get()) v->ShowPages();
   }(weak<SpeakersRoomSelectionScreenView>()));

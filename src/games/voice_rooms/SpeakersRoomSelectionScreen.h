@@ -16,7 +16,7 @@
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/RequestControls.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;
@@ -69,7 +69,7 @@ class SpeakersRoomSelectionViewsHolder : public Widgets::BaseItemViewsHolder {
 
 // A list of speakers rooms; a row's enter button hands its room id to the owner.
 class SpeakersRoomSelectionListAdapter
-    : public Widgets::OsaAdapterCore<Config::SpeakersRoomShort, std::function<void(int32_t)>, SpeakersRoomSelectionViewsHolder> {
+    : public Widgets::ListAdapterCore<Config::SpeakersRoomShort, std::function<void(int32_t)>, SpeakersRoomSelectionViewsHolder> {
  public:
   // Keeps the enter callback, with no rooms yet.
   void Initialize(std::function<void(int32_t)> onRoomEnter) { Initialization(std::move(onRoomEnter)); }

@@ -24,7 +24,7 @@
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

@@ -14,7 +14,7 @@
 #include "engine/ui/Geometry.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "net/records/VoiceRoomRecords.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

@@ -449,15 +449,15 @@ void BackendSession::TestSocketsDisconnect() {
 // ---- Ping and watchdog
 
 void BackendSession::StopLoops() {
-  Owner().StopCoroutine(_pingSocketsCoroutine);
-  Owner().StopCoroutine(_checkSocketsCoroutine);
+  Owner().StopRoutine(_pingSocketsCoroutine);
+  Owner().StopRoutine(_checkSocketsCoroutine);
   _pingSocketsCoroutine = {};
   _checkSocketsCoroutine = {};
 }
 
 void BackendSession::StartLoops() {
-  _pingSocketsCoroutine = Owner().StartCoroutine(PingSocketsCoroutine());
-  _checkSocketsCoroutine = Owner().StartCoroutine(CheckSocketsConnectionCoroutine());
+  _pingSocketsCoroutine = Owner().StartRoutine(PingSocketsCoroutine());
+  _checkSocketsCoroutine = Owner().StartRoutine(CheckSocketsConnectionCoroutine());
 }
 
 engine::Routine BackendSession::PingSocketsCoroutine() {

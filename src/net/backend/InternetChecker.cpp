@@ -29,7 +29,7 @@ float InternetChecker::ResultAgeSeconds() const {
 
 void InternetChecker::Check(Listener onDone) {
   if (onDone) _nextCheckListeners.Add(std::move(onDone));
-  if (_checkCoroutine.empty()) _checkCoroutine = engine::StartAppWide([&] { return StartCoroutine(CheckRoutine()); });
+  if (_checkCoroutine.empty()) _checkCoroutine = engine::StartAppWide([&] { return StartRoutine(CheckRoutine()); });
 }
 
 engine::Routine InternetChecker::CheckRoutine() {

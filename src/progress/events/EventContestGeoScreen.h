@@ -11,7 +11,7 @@
 
 #include "net/records/EventContestRecords.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Text;

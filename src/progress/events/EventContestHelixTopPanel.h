@@ -13,7 +13,7 @@
 #include "net/records/EventContestRecords.h"
 #include "progress/events/PrizesPanel.h"
 #include "ui/framework/DeclaredParts.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 #include "ui/widgets/lists/TopPlayerRow.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 

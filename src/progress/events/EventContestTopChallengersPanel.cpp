@@ -229,7 +229,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::EventContestTopCommonPlace>("EventContestTopCommonPlace");
   engine::ComponentRegistry::Register<Vorl::EventContestTopTextPlace>("EventContestTopTextPlace");
   engine::ComponentRegistry::Register<Vorl::EventContestTopChallengerRow>("EventContestTopChallengerRow");
-  engine::ComponentRegistry::Register<Vorl::ChallengersTopOsaListAdapter>("ChallengersTopOsaListAdapter");
+  engine::ComponentRegistry::Register<Vorl::ChallengersTopListAdapter>("ChallengersTopListAdapter");
   engine::ComponentRegistry::Register<Vorl::EventContestTopChallengersPanel>("EventContestTopChallengersPanel");
   return true;
 }();

@@ -14,7 +14,7 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/EventContestRecords.h"
 #include "ui/framework/DeclaredParts.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Image;
@@ -154,7 +154,7 @@ class EventContestTopChallengerRow : public engine::Component, public UI::Declar
   engine::Component* _shown = nullptr;
 };
 
-class ChallengersTopOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<ChallengersTopEntry> {};
+class ChallengersTopListAdapter : public Widgets::SimpleBaseOsaListAdapter<ChallengersTopEntry> {};
 
 class EventContestTopChallengersPanel : public engine::Component, public UI::DeclaredParts {
  public:
@@ -163,7 +163,7 @@ class EventContestTopChallengersPanel : public engine::Component, public UI::Dec
   bool isInitialized() const { return _isInitialized; }
   // The rows listed, in order.
   const std::vector<ChallengersTopEntry>& entries() const { return _entries; }
-  ChallengersTopOsaListAdapter* list() const { return _topList; }
+  ChallengersTopListAdapter* list() const { return _topList; }
   // The look of the row bound to a list index once the list has laid it out; null when none is.
   engine::Component* RowAt(int index) const;
   engine::SceneObject* dailyText() const { return _dailyText; }
@@ -172,7 +172,7 @@ class EventContestTopChallengersPanel : public engine::Component, public UI::Dec
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
  private:
-  VORL_OPTIONAL_PART(ChallengersTopOsaListAdapter, _topList);
+  VORL_OPTIONAL_PART(ChallengersTopListAdapter, _topList);
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyText);
   std::vector<EventContestTopRarityData> _rarityData = {{1, engine::Color(1.0f, 0.79f, 0.25f), "emoji:🥇"},
                                                          {2, engine::Color(0.75f, 0.78f, 0.84f), "emoji:🥈"},

@@ -73,8 +73,8 @@ engine::Routine AlbumScreen::OnShowing(UI::ProgressStatePtr state, std::any para
   if (auto* view = _view()) {
     view->SetNewStickers(controller ? controller->newStickers() : std::vector<int32_t>());
     UpdateScreen();
-    view->StopCoroutine(_loadingAlbumsTask);
-    _loadingAlbumsTask = view->StartCoroutine(LoadAlbums());
+    view->StopRoutine(_loadingAlbumsTask);
+    _loadingAlbumsTask = view->StartRoutine(LoadAlbums());
   }
   Unsubscribe();
   if (controller) {
@@ -94,7 +94,7 @@ engine::Routine AlbumScreen::OnShowing(UI::ProgressStatePtr state, std::any para
 }
 
 engine::Routine AlbumScreen::OnHiding(UI::ProgressStatePtr state) {
-  if (auto* view = _view()) view->StopCoroutine(_loadingAlbumsTask);
+  if (auto* view = _view()) view->StopRoutine(_loadingAlbumsTask);
   Unsubscribe();
   if (AlbumsController* controller = albumsController()) controller->ClearNewStickersList();
   co_await AScreenViewModelWithStat::OnHiding(std::move(state));
@@ -239,12 +239,12 @@ void AlbumScreenView::OnInitialized() {
 
 void AlbumScreenView::OnShow() {
   // Counted per opening: a show that plays it stores one more.
-  StopCoroutine(_scrollDownTask);
+  StopRoutine(_scrollDownTask);
   _scrollDown = false;
   const int played = engine::Preferences::GetInt(kScrolledDownTimesKey, 0);
   if (played >= _scrollDownHelpRepeats) return;
   engine::Preferences::SetInt(kScrolledDownTimesKey, played + 1);
-  _scrollDownTask = StartCoroutine(ScrollDown());
+  _scrollDownTask = StartRoutine(ScrollDown());
 }
 
 engine::Routine AlbumScreenView::ScrollDown() {
@@ -266,7 +266,7 @@ engine::Routine AlbumScreenView::ScrollDown() {
 }
 
 void AlbumScreenView::OnHide() {
-  StopCoroutine(_scrollDownTask);
+  StopRoutine(_scrollDownTask);
   _scrollDown = false;
   HidePopups();
 }
@@ -309,14 +309,14 @@ void AlbumScreenView::InitializePack() {
   if (!_bankPack) return;
   auto* model = _viewModel();
   IStorePurchase* store = model ? model->storePurchase() : nullptr;
-  StopCoroutine(_loadPackTask);
+  StopRoutine(_loadPackTask);
   if (!store || !store->isStoreReady()) {
     _bankPack->SetShown(false);
     UI::Dialogs::SetShown(_spinner, false);
     return;
   }
   UI::Dialogs::SetShown(_spinner, true);
-  _loadPackTask = StartCoroutine(LoadPack());
+  _loadPackTask = StartRoutine(LoadPack());
 }
 
 void AlbumScreenView::UpdatePack() { InitializePack(); }
@@ -355,7 +355,7 @@ void AlbumScreenView::OnPurchasePackPressed(const std::string& sku, std::shared_
   }
   // The pack's own button stays off from its press until this ends.
   auto self = weak<AlbumScreenView>();
-  StartCoroutine([](engine::Weak<AlbumScreenView> view, AlbumScreen* owner, std::string skuId, std::shared_ptr<Config::SaleBonus> bonus,
+  StartRoutine([](engine::Weak<AlbumScreenView> view, AlbumScreen* owner, std::string skuId, std::shared_ptr<Config::SaleBonus> bonus,
                     std::function<void()> succeed, std::function<void(const std::string&)> failed) -> engine::Routine {
     auto state = std::make_shared<ProgressState>();
     co_await state->SafeContinue(owner->PurchasePack(state, skuId, std::move(bonus)));
@@ -455,7 +455,7 @@ void AlbumScreenView::UpdateStickers() { InitializeStickersLines(); }
 void AlbumScreenView::StickersChanged(std::vector<int32_t> newStickers) {
   _newStickers = std::move(newStickers);
   if (_stickersUpdate.IsRunning()) return;
-  _stickersUpdate = StartCoroutine(UpdateStickersAtFrameEnd());
+  _stickersUpdate = StartRoutine(UpdateStickersAtFrameEnd());
 }
 
 engine::Routine AlbumScreenView::UpdateStickersAtFrameEnd() {

@@ -693,8 +693,8 @@ void EffectView::ShowPreviewDialog() {
 }
 
 void EffectView::StopViewRoutines() {
-  if (!_selectRoutine.empty()) StopCoroutine(_selectRoutine);
-  if (!_unselectRoutine.empty()) StopCoroutine(_unselectRoutine);
+  if (!_selectRoutine.empty()) StopRoutine(_selectRoutine);
+  if (!_unselectRoutine.empty()) StopRoutine(_unselectRoutine);
   _selectRoutine = {};
   _unselectRoutine = {};
 }
@@ -705,7 +705,7 @@ void EffectView::SetOverNeighbours(bool over) {
 
 void EffectView::FocusView() {
   StopViewRoutines();
-  _selectRoutine = StartCoroutine(SelectViewRoutine());
+  _selectRoutine = StartRoutine(SelectViewRoutine());
 }
 
 void EffectView::UnfocusView(bool onlyDisableCanvas) {
@@ -714,7 +714,7 @@ void EffectView::UnfocusView(bool onlyDisableCanvas) {
     return;
   }
   StopViewRoutines();
-  _unselectRoutine = StartCoroutine(UnselectViewRoutine());
+  _unselectRoutine = StartRoutine(UnselectViewRoutine());
 }
 
 engine::Routine EffectView::SelectViewRoutine() {
@@ -990,8 +990,8 @@ void EffectsWidget::Expand(const CategoryView::CategoryInfo& category) {
   _expandedOffsetMaxValue = GetMaxOffset(static_cast<int>(category.allItemsBag.size()));
   UI::Dialogs::SetShown(_gridPanel, true);
   if (_lastExpand == ExpandType::Collapse && !_expandInProgress) {
-    if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
-    _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Expand));
+    if (!_expandRoutine.empty()) StopRoutine(_expandRoutine);
+    _expandRoutine = StartRoutine(ExpandRoutine(ExpandType::Expand));
   }
 }
 
@@ -1003,8 +1003,8 @@ void EffectsWidget::Collapse() {
     return;
   }
   if (_lastExpand != ExpandType::Expand || _expandInProgress) return;
-  if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
-  _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+  if (!_expandRoutine.empty()) StopRoutine(_expandRoutine);
+  _expandRoutine = StartRoutine(ExpandRoutine(ExpandType::Collapse));
   if (_effectsListWidget) _effectsListWidget->UnselectAll(false);
 }
 
@@ -1058,7 +1058,7 @@ engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
   if (direction == ExpandType::Collapse) UI::Dialogs::SetShown(_gridPanel, false);
   if (direction == ExpandType::Expand && _collapsePending && !_activeCategory) {
     _collapsePending = false;
-    _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+    _expandRoutine = StartRoutine(ExpandRoutine(ExpandType::Collapse));
     if (_effectsListWidget) _effectsListWidget->UnselectAll(false);
   }
 }
@@ -1066,7 +1066,7 @@ engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
 void EffectsWidget::OnHidden() {
   // Closed at once: no animation of this panel outlives its showing.
   if (_effectsListWidget) _effectsListWidget->UnselectAll(true);
-  if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
+  if (!_expandRoutine.empty()) StopRoutine(_expandRoutine);
   _expandRoutine = {};
   _expandInProgress = false;
   _collapsePending = false;

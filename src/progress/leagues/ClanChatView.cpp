@@ -316,8 +316,8 @@ void ClanChatView::OnCancelButtonPressed() {
 
 void ClanChatView::CheckTutorial(engine::SceneObject* placeholder) {
   if (_isChatTutorial || !placeholder) return;
-  StopCoroutine(_tutorialCheck);
-  _tutorialCheck = StartCoroutine(TutorialCheck(placeholder->weak()));
+  StopRoutine(_tutorialCheck);
+  _tutorialCheck = StartRoutine(TutorialCheck(placeholder->weak()));
 }
 
 engine::Routine ClanChatView::TutorialCheck(engine::Weak<engine::SceneObject> placeholder) {
@@ -374,7 +374,7 @@ void ClanChatView::HideTutorial() {
 }
 
 void ClanChatView::OnDestroying() {
-  StopCoroutine(_tutorialCheck);
+  StopRoutine(_tutorialCheck);
   HideTutorial();
 }
 

@@ -503,11 +503,11 @@ void ClanScreenView::SetPaging(bool isMember) {
   }
   if (auto* scroll = _horizontalPager->scrollRect()) scroll->SetAxes(isMember, false);
   // The page switch is immediate; the pager takes its own pace again once it has moved.
-  if (_lerpRestore.IsRunning()) StopCoroutine(_lerpRestore);
+  if (_lerpRestore.IsRunning()) StopRoutine(_lerpRestore);
   else _pagerLerp = _horizontalPager->lerpCoefficient;
   _horizontalPager->lerpCoefficient = 100000.0f;
   SetPage(isMember ? _page : 1);
-  _lerpRestore = StartCoroutine(RestorePagerLerp());
+  _lerpRestore = StartRoutine(RestorePagerLerp());
 }
 
 engine::Routine ClanScreenView::RestorePagerLerp() {

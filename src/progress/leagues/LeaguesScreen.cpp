@@ -590,7 +590,7 @@ void LeaguesScreenView::InitializeAdsReward() {
 }
 
 void LeaguesScreenView::Hide() {
-  StopCoroutine(_progressHint);
+  StopRoutine(_progressHint);
   if (_infoPopup) _infoPopup->HideWithoutCallback();
   UI::SpinnerLoadingScreen<LeaguesScreen>::Hide();
 }
@@ -680,8 +680,8 @@ void LeaguesScreenView::InitializeFooter(const LeagueUserModel* model) {
   }
   _footer->SetActive(true);
   _footerView->Initialize(*model);
-  StopCoroutine(_progressHint);
-  _progressHint = StartCoroutine(ProgressHintAfterDelay());
+  StopRoutine(_progressHint);
+  _progressHint = StartRoutine(ProgressHintAfterDelay());
   if (_progressView) {
     const bool progress = model->isWinPointsProgressActive();
     Shown(_progressView->sceneObject(), progress);

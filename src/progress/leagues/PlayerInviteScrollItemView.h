@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "data/player/InvitePlayerProfile.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

@@ -12,7 +12,7 @@
 
 #include "net/records/RatingRecords.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 #include "ui/framework/DeclaredParts.h"
 
 namespace engine {

@@ -143,16 +143,16 @@ void LeagueStatPanelWithSuperVip::OnCreated() {
 void LeagueStatPanelWithSuperVip::ShowSuperVip() {
   _isSuperVip = true;
   if (superVipIcon) superVipIcon->SetActive(true);
-  StopCoroutine(_routine);
-  _routine = StartCoroutine(Fade(true));
+  StopRoutine(_routine);
+  _routine = StartRoutine(Fade(true));
   Statistic::Send("s_vip_widget_change", "top", "");
 }
 
 void LeagueStatPanelWithSuperVip::HideSuperVip() {
   HideLeftImage(false);
   _isSuperVip = false;
-  StopCoroutine(_routine);
-  _routine = StartCoroutine(Fade(false));
+  StopRoutine(_routine);
+  _routine = StartRoutine(Fade(false));
 }
 
 engine::Routine LeagueStatPanelWithSuperVip::Fade(bool show) {

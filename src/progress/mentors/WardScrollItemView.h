@@ -11,7 +11,7 @@
 #include "progress/mentors/WardModel.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/RequestControls.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

@@ -9,7 +9,7 @@
 
 #include "progress/mentors/WardModel.h"
 #include "ui/widgets/lists/NewEntriesSeen.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl::Widgets {
 

@@ -173,7 +173,7 @@ engine::Routine PetBoxAmountView::ShowLevelInfo(std::shared_ptr<PetBox> petBox, 
 void PetResourceInfoPanel::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void PetResourceInfoPanel::OnHidden() {
-  StopAllCoroutines();
+  StopAllRoutines();
   DisableItems();
 }
 
@@ -243,12 +243,12 @@ void PetInfoItem::ShowResources() {
 void PetInfoItem::ShowLevelUpResources(const PetsGalleryItem& nextLvlData) {
   if (!nextLvlData) return;
   if (levelItem()) levelItem()->SetLevel(nextLvlData->level);
-  StopCoroutine(_levelUp);
+  StopRoutine(_levelUp);
   if (!_resourceInfoPanel || !pet() || !pet()->production || !nextLvlData->production) return;
-  _levelUp = StartCoroutine(_resourceInfoPanel->ShowLevelUpResources(pet()->production, nextLvlData->production));
+  _levelUp = StartRoutine(_resourceInfoPanel->ShowLevelUpResources(pet()->production, nextLvlData->production));
 }
 
-void PetInfoItem::OnHidden() { StopAllCoroutines(); }
+void PetInfoItem::OnHidden() { StopAllRoutines(); }
 
 }  // namespace Vorl
 

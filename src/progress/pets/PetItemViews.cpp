@@ -239,14 +239,14 @@ void PetsOsaGridAdapter::SetData(const std::vector<PetsGalleryItem>& pets) {
   // The cells in view are bound again where they stand: a new list makes cells only for the count
   // it adds.
   _data = pets;
-  StopCoroutine(_fillRoutine);
+  StopRoutine(_fillRoutine);
   _fillRoutine = {};
   if (!Ready()) return;
   if (_list->itemCount() > 0 || count() <= kPetsMadeAtOnce) {
     _list->SetItemCount(count());
     return;
   }
-  if (FillWhileThereIsRoom()) _fillRoutine = StartCoroutine(FillRoutine());
+  if (FillWhileThereIsRoom()) _fillRoutine = StartRoutine(FillRoutine());
 }
 
 bool PetsOsaGridAdapter::FillWhileThereIsRoom() {
@@ -274,7 +274,7 @@ engine::Routine PetsOsaGridAdapter::FillRoutine() {
 void PetsOsaGridAdapter::OnHidden() {
   // A grid hidden while it fills has the whole list when it comes back.
   if (_fillRoutine.IsRunning()) {
-    StopCoroutine(_fillRoutine);
+    StopRoutine(_fillRoutine);
     _fillRoutine = {};
     if (Ready()) _list->SetItemCount(count());
   }

@@ -14,7 +14,7 @@
 #include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl {
 

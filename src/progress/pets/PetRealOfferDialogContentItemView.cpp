@@ -30,7 +30,7 @@ void PetsAnimationContainerView::ShowPet(const Config::Pet& petData) {
   const uint64_t load = ++_loadNumber;
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<PetView*>>();
   auto pet = std::make_shared<Config::Pet>(petData);
-  StartCoroutine([](std::shared_ptr<Merovint::Utils::ProgressWithResultState<PetView*>> s, std::shared_ptr<Config::Pet> forPet,
+  StartRoutine([](std::shared_ptr<Merovint::Utils::ProgressWithResultState<PetView*>> s, std::shared_ptr<Config::Pet> forPet,
                     engine::Weak<PetsAnimationContainerView> self, uint64_t number, engine::SceneObject* parent) -> engine::Routine {
     co_await PetsResourcesProvider::CreatePetView(s, *forPet, parent);
     PetView* made = s->isFailed() ? nullptr : s->result();

@@ -24,7 +24,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl {
 

@@ -72,7 +72,7 @@ void PetView::Bind() { BindDeclaredParts(engine::TemplateParts(sceneObject())); 
 
 void PetView::OnDestroying() {
   StopListening();
-  StopCoroutine(_glowRoutine);
+  StopRoutine(_glowRoutine);
 }
 
 void PetView::StopListening() {
@@ -111,14 +111,14 @@ void PetView::SetOutline(float width) {
 }
 
 void PetView::CheckGlow() {
-  StopCoroutine(_glowRoutine);
+  StopRoutine(_glowRoutine);
   _glowRoutine = {};
   if (!_pet || _pet->isStateIsEmpty()) {
     SetOutline(DefaultOutline);
     return;
   }
   // One glow per view: the blinking only switches it on and off.
-  _glowRoutine = StartCoroutine(GlowRoutine());
+  _glowRoutine = StartRoutine(GlowRoutine());
 }
 
 engine::Routine PetView::GlowRoutine() {
@@ -227,7 +227,7 @@ void PetsSlotView::OnSlotChanged(Config::PetLocationSlot* slot) {
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<PetView*>>();
   engine::SceneObject* place = _rectTransform ? _rectTransform.get() : sceneObject();
   auto pet = slot->pet;
-  StartCoroutine([](std::shared_ptr<Merovint::Utils::ProgressWithResultState<PetView*>> s, engine::SceneObject* parent,
+  StartRoutine([](std::shared_ptr<Merovint::Utils::ProgressWithResultState<PetView*>> s, engine::SceneObject* parent,
                     std::shared_ptr<Config::Pet> forPet, engine::Weak<PetsSlotView> self, uint64_t number) -> engine::Routine {
     while (!HouseFrameHasRoom()) {
       co_await engine::NextFrame();
@@ -369,7 +369,7 @@ void PetsLocationView::Initialize(Config::PetLocation* location, PetPressed onPe
     _pendingOwner = owner;
     _pendingHasOwner = !owner.expired();
     // The bottom floors, those in view, come in this frame; the ones above over the next frames.
-    if (MakeFloorsWhileThereIsRoom()) _floorsRoutine = StartCoroutine(MakeFloorsRoutine());
+    if (MakeFloorsWhileThereIsRoom()) _floorsRoutine = StartRoutine(MakeFloorsRoutine());
   }
   DisableNameTitles();
 }
@@ -404,7 +404,7 @@ engine::Routine PetsLocationView::MakeFloorsRoutine() {
 }
 
 void PetsLocationView::StopMakingFloors() {
-  StopCoroutine(_floorsRoutine);
+  StopRoutine(_floorsRoutine);
   _floorsRoutine = {};
   _pendingLocation = nullptr;
   _pendingOwner.reset();

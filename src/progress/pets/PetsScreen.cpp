@@ -279,7 +279,7 @@ void PetsScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
 }
 
 void PetsScreenView::OnDestroying() {
-  StopCoroutine(_scrollRoutine);
+  StopRoutine(_scrollRoutine);
   TryClearAnimationRoutine();
 }
 
@@ -312,8 +312,8 @@ void PetsScreenView::Initialize() {
   UpdateVPBonusIcon();
   if (model) model->RemoveAllDeadTemporaryPets();
   CreateTemporaryPetEventIconViews();
-  StopCoroutine(_scrollRoutine);
-  _scrollRoutine = StartCoroutine(ScrollToBottomRoutine());
+  StopRoutine(_scrollRoutine);
+  _scrollRoutine = StartRoutine(ScrollToBottomRoutine());
 }
 
 void PetsScreenView::Initialize(Config::PetLocation* location) {
@@ -333,8 +333,8 @@ void PetsScreenView::Initialize(Config::PetLocation* location) {
   SetFirstTutorialState(false);
   SetSecondTutorialState(false);
   if (_feedHandHint) _feedHandHint->SetActive(false);
-  StopCoroutine(_scrollRoutine);
-  _scrollRoutine = StartCoroutine(ScrollToBottomRoutine());
+  StopRoutine(_scrollRoutine);
+  _scrollRoutine = StartRoutine(ScrollToBottomRoutine());
   if (_vpBonusIconView) _vpBonusIconView->SetActive(false);
 }
 
@@ -513,8 +513,8 @@ void PetsScreenView::ScrollToTop() {
 }
 
 void PetsScreenView::StartScroll(float target) {
-  StopCoroutine(_scrollRoutine);
-  _scrollRoutine = StartCoroutine(ScrollRoutine(target));
+  StopRoutine(_scrollRoutine);
+  _scrollRoutine = StartRoutine(ScrollRoutine(target));
 }
 
 engine::Routine PetsScreenView::ScrollToBottomRoutine() {
@@ -545,7 +545,7 @@ engine::Routine PetsScreenView::ScrollRoutine(float target) {
 
 void PetsScreenView::OnHide() {
   TryClearAnimationRoutine();
-  StopCoroutine(_scrollRoutine);
+  StopRoutine(_scrollRoutine);
   _locationView->Clear();
   _petInfoPanel->Hide();
   for (auto* icon : liveEventIcons()) engine::SceneObject::Destroy(icon->sceneObject());

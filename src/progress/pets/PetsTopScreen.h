@@ -11,7 +11,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 #include "ui/widgets/lists/TopPlayerRow.h"
 
 namespace Vorl::Widgets {

@@ -92,7 +92,7 @@ engine::Rect ChatLineViewParts::CanvasRect(const engine::SceneObject* o) {
   auto* rt = o ? engine::RectTransform::Of(o) : nullptr;
   if (!rt) return {};
   // On the canvas (y up), so the menu can be placed next to it wherever the list scrolled.
-  const auto c = rt->GetWorldCorners();
+  const auto c = rt->worldCorners();
   return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
 }
 

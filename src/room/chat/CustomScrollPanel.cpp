@@ -91,11 +91,11 @@ void CustomScrollPanel::OnDragEnded() {
 void CustomScrollPanel::RestartCooldown() {
   StopScrollingCooldown();
   const float cooldown = _customAutoScroll && _customAutoScroll->cooldown > 0 ? _customAutoScroll->cooldown : kDefaultCooldown;
-  _scrollingCustomCooldownCoroutine = StartCoroutine(Cooldown(cooldown));
+  _scrollingCustomCooldownCoroutine = StartRoutine(Cooldown(cooldown));
 }
 
 void CustomScrollPanel::StopScrollingCooldown() {
-  if (!_scrollingCustomCooldownCoroutine.empty()) StopCoroutine(_scrollingCustomCooldownCoroutine);
+  if (!_scrollingCustomCooldownCoroutine.empty()) StopRoutine(_scrollingCustomCooldownCoroutine);
   _scrollingCustomCooldownCoroutine = {};
 }
 

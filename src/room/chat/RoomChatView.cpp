@@ -183,7 +183,7 @@ void RoomChatView::Start() {
 }
 
 void RoomChatView::OnDestroying() {
-  StopAllCoroutines();
+  StopAllRoutines();
   if (!_lockRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_lockRoutine);
   if (!_tutorialCheck.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialCheck);
 }
@@ -744,7 +744,7 @@ void RoomChatView::ShowMenu(const std::shared_ptr<ChatMessageDataBase>& line, co
   // A line in the lower half of the list gets the menu above it, any other below it.
   float middle = rect.y;
   if (_messagesRect) {
-    const auto c = _messagesRect->GetWorldCorners();
+    const auto c = _messagesRect->worldCorners();
     middle = (c[0].y + c[1].y) / 2;
   }
   _lowSide = rect.y + rect.height / 2 < middle;
@@ -1018,7 +1018,7 @@ void RoomChatView::CheckPressOutsideStickersPanel() {
   if (engine::Time::frameCount() <= _stickersPanelShownFrame) return;
   auto* rt = engine::RectTransform::Of(panel->sceneObject());
   if (!rt || !rt->sceneObject()->isActiveInTree()) return;
-  const auto c = rt->GetWorldCorners();
+  const auto c = rt->worldCorners();
   const engine::Vector2 p = engine::Input::pointerPosition();
   const bool inside = p.x >= c[0].x && p.x <= c[2].x && p.y >= c[0].y && p.y <= c[2].y;
   if (!inside) HideStickersPanel();
@@ -1095,7 +1095,7 @@ void RoomChatView::ApplyLayer() {
 float RoomChatView::PointerHeightInParent(const engine::PointerInput& eventData) const {
   engine::RectTransform* parent = _chatRect ? _chatRect->parentRect() : nullptr;
   if (!parent) return eventData.position.y;
-  return eventData.position.y - parent->GetWorldCorners()[0].y;
+  return eventData.position.y - parent->worldCorners()[0].y;
 }
 
 void RoomChatView::OnExpandBeginDrag(const engine::PointerInput& eventData) {

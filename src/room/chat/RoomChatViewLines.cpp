@@ -134,10 +134,10 @@ void RoomChatView::ProcessStackGiftedMessages(std::vector<std::shared_ptr<GiftPr
   };
   if (NoticesOn()) AddLine(line);
   const float lifetime = stack && stack->lifetime > 0 ? stack->lifetime : kStackLifetime;
-  _stackLifetimes.push_back({_currentStackId, StartCoroutine(StackLifetime(_currentStackId, lifetime))});
-  if (!_stackAdditionOpen.empty()) StopCoroutine(_stackAdditionOpen);
+  _stackLifetimes.push_back({_currentStackId, StartRoutine(StackLifetime(_currentStackId, lifetime))});
+  if (!_stackAdditionOpen.empty()) StopRoutine(_stackAdditionOpen);
   const float window = stack && stack->additionOpen > 0 ? stack->additionOpen : kStackAdditionOpen;
-  _stackAdditionOpen = StartCoroutine(StackAdditionOpen(window));
+  _stackAdditionOpen = StartRoutine(StackAdditionOpen(window));
 }
 
 engine::Routine RoomChatView::StackLifetime(std::string id, float seconds) {
@@ -159,10 +159,10 @@ void RoomChatView::OnStackExpandPressed(const std::string& id, bool expand) {
 }
 
 void RoomChatView::ResetStacks() {
-  if (!_stackAdditionOpen.empty()) StopCoroutine(_stackAdditionOpen);
+  if (!_stackAdditionOpen.empty()) StopRoutine(_stackAdditionOpen);
   _stackAdditionOpen = {};
   for (auto& s : _stackLifetimes)
-    if (!s.routine.empty()) StopCoroutine(s.routine);
+    if (!s.routine.empty()) StopRoutine(s.routine);
   _stackLifetimes.clear();
   // A new room starts its own stacks: nothing of the last room's stack carries over.
   _isStackAdditionOpen = false;

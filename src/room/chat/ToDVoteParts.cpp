@@ -195,7 +195,7 @@ void ToDVotePanelMessagePart::Initialize(const std::shared_ptr<ToDVoting>& votin
     }
   }
   if (_timer) _timer->SetActive(leftTime > 0);
-  if (leftTime > 0) _countDown = StartCoroutine(CountDown());
+  if (leftTime > 0) _countDown = StartRoutine(CountDown());
 }
 
 engine::Routine ToDVotePanelMessagePart::CountDown() {
@@ -271,7 +271,7 @@ void ToDVotePanelMessagePart::OnVoteSuccess(const std::shared_ptr<std::vector<Pr
 }
 
 void ToDVotePanelMessagePart::Reset() {
-  StopCoroutine(_countDown);
+  StopRoutine(_countDown);
   _countDown = {};
   // The flight runs on the shared host: stopped there, not on this part.
   if (!_flyRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_flyRoutine);

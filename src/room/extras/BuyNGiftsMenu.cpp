@@ -125,7 +125,7 @@ void BuyNGiftsMenu::Show(GiftItemView* itemView, uint32_t cost, uint32_t points,
   UI::SetTakesInput(sceneObject(), true);
   if (_backBtn) _backBtn->sceneObject()->SetActive(true);
   if (_animator) _animator->SetBool("visible", true);
-  StopAllCoroutines();
+  StopAllRoutines();
 
   const Config::Gift& gift = itemView->gift();
   const NGiftsSlot::GiftType kind = gift.isClanGift      ? NGiftsSlot::GiftType::Clan
@@ -152,7 +152,7 @@ void BuyNGiftsMenu::Show(GiftItemView* itemView, uint32_t cost, uint32_t points,
 void BuyNGiftsMenu::SetMenuPosition(GiftItemView* itemView) {
   engine::RectTransform* item = itemView ? engine::RectTransform::Of(itemView->sceneObject()) : nullptr;
   if (!_menuRect || !item) return;
-  const auto corners = item->GetWorldCorners();
+  const auto corners = item->worldCorners();
   const float middleX = (corners[0].x + corners[2].x) / 2;
   const float middleY = (corners[0].y + corners[2].y) / 2;
   // The menu stays in the shop's sheet, out of the gift grid's clipping, and is placed at the
@@ -229,8 +229,8 @@ void BuyNGiftsMenu::Disable() {
     sceneObject()->SetActive(false);
     return;
   }
-  StopAllCoroutines();
-  StartCoroutine(DelayedDisable());
+  StopAllRoutines();
+  StartRoutine(DelayedDisable());
 }
 
 engine::Routine BuyNGiftsMenu::DelayedDisable() {

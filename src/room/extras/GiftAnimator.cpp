@@ -341,10 +341,10 @@ void SimpleGiftAnimator::OnShow(Vorl::Utils::Event<>* shopHide) {
     if (const auto shop = GiftsAndCollectionsShop::Current())
       if (GiftsAndCollectionsShopView* view = shop->view()) shopHide = &view->onHide;
   ClearQueues();
-  StopAllCoroutines();
-  StartCoroutine(QueueLoop(&_giftsQueue));
-  StartCoroutine(QueueLoop(&_hatsQueue));
-  StartCoroutine(QueueLoop(&_collectionGiftsQueue));
+  StopAllRoutines();
+  StartRoutine(QueueLoop(&_giftsQueue));
+  StartRoutine(QueueLoop(&_hatsQueue));
+  StartRoutine(QueueLoop(&_collectionGiftsQueue));
   Unsubscribe();
   if (shopHide) {
     _shopHide = shopHide;
@@ -356,7 +356,7 @@ void SimpleGiftAnimator::OnShow(Vorl::Utils::Event<>* shopHide) {
 }
 
 void SimpleGiftAnimator::OnHide() {
-  StopAllCoroutines();
+  StopAllRoutines();
   if (FlyingItemsAnimator* flying = FlyingItemsAnimator::instance()) flying->Reset();
   if (GiftAnimator* animator = GiftAnimator::hasInstance() ? GiftAnimator::instance() : nullptr) animator->Reset();
   Unsubscribe();

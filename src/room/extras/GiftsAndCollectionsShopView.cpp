@@ -209,7 +209,7 @@ void GiftsAndCollectionsShopView::CommonShow(bool fullForm) {
   _visible = true;
   if (_model) _model->DispatchShowShop();
   sceneObject()->SetActive(true);
-  StopAllCoroutines();
+  StopAllRoutines();
   if (_buyNGiftsMenuActiveInstance) _buyNGiftsMenuActiveInstance->Hide();
   _shortForm = !fullForm;
   SetActive(_giftAndCollectionPanel, fullForm);
@@ -612,8 +612,8 @@ void GiftsAndCollectionsShopView::CheckMultipleSelectorGiftsPanel(int tab) {
 
 void GiftsAndCollectionsShopView::OnClickTab(const std::string& tabName, const std::string& tabKey) {
   // Only the last of several quick clicks is reported.
-  StopCoroutine(_stat);
-  _stat = StartCoroutine([](GiftsAndCollectionsShopView* view, std::string name, std::string key) -> engine::Routine {
+  StopRoutine(_stat);
+  _stat = StartRoutine([](GiftsAndCollectionsShopView* view, std::string name, std::string key) -> engine::Routine {
     co_await engine::WaitSeconds(kTabClickStatisticDelay);
     Statistic::Send("shop_category_click", name, view->_model ? view->_model->placeFrom : std::string(), key);
   }(this, tabName, tabKey));
@@ -811,12 +811,12 @@ void GiftsAndCollectionsShopView::Hide() {
   onHide.Invoke();
   if (_multipleGiftsPanelView) _multipleGiftsPanelView->OnHide();
   if (_buyNGiftsMenuActiveInstance) _buyNGiftsMenuActiveInstance->Hide();
-  StopAllCoroutines();
+  StopAllRoutines();
   if (auto* a = animator()) a->OnHide();
   PullPanelsBack();
   _visible = false;
   // The shop's layer outlives the account: a hide started is finished.
-  engine::StartAppWide([&] { return StartCoroutine(DelayedDisable()); });
+  engine::StartAppWide([&] { return StartRoutine(DelayedDisable()); });
 }
 
 engine::Routine GiftsAndCollectionsShopView::DelayedDisable() {

@@ -25,13 +25,13 @@ void GiftsNewbieToPlayerController::Initialize(std::vector<Room::PlayerSlot*> pl
   _playerSlots.clear();
   for (Room::PlayerSlot* slot : playerSlots)
     if (slot) _playerSlots.push_back(slot->weak<Room::PlayerSlot>());
-  if (_paidGiftsCoroutine.IsRunning()) StopCoroutine(_paidGiftsCoroutine);
-  _paidGiftsCoroutine = StartCoroutine(BlinkLoop());
+  if (_paidGiftsCoroutine.IsRunning()) StopRoutine(_paidGiftsCoroutine);
+  _paidGiftsCoroutine = StartRoutine(BlinkLoop());
 }
 
 void GiftsNewbieToPlayerController::Reset() {
   _playerSlots.clear();
-  if (_paidGiftsCoroutine.IsRunning()) StopCoroutine(_paidGiftsCoroutine);
+  if (_paidGiftsCoroutine.IsRunning()) StopRoutine(_paidGiftsCoroutine);
 }
 
 bool GiftsNewbieToPlayerController::IsGiftsActive() const {

@@ -298,7 +298,7 @@ void RoomMusicSearchWidget::Initialize(std::function<void(const std::string&)> o
 }
 
 void RoomMusicSearchWidget::Dispose() {
-  StopCoroutine(_wait);
+  StopRoutine(_wait);
   _wait = {};
   _initialized = false;
   _onSearchRequested = nullptr;
@@ -321,13 +321,13 @@ void RoomMusicSearchWidget::SetInteractable(bool interactable) {
 
 void RoomMusicSearchWidget::OnTextChanged(const std::string& text) {
   if (!_initialized) return;
-  StopCoroutine(_wait);
+  StopRoutine(_wait);
   _wait = {};
   if (text.empty()) {
     if (_onClear) _onClear();
     return;
   }
-  if (CharacterCount(text) >= acceptableSearchTextLength) _wait = StartCoroutine(WaitAndRequest());
+  if (CharacterCount(text) >= acceptableSearchTextLength) _wait = StartRoutine(WaitAndRequest());
 }
 
 engine::Routine RoomMusicSearchWidget::WaitAndRequest() {
@@ -337,7 +337,7 @@ engine::Routine RoomMusicSearchWidget::WaitAndRequest() {
 }
 
 void RoomMusicSearchWidget::Clear() {
-  StopCoroutine(_wait);
+  StopRoutine(_wait);
   _wait = {};
   if (_inputField) {
     _inputField->SetTextWithoutNotify("");

@@ -163,7 +163,7 @@ void RoomState::InitializeRoom(std::shared_ptr<const RoomStartState> data, bool 
   if (!isResuming) DispatchDecorEvents(data->decorInfo ? data->decorInfo->backgroundId : 0);
   isRoomReady = true;
   if (!_roomLoopRoutine.IsRunning() && !tutorial && data->roomPlayType == static_cast<int>(RoomPlayTypeEnum::bottleRoom))
-    _roomLoopRoutine = StartCoroutine(_roomLoopContainer->RoomLoop(data));
+    _roomLoopRoutine = StartRoutine(_roomLoopContainer->RoomLoop(data));
   if (!tutorial && data->roomPlayType != static_cast<int>(RoomPlayTypeEnum::bottleRoom)) TryConnectChannel();
 }
 

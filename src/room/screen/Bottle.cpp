@@ -52,12 +52,12 @@ float Bottle::DirectionTo(int targetPosition) const {
 
 void Bottle::Rotate(int targetPosition, float spinningTime) {
   _spinTime = spinningTime - _spinPauseTime;
-  StopAllCoroutines();
+  StopAllRoutines();
   _currentTargetPosition = targetPosition;
   _targetAngle = DirectionTo(targetPosition) - 360.0f * static_cast<float>(_rotatesInSpin);
   Logg::LogTrace("Bottle must be on player N: " + std::to_string(targetPosition) + " / Angle must be: " +
                  std::to_string(static_cast<int>(std::nearbyint(std::fabs(std::fmod(_targetAngle, 360.0f))))));
-  StartCoroutine(Spin(angle()));
+  StartRoutine(Spin(angle()));
 }
 
 void Bottle::CheckTargetDirection(int targetPosition) {
@@ -70,8 +70,8 @@ void Bottle::CheckTargetDirection(int targetPosition) {
 
 void Bottle::FakeRotate() {
   _spinTime = 3 - _spinPauseTime;
-  StopAllCoroutines();
-  StartCoroutine(FakeSpin(angle()));
+  StopAllRoutines();
+  StartRoutine(FakeSpin(angle()));
 }
 
 engine::Routine Bottle::FakeSpin(float startAngle) {
@@ -101,13 +101,13 @@ engine::Routine Bottle::Spin(float startAngle) {
 }
 
 void Bottle::PointAt(int targetPosition) {
-  StopAllCoroutines();
+  StopAllRoutines();
   _currentTargetPosition = -1;
   SetAngle(DirectionTo(targetPosition));
 }
 
 void Bottle::Reset() {
-  StopAllCoroutines();
+  StopAllRoutines();
   _currentTargetPosition = -1;
 }
 

@@ -9,7 +9,7 @@
 
 namespace Vorl::Room {
 
-void FieldGiftAnimator::OnCreated() { _loop = StartCoroutine(QueueLoop()); }
+void FieldGiftAnimator::OnCreated() { _loop = StartRoutine(QueueLoop()); }
 
 void FieldGiftAnimator::OnShown() { Listen(true); }
 void FieldGiftAnimator::OnHidden() { Listen(false); }
@@ -37,7 +37,7 @@ void FieldGiftAnimator::AddGiftsAnimation(std::vector<GiftReceiver> receivers, u
   for (GiftReceiver& receiver : receivers)
     for (GiftGoodsPack& pack : receiver.gifts) pack.count = std::min(pack.count, kMaxFlightsPerPack);
   _giftsGroups.push_back({senderId, std::move(receivers), animationType});
-  if (_loop.empty() || !_loop.IsRunning()) _loop = StartCoroutine(QueueLoop());
+  if (_loop.empty() || !_loop.IsRunning()) _loop = StartRoutine(QueueLoop());
 }
 
 void FieldGiftAnimator::Reset() {
@@ -46,11 +46,11 @@ void FieldGiftAnimator::Reset() {
   if (auto* flying = Widgets::FlyingItemsAnimator::instance()) flying->Reset();
   // The loop runs on this component only, so stopping the component's routines ends it: one
   // loop serves the queue after a reset.
-  StopAllCoroutines();
+  StopAllRoutines();
   _started.clear();
   std::vector<engine::SceneObject*> children = sceneObject()->children();
   for (engine::SceneObject* child : children) engine::SceneObject::Destroy(child);
-  _loop = StartCoroutine(QueueLoop());
+  _loop = StartRoutine(QueueLoop());
 }
 
 engine::Routine FieldGiftAnimator::QueueLoop() {

@@ -30,7 +30,7 @@ void IncreaseChanceButton::Show(uint64_t amount, bool isCoins, int incFactor) {
   OnCreated();
   sceneObject()->SetActive(true);
   // A pending deactivation of a fading button is cancelled.
-  StopAllCoroutines();
+  StopAllRoutines();
   _interactable = true;
   if (_button) _button->SetInteractable(true);
   UI::Dialogs::SetShown(_coinIcon, isCoins);
@@ -53,8 +53,8 @@ void IncreaseChanceButton::Hide() {
   if (!sceneObject()->isActiveInTree()) return;
   _interactable = false;
   if (_button) _button->SetInteractable(false);
-  StopAllCoroutines();
-  StartCoroutine(DeactivateLater());
+  StopAllRoutines();
+  StartRoutine(DeactivateLater());
 }
 
 engine::Routine IncreaseChanceButton::DeactivateLater() {

@@ -92,7 +92,7 @@ void PlayerAnswerPlaceRich::PlayFullAnimation(int effectId) {
   _shownArrow = entry->arrowSprite;
   if (_yesArrowSprite) _yesArrowSprite->SetSprite(_shownArrow);
   if (entry->isOnlyArrowChange) return;
-  StartCoroutine(CreateEffect(kAddressPrefix + std::to_string(effectId)));
+  StartRoutine(CreateEffect(kAddressPrefix + std::to_string(effectId)));
 }
 
 engine::Routine PlayerAnswerPlaceRich::CreateEffect(std::string address) {

@@ -114,7 +114,7 @@ void PlayerSlot::OnEmoticonPressed() {
 }
 
 void PlayerSlot::OnClickPadawanIcon() {
-  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopCoroutine(_mentorHint);
+  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopRoutine(_mentorHint);
   if (_onPadawanIconClick) _onPadawanIconClick(userId());
 }
 
@@ -347,8 +347,8 @@ void PlayerSlot::CheckPadawanQuestStatus(PadawanQuestIconType iconType) {
   // A quest that wants the mentor's attention points at itself, a configured number of times.
   auto masters = GameConfig::ModuleConfig<Config::MastersConfig>();
   if (!masters || engine::Preferences::GetInt(kMastersHintShowCount, 0) > masters->roomHintAppearCount) return;
-  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopCoroutine(_mentorHint);
-  _mentorHint = StartCoroutine(ShowMastersHintLater(static_cast<float>(masters->roomHintAppearTime)));
+  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopRoutine(_mentorHint);
+  _mentorHint = StartRoutine(ShowMastersHintLater(static_cast<float>(masters->roomHintAppearTime)));
 }
 
 engine::Routine PlayerSlot::ShowMastersHintLater(float delay) {
@@ -523,7 +523,7 @@ void PlayerSlot::Reset() {
   UI::Dialogs::SetShown(_todHideSlotBackground, false);
   UI::Dialogs::SetShown(_defaultBackground, true);
   if (_voiceIndicator) _voiceIndicator->Reset();
-  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopCoroutine(_mentorHint);
+  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopRoutine(_mentorHint);
   if (isEmpty()) {
     if (_nameText) _nameText->SetText("");
     if (_vorlesText) UI::Dialogs::SetShown(_vorlesText->sceneObject(), false);

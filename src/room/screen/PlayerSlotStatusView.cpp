@@ -193,7 +193,7 @@ void VoicePlayerIndicatorView::SetPlayer(uint64_t playerId) {
 void VoicePlayerIndicatorView::Reset() {
   _playerId = 0;
   UI::Dialogs::SetShown(_voiceIndicator, false);
-  if (!_fadeRoutine.empty() && _fadeRoutine.IsRunning()) StopCoroutine(_fadeRoutine);
+  if (!_fadeRoutine.empty() && _fadeRoutine.IsRunning()) StopRoutine(_fadeRoutine);
   _fadeRoutine = {};
 }
 
@@ -203,12 +203,12 @@ void VoicePlayerIndicatorView::Speaking(const std::vector<SpeakingPlayerInfo>& p
                     });
   if (loud) {
     UI::Dialogs::SetShown(_voiceIndicator, true);
-    if (!_fadeRoutine.empty() && _fadeRoutine.IsRunning()) StopCoroutine(_fadeRoutine);
+    if (!_fadeRoutine.empty() && _fadeRoutine.IsRunning()) StopRoutine(_fadeRoutine);
     _fadeRoutine = {};
     return;
   }
   // Silent updates do not push the switch-off further away.
-  if (isLit() && (_fadeRoutine.empty() || !_fadeRoutine.IsRunning())) _fadeRoutine = StartCoroutine(FadeOff());
+  if (isLit() && (_fadeRoutine.empty() || !_fadeRoutine.IsRunning())) _fadeRoutine = StartRoutine(FadeOff());
 }
 
 engine::Routine VoicePlayerIndicatorView::FadeOff() {

@@ -35,7 +35,7 @@ std::shared_ptr<AnimationTemplateReference> RoomAvatarEffectsCache::GetAnimation
       Utils::RemoteAssetBundle::ForgetFailed(entry->address);
       entry->loadingSync.Reset();
       entry->error.clear();
-      StartCoroutine(Load(entry));
+      StartRoutine(Load(entry));
     }
     return std::make_shared<AnimationTemplateReference>(entry);
   }
@@ -45,7 +45,7 @@ std::shared_ptr<AnimationTemplateReference> RoomAvatarEffectsCache::GetAnimation
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   entry->address = Address(config ? config->roomAvatarEffectTemplate : std::string(), id, type);
   _bundles.push_back(entry);
-  StartCoroutine(Load(entry));
+  StartRoutine(Load(entry));
   return std::make_shared<AnimationTemplateReference>(entry);
 }
 

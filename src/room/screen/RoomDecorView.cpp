@@ -20,7 +20,7 @@ bool RoomDecorView::isDecorShown() const { return _decorBackground && _decorBack
 void RoomDecorView::OnBackgroundChanged(int backgroundId) {
   BindParts();
   const int change = ++_change;
-  StopCoroutine(_hideDefault);
+  StopRoutine(_hideDefault);
   _hideDefault = {};
   if (_defaultBackground) _defaultBackground->SetActive(true);
   if (!_decorBackground) return;
@@ -36,7 +36,7 @@ void RoomDecorView::OnBackgroundChanged(int backgroundId) {
   _decorBackground->Load(url, kFadeSeconds, [self, change] {
     RoomDecorView* view = self.get();
     if (!view || view->_change != change) return;
-    view->_hideDefault = view->StartCoroutine(view->HideDefaultAfterFade());
+    view->_hideDefault = view->StartRoutine(view->HideDefaultAfterFade());
   });
 }
 

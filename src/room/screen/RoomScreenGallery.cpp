@@ -176,7 +176,7 @@ std::any MakeChatOpeningSample() {
     if (!rt) return;
     // The finger holds the handle 200 above the chat's top.
     engine::PointerInput e;
-    e.position = {100, rt->GetWorldCorners()[1].y};
+    e.position = {100, rt->worldCorners()[1].y};
     chat->OnExpandBeginDrag(e);
     e.position.y += 200;
     chat->OnExpandDrag(e);

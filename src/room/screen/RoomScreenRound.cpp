@@ -113,7 +113,7 @@ void RoomScreenView::MovePlayersToAnswers() {
     const std::shared_ptr<Player>& me = meSpinning ? r->spinningPlayer() : r->spinnedToPlayer();
     // A player back on the table after answering gets no buttons again.
     AnswerButtons* buttons = _centralZone ? _centralZone->answerButtons() : nullptr;
-    if (buttons && me && me->answer == PlayerAnswer::Nothing) _answerButtonsDelay = StartCoroutine(buttons->ShowWithDelay(0.5f));
+    if (buttons && me && me->answer == PlayerAnswer::Nothing) _answerButtonsDelay = StartRoutine(buttons->ShowWithDelay(0.5f));
     if (auto* zone = _centralZone->answerPlayersZone()) zone->SetAnchoredPosition({0, 0});
     PlaySound(static_cast<int>(Audio::GameAudio::SoundTypes::bottle));
     PlaySound(static_cast<int>(Audio::GameAudio::SoundTypes::deadline));

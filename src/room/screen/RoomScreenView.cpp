@@ -262,8 +262,8 @@ void RoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>& pla
   timeoutSpinning = spinning;
   timeoutAnswer = answer;
   timeoutAfterAnswer = afterAnswer;
-  if (!_entering.empty() && _entering.IsRunning()) StopCoroutine(_entering);
-  _entering = StartCoroutine(EnterRoom(players, isResuming, roomLabel, roomPlayType));
+  if (!_entering.empty() && _entering.IsRunning()) StopRoutine(_entering);
+  _entering = StartRoutine(EnterRoom(players, isResuming, roomLabel, roomPlayType));
 }
 
 engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> players, bool isResuming, std::string roomLabel,

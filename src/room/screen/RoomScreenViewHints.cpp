@@ -45,11 +45,11 @@ Widgets::PopupWithText* RoomScreenView::seatHint() const {
 
 void RoomScreenView::StartHintLoop() {
   StopHintLoop();
-  _hintLoop = StartCoroutine(HintLoop());
+  _hintLoop = StartRoutine(HintLoop());
 }
 
 void RoomScreenView::StopHintLoop() {
-  if (!_hintLoop.empty() && _hintLoop.IsRunning()) StopCoroutine(_hintLoop);
+  if (!_hintLoop.empty() && _hintLoop.IsRunning()) StopRoutine(_hintLoop);
   _hintLoop = {};
   if (_isHintOpen)
     if (Widgets::PopupWithText* hint = seatHint()) hint->Hide();
@@ -122,11 +122,11 @@ void RoomScreenView::CheckRoomEntertainerChatRoutine(const std::string& roomLabe
   if (roomLabel.empty() || !GameConfig::ModuleEnabled<Config::EntertainersConfig>() ||
       !GameConfig::ModuleConfig<Config::EntertainersConfig>())
     return;
-  _entertainerLoop = StartCoroutine(EntertainerChatLoop(roomLabel));
+  _entertainerLoop = StartRoutine(EntertainerChatLoop(roomLabel));
 }
 
 void RoomScreenView::StopEntertainerChatLoop() {
-  if (!_entertainerLoop.empty() && _entertainerLoop.IsRunning()) StopCoroutine(_entertainerLoop);
+  if (!_entertainerLoop.empty() && _entertainerLoop.IsRunning()) StopRoutine(_entertainerLoop);
   _entertainerLoop = {};
 }
 

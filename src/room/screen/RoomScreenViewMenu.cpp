@@ -178,7 +178,7 @@ void RoomScreenView::SetRoomChangingAnimation(bool changing) {
   // A change that brings no table ends after a while: the player is at this table still, and
   // the control takes presses again.
   RoomState* r = room();
-  StartCoroutine([](RoomScreenView* self, int fromRoomId, uint64_t attempt) -> engine::Routine {
+  StartRoutine([](RoomScreenView* self, int fromRoomId, uint64_t attempt) -> engine::Routine {
     co_await engine::WaitSeconds(kRoomChangeWaitSeconds);
     RoomState* now = self->room();
     if (!self->_roomChanging || attempt != self->_roomChangeAttempt || !now || now->roomId != fromRoomId) co_return;

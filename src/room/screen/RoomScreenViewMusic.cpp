@@ -81,8 +81,8 @@ void RoomScreenView::TryInitializeRoomMusic() {
         RoomScreenView* view = life.get();
         if (!view || entry != view->_roomMusicEntry || !view->isVisible()) return;
         view->SubscribeOnRoomMusicEvents();
-        view->StopCoroutine(view->_roomMusicRetry);
-        view->_roomMusicRetry = view->StartCoroutine(view->RetryRoomMusicData(1));
+        view->StopRoutine(view->_roomMusicRetry);
+        view->_roomMusicRetry = view->StartRoutine(view->RetryRoomMusicData(1));
       };
       if (screen) screen->TryInitRoomMusicData(subscribe, failed);
       else service->RequestQueueData(subscribe, failed);
@@ -105,7 +105,7 @@ engine::Routine RoomScreenView::RetryRoomMusicData(int attempt) {
   service->RequestQueueData({}, [life, entry, attempt] {
     RoomScreenView* view = life.get();
     if (view && entry == view->_roomMusicEntry && attempt < kQueueRetries && view->isVisible())
-      view->_roomMusicRetry = view->StartCoroutine(view->RetryRoomMusicData(attempt + 1));
+      view->_roomMusicRetry = view->StartRoutine(view->RetryRoomMusicData(attempt + 1));
   });
 }
 
@@ -140,7 +140,7 @@ void RoomScreenView::SubscribeOnRoomMusicEvents() {
 }
 
 void RoomScreenView::ResetRoomMusic() {
-  StopCoroutine(_roomMusicRetry);
+  StopRoutine(_roomMusicRetry);
   ++_roomMusicEntry;
   StopRoomMusicPlayer();
   DropRoomMusicSubscriptions();

@@ -116,7 +116,7 @@ void RoomScreenView::ClearHintControllers() {
   if (_onboardingTutorial) _onboardingTutorial->Clear();
   if (_datingRoutesTutorial) _datingRoutesTutorial->Clear();
   if (_toDHintController) _toDHintController->Clear();
-  if (!_datingHintRoutine.empty()) StopCoroutine(_datingHintRoutine);
+  if (!_datingHintRoutine.empty()) StopRoutine(_datingHintRoutine);
   _datingHintRoutine = {};
 }
 
@@ -129,8 +129,8 @@ void RoomScreenView::OnReinitHintController() {
 // ---- The invitation's sender
 
 void RoomScreenView::StartDatingAppHint() {
-  if (!_datingHintRoutine.empty()) StopCoroutine(_datingHintRoutine);
-  _datingHintRoutine = StartCoroutine([](RoomScreenView* view) -> engine::Routine {
+  if (!_datingHintRoutine.empty()) StopRoutine(_datingHintRoutine);
+  _datingHintRoutine = StartRoutine([](RoomScreenView* view) -> engine::Routine {
     co_await engine::WaitSeconds(kDatingHintDelay);
     RoomState* r = view->room();
     const uint64_t refUserId = r ? r->refUserId : 0;

@@ -68,14 +68,14 @@ Widgets::RoomMessageHint* RoomScreenView::MessageHintAt(int position) {
 }
 
 void RoomScreenView::TryStartMessageHintRoutine() {
-  if (!_messageHintRoutine.empty()) StopCoroutine(_messageHintRoutine);
+  if (!_messageHintRoutine.empty()) StopRoutine(_messageHintRoutine);
   if (_messageHintsAdded) _messageHintsAdded->Dispose();
   _messageHintsAdded = nullptr;
-  _messageHintRoutine = StartCoroutine(MessageHintRoutine());
+  _messageHintRoutine = StartRoutine(MessageHintRoutine());
 }
 
 void RoomScreenView::StopMessageHints() {
-  if (!_messageHintRoutine.empty()) StopCoroutine(_messageHintRoutine);
+  if (!_messageHintRoutine.empty()) StopRoutine(_messageHintRoutine);
   _messageHintRoutine = {};
   if (_messageHintsAdded) _messageHintsAdded->Dispose();
   _messageHintsAdded = nullptr;
@@ -126,8 +126,8 @@ bool RoomScreenView::IsHallOfFameSeat(PlayerSlot* slot) const {
 }
 
 void RoomScreenView::CheckHallOfFameTutorial() {
-  if (!_hallOfFameRoutine.empty()) StopCoroutine(_hallOfFameRoutine);
-  _hallOfFameRoutine = StartCoroutine([](RoomScreenView* view) -> engine::Routine {
+  if (!_hallOfFameRoutine.empty()) StopRoutine(_hallOfFameRoutine);
+  _hallOfFameRoutine = StartRoutine([](RoomScreenView* view) -> engine::Routine {
     co_await engine::WaitSeconds(kHallOfFameDelay);
     if (view->IsBusyForHints()) co_return;
     for (PlayerSlot* slot : view->_playerSlots)
@@ -158,7 +158,7 @@ void RoomScreenView::BindHallOfFameTutorial(const engine::TemplateParts& parts) 
 
 void RoomScreenView::StopSeatHints() {
   StopMessageHints();
-  if (!_hallOfFameRoutine.empty()) StopCoroutine(_hallOfFameRoutine);
+  if (!_hallOfFameRoutine.empty()) StopRoutine(_hallOfFameRoutine);
   _hallOfFameRoutine = {};
   if (_hallOfFameTutorial && _hallOfFameTutorial->isShown()) _hallOfFameTutorial->Hide();
 }

@@ -53,7 +53,7 @@ ITutorialRoomAdapter& RoomScreenView::tutorialRoomAdapter() {
 void RoomScreenView::ProcessLoadUser() {
   RoomScreen* screen = model();
   if (!screen) return;
-  StartCoroutine(screen->AsyncLoadDefaultAvatar(std::make_shared<Merovint::Utils::ProgressState>()));
+  StartRoutine(screen->AsyncLoadDefaultAvatar(std::make_shared<Merovint::Utils::ProgressState>()));
 }
 
 void RoomScreenView::ShowRoomControls(bool shown) {

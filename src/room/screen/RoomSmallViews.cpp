@@ -67,7 +67,7 @@ void FreeGiftHint::OnCreated() {
 }
 
 void FreeGiftHint::Show() {
-  StopCoroutine(_disable);
+  StopRoutine(_disable);
   _disable = {};
   sceneObject()->SetActive(true);
   if (_popupAnimator) _popupAnimator->SetBool("visible", true);
@@ -76,8 +76,8 @@ void FreeGiftHint::Show() {
 void FreeGiftHint::Hide() {
   if (!sceneObject()->isActiveInTree()) return;
   if (_popupAnimator) _popupAnimator->SetBool("visible", false);
-  StopCoroutine(_disable);
-  _disable = StartCoroutine(DisableLater());
+  StopRoutine(_disable);
+  _disable = StartRoutine(DisableLater());
 }
 
 engine::Routine FreeGiftHint::DisableLater() {

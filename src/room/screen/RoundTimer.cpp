@@ -84,8 +84,8 @@ void RoundTimer::Show(const std::string& message, float timeout, bool abovePhoto
   if (_rect) _rect->SetAnchoredPosition(abovePhoto ? _positionAbovePhoto : _centerPosition);
   // Player names reach the caption through the localised text: shown plain.
   if (_caption) _caption->SetText(message);
-  StopAllCoroutines();
-  _countdown = StartCoroutine(TimeoutUpdate(timeout));
+  StopAllRoutines();
+  _countdown = StartRoutine(TimeoutUpdate(timeout));
 }
 
 engine::Routine RoundTimer::TimeoutUpdate(float time) {
@@ -109,7 +109,7 @@ engine::Routine RoundTimer::TimeoutUpdate(float time) {
 void RoundTimer::HideTimeout() {
   SetAnimatorBool("counterVisible", false);
   if (_timeoutCaption) _timeoutCaption->sceneObject()->SetActive(false);
-  if (!_countdown.empty() && _countdown.IsRunning()) StopCoroutine(_countdown);
+  if (!_countdown.empty() && _countdown.IsRunning()) StopRoutine(_countdown);
   _countdown = {};
 }
 
@@ -117,9 +117,9 @@ void RoundTimer::Hide() {
   if (!sceneObject()->isActiveInTree()) return;
   _visible = false;
   SetAnimatorBool("visible", false);
-  StopAllCoroutines();
+  StopAllRoutines();
   _countdown = {};
-  StartCoroutine(DeactivateLater());
+  StartRoutine(DeactivateLater());
 }
 
 engine::Routine RoundTimer::DeactivateLater() {

@@ -519,7 +519,7 @@ void SelectedUserHUD::ShowCard(const PlayerReadOnly& player, Mode mode) {
   const ProfileReadOnly& target = *player.profile();
   if (mode == Mode::Seat) Statistic::Send("room_profile_panel_show", "", "", std::to_string(target.userId()));
   sceneObject()->SetActive(true);
-  StopAllCoroutines();
+  StopAllRoutines();
   _visible = true;
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr)
     // Lifted where it stands: the card stays in the room's tree and goes with it.
@@ -687,8 +687,8 @@ void SelectedUserHUD::Hide() {
   engine::TemplateParts parts(sceneObject());
   for (const CardButtonPart& part : kCardButtons)
     if (auto* button = parts.Find<engine::Button>(part.name)) button->SetInteractable(false);
-  StopAllCoroutines();
-  StartCoroutine(DeactivateLater());
+  StopAllRoutines();
+  StartRoutine(DeactivateLater());
 }
 
 engine::Routine SelectedUserHUD::DeactivateLater() {

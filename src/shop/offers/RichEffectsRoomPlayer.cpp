@@ -119,7 +119,7 @@ void RichEffectsRoomPlayer::Initialize() {
   }
   // The first layout of a version shows it.
   for (const RichEffectsRoomType& pair : _richEffectsRoom) _layouts.emplace(pair.version, pair.layout);
-  _loop = StartCoroutine(ShowingLoop());
+  _loop = StartRoutine(ShowingLoop());
 }
 
 void RichEffectsRoomPlayer::Clear() {
@@ -128,7 +128,7 @@ void RichEffectsRoomPlayer::Clear() {
     if (RichEffectView* view = element.instance.get()) engine::SceneObject::Destroy(view->sceneObject());
   _queue.clear();
   _layouts.clear();
-  StopCoroutine(_loop);
+  StopRoutine(_loop);
   _loop = {};
   if (RichEffectView* view = _currentEffect.get()) engine::SceneObject::Destroy(view->sceneObject());
   _currentEffect = {};
@@ -163,7 +163,7 @@ void RichEffectsRoomPlayer::Enqueue(std::shared_ptr<const Profile> profile, Effe
   const ActiveEffect* effect = profile->GetActiveEffect(type);
   // A classic effect plays on the seat.
   if (!effect || effect->version == EffectVersion::Classic || effect->version == EffectVersion::None) return;
-  StartCoroutine(Load(std::move(profile), effect->effectId, type, effect->version));
+  StartRoutine(Load(std::move(profile), effect->effectId, type, effect->version));
 }
 
 engine::Routine RichEffectsRoomPlayer::Load(std::shared_ptr<const Profile> profile, int effectId, EffectType type,

@@ -93,8 +93,8 @@ void SaleSticker::Setup(const std::string& message, int leftTime, Type type) {
     }
   }
   if (type == Type::CoinsBonusSale) {
-    StopAllCoroutines();
-    _bonus = StartCoroutine(BonusAnimation());
+    StopAllRoutines();
+    _bonus = StartRoutine(BonusAnimation());
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "progress/leagues/LeagueBenefits.h"
 #include "shop/payments/LoopBenefitData.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Image;

@@ -6,7 +6,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "shop/payments/LoopBenefitData.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl::Widgets {
 

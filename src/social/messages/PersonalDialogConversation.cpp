@@ -369,8 +369,8 @@ void PersonalDialogConversation::ShowPopupMenu(const PersonalDialogMessageList::
   auto* rowRect = widget ? engine::RectTransform::Of(widget->sceneObject()) : nullptr;
   auto* listRect = engine::RectTransform::Of(scroller->sceneObject());
   if (!rowRect || !listRect) return;
-  const auto row = rowRect->GetWorldCorners();
-  const auto list = listRect->GetWorldCorners();
+  const auto row = rowRect->worldCorners();
+  const auto list = listRect->worldCorners();
   const float bottom = std::min(row[0].y, row[2].y), top = std::max(row[0].y, row[2].y);
   const float middle = (list[0].y + list[2].y) / 2;
   _lowSide = (bottom + top) / 2 < middle;
@@ -472,7 +472,7 @@ void PersonalDialogConversation::StartSend(std::string msg, int32_t stickerId, s
   PersonalDialogConversationModel* model = _model();
   if (!model || _hostAlive.expired() || !_host) return;
   // Hosted by the view: a send that outlives the view's scene ends with it.
-  _host->StartCoroutine(model->SendMessageInDialog(std::move(msg), stickerId, std::move(image), isInvite));
+  _host->StartRoutine(model->SendMessageInDialog(std::move(msg), stickerId, std::move(image), isInvite));
 }
 
 void PersonalDialogConversation::OnSendPressedFromInput(const std::string& msg, bool isInvite) {
@@ -619,8 +619,8 @@ void PersonalDialogConversation::InitializeMessageImagesButton(bool visible, boo
   if (forEveryone || canUploadImage) {
     button->Init(send, canUploadImage, isNeedShowHint, nullptr);
     if (canUploadImage && _host && !_hostAlive.expired() && _host->isEnabledInTree()) {
-      if (!_photoHint.empty() && _photoHint.IsRunning()) _host->StopCoroutine(_photoHint);
-      _photoHint = _host->StartCoroutine(ShowSendPhotoHintLater());
+      if (!_photoHint.empty() && _photoHint.IsRunning()) _host->StopRoutine(_photoHint);
+      _photoHint = _host->StartRoutine(ShowSendPhotoHintLater());
     }
     return;
   }

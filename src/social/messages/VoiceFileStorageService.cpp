@@ -126,7 +126,7 @@ void VoiceFileStorageService::SaveAudioClipAsync(const std::string& recordId, Cl
   std::weak_ptr<char> life = _life;
   const uint64_t run = _run;
   // The encoder reads the clip on a worker; the microphone has ended, so nothing writes it now.
-  engine::ThreadPool::QueueUserWorkItem([this, life, run, id = *id, audioClip, duration] {
+  engine::ThreadPool::Queue([this, life, run, id = *id, audioClip, duration] {
     std::string bytes;
     std::string error;
     const bool ok = engine::EncodeOggVorbis(*audioClip, true, bytes, error);
@@ -169,7 +169,7 @@ void VoiceFileStorageService::WriteAndReport(const std::string& recordId, std::s
   EnsureMainThreadQueue();
   std::weak_ptr<char> life = _life;
   const uint64_t run = _run;
-  engine::ThreadPool::QueueUserWorkItem([this, life, run, recordId, folder, path, bytes = std::move(bytes), duration, saved,
+  engine::ThreadPool::Queue([this, life, run, recordId, folder, path, bytes = std::move(bytes), duration, saved,
                                          failed]() mutable {
     std::string error;
     const bool ok = engine::Folders::EnsureDirectory(folder) && engine::Folders::WriteFileAtomically(path, bytes, &error);
@@ -229,7 +229,7 @@ void VoiceFileStorageService::LoadAudioClipAsync(const std::string& filePath, st
   EnsureMainThreadQueue();
   std::weak_ptr<char> life = _life;
   const double maxSeconds = maxVoiceSeconds();
-  engine::ThreadPool::QueueUserWorkItem([life, filePath, maxSeconds, done = std::move(done)] {
+  engine::ThreadPool::Queue([life, filePath, maxSeconds, done = std::move(done)] {
     std::string bytes;
     std::string error;
     Clip clip;
@@ -307,7 +307,7 @@ void VoiceFileStorageService::ClearOldFilesAsync(const std::string& recordsDirPa
   EnsureMainThreadQueue();
   auto left = std::make_shared<std::atomic<size_t>>(old.size());
   for (const std::string& path : old) {
-    engine::ThreadPool::QueueUserWorkItem([path, left, done] {
+    engine::ThreadPool::Queue([path, left, done] {
       std::error_code ec;
       fs::remove(path, ec);
       if (ec) Logg::Log("[VoiceFileStorageService] Error deleting file " + path + ": " + ec.message());

@@ -10,7 +10,7 @@
 #include "social/relations/ButtonType.h"
 #include "social/relations/IRelationViewModel.h"
 #include "ui/widgets/lists/NewEntriesSeen.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl::Widgets {
 

@@ -329,7 +329,7 @@ void LoveHouseScreenView::ChangePublicRing(int32_t ringId) {
     if (view->_partnersPanel) view->_partnersPanel->ShowRing(view->_confirmedPublicRing);
   };
   // The screen's routine: it ends with the view.
-  StartCoroutine(routine(model, self, ringId, generation));
+  StartRoutine(routine(model, self, ringId, generation));
 }
 
 void LoveHouseScreen::ShowFaq() {

@@ -13,7 +13,7 @@
 
 #include "net/records/RelationshipRecords.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/lists/OsaViewsHolders.h"
+#include "ui/widgets/lists/ViewsHolders.h"
 
 namespace engine {
 class Button;

@@ -6,7 +6,7 @@
 #include "dialogs/social/SettingItemViewModel.h"
 #include "data/player/RelationsProgressListItemModel.h"
 #include "data/player/UserRelationProgress.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 #include "ui/widgets/lists/RelationProgressList.h"
 
 namespace engine {

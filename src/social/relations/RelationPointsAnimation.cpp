@@ -36,13 +36,13 @@ void RelationPointsAnimation::PlayAnimation(int from, int to, int max) {
   }
   _isPlaying = true;
   _pulses = 0;
-  StopCoroutine(_sequence);
+  StopRoutine(_sequence);
   Show(from);
   ScaleShown(0, 0);
   if (_bar) _bar->SetActive(true);
   if (spineAnimation) spineAnimation->SetActive(true);
   _sequenceStart = engine::Time::time();
-  _sequence = StartCoroutine(Sequence());
+  _sequence = StartRoutine(Sequence());
 }
 
 void RelationPointsAnimation::ScaleShown(float scale, float duration) {
@@ -71,7 +71,7 @@ engine::Routine RelationPointsAnimation::Sequence() {
   co_await engine::WaitSeconds(scaleInDuration);
   StartFill();
   co_await engine::WaitSeconds(fillProgressDuration);
-  StopCoroutine(_fill);
+  StopRoutine(_fill);
   Show(_targetValue);
   ScaleShown(0, scaleOutDuration);
   co_await engine::WaitSeconds(scaleOutDuration);
@@ -82,12 +82,12 @@ engine::Routine RelationPointsAnimation::Sequence() {
 }
 
 void RelationPointsAnimation::StartFill() {
-  StopCoroutine(_fill);
+  StopRoutine(_fill);
   lastPulseValue = _currentValue;
   // What is left of the sequence's fill time; all of it before the sequence runs.
   const float elapsed = static_cast<float>(engine::Time::time() - _sequenceStart);
   const float left = _sequence.IsRunning() ? fillProgressDuration - elapsed + scaleInDuration : fillProgressDuration;
-  _fill = StartCoroutine(Fill(_currentValue, _targetValue, std::clamp(left, MINIMUM_FILL_TIME, fillProgressDuration)));
+  _fill = StartRoutine(Fill(_currentValue, _targetValue, std::clamp(left, MINIMUM_FILL_TIME, fillProgressDuration)));
 }
 
 engine::Routine RelationPointsAnimation::Fill(int from, int to, float duration) {

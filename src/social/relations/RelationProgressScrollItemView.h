@@ -6,7 +6,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "data/player/RelationsProgressListItemModel.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Text;

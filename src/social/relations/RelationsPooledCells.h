@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl {
 

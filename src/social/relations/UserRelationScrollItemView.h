@@ -9,7 +9,7 @@
 #include "social/relations/ButtonType.h"
 #include "social/relations/IRelationViewModel.h"
 #include "social/relations/RelationRowComponents.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

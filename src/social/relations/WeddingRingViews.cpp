@@ -118,7 +118,7 @@ void WeddingRingView::Init(int32_t id, WeddingRingTier tier) {
   }
   if (_staticImage) _staticImage->sceneObject()->SetActive(false);
   ResizePlaceholder();
-  _loading = StartCoroutine(InstantiateRing(id, tier, _generation));
+  _loading = StartRoutine(InstantiateRing(id, tier, _generation));
 }
 
 void WeddingRingView::ResizePlaceholder() {
@@ -162,7 +162,7 @@ engine::Routine WeddingRingView::InstantiateRing(int32_t id, WeddingRingTier tie
 
 void WeddingRingView::ReleaseAnimation() {
   ++_generation;
-  if (_loading.IsRunning()) StopCoroutine(_loading);
+  if (_loading.IsRunning()) StopRoutine(_loading);
   _loading = {};
   if (WeddingRingAnimation* shown = _instance.get()) {
     shown->sceneObject()->SetActive(false);

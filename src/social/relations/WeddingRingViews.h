@@ -14,7 +14,7 @@
 #include "net/records/RelationshipRecords.h"
 #include "social/relations/RelationshipController.h"
 #include "ui/framework/DeclaredParts.h"
-#include "ui/widgets/lists/OsaViewsHolders.h"
+#include "ui/widgets/lists/ViewsHolders.h"
 
 namespace engine {
 class Button;

@@ -85,12 +85,12 @@ engine::Routine WaitingConnectionScreen::OnShowing(ProgressStatePtr state, std::
 }
 
 void WaitingConnectionScreenView::OnShow() {
-  StopCoroutine(_check);
-  _check = StartCoroutine(InternetCheck());
+  StopRoutine(_check);
+  _check = StartRoutine(InternetCheck());
 }
 
 void WaitingConnectionScreenView::OnHidden() {
-  StopCoroutine(_check);
+  StopRoutine(_check);
   _check = {};
 }
 

@@ -111,7 +111,7 @@ void VorlUI::CheckBackButtonPressed() {
 
 // ---- Start-up
 
-void VorlUI::CheckStartupDialogs(bool fromTutorial) { StartCoroutine(StartupRoutine(fromTutorial)); }
+void VorlUI::CheckStartupDialogs(bool fromTutorial) { StartRoutine(StartupRoutine(fromTutorial)); }
 
 engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
   if (!IsConnected() || TutorialRunning()) co_return;
@@ -155,8 +155,8 @@ engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
   CheckSuperVipRewardDialog();
   CheckTasksDialog();
   CheckAchievementMedalsPromoDialog();
-  StopCoroutine(_storeDialogsRoutine);
-  _storeDialogsRoutine = StartCoroutine(CheckStoreDialogs());
+  StopRoutine(_storeDialogsRoutine);
+  _storeDialogsRoutine = StartRoutine(CheckStoreDialogs());
 }
 
 // ---- The checks

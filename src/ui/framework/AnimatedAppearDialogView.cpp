@@ -38,12 +38,12 @@ void Show(IDialogView& view, engine::Animator* animator, bool lift) {
 
 void Hide(IDialogView& view, engine::Animator* animator, float disableDelay, std::function<void()> onComplete, bool pullBack) {
   if (animator) animator->SetBool("visible", false);
-  view.StopAllCoroutines();
+  view.StopAllRoutines();
   engine::Weak<engine::SceneObject> object = view.sceneObject()->weak();
   // A hide started is finished whoever is signed in: stopped halfway, the dialog would stay up
   // and its manager would wait for it for good.
   view.KeepHidingRoutine(engine::StartAppWide([&] {
-    return view.StartCoroutine([](engine::Weak<engine::SceneObject> object, float delay, std::function<void()> onComplete) -> engine::Routine {
+    return view.StartRoutine([](engine::Weak<engine::SceneObject> object, float delay, std::function<void()> onComplete) -> engine::Routine {
       co_await engine::WaitSeconds(delay);
       if (auto* o = object.get()) o->SetActive(false);
       if (onComplete) onComplete();

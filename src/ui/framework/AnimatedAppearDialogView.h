@@ -118,7 +118,7 @@ class AutoHideAnimatedAppearDialogView : public ADialogView<T> {
 
   void OnShow() override {
     StandardDialogView::Show(*this, _animator, false);
-    _autoHide = this->StartCoroutine(AutoHide());
+    _autoHide = this->StartRoutine(AutoHide());
   }
   void OnHide() override {
     StandardDialogView::Hide(*this, _animator, disableDelay, nullptr, false);

@@ -16,7 +16,14 @@ void IDialogViewModel::Initialize(IDialogView* view, Vorl::Game* game, AppLinks*
 IDialogView* IDialogViewModel::view() const { return _viewRef.get(); }
 
 engine::Routine IDialogViewModel::OnShow(ProgressStatePtr state, std::any parameter) {
-  (void)parameter;
+  // Read at once by the typed base, before the show's first wait.
+  _showParameter = std::move(parameter);
+  // What the model's show throws ends this show, which the manager reports as the show's failure.
+  if (std::exception_ptr thrown = co_await engine::Catch(OnShowDialog(std::move(state)))) std::rethrow_exception(thrown);
+}
+
+engine::Routine IDialogViewModel::OnShowDialog(ProgressStatePtr state) {
+  _showParameter.reset();
   _isVisible = true;
   onShow.Invoke();
   if (state) state->Complete();
@@ -69,7 +76,7 @@ bool IDialogView::IsRequestRunning(const engine::UiControl* control) const { ret
 void IDialogView::RestoreRequestControls() { _requests.Restore(); }
 
 void IDialogView::StopHidingRoutine() {
-  StopCoroutine(_hidingRoutine);
+  StopRoutine(_hidingRoutine);
   _hidingRoutine = {};
 }
 

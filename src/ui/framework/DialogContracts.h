@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,8 +79,9 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
   // Heavier dialogs leave the queue first.
   virtual int32_t queueWeight() const { return 1; }
   virtual void OnInitialized() {}
-  // The parameter is passed by value: a routine keeps what it reads.
-  virtual engine::Routine OnShow(ProgressStatePtr state, std::any parameter);
+  // The dialog manager's show. Not virtual: a model takes its parameter on the typed base
+  // (ADialogWith) and extends the show there (OnShowWith), never picking it out of the std::any.
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter);
   virtual void OnHide();
   // Called instead of OnHide when the user pressed the close control.
   virtual void OnHideClick();
@@ -88,6 +90,11 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
   std::string typeName() const { return ShortName(typeid(*this)); }
 
  protected:
+  // The show itself: the dialog becomes visible, tells onShow and completes the show's progress.
+  // The statistics bases send their show first; the typed base reads the parameter and runs the
+  // model's own show (ADialogWith::OnShowWith), where a dialog does more at its show.
+  virtual engine::Routine OnShowDialog(ProgressStatePtr state);
+
   Vorl::Game* _game = nullptr;
   // What the composition root hands it (AppLinks): the services below the features and the
   // interfaces of what sits above them. Empty where a test binds a model by hand without them.
@@ -97,6 +104,10 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
   bool _blurBackground = true;
 
  private:
+  // Only the typed base reads what a show was given.
+  template <class, class, class>
+  friend class ADialogWith;
+  std::any _showParameter;
   engine::Weak<IDialogView> _viewRef;
 };
 
@@ -169,9 +180,9 @@ class ADialogWithStatistics : public ADialog<TView> {
  public:
   std::string statsName() const { return _customStatVal.empty() ? this->typeName() : _customStatVal; }
 
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
+  engine::Routine OnShowDialog(ProgressStatePtr state) override {
     FrameworkStatistics::Send(LogKeys::popupShow, statsName(), _customStatPlc, _customStatRef);
-    co_await ADialog<TView>::OnShow(std::move(state), std::move(parameter));
+    co_await ADialog<TView>::OnShowDialog(std::move(state));
   }
   void OnHide() override {
     FrameworkStatistics::Send(LogKeys::popupHide, statsName(), _customStatPlc, _customStatRef);
@@ -192,15 +203,24 @@ class ADialogWithStatistics : public ADialog<TView> {
 };
 
 // A dialog model shown with a TParameter: the base reads the show parameter, lets the model take
-// what it keeps (OnParameter) and hands it to the view's Fill(const TParameter&), then runs the
-// base's show. A show without a TParameter stands for the one BareShowParameter names, or, when
-// it names none, leaves the view as the template has it. A TParameter that is a std::variant
-// takes a show given any one of its kinds (ShowParameter.h).
+// what it keeps (OnParameter) and hands it to the view's Fill(const TParameter&) (a view whose
+// model fills it at its show has none), then runs the show (OnShowWith). A show without a
+// TParameter stands for the one BareShowParameter names, or, when it names none, leaves the view
+// as the template has it. A TParameter that is a std::variant takes a show given any one of its
+// kinds (ShowParameter.h). A dialog without a parameter is an ADialogWith<NoParameter, View>.
 template <class TParameter, class TView, class TBase = ADialogWithStatistics<TView>>
 class ADialogWith : public TBase {
  public:
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
-    bool given = ReadShowParameter(parameter, _parameter);
+  using Parameter = TParameter;
+
+  // The parameter of the latest show (a default one before the first).
+  const TParameter& parameter() const { return _parameter; }
+
+ protected:
+  engine::Routine OnShowDialog(ProgressStatePtr state) final {
+    // Taken out at once: the model keeps only what OnFilled leaves of it.
+    const std::any shown = std::exchange(this->_showParameter, std::any());
+    bool given = std::is_same_v<TParameter, NoParameter> || ReadShowParameter(shown, _parameter);
     if (!given)
       if (std::optional<TParameter> bare = BareShowParameter()) {
         _parameter = std::move(*bare);
@@ -208,16 +228,22 @@ class ADialogWith : public TBase {
       }
     if (given) {
       OnParameter(_parameter);
-      if (auto* view = this->_view()) view->Fill(_parameter);
+      if constexpr (requires(TView* view, const TParameter& filled) { view->Fill(filled); })
+        if (auto* view = this->_view()) view->Fill(_parameter);
       OnFilled(_parameter);
     }
-    co_await TBase::OnShow(std::move(state), std::move(parameter));
+    if (std::exception_ptr thrown = co_await engine::Catch(OnShowWith(std::move(state), given ? &_parameter : nullptr)))
+      std::rethrow_exception(thrown);
     if (!given) OnShownWithoutParameter();
   }
-  // The parameter of the latest show (a default one before the first).
-  const TParameter& parameter() const { return _parameter; }
-
- protected:
+  // The show, after the parameter is read and filled in; `given` is null for a show without one.
+  // A model that does more at its show overrides this and calls ADialogWith::OnShowWith, which
+  // runs the base's show (its statistics first): what the model does before that call comes
+  // before them, what follows comes after.
+  virtual engine::Routine OnShowWith(ProgressStatePtr state, const TParameter* given) {
+    (void)given;
+    co_await TBase::OnShowDialog(std::move(state));
+  }
   // What a show without a parameter stands for (a bank opened from no place, the last place of a
   // promo); none: such a show fills nothing.
   virtual std::optional<TParameter> BareShowParameter() const { return std::nullopt; }
@@ -283,9 +309,9 @@ class ADialogContentOf : public ADialogContent {
 template <class TView>
 class AMultiDialogWithStatistics : public ADialog<TView> {
  public:
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
+  engine::Routine OnShowDialog(ProgressStatePtr state) override {
     Report(LogKeys::popupShow);
-    co_await ADialog<TView>::OnShow(std::move(state), std::move(parameter));
+    co_await ADialog<TView>::OnShowDialog(std::move(state));
   }
   void OnHide() override {
     Report(LogKeys::popupHide);

@@ -38,7 +38,20 @@
 //
 //    A nested record cannot name the base of its own class: declare the parameter beside the
 //    model (BankDialogData) and alias it inside (using ShowParameters = BankDialogData).
-//    A dialog without a parameter derives from ADialogWithStatistics<View> (or ADialog<View>).
+//    A dialog without a parameter says so: ADialogWith<NoParameter, View> (a third argument
+//    names another base: ADialog<View> sends no statistics, AMultiDialogWithStatistics<View>
+//    reports its content). The show a model extends is OnShowWith, given the parameter read
+//    (null for a show without one); what runs before ADialogWith::OnShowWith comes before the
+//    base's show statistic, what follows after:
+//
+//      engine::Routine BankDialog::OnShowWith(ProgressStatePtr state, const BankDialogData* given) {
+//        if (given) _customStatRef = given->title;      // before the show statistic
+//        co_await ADialogWith::OnShowWith(std::move(state), given);
+//        Subscribe();                                     // once shown
+//      }
+//
+//    The std::any a show carries is the manager's: OnShow is not virtual, and ShowDialog<T>(x)
+//    with an x that T does not read (nor, for NoParameter, any x) does not compile.
 //    A parameter that carries a secret (a password the form shows) is dropped from the model's
 //    copy in OnFilled, after the view's fill.
 //    BindTemplateParts is overridden only for what a declaration cannot say (parts found under

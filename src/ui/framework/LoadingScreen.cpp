@@ -103,7 +103,7 @@ void LoadingScreen::Show(Merovint::Utils::AsyncTaskPtr task, bool showProgress, 
 void LoadingScreen::Hide() {
   RemoteTextureCache::AllowSlowOperations = false;
   _visible = false;
-  StopCoroutine(_helpRoutine);
+  StopRoutine(_helpRoutine);
   _helpRoutine = {};
 }
 
@@ -150,14 +150,14 @@ void LoadingScreen::Update() {
 
 void LoadingScreen::OnHidden() {
   // The rotation lives on this object and ends with it.
-  StopCoroutine(_helpRoutine);
+  StopRoutine(_helpRoutine);
   _helpRoutine = {};
 }
 
 void LoadingScreen::RestartHelpRotation() {
-  StopCoroutine(_helpRoutine);
+  StopRoutine(_helpRoutine);
   // The screen covers start-up and the logout as well: its texts turn whoever is signed in.
-  _helpRoutine = engine::StartAppWide([&] { return StartCoroutine(HelpTextsRotation()); });
+  _helpRoutine = engine::StartAppWide([&] { return StartRoutine(HelpTextsRotation()); });
 }
 
 engine::Routine LoadingScreen::HelpTextsRotation() {

@@ -14,12 +14,14 @@ namespace Vorl {
 enum class PackFilter { magicbox = 0, leaguepass = 1, all = 2 };
 
 struct MagicBoxData {
+  // Empty until a dialog's show is given one.
+  MagicBoxData() = default;
   MagicBoxData(PackFilter packFilter, std::vector<Payments::MagicBoxPackData> packs, std::string place, bool needUpdateTime)
       : packFilter(packFilter), packs(std::move(packs)), place(std::move(place)), needUpdateTime(needUpdateTime) {}
-  PackFilter packFilter;
+  PackFilter packFilter{};
   std::vector<Payments::MagicBoxPackData> packs;
   std::string place;
-  bool needUpdateTime;
+  bool needUpdateTime = false;
 };
 
 }  // namespace Vorl

@@ -10,9 +10,30 @@
 //   ShowDialog<ZoomImageDialog>(ZoomPicture{...});            // read as the variant's second kind
 
 #include <any>
+#include <type_traits>
 #include <variant>
 
 namespace Vorl::UI {
+
+// The parameter of a dialog shown without one: ADialogWith<NoParameter, View> says so in its type,
+// and a show ignores whatever it is given.
+struct NoParameter {};
+
+// Whether a model typed on TParameter reads a show given a Given: the parameter itself, or one
+// of the variant's kinds.
+template <class TParameter, class Given>
+inline constexpr bool kReadsShowParameter = std::is_same_v<TParameter, Given>;
+template <class... Kinds, class Given>
+inline constexpr bool kReadsShowParameter<std::variant<Kinds...>, Given> =
+    std::is_same_v<std::variant<Kinds...>, Given> || (std::is_same_v<Kinds, Given> || ...);
+
+// Whether a show of Model may be given a Given: what its typed base reads (none for a dialog with
+// NoParameter), or a std::any passed on from elsewhere, which is read when the model is shown.
+// A model that is not on a typed base takes anything.
+template <class Model, class Given>
+concept ShownWith = std::is_same_v<Given, std::any> || !requires { typename Model::Parameter; } ||
+                    (!std::is_same_v<typename Model::Parameter, NoParameter> &&
+                     kReadsShowParameter<typename Model::Parameter, Given>);
 
 // True, with `into` set, when `given` holds a T.
 template <class T>

@@ -44,14 +44,14 @@ void LoadingSpinner::SetAnimation(bool on) {
 void LoadingSpinner::Show(AsyncTaskPtr task) {
   if (_canvasGroup) _canvasGroup->SetAlpha(0);
   sceneObject()->SetActive(true);
-  StopCoroutine(_fade);
-  _fade = StartCoroutine(FadeIn());
+  StopRoutine(_fade);
+  _fade = StartRoutine(FadeIn());
   if (task) RunTask(task);
 }
 
 void LoadingSpinner::ShowImmediate(AsyncTaskPtr task) {
   sceneObject()->SetActive(true);
-  StopCoroutine(_fade);
+  StopRoutine(_fade);
   _fade = {};
   SetAnimation(true);
   if (_canvasGroup) _canvasGroup->SetAlpha(1);
@@ -92,14 +92,14 @@ void LoadingSpinner::HideWhenEnded(const AsyncTaskPtr& task) {
 
 void LoadingSpinner::Hide() {
   if (isDestroyed() || !sceneObject()) return;
-  StopCoroutine(_fade);
+  StopRoutine(_fade);
   _fade = {};
   if (!sceneObject()->isActiveInTree()) {
     HideForce();
     return;
   }
   // Hiding is finished whoever is signed in.
-  _fade = engine::StartAppWide([&] { return StartCoroutine(FadeOut()); });
+  _fade = engine::StartAppWide([&] { return StartRoutine(FadeOut()); });
 }
 
 void LoadingSpinner::HideForce() {

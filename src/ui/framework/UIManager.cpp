@@ -96,7 +96,7 @@ void UIManager::OnCreated() {
 
 // The dialog queue serves every account in turn: it is started once, for the whole run.
 void UIManager::Start() {
-  engine::StartAppWide([&] { return StartCoroutine(QueuePoll()); });
+  engine::StartAppWide([&] { return StartRoutine(QueuePoll()); });
 }
 
 void UIManager::OnDestroying() {

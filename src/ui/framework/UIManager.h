@@ -138,22 +138,26 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
 
   // ---- Dialogs
 
-  template <class T>
-  AsyncTaskPtr ShowDialog(std::any parameter = {}) {
-    return ShowDialog(&UiTypes::Of<T>(), std::move(parameter));
+  // A parameter the dialog does not read is a compile error (ShownWith).
+  template <class T, class Given = std::any>
+    requires ShownWith<T, Given>
+  AsyncTaskPtr ShowDialog(Given parameter = {}) {
+    return ShowDialog(&UiTypes::Of<T>(), std::any(std::move(parameter)));
   }
   AsyncTaskPtr ShowDialog(UiTypePtr dialogType, std::any parameter = {});
   // The show every caller outside the manager's own tests uses: a type that is present already
   // (visible, opening or queued) is not shown a second time, except a kept dialog on display,
   // which takes the new parameter. Null when nothing was shown.
-  template <class T>
-  AsyncTaskPtr ShowDialogOnce(std::any parameter = {}) {
-    return ShowDialogOnce(&UiTypes::Of<T>(), std::move(parameter));
+  template <class T, class Given = std::any>
+    requires ShownWith<T, Given>
+  AsyncTaskPtr ShowDialogOnce(Given parameter = {}) {
+    return ShowDialogOnce(&UiTypes::Of<T>(), std::any(std::move(parameter)));
   }
   AsyncTaskPtr ShowDialogOnce(UiTypePtr dialogType, std::any parameter = {});
-  template <class T>
-  engine::Routine ShowDialogAsync(ProgressStatePtr state, std::any parameter = {}) {
-    return ShowDialogAsync(std::move(state), &UiTypes::Of<T>(), std::move(parameter));
+  template <class T, class Given = std::any>
+    requires ShownWith<T, Given>
+  engine::Routine ShowDialogAsync(ProgressStatePtr state, Given parameter = {}) {
+    return ShowDialogAsync(std::move(state), &UiTypes::Of<T>(), std::any(std::move(parameter)));
   }
   engine::Routine ShowDialogAsync(ProgressStatePtr state, UiTypePtr dialogType, std::any parameter);
   // isCrossHide: the user pressed the dialog's close control.

@@ -165,7 +165,7 @@ engine::Routine UIManager::InternalShow(std::shared_ptr<IDialogViewModel> model,
   // What the view ran for an earlier show (a hide still switching it off among it) ends here,
   // before the model fills it for this one: the routines the fill starts run on through the show.
   if (IDialogView* view = model->view()) {
-    view->StopAllCoroutines();
+    view->StopAllRoutines();
     view->RestoreRequestControls();
   }
   co_await state->SafeContinue(model->OnShow(state, parameter));
@@ -211,7 +211,7 @@ engine::Routine UIManager::QueuePoll() {
         // The show is the signed-in account's (its OnShow may await that account's requests): it
         // runs as a routine of the session, which a logout stops, while the queue goes on serving
         // the next account. Awaited inside the queue, the show's end would end the queue with it.
-        engine::RoutineHandle show = StartCoroutine(InternalShow(dialog, std::make_shared<ProgressState>(), parameter));
+        engine::RoutineHandle show = StartRoutine(InternalShow(dialog, std::make_shared<ProgressState>(), parameter));
         co_await show;
         leaveQueue();
       }
@@ -252,7 +252,7 @@ void UIManager::DestroyLater(engine::SceneObject* object) {
   engine::Weak<engine::SceneObject> target = object->weak();
   // Clean-up, not account work: it runs whoever is signed in.
   engine::StartAppWide([&] {
-    return StartCoroutine([](UIManager* self, engine::Weak<engine::SceneObject> target) -> engine::Routine {
+    return StartRoutine([](UIManager* self, engine::Weak<engine::SceneObject> target) -> engine::Routine {
       co_await engine::WaitSeconds(2.0);
       if (auto* o = target.get(); o && !o->isDestroyed()) engine::SceneObject::Destroy(o);
       // The view goes at the end of this frame; its model (and any other whose view is gone) goes

@@ -127,7 +127,7 @@ void AProceduralComponent::LoadImage(const std::string& imageUrl, PImageExWrappe
       owner->_heldReferences.push_back({std::move(reference), wrapper->weak<PImageExWrapper>()});
     }
   };
-  engine::RoutineHandle routine = StartCoroutine(ImageLoadTask(target->LoadImageCoroutine(imageUrl, resetSize, store), done));
+  engine::RoutineHandle routine = StartRoutine(ImageLoadTask(target->LoadImageCoroutine(imageUrl, resetSize, store), done));
   if (*done) return;
   _runningTasks.push_back({routine, done});
   // Before the start step the root waits for the picture.
@@ -148,7 +148,7 @@ void AProceduralComponent::TryClearRunningTasks() {
   const std::vector<RunningImageLoad> running = std::move(_runningTasks);
   _runningTasks.clear();
   for (auto it = running.rbegin(); it != running.rend(); ++it) {
-    if (!it->routine.empty()) StopCoroutine(it->routine);
+    if (!it->routine.empty()) StopRoutine(it->routine);
     *it->done = true;
   }
 }
@@ -170,7 +170,7 @@ void AProceduralComponent::ReleaseImages() {
 void AProceduralComponent::StartInitCoroutines() {
   if (_initStarted) return;
   _initStarted = true;
-  _initRoutine = StartCoroutine(InitRoutine());
+  _initRoutine = StartRoutine(InitRoutine());
 }
 
 engine::Routine AProceduralComponent::InitRoutine() {
@@ -295,7 +295,7 @@ void AProceduralComponent::Reset() {
   EndBindings();
   // What this component started ends with it: a reused instance never shows an earlier load.
   TryClearRunningTasks();
-  StopAllCoroutines();
+  StopAllRoutines();
   ReleaseImages();
   _initTasks.clear();
   _initRoutine = {};

@@ -157,7 +157,7 @@ void POnScreenMessage::OnMessageChanged(const std::optional<std::string>& messag
 
 void POnScreenMessage::Show(const std::string& message) {
   StopShow();
-  _showCoroutine = StartCoroutine(ShowRoutine(message));
+  _showCoroutine = StartRoutine(ShowRoutine(message));
 }
 
 engine::Routine POnScreenMessage::ShowRoutine(std::string message) {
@@ -180,7 +180,7 @@ engine::Routine POnScreenMessage::ShowRoutine(std::string message) {
 }
 
 void POnScreenMessage::StopShow() {
-  if (!_showCoroutine.empty()) StopCoroutine(_showCoroutine);
+  if (!_showCoroutine.empty()) StopRoutine(_showCoroutine);
   _showCoroutine = {};
   engine::Tweens::Kill(this);
 }

@@ -401,7 +401,7 @@ void PNoticeBalloon::CreateWith(const PNoticeBalloonData& data, AProceduralCompo
 void PNoticeBalloon::Show(double duration) {
   sceneObject()->SetActive(true);
   CancelHide();
-  _hide = StartCoroutine(HideAfter(duration));
+  _hide = StartRoutine(HideAfter(duration));
   if (UI::UIManager::hasInstance()) UI::UIManager::instance()->BringUIToTop(sceneObject(), true, false, false);
 }
 
@@ -418,7 +418,7 @@ engine::Routine PNoticeBalloon::HideAfter(double seconds) {
 }
 
 void PNoticeBalloon::CancelHide() {
-  if (!_hide.empty()) StopCoroutine(_hide);
+  if (!_hide.empty()) StopRoutine(_hide);
   _hide = {};
 }
 

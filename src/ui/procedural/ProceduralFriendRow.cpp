@@ -160,7 +160,7 @@ void PFriendListLineElement::UpdateTimer(const OnlineFriendToPlayPtr& friendToPl
             PImageExWrapper::Of(Part("_timerIcon")), false);
   const bool waiting = friendToPlay->PlayAttemptStart.has_value();
   if (parent) parent->SetActive(waiting);
-  if (waiting && _timerCoroutine.empty()) _timerCoroutine = StartCoroutine(TimerRoutine());
+  if (waiting && _timerCoroutine.empty()) _timerCoroutine = StartRoutine(TimerRoutine());
   else if (!waiting) StopTimer();
 }
 
@@ -175,7 +175,7 @@ engine::Routine PFriendListLineElement::TimerRoutine() {
 }
 
 void PFriendListLineElement::StopTimer() {
-  if (!_timerCoroutine.empty()) StopCoroutine(_timerCoroutine);
+  if (!_timerCoroutine.empty()) StopRoutine(_timerCoroutine);
   _timerCoroutine = {};
 }
 

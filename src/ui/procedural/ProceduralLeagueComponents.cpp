@@ -390,7 +390,7 @@ void PLeagueStatus::CreateWith(const PLeagueStatusData& data, AProceduralCompone
 void PLeagueStatus::HandleStart() {
   ATypedProceduralComponent::HandleStart();
   BindPress(ProceduralButtonOf(this, "_badgeButton"), [this] { OnIconPressed(); });
-  _awaitCoroutine = StartCoroutine(RefreshRoutine());
+  _awaitCoroutine = StartRoutine(RefreshRoutine());
   Reinitialize();
 }
 
@@ -404,7 +404,7 @@ engine::Routine PLeagueStatus::RefreshRoutine() {
 void PLeagueStatus::Reset() {
   ATypedProceduralComponent::Reset();
   // What this badge started ends with it: the refresh and the countdown's hand-back.
-  if (!_awaitCoroutine.empty()) StopCoroutine(_awaitCoroutine);
+  if (!_awaitCoroutine.empty()) StopRoutine(_awaitCoroutine);
   _awaitCoroutine = {};
   engine::SceneObject* timerObject = sceneObject() ? sceneObject()->FindChild("_timer", true) : nullptr;
   if (auto* countdown = timerObject ? timerObject->FindComponent<Widgets::Timer>() : nullptr) {

@@ -97,7 +97,7 @@ void PHorizontalPagerDynamicContainer::HandleStart() {
   BindPress(leftButton(), [this] { OnLeftButtonPressed(); });
   BindPress(rightButton(), [this] { OnRightButtonPressed(); });
   SubscribeToData<bool>(_staticData->scrollLockDataSource, [this](const bool& locked) { SetScrollLocked(locked); });
-  _delayedScrollTo = StartCoroutine(BindScrollToLater());
+  _delayedScrollTo = StartRoutine(BindScrollToLater());
 }
 
 engine::Routine PHorizontalPagerDynamicContainer::BindScrollToLater() {
@@ -254,7 +254,7 @@ void PHorizontalPagerDynamicContainer::Reset() {
     if (engine::SceneObject* icon = PagerPartOf(sceneObject(), part))
       if (auto* image = icon->FindComponent<PImage>()) image->Reset();
   // What the start set going ends with it: the delayed scroll-to and the drag listeners.
-  if (!_delayedScrollTo.empty()) StopCoroutine(_delayedScrollTo);
+  if (!_delayedScrollTo.empty()) StopRoutine(_delayedScrollTo);
   _delayedScrollTo = {};
   Detach();
   _isLerping = false;

@@ -27,8 +27,8 @@ void ButtonWithLongTap::OnLongTap() {
 }
 
 void ButtonWithLongTap::OnPointerDown(engine::Vector2 position) {
-  StopCoroutine(_holdRoutine);
-  _holdRoutine = StartCoroutine(Hold());
+  StopRoutine(_holdRoutine);
+  _holdRoutine = StartRoutine(Hold());
   _isHold = false;
   _holdPosition = position;
 }
@@ -44,13 +44,13 @@ void ButtonWithLongTap::OnPointerUp(engine::Vector2 position) {
     const engine::Vector2 d = position - _holdPosition;
     if (std::hypot(d.x, d.y) < engine::DragHandle::kDragThreshold) OnTap();
   }
-  StopCoroutine(_holdRoutine);
+  StopRoutine(_holdRoutine);
   _holdRoutine = {};
 }
 
 void ButtonWithLongTap::OnPointerExit() {
   if (_isHold) return;
-  StopCoroutine(_holdRoutine);
+  StopRoutine(_holdRoutine);
   _holdRoutine = {};
 }
 

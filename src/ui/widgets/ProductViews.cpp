@@ -191,8 +191,8 @@ void ProductsRewardAppearPanel::Initialize(const std::vector<ProductBasic>& prod
   if (!_appearController) _appearController = sceneObject()->FindComponent<Widgets::CanvasGroupAppearController>();
   if (_appearController) _appearController->SetVisible(true);
   ProductsRewardPanel::Initialize(products);
-  StopCoroutine(_autoHide);
-  if (isAutoHide) _autoHide = StartCoroutine(AutoHide());
+  StopRoutine(_autoHide);
+  if (isAutoHide) _autoHide = StartRoutine(AutoHide());
 }
 
 engine::Routine ProductsRewardAppearPanel::AutoHide() {

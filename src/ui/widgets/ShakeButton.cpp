@@ -92,9 +92,9 @@ void ShakeButton::OpenBubble(const std::string& text) {
 void ShakeButton::ShowSimpleTextHint(const std::string& text) {
   Bind();
   if (!_popup) return;
-  StopCoroutine(_hintRoutine);
+  StopRoutine(_hintRoutine);
   OpenBubble(text);
-  _hintRoutine = StartCoroutine(SimpleHint());
+  _hintRoutine = StartRoutine(SimpleHint());
 }
 
 engine::Routine ShakeButton::SimpleHint() {
@@ -106,9 +106,9 @@ engine::Routine ShakeButton::SimpleHint() {
 void ShakeButton::ShowTextHintWithTimer(const std::string& textWithTimer, int seconds) {
   Bind();
   if (!_popup) return;
-  StopCoroutine(_hintRoutine);
+  StopRoutine(_hintRoutine);
   OpenBubble(Config::ReplaceAll(textWithTimer, "{amount}", ShortTimeLeft(seconds)));
-  _hintRoutine = StartCoroutine(TimerHint(textWithTimer, seconds));
+  _hintRoutine = StartRoutine(TimerHint(textWithTimer, seconds));
 }
 
 engine::Routine ShakeButton::TimerHint(std::string textWithTimer, int seconds) {

@@ -42,9 +42,9 @@ void TimerBase::OnCreated() {
 void TimerBase::SetEndTime(Vorl::Utils::DateTime endTime) {
   _endTime = endTime;
   sceneObject()->SetActive(true);
-  StopCoroutine(_timerRoutine);
+  StopRoutine(_timerRoutine);
   _timerRoutine = {};
-  if (sceneObject()->isActiveInTree()) _timerRoutine = StartCoroutine(RefreshRoutine());
+  if (sceneObject()->isActiveInTree()) _timerRoutine = StartRoutine(RefreshRoutine());
 }
 
 bool TimerBase::InProgress() const { return _endTime > ClockNow(); }
@@ -60,8 +60,8 @@ void TimerBase::OnShown() {
 }
 
 void TimerBase::Restart() {
-  StopCoroutine(_timerRoutine);
-  _timerRoutine = StartCoroutine(RefreshRoutine());
+  StopRoutine(_timerRoutine);
+  _timerRoutine = StartRoutine(RefreshRoutine());
 }
 
 std::string TimerBase::Format(Vorl::Utils::TimeSpan left) const {

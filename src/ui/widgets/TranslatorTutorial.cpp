@@ -10,7 +10,7 @@ void FitOver(engine::SceneObject* window, const engine::SceneObject* target) {
   auto* rt = engine::RectTransform::Of(window);
   auto* over = engine::RectTransform::Of(target);
   if (!rt || !over) return;
-  const auto corners = over->GetWorldCorners();
+  const auto corners = over->worldCorners();
   rt->SetPivot({0, 0});
   rt->SetAnchorMin({0, 0});
   rt->SetAnchorMax({0, 0});

@@ -80,7 +80,7 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
   bool ShowsScreen(const char* name) const { return CurrentScreen() == name && !LoadingVisible(); }
   // A finger's tap at the middle of the control, as the window delivers it.
   static void Tap(engine::SceneObject* control) {
-    const auto corners = engine::RectTransform::Of(control)->GetWorldCorners();
+    const auto corners = engine::RectTransform::Of(control)->worldCorners();
     engine::Ui::TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
   }
 

@@ -140,7 +140,7 @@ class CarromMatchEndToEndTest : public startup_test::StartupTest {
   engine::Vector2 CentreOf(const std::string& name) const {
     auto* rect = engine::RectTransform::Of(Part(name));
     if (!rect) return {};
-    const auto corners = rect->GetWorldCorners();
+    const auto corners = rect->worldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
   // The bets lobby's play into a match, once the match is connected; none otherwise.

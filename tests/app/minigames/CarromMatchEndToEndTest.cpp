@@ -90,7 +90,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   // A pull back from the striker, as a finger does it.
   auto* striker = engine::RectTransform::Of(Part("_striker"));
   ASSERT_TRUE(striker);
-  const auto corners = striker->GetWorldCorners();
+  const auto corners = striker->worldCorners();
   const engine::Vector2 from{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   // The finger goes down once the loading cover has faded from the match.
   const auto onBoard = [&] {

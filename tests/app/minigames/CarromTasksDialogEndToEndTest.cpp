@@ -73,7 +73,7 @@ class CarromTasksDialogEndToEndTest : public CarromMatchEndToEndTest {
   static bool TapReaches(engine::Component* control) {
     auto* rect = control ? engine::RectTransform::Of(control->sceneObject()) : nullptr;
     if (!rect) return false;
-    const auto corners = rect->GetWorldCorners();
+    const auto corners = rect->worldCorners();
     const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     for (auto* o = engine::PointerEvents::RaycastObject(at); o; o = o->parent())
       if (o == control->sceneObject()) return true;

@@ -230,7 +230,7 @@ TEST_F(RouletteEndToEndTest, ALongHistoryMakesRowsOnlyInSightAndALiveRoundMovesN
   EXPECT_TRUE(history->list()->list()->atEnd());
   EXPECT_EQ(inSight.back()->roundText()->text(), "Round: 1");
   EXPECT_EQ(inSight.back()->fruits().size(), static_cast<size_t>((kRounds - 1) % 3 + 1));
-  auto top = [](Vorl::FruitRouletteBetRecordView* record) { return engine::RectTransform::Of(record->sceneObject())->GetWorldCorners()[1].y; };
+  auto top = [](Vorl::FruitRouletteBetRecordView* record) { return engine::RectTransform::Of(record->sceneObject())->worldCorners()[1].y; };
   std::vector<std::pair<std::string, float>> before;
   for (auto* record : inSight) before.emplace_back(record->roundText()->text(), top(record));
 

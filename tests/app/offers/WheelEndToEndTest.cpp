@@ -159,7 +159,7 @@ TEST_F(WheelEndToEndTest, ADoubleTapOnASpinPackBuysOnePack) {
   ASSERT_FALSE(View()->packButtons().empty());
   engine::SceneObject* pack = View()->packButtons().front();
   Step(30);
-  const auto corners = engine::RectTransform::Of(pack)->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(pack)->worldCorners();
   const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   const int before = server.RequestCount("api/payment/buyProductForCoins");
   // The server is slow to answer: both taps come while the first purchase waits.

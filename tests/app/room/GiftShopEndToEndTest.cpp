@@ -198,7 +198,7 @@ TEST_F(GiftShopEndToEndTest, ADoubleTapOnTheBuyNMenuSendsOneGift) {
   ASSERT_TRUE(slot) << "the menu offers a single gift";
   auto* button = engine::TemplateParts(slot).Find<engine::Button>("_buyButton");
   ASSERT_TRUE(button);
-  const auto corners = engine::RectTransform::Of(button->sceneObject())->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(button->sceneObject())->worldCorners();
   const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   const int sent = server.RequestCount("api/gift/send");
   engine::Ui::TapAt(at);

@@ -362,7 +362,7 @@ TEST_F(LogoutEndToEndTest, AsRoutinesStopWithItsLogoutAndTheAppsOwnGoOn) {
   server.HoldAnswers("api/messenger/get_chats");
   const Kind kinds[] = {
       {"a routine on the task host", false, [&](bool& r) { return Merovint::Utils::CoroutinesHost::StartCoroutine(waitThen(kWait, r)); }},
-      {"a routine on a component of the app", false, [&](bool& r) { return playerStats->StartCoroutine(waitThen(kWait, r)); }},
+      {"a routine on a component of the app", false, [&](bool& r) { return playerStats->StartRoutine(waitThen(kWait, r)); }},
       {"a repeated call", false,
        [&](bool& r) {
          auto calls = std::make_shared<int>(0);
@@ -374,7 +374,7 @@ TEST_F(LogoutEndToEndTest, AsRoutinesStopWithItsLogoutAndTheAppsOwnGoOn) {
       {"an app-wide routine on the task host", true,
        [&](bool& r) { return engine::StartAppWide([&] { return Merovint::Utils::CoroutinesHost::StartCoroutine(waitThen(kWait, r)); }); }},
       {"an app-wide routine on a component of the app", true,
-       [&](bool& r) { return engine::StartAppWide([&] { return playerStats->StartCoroutine(waitThen(kWait, r)); }); }},
+       [&](bool& r) { return engine::StartAppWide([&] { return playerStats->StartRoutine(waitThen(kWait, r)); }); }},
       {"an app-wide task", true, [&](bool& r) { return task(true, r); }},
   };
   constexpr size_t kKinds = std::size(kinds);

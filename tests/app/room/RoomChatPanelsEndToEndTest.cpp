@@ -351,7 +351,7 @@ TEST_F(RoomChatPanelsEndToEndTest, TheInputBarsStickerButtonOpensThePanelAndASti
   ASSERT_TRUE(StepUntil([&] { return panel->isShowed() && panel->sceneObject()->isActiveInTree(); }, 120));
   Step(5);
   EXPECT_TRUE(panel->isShowed()) << "the press that opened it does not close it";
-  const auto corners = engine::RectTransform::Of(panel->sceneObject())->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(panel->sceneObject())->worldCorners();
   engine::Ui::TapAt({(corners[0].x + corners[2].x) / 2, corners[2].y + 150});
   ASSERT_TRUE(StepUntil([&] { return !panel->isShowed(); }, 30)) << "a press outside the panel closes it";
   EXPECT_EQ(chat->inputPanel()->barPosition(), 0);
@@ -460,8 +460,8 @@ TEST_F(RoomChatPanelsEndToEndTest, TheTablesFieldEndsAtTheChatsTopAsTheChatOpens
   ASSERT_NE(field, nullptr);
   auto* fieldRt = engine::RectTransform::Of(field);
   auto* chatRt = engine::RectTransform::Of(chat->sceneObject());
-  auto chatTop = [&] { return chatRt->GetWorldCorners()[1].y; };
-  auto fieldBottom = [&] { return fieldRt->GetWorldCorners()[0].y; };
+  auto chatTop = [&] { return chatRt->worldCorners()[1].y; };
+  auto fieldBottom = [&] { return fieldRt->worldCorners()[0].y; };
   auto clipped = [&] { return engine::TemplateValue(field, "clip").value_or("") == "true"; };
   const float restTop = chatTop();
   EXPECT_NEAR(fieldBottom(), restTop, 0.5f);
@@ -484,7 +484,7 @@ TEST_F(RoomChatPanelsEndToEndTest, TheTablesFieldEndsAtTheChatsTopAsTheChatOpens
   Step(120);
   EXPECT_NEAR(chat->topOffset(), 0.0f, 1.0f);
   EXPECT_NEAR(fieldBottom(), chatTop(), 0.5f);
-  EXPECT_GT(fieldBottom(), seat->GetWorldCorners()[0].y) << "the lowest seat is under the chat";
+  EXPECT_GT(fieldBottom(), seat->worldCorners()[0].y) << "the lowest seat is under the chat";
 
   press("_collapseBtn");
   Step(120);

@@ -32,7 +32,7 @@ class IdfaConfirmationControllerTest : public EngineTest {
 TEST_F(IdfaConfirmationControllerTest, TheStepCompletesAtOnceOnEveryRun) {
   for (int run = 0; run < 2; ++run) {
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    controller->StartCoroutine(controller->Initialize(state));
+    controller->StartRoutine(controller->Initialize(state));
     Step();
     EXPECT_FLOAT_EQ(state->progress(), 1.0f) << run;
     EXPECT_TRUE(state->isSuccess()) << run;

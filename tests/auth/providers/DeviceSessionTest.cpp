@@ -47,7 +47,7 @@ class DeviceSessionTest : public BackendTest {
     BackendTest::TearDown();
   }
   bool Run(engine::Routine routine) {
-    auto h = backend->StartCoroutine(std::move(routine));
+    auto h = backend->StartRoutine(std::move(routine));
     return engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000);
   }
   nlohmann::json LastSessionStart() {

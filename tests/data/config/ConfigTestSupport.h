@@ -29,7 +29,7 @@ class BusyPool {
   BusyPool() {
     const int jobs = 2 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) + 2;
     for (int i = 0; i < jobs; ++i)
-      engine::ThreadPool::QueueUserWorkItem([this] { _released.wait(false); });
+      engine::ThreadPool::Queue([this] { _released.wait(false); });
   }
   ~BusyPool() {
     Release();

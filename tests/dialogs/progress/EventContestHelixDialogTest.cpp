@@ -23,7 +23,7 @@
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/framework/AppLinks.h"
 #include "engine/ui/UiLayout.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
 

@@ -167,9 +167,9 @@ TEST_F(LootPrizesDialogTest, TheArrowPointsAtTheButtonAndTheCardSpansItWhereverT
     ASSERT_NE(view, nullptr);
     Step(30);
     engine::TemplateParts parts(view->sceneObject());
-    const auto arrow = engine::RectTransform::Of(parts.FindObject("_arrow"))->GetWorldCorners();
-    const auto body = engine::RectTransform::Of(parts.FindObject("_popupBody"))->GetWorldCorners();
-    const auto chest = rect->GetWorldCorners();
+    const auto arrow = engine::RectTransform::Of(parts.FindObject("_arrow"))->worldCorners();
+    const auto body = engine::RectTransform::Of(parts.FindObject("_popupBody"))->worldCorners();
+    const auto chest = rect->worldCorners();
     EXPECT_NEAR((arrow[0].y + arrow[1].y) / 2, c.y, 1.0f) << "the arrow at the button's height";
     EXPECT_LE(body[0].y, arrow[0].y + 0.5f) << "the card reaches below the arrow";
     EXPECT_GE(body[1].y, arrow[1].y - 0.5f) << "and above it";

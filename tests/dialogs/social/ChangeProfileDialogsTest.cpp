@@ -249,7 +249,7 @@ TEST_F(ChangeProfileDialogsTest, TheServersMinimumAgeIsTheDialogsAndBothSavesHol
   config->SetupDependencies(dependencies);
   auto loaded = std::make_shared<Merovint::Utils::ProgressState>();
   bool done = false;
-  config->StartCoroutine([](GameConfig* c, Merovint::Utils::ProgressStatePtr state, bool* end) -> engine::Routine {
+  config->StartRoutine([](GameConfig* c, Merovint::Utils::ProgressStatePtr state, bool* end) -> engine::Routine {
     co_await c->PreloginData(state);
     *end = true;
   }(config, loaded, &done));
@@ -304,7 +304,7 @@ TEST_F(ChangeProfileDialogsTest, TheServersMinimumAgeIsTheDialogsAndBothSavesHol
     save.birthday = CheckAgeEntry("17", static_cast<int64_t>(std::time(nullptr)), 17).birthday + row.laterBy;
     auto answer = std::make_shared<Network::ResponseState<Network::MeSaveResponse>>();
     bool answered = false;
-    config->StartCoroutine([](Network::BackendConnection* b, Network::MeSaveRequest r, decltype(answer) a, bool* end) -> engine::Routine {
+    config->StartRoutine([](Network::BackendConnection* b, Network::MeSaveRequest r, decltype(answer) a, bool* end) -> engine::Routine {
       co_await b->SendServerRequestAsync<Network::MeSaveRequest, Network::MeSaveResponse>(a, std::move(r));
       *end = true;
     }(backend, save, answer, &answered));

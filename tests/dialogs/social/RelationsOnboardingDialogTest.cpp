@@ -48,7 +48,7 @@ class RelationsOnboardingSocketTest : public backend_test::BackendTest {
     Vorl::UI::VorlUILinks::Reset();
     ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, 4344, "sid-onboarding"));
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     ASSERT_TRUE(state->isSuccess()) << state->error();
     backend->ProcessDelayedEvents();

@@ -61,7 +61,7 @@ TEST_F(RoutineTest, RunsAtOnceToFirstWaitAndNestedRoutineResumesWaiterInSameStep
                         Case{true, {"parent-start@0", "child-start@0", "child-end@1", "parent-after-child@1", "parent-end@2"}}}) {
     Time::Reset();
     Trace t;
-    auto h = host->StartCoroutine(Parent(t, c.childWaits));
+    auto h = host->StartRoutine(Parent(t, c.childWaits));
     Step(3);
     EXPECT_EQ(t.events, c.expected) << "childWaits=" << c.childWaits;
     EXPECT_FALSE(h.IsRunning());
@@ -77,7 +77,7 @@ TEST_F(RoutineTest, PredicateWaitsReleaseTheirCapturesExactlyOnce) {
     auto stillOpen = [flag] { return *flag; };
     co_await WaitWhile(stillOpen);
   };
-  auto h = host->StartCoroutine(r(open));
+  auto h = host->StartRoutine(r(open));
   Step(2);
   *open = true;
   Step(1);
@@ -103,7 +103,7 @@ TEST_F(RoutineTest, WaitsForGameSecondsRealSecondsPredicateAndObject) {
     co_await WaitFor(flag);
     t.Add("object");
   };
-  host->StartCoroutine(r(t, go, flag));
+  host->StartRoutine(r(t, go, flag));
   Step(3, 0.25f);
   EXPECT_TRUE(t.events.empty());
   Step(1, 0.25f);
@@ -130,7 +130,7 @@ TEST_F(RoutineTest, EndOfFrameRunsInTheSameFrame) {
     co_await WaitForFrameEnd();
     t.Add("eof2");
   };
-  host->StartCoroutine(r(t));
+  host->StartRoutine(r(t));
   Step(3);
   EXPECT_EQ(t.events, (std::vector<std::string>{"update@1", "eof@1", "eof2@2"}));
 }
@@ -143,7 +143,7 @@ TEST_F(RoutineTest, StopByHandleAndOwnerDestroyEndRoutines) {
       co_await NextFrame();
     }
   };
-  auto h = host->StartCoroutine(loop(ticks));
+  auto h = host->StartRoutine(loop(ticks));
   Step(2);
   EXPECT_EQ(ticks, 3);
   Routines::Stop(h);
@@ -151,7 +151,7 @@ TEST_F(RoutineTest, StopByHandleAndOwnerDestroyEndRoutines) {
   EXPECT_EQ(ticks, 3);
 
   int other = 0;
-  host->StartCoroutine(loop(other));
+  host->StartRoutine(loop(other));
   SceneObject::Destroy(host->sceneObject());
   Step(1);  // destruction happens at the end of this frame; the routine still ran in it
   int afterDestroy = other;
@@ -166,7 +166,7 @@ TEST_F(RoutineTest, ExceptionIsLoggedAndCatchReturnsIt) {
     co_await NextFrame();
     throw std::runtime_error("boom");
   };
-  host->StartCoroutine(thrower());
+  host->StartRoutine(thrower());
   Step(2);
   EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
 
@@ -179,7 +179,7 @@ TEST_F(RoutineTest, ExceptionIsLoggedAndCatchReturnsIt) {
       out = e.what();
     }
   };
-  host->StartCoroutine(guard(caught, thrower()));
+  host->StartRoutine(guard(caught, thrower()));
   Step(2);
   EXPECT_EQ(caught, "boom");
 }
@@ -190,12 +190,12 @@ TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEnds) {
     co_await WaitSeconds(0.5);
     t.Add("worker-end");
   };
-  auto h = host->StartCoroutine(worker(t));
+  auto h = host->StartRoutine(worker(t));
   auto waiter = [](Trace& t, RoutineHandle h) -> Routine {
     co_await h;
     t.Add("waiter");
   };
-  host->StartCoroutine(waiter(t, h));
+  host->StartRoutine(waiter(t, h));
   Step(3, 0.25f);
   EXPECT_EQ(t.events, (std::vector<std::string>{"worker-end@2", "waiter@2"}));
 }
@@ -218,7 +218,7 @@ TEST_F(RoutineTest, EndingTheSessionStopsItsRoutinesWhereTheyWaitAndAppWideOnesG
   auto gate = std::make_shared<bool>(false);
   auto flag = std::make_shared<Flag>();
   RoutineHandle longRunning = StartAppWide([&] {
-    return host->StartCoroutine([](std::shared_ptr<bool> g) -> Routine {
+    return host->StartRoutine([](std::shared_ptr<bool> g) -> Routine {
       auto open = [g] { return *g; };
       co_await WaitUntil(open);
     }(gate));
@@ -273,7 +273,7 @@ TEST_F(RoutineTest, EndingTheSessionStopsItsRoutinesWhereTheyWaitAndAppWideOnesG
   bool released[2][kKinds] = {};
   RoutineHandle handles[2][kKinds];
   for (size_t i = 0; i < kKinds; ++i) {
-    handles[0][i] = host->StartCoroutine(kinds[i].make(resumed[0][i], released[0][i]));
+    handles[0][i] = host->StartRoutine(kinds[i].make(resumed[0][i], released[0][i]));
     handles[1][i] = StartAppWide([&] { return Routines::Start(nullptr, kinds[i].make(resumed[1][i], released[1][i])); });
     EXPECT_EQ(RoutineSessions::LifeOf(handles[0][i]), RoutineLife::Session) << kinds[i].name;
     EXPECT_EQ(RoutineSessions::LifeOf(handles[1][i]), RoutineLife::AppWide) << kinds[i].name;
@@ -296,7 +296,7 @@ TEST_F(RoutineTest, EndingTheSessionStopsItsRoutinesWhereTheyWaitAndAppWideOnesG
 
   // What is started afterwards belongs to the next session and runs as usual.
   bool next = false, nextReleased = false;
-  host->StartCoroutine(kinds[1].make(next, nextReleased));
+  host->StartRoutine(kinds[1].make(next, nextReleased));
   Step(5, 0.25f);
   EXPECT_TRUE(next);
 }
@@ -306,8 +306,8 @@ TEST_F(RoutineTest, EndingTheSessionStopsItsRoutinesWhereTheyWaitAndAppWideOnesG
 TEST_F(RoutineTest, AnAppWideStartIsTakenByTheOneRoutineItWasAskedFor) {
   RoutineHandle inner;
   RoutineHandle outer = StartAppWide([&] {
-    return host->StartCoroutine([](Host* h, RoutineHandle* started) -> Routine {
-      *started = h->StartCoroutine([]() -> Routine { co_await NextFrame(); }());
+    return host->StartRoutine([](Host* h, RoutineHandle* started) -> Routine {
+      *started = h->StartRoutine([]() -> Routine { co_await NextFrame(); }());
       co_await NextFrame();
     }(host, &inner));
   });
@@ -316,8 +316,8 @@ TEST_F(RoutineTest, AnAppWideStartIsTakenByTheOneRoutineItWasAskedFor) {
   // A component on its way out starts nothing.
   auto* gone = SceneObject::Create("gone")->MakeComponent<Host>();
   Component::Destroy(gone);
-  StartAppWide([&] { return gone->StartCoroutine([]() -> Routine { co_await NextFrame(); }()); });
-  RoutineHandle later = host->StartCoroutine([]() -> Routine { co_await NextFrame(); }());
+  StartAppWide([&] { return gone->StartRoutine([]() -> Routine { co_await NextFrame(); }()); });
+  RoutineHandle later = host->StartRoutine([]() -> Routine { co_await NextFrame(); }());
   EXPECT_EQ(RoutineSessions::LifeOf(later), RoutineLife::Session);
 }
 
@@ -328,7 +328,7 @@ TEST_F(RoutineTest, EndingTheSessionAlsoStopsWhatItsRoutinesStartAsTheyGoAndTheR
     RoutineHandle* started;
     bool* resumed;
     ~StartsOnExit() {
-      *started = host->StartCoroutine([](bool& r) -> Routine {
+      *started = host->StartRoutine([](bool& r) -> Routine {
         co_await NextFrame();
         r = true;
       }(*resumed));
@@ -336,14 +336,14 @@ TEST_F(RoutineTest, EndingTheSessionAlsoStopsWhatItsRoutinesStartAsTheyGoAndTheR
   };
   RoutineHandle startedOnExit;
   bool startedResumed = false;
-  host->StartCoroutine([](Host* h, RoutineHandle* started, bool* resumed) -> Routine {
+  host->StartRoutine([](Host* h, RoutineHandle* started, bool* resumed) -> Routine {
     StartsOnExit exit{h, started, resumed};
     co_await NextFrame();
     co_await NextFrame();
   }(host, &startedOnExit, &startedResumed));
   // A session routine that ends the session itself goes on only to its next wait.
   bool afterEnd = false, afterWait = false;
-  host->StartCoroutine([](bool& after, bool& wait) -> Routine {
+  host->StartRoutine([](bool& after, bool& wait) -> Routine {
     co_await NextFrame();
     RoutineSessions::EndSession();
     after = true;

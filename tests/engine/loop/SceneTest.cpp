@@ -215,7 +215,7 @@ TEST(SceneExitTest, LeftoversAtExitGetTheirHooksAndTheirRoutinesEnd) {
         a->other = &bAlive;
         b->other = &aAlive;
         a->printAtExit = b->printAtExit = true;
-        b->StartCoroutine(RunsUntilStopped());
+        b->StartRoutine(RunsUntilStopped());
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "a saw the other(.|\n)*routine ended(.|\n)*b saw the other");

@@ -293,7 +293,7 @@ TEST_F(WebRequestTest, RoutinesWaitForARequest) {
   server.SetAnswer("api/r", Answer::Text("routine"));
   auto* host = engine::SceneObject::Create("host")->MakeComponent<WebRequestHost>();
   std::string got;
-  auto handle = host->StartCoroutine(Fetch(Url("api/r"), got));
+  auto handle = host->StartRoutine(Fetch(Url("api/r"), got));
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 600));
   EXPECT_EQ(got, "routine");
 }

@@ -54,7 +54,7 @@ class MeshGraphicTest : public vorltest::EngineTest {
   }
   // The canvas point at an offset from the mesh's centre (the element's own units).
   engine::Vector2 At(float x, float y) const {
-    const auto corners = rect->GetWorldCorners();
+    const auto corners = rect->worldCorners();
     return {(corners[0].x + corners[2].x) / 2 + x, (corners[0].y + corners[2].y) / 2 + y};
   }
   static std::string Name(const engine::Color& c) {

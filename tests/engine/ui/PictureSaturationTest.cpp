@@ -36,7 +36,7 @@ class PictureSaturationTest : public vorltest::EngineTest {
     return texture;
   }
   engine::Color Centre() const {
-    const auto corners = rect->GetWorldCorners();
+    const auto corners = rect->worldCorners();
     return engine::Ui::SampleRenderedPixel({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
   }
   engine::RectTransform* rect = nullptr;

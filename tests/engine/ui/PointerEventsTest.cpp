@@ -54,7 +54,7 @@ class PointerEventsTest : public vorltest::EngineTest {
   }
   // The centre of an object in canvas units.
   Vector2 At(const std::string& name) {
-    const auto corners = engine::RectTransform::Of(root->FindChild(name))->GetWorldCorners();
+    const auto corners = engine::RectTransform::Of(root->FindChild(name))->worldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
   // A finger going down at `from`, moving in `steps` even moves by `by`, and lifting.

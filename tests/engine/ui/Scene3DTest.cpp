@@ -60,7 +60,7 @@ TEST_F(Scene3DTest, AViewStandsOnlyWhereItDrawsAndLogsNoWarning) {
   world->SetBodies(engine::Scene3D::Shape::Cube, {engine::Body3D{{0, -1.8f, 4}, {}, {0.8f, 0.8f, 0.8f}}});
   world->Burst(0, {0, 0, 0}, 8);
   Step(5);
-  const auto corners = rect->GetWorldCorners();
+  const auto corners = rect->worldCorners();
   const float midX = (corners[0].x + corners[2].x) / 2;
   const engine::Color middle = engine::Ui::SampleRenderedPixel({midX, (corners[0].y + corners[2].y) / 2});
   // The cube's centre: 1.8 below the camera's axis at 6 units' depth, a field of view of 48 degrees.

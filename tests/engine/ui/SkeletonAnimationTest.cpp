@@ -327,7 +327,7 @@ TEST_F(SkeletonAnimationTest, ABoneFollowerStaysOnItsBone) {
   labelRect->SetSize({20, 10});
   auto* follower = label->MakeComponent<engine::BoneFollower>();
   follower->SetBone(skeleton, "hand");
-  const auto corners = rect->GetWorldCorners();
+  const auto corners = rect->worldCorners();
   const float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
   // Setup pose: the hand's origin 110 to the right of the shoulder, drawn at the element's centre.
   EXPECT_NEAR(labelRect->position().x, cx + 110, 0.5);

@@ -38,7 +38,7 @@ class SkeletonDrawingTest : public vorltest::EngineTest {
   }
   // The canvas colour at a point of the skeleton's own space (its origin at the element's centre).
   engine::Color At(float x, float y) const {
-    const auto c = rect->GetWorldCorners();
+    const auto c = rect->worldCorners();
     return engine::Ui::SampleRenderedPixel({(c[0].x + c[2].x) / 2 + x, (c[0].y + c[2].y) / 2 + y});
   }
   static bool Blue(const engine::Color& c) { return c.b > 0.7f && c.r < 0.35f; }

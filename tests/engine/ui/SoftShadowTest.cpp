@@ -30,7 +30,7 @@ TEST_F(SoftShadowTest, TheGroundDarkensUnderAndBesideTheBoxOnly) {
   const struct {
     const char* part;
     const char* where;
-    int corner;  // GetWorldCorners: 0 bottom left, 1 top left, 2 top right, 3 bottom right
+    int corner;  // worldCorners: 0 bottom left, 1 top left, 2 top right, 3 bottom right
     float dx, dy;
     // The ground's brightness there: white under the layers that reach the point, each of
     // strength / 5 * (1 - 0.12 i) black.
@@ -47,7 +47,7 @@ TEST_F(SoftShadowTest, TheGroundDarkensUnderAndBesideTheBoxOnly) {
     SCOPED_TRACE(std::string(c.part) + ": " + c.where);
     auto* rect = engine::RectTransform::Of(parts.GetObject(c.part));
     ASSERT_NE(rect, nullptr);
-    const auto corners = rect->GetWorldCorners();
+    const auto corners = rect->worldCorners();
     const engine::Color pixel = engine::Ui::SampleRenderedPixel({corners[c.corner].x + c.dx, corners[c.corner].y + c.dy});
     EXPECT_NEAR(pixel.r, c.brightness, 0.03f);
     EXPECT_NEAR(pixel.b, c.brightness, 0.03f);  // grey: the shadow's own colour

@@ -310,7 +310,7 @@ TEST_F(UiPrefabTest, AGridMeasuresTheCellsItPlaced) {
 
 // The drawn centre of an element, on the canvas.
 engine::Vector2 DrawnCentre(const RectTransform* rect) {
-  const auto corners = rect->GetWorldCorners();
+  const auto corners = rect->worldCorners();
   return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }
 
@@ -397,7 +397,7 @@ TEST_F(UiPrefabTest, DialogRendersToPngWithItsPartsWhereTheLayoutPutsThem) {
   // The panel is centred on the canvas, white, and the collect button lies in its lower part,
   // pink, centred horizontally.
   auto* panel = RectTransform::Of(parts.GetObject("_panel"));
-  const auto corners = panel->GetWorldCorners();
+  const auto corners = panel->worldCorners();
   EXPECT_NEAR((corners[0].x + corners[2].x) / 2, engine::Ui::canvasWidth() / 2, 1.0f);
   EXPECT_NEAR((corners[0].y + corners[2].y) / 2, engine::Ui::canvasHeight() / 2, 1.0f);
   const engine::Color panelPixel = engine::Ui::SampleRenderedPixel({corners[0].x + 20, corners[0].y + 200});

@@ -83,7 +83,7 @@ class DatingRoutesControllerTest : public BackendTest {
     engine::Markup::SetImageHosts({host.substr(0, host.find('/'))});
     sandbox::InstallDatingRoutesRoutes(server, socket, world);
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     ASSERT_TRUE(state->isSuccess()) << state->error();
     backend->ProcessDelayedEvents();

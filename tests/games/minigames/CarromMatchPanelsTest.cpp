@@ -296,7 +296,7 @@ TEST_F(CarromMatchPanelsTest, TheStrikerSliderFollowsTheFingerStopsAtItsEndsAndR
   slider->onDrag.AddListener([&](float shift) { shifts.push_back(shift); });
   slider->onDragEnd.AddListener([&] { ++ends; });
   auto* track = engine::RectTransform::Of(slider->sceneObject());
-  const auto corners = track->GetWorldCorners();
+  const auto corners = track->worldCorners();
   const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   const float half = track->width() / 2;
   const auto drag = [&](std::vector<float> xs) {

@@ -47,7 +47,7 @@ class MiniGamesControllerTest : public BackendTest {
     gameServers = std::make_shared<sandbox::GameServerWorld>();
     sandbox::InstallGameServerRoutes(server, gameServers);
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     ASSERT_TRUE(state->isSuccess()) << state->error();
     backend->ProcessDelayedEvents();

@@ -44,7 +44,7 @@ class SaveTheGirlControllerTest : public BackendTest {
     ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, kStoryOwnId, "sid-story"));
     sandbox::InstallStoryRoutes(server, socket, world);
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     ASSERT_TRUE(state->isSuccess()) << state->error();
     backend->ProcessDelayedEvents();

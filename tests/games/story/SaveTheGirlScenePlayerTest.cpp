@@ -51,7 +51,7 @@ class SaveTheGirlScenePlayerTest : public BackendTest {
     sandbox::InstallStartupRoutes(server, socket, startup);
     sandbox::InstallStoryRoutes(server, socket, world);
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     ASSERT_TRUE(state->isSuccess()) << state->error();
     backend->ProcessDelayedEvents();

@@ -69,7 +69,7 @@ class SessionTest : public BackendTest {
   }
   Merovint::Utils::ProgressStatePtr Connect(float dt = engine::Engine::kFrameTime) {
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     EXPECT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000, dt));
     return state;
   }
@@ -203,7 +203,7 @@ TEST_F(SessionTest, OnlyTheReplyToTheWaitingSessionStartConfirmsIt) {
     return frame.dump();
   };
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
-  auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+  auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !Sent("session.start").empty(); }));
   const std::string id = Sent("session.start").at(0)["id"];
   const std::string storedUser = engine::Preferences::GetString("userId", "");

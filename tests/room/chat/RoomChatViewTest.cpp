@@ -1166,8 +1166,8 @@ TEST_F(RoomChatViewTest, DraggingTheHandleOpensTheChatPastHalfWayOrOnAQuickFlick
     EXPECT_NEAR(chat->topOffset(), r.expanded ? 0.0f : -collapsedTop, 1.0f) << r.name;
     // Opened wide, the head panel covers no line: the list starts below it.
     engine::TemplateParts chatParts(root);
-    const float listTop = engine::RectTransform::Of(chatParts.FindObject("_messagesScroll"))->GetWorldCorners()[1].y;
-    const float headBottom = engine::RectTransform::Of(chatParts.FindObject("_headPanel"))->GetWorldCorners()[0].y;
+    const float listTop = engine::RectTransform::Of(chatParts.FindObject("_messagesScroll"))->worldCorners()[1].y;
+    const float headBottom = engine::RectTransform::Of(chatParts.FindObject("_headPanel"))->worldCorners()[0].y;
     if (r.expanded) { EXPECT_LE(listTop, headBottom + 0.5f) << r.name; }
     else EXPECT_GT(listTop, headBottom) << r.name << ": collapsed, the head panel is not there to avoid";
     engine::SceneObject::Destroy(root);
@@ -1193,7 +1193,7 @@ TEST_F(RoomChatViewTest, APointerOffTheOpenMenuIsOutsideIt) {
   ASSERT_TRUE(ChatPopupMenu::isShown());
   engine::SceneObject* panel = ChatPopupMenu::GetMenuInstance()->panel();
   ASSERT_NE(panel, nullptr);
-  const auto corners = engine::RectTransform::Of(panel)->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(panel)->worldCorners();
   engine::Ui::SetPointerPositionForTests({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
   EXPECT_FALSE(ChatPopupMenu::isMouseOutsideMenu());
   engine::Ui::SetPointerPositionForTests({corners[2].x + 40, corners[2].y + 40});

@@ -223,8 +223,8 @@ TEST_F(GiftShopViewsTest, TheBuyNMenuOpensTowardTheMiddleOfTheScreenWithItsArrow
   for (GiftItemView* item : {items.front(), items.back()}) {
     menu->Show(item, 10, 1, 1, false);
     engine::Engine::Step(1);
-    const auto at = engine::RectTransform::Of(item->sceneObject())->GetWorldCorners();
-    const auto box = menu->menuRect()->GetWorldCorners();
+    const auto at = engine::RectTransform::Of(item->sceneObject())->worldCorners();
+    const auto box = menu->menuRect()->worldCorners();
     const bool rightHalf = (at[0].x + at[2].x) / 2 > engine::Ui::canvasWidth() / 2;
     EXPECT_EQ(rightHalf, item == items.back());
     EXPECT_NEAR(rightHalf ? box[2].x : box[0].x, rightHalf ? at[0].x : at[2].x, 1.0f) << "beside the gift";
@@ -434,7 +434,7 @@ TEST_F(GiftShopViewsTest, TheCollectionMenuOffersTheWaysTheLevelsLeftAllowAndClo
   // A double tap on a row buys once: the closing menu takes no input.
   int bought = 0;
   menu->onBuy5LevelsPressed = [&] { ++bought; };
-  const auto corners = engine::RectTransform::Of(engine::TemplateParts(menu->sceneObject()).FindObject("_buy5Item"))->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(engine::TemplateParts(menu->sceneObject()).FindObject("_buy5Item"))->worldCorners();
   const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   engine::Ui::TapAt(at);
   Step(6);

@@ -66,7 +66,7 @@ class RoomSandboxTest : public BackendTest {
 
   Merovint::Utils::ProgressStatePtr Connect() {
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     EXPECT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     return state;
   }

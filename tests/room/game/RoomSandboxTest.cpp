@@ -239,7 +239,7 @@ TEST_F(RoomSandboxTest, TheTableRefusesWhatAServerRefuses) {
     Network::RoomGetRequest request;
     request.isVoice = isVoice;
     request.roomPlayType = playType;
-    auto h = backend->StartCoroutine(backend->SendServerRequestAsync<Network::RoomGetRequest, RoomStartState>(state, request));
+    auto h = backend->StartRoutine(backend->SendServerRequestAsync<Network::RoomGetRequest, RoomStartState>(state, request));
     EXPECT_TRUE(Until([&] { return !h.IsRunning(); }));
     return state->isSuccess();
   };

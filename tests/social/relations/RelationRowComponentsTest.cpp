@@ -273,7 +273,7 @@ TEST_F(RelationRowComponentsTest, ATapOnTheTakeRewardChipTakesTheReward) {
   Show(Relation(3, 5, 4));
   Vorl::Relations::ProgressStageComponent* second = row->progressPanel->shownStages().at(2);
   ASSERT_TRUE(second->reward()->hint()->sceneObject()->isActive());
-  const auto chip = engine::RectTransform::Of(second->reward()->hint()->sceneObject())->GetWorldCorners();
+  const auto chip = engine::RectTransform::Of(second->reward()->hint()->sceneObject())->worldCorners();
   engine::Ui::TapAt({(chip[0].x + chip[2].x) / 2, (chip[0].y + chip[2].y) / 2});
   Step();
   EXPECT_EQ(pressed, std::vector<ButtonType>{ButtonType::Reward});

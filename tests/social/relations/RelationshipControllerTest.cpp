@@ -36,7 +36,7 @@ class RelationshipControllerTest : public BackendTest {
     ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, kWeddingOwnId, "sid-wedding"));
     sandbox::InstallWeddingRoutes(server, world);
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     ASSERT_TRUE(state->isSuccess()) << state->error();
     backend->ProcessDelayedEvents();
@@ -50,7 +50,7 @@ class RelationshipControllerTest : public BackendTest {
   // Runs one operation to its end.
   template <class State>
   void Run(const std::shared_ptr<State>& state, engine::Routine routine) {
-    auto h = backend->StartCoroutine(std::move(routine));
+    auto h = backend->StartRoutine(std::move(routine));
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     (void)state;
   }

@@ -63,7 +63,7 @@ class PopupPushTest : public BackendTest {
     env.currentSocnet = [] { return SocnetType::MobileDevice; };
     backend->SetupSessionDependencies(env);
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    auto h = backend->StartRoutine(state->SafeContinue(backend->Reconnect(state)));
     if (!engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000)) return false;
     backend->ProcessDelayedEvents();
     return state->isSuccess();

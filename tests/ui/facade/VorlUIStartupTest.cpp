@@ -405,7 +405,7 @@ TEST_F(StartupTest, TasksFreeCoinsAndTheStoreDialogRoutine) {
   Vorl::Payments::PurchasingSkus skus;
   skus.skuIds = {"coins.100"};
   engine::Routines::Start(nullptr, game->mobilePayments->InitializePurchasing(std::move(skus)));
-  auto h = ui->StartCoroutine(ui->CheckStoreDialogs());
+  auto h = ui->StartRoutine(ui->CheckStoreDialogs());
   EXPECT_TRUE(h.IsRunning()) << "waits for the store";
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return game->mobilePayments->isInitialized(); }, 30));
   Step(2);

@@ -43,10 +43,10 @@ void FrameworkTestBrokenDialogView::BindTemplateParts(const engine::TemplatePart
   parts.Bind(missing, "_descriptionText");
 }
 
-engine::Routine TestDialogBase::OnShow(ProgressStatePtr state, std::any parameter) {
-  lastParameter = parameter;
+engine::Routine TestDialogBase::OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) {
+  lastParameter = given ? std::visit([](const auto& kind) { return std::any(kind); }, *given) : std::any();
   DialogJournal().push_back("show " + typeName());
-  co_await ADialog<FrameworkTestDialogView>::OnShow(state, parameter);
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void TestDialogBase::OnHide() {
@@ -54,20 +54,20 @@ void TestDialogBase::OnHide() {
   ADialog<FrameworkTestDialogView>::OnHide();
 }
 
-engine::Routine SlowDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+engine::Routine SlowDialog::OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) {
   while (!release) co_await engine::NextFrame();
-  co_await TestDialogBase::OnShow(state, parameter);
+  co_await TestDialogBase::OnShowWith(std::move(state), given);
 }
 
-engine::Routine SessionAnswerDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+engine::Routine SessionAnswerDialog::OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) {
   while (!release) co_await engine::NextFrame();
   co_await engine::EndRoutine();
-  co_await TestDialogBase::OnShow(state, parameter);
+  co_await TestDialogBase::OnShowWith(std::move(state), given);
 }
 
-engine::Routine ThrowingDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+engine::Routine ThrowingDialog::OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) {
   (void)state;
-  (void)parameter;
+  (void)given;
   throw std::runtime_error("no data");
   co_return;
 }

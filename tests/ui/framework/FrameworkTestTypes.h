@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/ui/Prefab.h"
@@ -31,9 +32,12 @@ class FrameworkTestBrokenDialogView : public ADialogView<IDialogViewModel> {
 // Records what the dialogs did, in order.
 std::vector<std::string>& DialogJournal();
 
-class TestDialogBase : public ADialog<FrameworkTestDialogView> {
+// The kinds of parameter the tests show their dialogs with.
+using TestDialogParameter = std::variant<std::string, int>;
+
+class TestDialogBase : public ADialogWith<TestDialogParameter, FrameworkTestDialogView, ADialog<FrameworkTestDialogView>> {
  public:
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) override;
   void OnHide() override;
   std::any lastParameter;
 };
@@ -86,7 +90,7 @@ class SlowDialog : public TestDialogBase {
  public:
   VORL_UI_MODEL(SlowDialog)
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) override;
   static inline bool release = false;
 };
 // A queued dialog whose show awaits an answer for the signed-in account: once released, the answer
@@ -94,13 +98,13 @@ class SlowDialog : public TestDialogBase {
 class SessionAnswerDialog : public TestDialogBase {
  public:
   VORL_UI_MODEL(SessionAnswerDialog)
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) override;
   static inline bool release = false;
 };
 class ThrowingDialog : public TestDialogBase {
  public:
   VORL_UI_MODEL(ThrowingDialog)
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) override;
 };
 class MissingTemplateDialog : public TestDialogBase {
  public:

@@ -44,7 +44,7 @@ namespace {
 
 void FrameworkTestFilledView::Fill(const int& seconds) {
   ticks = 0;
-  StartCoroutine(Count(seconds));
+  StartRoutine(Count(seconds));
 }
 
 engine::Routine FrameworkTestFilledView::Count(int seconds) {

@@ -215,7 +215,7 @@ TEST_F(TopPanelTest, CoinsFollowTheMoneyAndAHeldPanelWaitsForTheFlights) {
   playerStats->money().Replace(500);
   TopPanel* panel = MakePanel();
   EXPECT_EQ(panel->_coinsPanel->value(), 500);
-  const auto left = [](engine::Component* pill) { return engine::RectTransform::Of(pill->sceneObject())->GetWorldCorners()[0].x; };
+  const auto left = [](engine::Component* pill) { return engine::RectTransform::Of(pill->sceneObject())->worldCorners()[0].x; };
   ASSERT_LT(left(panel->_coinsPanel), left(panel->_leaguePanel)) << "the coins lead the bar";
   playerStats->money().Replace(700);
   EXPECT_EQ(panel->_coinsPanel->value(), 700);
@@ -337,7 +337,7 @@ bool Connect(BackendTest& test, sandbox::SessionSocket& socket) {
   env.currentSocnet = [] { return Vorl::SocnetType::MobileDevice; };
   test.backend->SetupSessionDependencies(env);
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
-  auto h = test.backend->StartCoroutine(state->SafeContinue(test.backend->Reconnect(state)));
+  auto h = test.backend->StartRoutine(state->SafeContinue(test.backend->Reconnect(state)));
   if (!engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000)) return false;
   test.backend->ProcessDelayedEvents();
   return state->isSuccess();

@@ -25,14 +25,14 @@ class ProceduralScrollTest : public vorltest::ProceduralBuilderFixture {
     Step(40);
   }
   engine::Vector2 CentreOf(const char* name) const {
-    const auto corners = engine::RectTransform::Of(host->FindChild(name, true))->GetWorldCorners();
+    const auto corners = engine::RectTransform::Of(host->FindChild(name, true))->worldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
   float BottomOf(const char* name) const {
-    return engine::RectTransform::Of(host->FindChild(name, true))->GetWorldCorners()[0].y;
+    return engine::RectTransform::Of(host->FindChild(name, true))->worldCorners()[0].y;
   }
   float TopOf(const char* name) const {
-    return engine::RectTransform::Of(host->FindChild(name, true))->GetWorldCorners()[1].y;
+    return engine::RectTransform::Of(host->FindChild(name, true))->worldCorners()[1].y;
   }
   // A finger pressed at a point and moved up over ten frames, then lifted.
   void DragUp(engine::Vector2 from, float units) {
@@ -80,14 +80,14 @@ TEST_F(ProceduralScrollTest, EveryHomesColumnKeepsItsPaddingsInsideTheList) {
     ASSERT_TRUE(content);
     engine::SceneObject* column = content->FindChild("_children", true);
     ASSERT_TRUE(column);
-    const auto list = engine::RectTransform::Of(content)->GetWorldCorners();
+    const auto list = engine::RectTransform::Of(content)->worldCorners();
     const float listWidth = list[2].x - list[0].x;
     ASSERT_GT(listWidth, 100);
     int shown = 0;
     float firstTop = -1e9f;
     for (engine::SceneObject* child : column->children()) {
       if (!child->isActiveInTree()) continue;
-      const auto c = engine::RectTransform::Of(child)->GetWorldCorners();
+      const auto c = engine::RectTransform::Of(child)->worldCorners();
       SCOPED_TRACE(child->name());
       EXPECT_NEAR(c[0].x, list[0].x + 16, 0.5f) << "the left padding";
       EXPECT_NEAR(c[2].x, list[2].x - 16, 0.5f) << "the right padding: the child fits the column";
@@ -97,11 +97,11 @@ TEST_F(ProceduralScrollTest, EveryHomesColumnKeepsItsPaddingsInsideTheList) {
     if (shown > 0) { EXPECT_NEAR(firstTop, list[1].y - 8, 0.5f) << "the top padding above the first child"; }
     // The top bar's row keeps 16 free at either end too.
     if (engine::SceneObject* bar = host->FindChild("TopBar", true)) {
-      const auto b = engine::RectTransform::Of(bar)->GetWorldCorners();
+      const auto b = engine::RectTransform::Of(bar)->worldCorners();
       float left = 1e9f, right = -1e9f;
       for (engine::SceneObject* child : bar->FindChild("_children", true)->children()) {
         if (!child->isActiveInTree()) continue;
-        const auto c = engine::RectTransform::Of(child)->GetWorldCorners();
+        const auto c = engine::RectTransform::Of(child)->worldCorners();
         left = std::min(left, c[0].x);
         right = std::max(right, c[2].x);
       }

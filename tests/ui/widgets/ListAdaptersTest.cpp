@@ -11,7 +11,7 @@
 #include "engine/ui/UiLayout.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/ChatScrollerOSA.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace {
@@ -139,7 +139,7 @@ struct Edges {
   float top = 0, bottom = 0;
 };
 Edges EdgesOf(const engine::SceneObject* object) {
-  const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(object)->worldCorners();
   return {corners[1].y, corners[0].y};
 }
 

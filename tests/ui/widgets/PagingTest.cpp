@@ -105,7 +105,7 @@ TEST_F(PagingTest, SwipeSpeedIsMeasuredOnTheEngineClock) {
 
 TEST_F(PagingTest, ARealFingerSwipeTurnsThePageAndAnUpwardOneLeavesIt) {
   const float width = pager->scrollRect()->viewportSize().x;
-  const auto corners = engine::RectTransform::Of(pager->sceneObject())->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(pager->sceneObject())->worldCorners();
   const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   engine::PointerEvents::SendPointerDown(centre);
   for (int i = 1; i <= 6; ++i) {

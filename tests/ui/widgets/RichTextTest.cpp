@@ -159,7 +159,7 @@ TEST_F(LinkTest, TapOnALinkReportsItsIdAndPlainTextNothing) {
   Step(2);
   std::vector<std::string> links;
   caster->onLinkPressed.Add([&](const std::string& l) { links.push_back(l); });
-  const auto corners = text->rectTransform()->GetWorldCorners();  // lower-left, upper-left, ...
+  const auto corners = text->rectTransform()->worldCorners();  // lower-left, upper-left, ...
   const engine::Vector2 firstLine(corners[1].x + 20, corners[1].y - 8);
   EXPECT_EQ(text->LinkAt(firstLine), "terms");
   engine::Ui::TapAt(firstLine);

@@ -7,7 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiLayout.h"
 #include "support/TestSupport.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace {

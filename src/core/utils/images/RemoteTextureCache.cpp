@@ -53,7 +53,7 @@ bool IsBlank(const std::string& text) {
 constexpr char kPngCodedLetter = 'p';
 
 void DeleteInBackground(const std::string& path) {
-  engine::ThreadPool::QueueUserWorkItem([path] {
+  engine::ThreadPool::Queue([path] {
     std::error_code ec;
     fs::remove(path, ec);
   });
@@ -185,7 +185,7 @@ void RemoteTextureCache::LoadImageDataFromDisk(const std::string& url, TextureCo
     return;
   }
   auto self = weak<RemoteTextureCache>();
-  engine::ThreadPool::QueueUserWorkItem([self, hash, metadata, path, completion = std::move(completion)]() mutable {
+  engine::ThreadPool::Queue([self, hash, metadata, path, completion = std::move(completion)]() mutable {
     auto bytes = std::make_shared<std::optional<std::string>>(LoadBytes(path));
     MainThread::Execute([self, hash, metadata, bytes, completion = std::move(completion)] {
       std::shared_ptr<engine::Texture> texture;
@@ -274,7 +274,7 @@ std::shared_ptr<engine::Texture> RemoteTextureCache::StoreImageDataInDisk(const 
     path = PathForCompressedFile(NameForCompressedFile(hash, *compressed));
   }
   auto self = weak<RemoteTextureCache>();
-  engine::ThreadPool::QueueUserWorkItem([self, hash, compressed, path, data = std::move(data)] {
+  engine::ThreadPool::Queue([self, hash, compressed, path, data = std::move(data)] {
     if (!StoreBytes(path, data)) return;
     MainThread::Execute([self, hash, compressed] {
       auto* cache = self.get();

@@ -93,7 +93,7 @@ void WebImageCache::Init() {
   _store->directory = _cacheDirectoryPath;
   engine::Folders::EnsureDirectory(_cacheDirectoryPath);
   if (auto* mainThread = MainThread::instance()) mainThread->Init();
-  engine::ThreadPool::QueueUserWorkItem([store = _store] { DeleteFilesNotAccessedFor(store->directory, maxCacheAge); });
+  engine::ThreadPool::Queue([store = _store] { DeleteFilesNotAccessedFor(store->directory, maxCacheAge); });
 }
 
 void WebImageCache::OnDestroying() {
@@ -104,7 +104,7 @@ void WebImageCache::OnDestroying() {
 void WebImageCache::DeleteOldFilesOnDisk() const { DeleteFilesNotAccessedFor(_store->directory, maxCacheAge); }
 
 void WebImageCache::OnLowMemory() {
-  engine::ThreadPool::QueueUserWorkItem([store = _store] {
+  engine::ThreadPool::Queue([store = _store] {
     std::lock_guard lock(store->mutex);
     store->memory.clear();
   });
@@ -120,7 +120,7 @@ void WebImageCache::QueryImageDataFromCacheForURL(const std::string& url, WebIma
     }
   }
   if (HasOption(options, WebImageOptions::DiskCache) && ImageDataExistsInDisk(url)) {
-    engine::ThreadPool::QueueUserWorkItem([store = _store, url, memory, callback = std::move(callback)]() mutable {
+    engine::ThreadPool::Queue([store = _store, url, memory, callback = std::move(callback)]() mutable {
       Bytes bytes = store->ReadFile(url);
       if (memory && bytes) store->Put(url, bytes);
       MainThread::Execute([bytes, callback = std::move(callback)] {
@@ -135,19 +135,19 @@ void WebImageCache::QueryImageDataFromCacheForURL(const std::string& url, WebIma
 void WebImageCache::CacheImageDataForURL(const std::string& url, Bytes bytes, WebImageOptions options) {
   if (!bytes) return;
   if (HasOption(options, WebImageOptions::MemoryCache))
-    engine::ThreadPool::QueueUserWorkItem([store = _store, url, bytes] { store->Put(url, bytes); });
+    engine::ThreadPool::Queue([store = _store, url, bytes] { store->Put(url, bytes); });
   if (HasOption(options, WebImageOptions::DiskCache))
-    engine::ThreadPool::QueueUserWorkItem([store = _store, url, bytes] { store->WriteFile(url, *bytes); });
+    engine::ThreadPool::Queue([store = _store, url, bytes] { store->WriteFile(url, *bytes); });
 }
 
 void WebImageCache::RemoveImageDataFromCache(const std::string& url, WebImageOptions options) {
   if (HasOption(options, WebImageOptions::MemoryCache))
-    engine::ThreadPool::QueueUserWorkItem([store = _store, url] {
+    engine::ThreadPool::Queue([store = _store, url] {
       std::lock_guard lock(store->mutex);
       store->memory.erase(url);
     });
   if (HasOption(options, WebImageOptions::DiskCache))
-    engine::ThreadPool::QueueUserWorkItem([store = _store, url] {
+    engine::ThreadPool::Queue([store = _store, url] {
       std::error_code ec;
       fs::remove(store->PathFor(url), ec);
     });

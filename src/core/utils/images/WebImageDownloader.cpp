@@ -67,8 +67,8 @@ void WebImageDownloader::RemoveOperation(const std::shared_ptr<Operation>& op) {
   if (it == operationsQueue.end()) return;
   // A finished operation's routine is in its last step: it ends by itself.
   if (!op->finished) {
-    StopCoroutine(op->downloadHandle);
-    StopCoroutine(op->downloadProgressTrackingOperation);
+    StopRoutine(op->downloadHandle);
+    StopRoutine(op->downloadProgressTrackingOperation);
   }
   op->downloadOperation = engine::Routine();
   op->downloadHandle = {};
@@ -97,7 +97,7 @@ void WebImageDownloader::HandleOperationsQueueUpdate() {
       op->running = true;
       --freeSlots;
       // A picture's download serves whoever shows it next; its queue slot is freed only as it ends.
-      op->downloadHandle = engine::StartAppWide([&] { return StartCoroutine(std::move(op->downloadOperation)); });
+      op->downloadHandle = engine::StartAppWide([&] { return StartRoutine(std::move(op->downloadOperation)); });
     }
   } while (_updateAgain);
   _updating = false;
@@ -114,7 +114,7 @@ engine::Routine WebImageDownloader::Download(std::weak_ptr<Operation> operation,
   }
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
   request->SetTimeout(kTimeoutSeconds);
-  if (auto op = operation.lock()) op->downloadProgressTrackingOperation = engine::StartAppWide([&] { return StartCoroutine(TrackProgress(request, url)); });
+  if (auto op = operation.lock()) op->downloadProgressTrackingOperation = engine::StartAppWide([&] { return StartRoutine(TrackProgress(request, url)); });
   request->SendWebRequest();
   co_await engine::WaitFor(*request);
 
@@ -151,7 +151,7 @@ void WebImageDownloader::EndOperation(const std::weak_ptr<Operation>& operation,
   // Finished first: a callback that asks again must neither join this operation nor stop the
   // routine that is calling it.
   op->finished = true;
-  StopCoroutine(op->downloadProgressTrackingOperation);
+  StopRoutine(op->downloadProgressTrackingOperation);
   op->downloadProgressTrackingOperation = {};
   op->CallCompletionCallbacks(error, bytes);
   HandleOperationsQueueUpdate();

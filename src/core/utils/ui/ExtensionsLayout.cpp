@@ -35,7 +35,7 @@ Rect Lerp(const Rect& from, const Rect& to, float coef) {
 
 Rect GetWorldRect(const RectTransform* t) {
   if (!t) return {};
-  _tempPv = std::make_shared<std::array<engine::Vector3, 4>>(t->GetWorldCorners());
+  _tempPv = std::make_shared<std::array<engine::Vector3, 4>>(t->worldCorners());
   const auto& c = *_tempPv;
   float xMin = c[0].x, xMax = c[0].x, yMin = c[0].y, yMax = c[0].y;
   for (const auto& p : c) {

@@ -11,7 +11,7 @@ void IFadeComponent::Show(float duration) { StartFade(false, duration); }
 
 void IFadeComponent::StartFade(bool isFading, float duration) {
   if (_fadeInProgress) return;
-  StartCoroutine(FadeRoutine(isFading, duration));
+  StartRoutine(FadeRoutine(isFading, duration));
 }
 
 engine::Routine IFadeComponent::FadeRoutine(bool isFading, float duration) {
@@ -30,7 +30,7 @@ engine::Routine IFadeComponent::FadeRoutine(bool isFading, float duration) {
 }
 
 void IFadeComponent::FadeImmidiately() {
-  StopAllCoroutines();
+  StopAllRoutines();
   InitIfNot();
   SetGraphicAlpha(0.0f);
   SetGraphicEnabled(false);
@@ -38,7 +38,7 @@ void IFadeComponent::FadeImmidiately() {
 }
 
 void IFadeComponent::ShowImmidiately() {
-  StopAllCoroutines();
+  StopAllRoutines();
   SetGraphicAlpha(_cachedAlpha);
   SetGraphicEnabled(true);
   _fadeInProgress = false;
@@ -55,7 +55,7 @@ void IFadeComponent::OnCreated() { InitIfNot(); }
 
 void IFadeComponent::OnHidden() {
   _fadeInProgress = false;
-  StopAllCoroutines();
+  StopAllRoutines();
 }
 
 // ---- canvas group

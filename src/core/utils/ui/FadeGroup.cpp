@@ -36,6 +36,6 @@ engine::Routine FadeGroup::test() {
   }
 }
 
-void FadeGroup::OnHidden() { StopAllCoroutines(); }
+void FadeGroup::OnHidden() { StopAllRoutines(); }
 
 }  // namespace Vorl::Utils::UI

@@ -188,7 +188,7 @@ void BankPopupBonus::Place() {
   if (arrow) arrow->SetLocalScale({1, 1, 1});
   _upwards = false;
   if (!_viewportRT) return;
-  if (own->GetWorldCorners()[0].y < _viewportRT->GetWorldCorners()[0].y) {
+  if (own->worldCorners()[0].y < _viewportRT->worldCorners()[0].y) {
     // It would leave the viewport below: over the button instead, the arrow turned over.
     own->SetPivot({own->pivot().x, 0});
     own->SetPosition({anchor.x + _defaultX, anchor.y - _defaultY, anchor.z});

@@ -921,7 +921,7 @@ engine::Routine ProfileScreenView::ProcessTutorialStep5() {
   // stage instead of waiting for cards nobody sees and playing the seat step again.
   _tutorialWait = wait;
   _tutorialLeft = false;
-  StartCoroutine(TutorialEnableStatisticsInfo());
+  StartRoutine(TutorialEnableStatisticsInfo());
   panel->Setup(5, Loc("tutorial_step_5_3_caption", "Player profile"), Loc("tutorial_step_5_3_description", "profile"),
                panel->statsRectHint, Loc("tutorial_step_5_3_button_caption", "Next"), next);
   // The back button comes with the last card: until then the step leads only forward. (The

@@ -10,7 +10,7 @@
 
 #include "net/records/ShortProfile.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

@@ -106,7 +106,7 @@ void GiftPacksWidget::Initialize(const ProfileReadOnly* profile) {
 }
 
 void GiftPacksWidget::Clear() {
-  StopCoroutine(_collapseLater);
+  StopRoutine(_collapseLater);
   _collapseLater = {};
   for (auto& [id, cell] : _giftPackViews)
     if (auto* c = cell.get()) MoveToPool(c);
@@ -117,8 +117,8 @@ void GiftPacksWidget::Clear() {
 void GiftPacksWidget::InitializeViews(const std::vector<GiftPack>& packs) {
   for (const GiftPack& pack : packs) InitializeGiftPackView(pack);
   CalculateGiftsOrder();
-  StopCoroutine(_collapseLater);
-  _collapseLater = StartCoroutine(CollapseLater());
+  StopRoutine(_collapseLater);
+  _collapseLater = StartRoutine(CollapseLater());
 }
 
 engine::Routine GiftPacksWidget::CollapseLater() {

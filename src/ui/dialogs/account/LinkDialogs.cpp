@@ -186,13 +186,13 @@ void SocialLinkFlow::StartRestoreMD() {
 
 // ---- LinkSocnetDialog
 
-engine::Routine LinkSocnetDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+engine::Routine LinkSocnetDialog::OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) {
   std::weak_ptr<IDialogViewModel> weak = weak_from_this();
   if (Openers::hasInstance())
     Openers::instance()->SetBackButtonHandler([weak] {
       if (auto self = std::static_pointer_cast<LinkSocnetDialog>(weak.lock())) self->Close();
     });
-  co_await ADialogWithStatistics<LinkSocnetDialogView>::OnShow(state, parameter);
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void LinkSocnetDialog::Close() {

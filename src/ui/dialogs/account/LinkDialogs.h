@@ -69,10 +69,10 @@ bool IsLinkedMergeResult(const std::string& result);
 // ---- LinkSocnetDialog
 
 class LinkSocnetDialogView;
-class LinkSocnetDialog : public ADialogWithStatistics<LinkSocnetDialogView> {
+class LinkSocnetDialog : public ADialogWith<UI::NoParameter, LinkSocnetDialogView> {
  public:
   VORL_UI_MODEL(LinkSocnetDialog)
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) override;
   void Close();
   // A press of the provider's button (one flow per press; the button is off while it runs).
   void vkLogin() { PressProvider(SocnetType::VKontakte); }

@@ -64,10 +64,10 @@ engine::Routine ReloadUser(ProgressStatePtr state) {
 
 // ---- PersonalDataDialog
 
-engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+engine::Routine PersonalDataDialog::OnShowWith(ProgressStatePtr state, const PersonalDataDialogParameters* given) {
   if (Openers::hasInstance())
     Openers::instance()->SetBackButtonHandler(WhileAlive(this, [](PersonalDataDialog& self) { self.Logout(); }));
-  co_await ADialogWith<PersonalDataDialogParameters, PersonalDataDialogView>::OnShow(state, parameter);
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void PersonalDataDialog::Logout() {
@@ -186,7 +186,7 @@ void PersonalDataDialogView::OnShow() {
   SetShown(_vkBtn, ru);
   SetShown(_okBtn, ru);
   SetShown(_ggBtn, true);
-  SetShown(_aiButton, engine::DeviceInfo::platform() == "iPhonePlayer");
+  SetShown(_aiButton, engine::DeviceInfo::platform() == "IOS");
   _personalData = {};
   if (auto* stats = Stats()) {
     _personalData.name = stats->profile().firstName;
@@ -300,7 +300,7 @@ void PersonalDataDialogView::ShowErrors(SettingsErrorKind type) {
   if (auto* rect = engine::RectTransform::Of(_nameUnderline->sceneObject()))
     rect->SetSizeDelta({rect->sizeDelta().x, nameError ? _heigthUnderlineError : _heigthUnderlineNormal});
   _ageTitle->SetColor(type == SettingsErrorKind::cantBaby ? _errorColor : _commentColor);
-  StartCoroutine(HideErrors());
+  StartRoutine(HideErrors());
 }
 
 engine::Routine PersonalDataDialogView::HideErrors() {

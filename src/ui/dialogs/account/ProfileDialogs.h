@@ -46,7 +46,7 @@ class PersonalDataDialog : public ADialogWith<PersonalDataDialogParameters, Pers
   bool queued() const override { return false; }
   bool canClose() const override { return false; }
   // The back key logs out while the dialog is up.
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const PersonalDataDialogParameters* given) override;
   void Logout();
   void GetPhoto();
   engine::Routine SendPersonalData(Vorl::PersonalData data);

@@ -232,8 +232,8 @@ bool TroublesDialog::canClose() const {
   return notice && notice->isCloseEnabled;
 }
 
-engine::Routine TroublesDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<TroublesDialogView>::OnShow(state, parameter);
+engine::Routine TroublesDialog::OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   SendWithoutCallbacks(Network::ShownTroublePopupRequest{});
   if (auto* view = _view()) view->Initialize();
 }

@@ -237,12 +237,12 @@ struct TroubleNotice {
 std::optional<TroubleNotice> CurrentTroubleNotice();
 
 class TroublesDialogView;
-class TroublesDialog : public ADialogWithStatistics<TroublesDialogView> {
+class TroublesDialog : public ADialogWith<UI::NoParameter, TroublesDialogView> {
  public:
   VORL_UI_MODEL(TroublesDialog)
   // The trouble configuration's isCloseEnabled; no configuration: it cannot be closed.
   bool canClose() const override;
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) override;
   void OpenLinkDataUrl();
 };
 

@@ -40,7 +40,7 @@ void ApplyLater(int32_t stars);
 // The store-rating dialogs: each concrete dialog supplies its texts and its view. It cannot be
 // closed with the back key.
 template <class T>
-class RateUsDialogBase : public ADialogWithStatistics<T> {
+class RateUsDialogBase : public ADialogWith<NoParameter, T> {
  public:
   static constexpr int64_t dayCooldown = RateUsRules::dayCooldown;
   static constexpr int32_t goodRate = RateUsRules::goodRate;

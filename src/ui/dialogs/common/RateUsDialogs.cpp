@@ -44,9 +44,9 @@ void OfferRateUsDialog(UiTypePtr type) {
 
 // ---- RateUsDialog
 
-engine::Routine RateUsDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+engine::Routine RateUsDialog::OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) {
   if (auto* view = _view()) view->Initialize();
-  co_await RateUsDialogBase<RateUsDialogView>::OnShow(state, parameter);
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Statistic::Send("popup_rate_us_shown", "rate_us", place());
 }
 
@@ -121,8 +121,8 @@ void RateUsDialogView::OnClosePressed() {
 
 // ---- RateUsDialogWoman
 
-engine::Routine RateUsDialogWoman::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await RateUsDialogBase<RateUsDialogWomanView>::OnShow(state, parameter);
+engine::Routine RateUsDialogWoman::OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Statistic::Send("popup_rate_us_shown", "rate_us_woman", place());
 }
 
@@ -152,8 +152,8 @@ void RateUsDialogWomanView::OnClosePressed() {
 
 // ---- RateUsSexyDialog
 
-engine::Routine RateUsSexyDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await RateUsDialogBase<RateUsSexyDialogView>::OnShow(state, parameter);
+engine::Routine RateUsSexyDialog::OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   Statistic::Send("popup_rate_us_shown", "rate_us_emotions", place());
 }
 

@@ -29,7 +29,7 @@ class RateUsDialog : public RateUsDialogBase<RateUsDialogView> {
   std::string place() const override { return "vorles_limit"; }
   std::string statisticVal() const override { return "RateUsDialog"; }
   std::string statisticPlc() const override { return std::to_string(userStarsReview); }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) override;
   void CheckRateImmediate() override;
   static void CheckDlg() { OfferRateUsDialog(&UiTypes::Of<RateUsDialog>()); }
 
@@ -72,7 +72,7 @@ class RateUsDialogWoman : public RateUsDialogBase<RateUsDialogWomanView> {
   std::string place() const override { return "rate_us_woman"; }
   std::string statisticVal() const override { return "RateUsDialogWomen"; }
   std::string statisticPlc() const override { return userStarsReview > 3 ? "like" : "dislike"; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) override;
   static void CheckDlg() { OfferRateUsDialog(&UiTypes::Of<RateUsDialogWoman>()); }
 
  protected:
@@ -103,7 +103,7 @@ class RateUsSexyDialog : public RateUsDialogBase<RateUsSexyDialogView> {
   std::string place() const override { return "rate_us_emotions"; }
   std::string statisticVal() const override { return "RateUsSexyDialog"; }
   std::string statisticPlc() const override { return std::to_string(userStarsReview); }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) override;
   static void CheckDlg() { OfferRateUsDialog(&UiTypes::Of<RateUsSexyDialog>()); }
 
  protected:

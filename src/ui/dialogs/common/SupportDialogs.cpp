@@ -110,7 +110,7 @@ void PhotoGalleryDialogView::Fill(const PhotoGalleryDialogParameters& parameters
 void PhotoGalleryDialogView::OnShow() {
   // After the show step, which stops the view's routines.
   AnimatedAppearDialogView<PhotoGalleryDialog>::OnShow();
-  if (_pendingIndex >= 0) StartCoroutine(ScrollToPhotoRoutine(_pendingIndex));
+  if (_pendingIndex >= 0) StartRoutine(ScrollToPhotoRoutine(_pendingIndex));
   _pendingIndex = -1;
 }
 

@@ -17,8 +17,8 @@ std::string ToastDialog::TextOf(const ToastText& text) {
       text);
 }
 
-engine::Routine ToastDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWith<ToastText, ToastDialogView>::OnShow(state, std::move(parameter));
+engine::Routine ToastDialog::OnShowWith(ProgressStatePtr state, const ToastText* given) {
+  co_await ADialogWith::OnShowWith(std::move(state), given);
   auto* view = _view();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_hideCoroutine);
   // On the persistent host, not the view: the view's object is switched off while it hides.

@@ -21,7 +21,7 @@ class ToastDialog : public ADialogWith<ToastText, ToastDialogView> {
   ToastDialog() { _blurBackground = false; }
   bool queued() const override { return false; }
   // Starts the timed hide, again at every show.
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const ToastText* given) override;
   // Ends the pending timed hide; sends no statistics and raises no hide event.
   void OnHide() override;
   void OnHideClick() override { OnHide(); }

@@ -8,11 +8,11 @@
 
 namespace Vorl::UI {
 
-engine::Routine AccountLossWarningDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+engine::Routine AccountLossWarningDialog::OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) {
   Network::ShownPopupSaveRequest request;
   request.popup = "AccountLossWarningDialog";
   Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
-  co_await ADialogWithStatistics<AccountLossWarningDialogView>::OnShow(state, parameter);
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void AccountLossWarningDialog::LinkPressed() {

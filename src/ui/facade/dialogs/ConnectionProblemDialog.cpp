@@ -6,9 +6,9 @@
 
 namespace Vorl::UI {
 
-engine::Routine ConnectionProblemDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (!parameter.has_value()) _parameter = {};
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+engine::Routine ConnectionProblemDialog::OnShowWith(ProgressStatePtr state, const ConnectionProblemDialogParameters* given) {
+  if (!given) _parameter = {};
+  co_await ADialogWith::OnShowWith(std::move(state), given);
 }
 
 void ConnectionProblemDialog::OnButtonPressed() {

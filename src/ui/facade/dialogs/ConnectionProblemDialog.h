@@ -27,7 +27,7 @@ class ConnectionProblemDialog
   VORL_UI_MODEL(ConnectionProblemDialog)
   using ShowParameters = ConnectionProblemDialogParameters;
   // A show without a parameter keeps no button action of an earlier one.
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnShowWith(ProgressStatePtr state, const ConnectionProblemDialogParameters* given) override;
   void OnButtonPressed();
 };
 

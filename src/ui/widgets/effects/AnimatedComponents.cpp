@@ -192,9 +192,9 @@ void ColorChanger::OnCreated() {
 }
 
 void ColorChanger::ShowColor(bool isStartColor) {
-  StopCoroutine(_routine);
+  StopRoutine(_routine);
   _running = true;
-  _routine = StartCoroutine(Drift(isStartColor ? _startColor : _endColor));
+  _routine = StartRoutine(Drift(isStartColor ? _startColor : _endColor));
 }
 
 engine::Routine ColorChanger::Drift(engine::Color target) {
@@ -246,9 +246,9 @@ engine::Routine ExpandableComponent::Move(ExpandType type) {
   }
 }
 
-void ExpandableComponent::Expand() { StartCoroutine(Move(ExpandType::Expand)); }
-void ExpandableComponent::Collapse() { StartCoroutine(Move(ExpandType::Collapse)); }
-void ExpandableComponent::TestExpand() { StartCoroutine(Loop()); }
+void ExpandableComponent::Expand() { StartRoutine(Move(ExpandType::Expand)); }
+void ExpandableComponent::Collapse() { StartRoutine(Move(ExpandType::Collapse)); }
+void ExpandableComponent::TestExpand() { StartRoutine(Loop()); }
 
 engine::Routine ExpandableComponent::Loop() {
   while (true) {

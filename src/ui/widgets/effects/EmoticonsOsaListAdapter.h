@@ -7,7 +7,7 @@
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/effects/EmoticonModel.h"
 #include "ui/widgets/effects/EmoticonEditorCellView.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl::Widgets {
 

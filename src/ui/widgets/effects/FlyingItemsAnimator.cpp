@@ -171,7 +171,7 @@ void FlyingItemsAnimator::FreeAnimatingItem(std::unique_ptr<GraphicFlyingItem> i
   }
   // It stays where it ended, with its last opacity, until the holder is released.
   _freeingItems.push_back(std::move(item));
-  raw->freeRoutine = StartCoroutine(WaitForHolder(raw));
+  raw->freeRoutine = StartRoutine(WaitForHolder(raw));
 }
 
 engine::Routine FlyingItemsAnimator::WaitForHolder(GraphicFlyingItem* item) {
@@ -239,7 +239,7 @@ FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::GetParticleGroup(const std::s
   if (!group) return nullptr;
   SetupParticlesGroup(*group, container, parameters);
   _particleGroups.emplace_back(group->Key, group);
-  StartCoroutine(WaitForTexture(group, group->generation));
+  StartRoutine(WaitForTexture(group, group->generation));
   return group;
 }
 
@@ -328,7 +328,7 @@ void FlyingItemsAnimator::Step(float dt) {
     GraphicFlyingItem& item = *_completedAnimatingItems[i];
     item.AdvanceTime(dt);
     if (item.itemTime() > item.moveTime() + safeDestroyDelay) {
-      if (!item.freeRoutine.empty()) StopCoroutine(item.freeRoutine);
+      if (!item.freeRoutine.empty()) StopRoutine(item.freeRoutine);
       item.Free();
       _completedAnimatingItems.erase(_completedAnimatingItems.begin() + static_cast<long>(i));
     } else {

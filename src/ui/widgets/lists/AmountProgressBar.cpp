@@ -20,7 +20,7 @@ void AmountProgressBar::Show(float value) {
 }
 
 void AmountProgressBar::Stop() {
-  StopCoroutine(_animation);
+  StopRoutine(_animation);
   _animation = {};
 }
 
@@ -32,7 +32,7 @@ void AmountProgressBar::Initialize(float currentValue) {
 
 void AmountProgressBar::SetValue(float currentValue, float animationTime) {
   Stop();
-  if (animationTime > 0) _animation = StartCoroutine(Animation(currentValue, animationTime));
+  if (animationTime > 0) _animation = StartRoutine(Animation(currentValue, animationTime));
   else SetForceValue(currentValue);
 }
 

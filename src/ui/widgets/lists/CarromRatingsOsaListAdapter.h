@@ -1,7 +1,7 @@
 #pragma once
 // The carrom ratings top.
 #include "net/records/MiniGameRequestsRecords.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace Vorl::Widgets {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "net/records/GoodsRecords.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

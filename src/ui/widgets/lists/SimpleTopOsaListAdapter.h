@@ -5,7 +5,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/RelationsRecords.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 
 namespace engine {
 class Button;

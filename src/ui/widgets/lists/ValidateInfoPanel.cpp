@@ -43,8 +43,8 @@ void ValidateInfoPanel::Show(FooterInfoType type, const std::string& message) {
   // Components of inner objects are added after this one wakes: found on first use.
   BindPart(_hintWithText, sceneObject(), "_hintWithText");
   BindPart(_icon, sceneObject(), "_icon");
-  StopAllCoroutines();
-  StartCoroutine(HideLater());
+  StopAllRoutines();
+  StartRoutine(HideLater());
   if (_icon) _icon->SetActive(true);
   if (_hintWithText) _hintWithText->Show(message, false);
 }

@@ -6,7 +6,7 @@
 
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
-#include "ui/widgets/lists/OsaViewsHolders.h"
+#include "ui/widgets/lists/ViewsHolders.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
 
 namespace engine {

@@ -277,7 +277,7 @@ void HorizontalPager::OnShown() {
   };
   if (auto* panel = dynamic_cast<PagerTogglePanel*>(pageIndexView)) _toggleToken = panel->onTogglePressed.Add(handler);
   else if (auto* tabs = dynamic_cast<TabChanger*>(pageIndexView)) _toggleToken = tabs->onTabChanged.Add(handler);
-  if (_isNeedDelayedUpdateLayout) StartCoroutine(DelayedLayout());
+  if (_isNeedDelayedUpdateLayout) StartRoutine(DelayedLayout());
 }
 
 engine::Routine HorizontalPager::DelayedLayout() {

@@ -54,11 +54,11 @@ void SpriteAnimatorImageEx::OnCreated() {
 }
 
 void SpriteAnimatorImageEx::OnShown() {
-  StopCoroutine(_animation);
-  _animation = StartCoroutine(Animate());
+  StopRoutine(_animation);
+  _animation = StartRoutine(Animate());
 }
 
-void SpriteAnimatorImageEx::OnHidden() { StopCoroutine(_animation); }
+void SpriteAnimatorImageEx::OnHidden() { StopRoutine(_animation); }
 
 engine::Routine SpriteAnimatorImageEx::Animate() {
   if (_sprites.empty() || !_targetImage) co_return;

@@ -89,8 +89,8 @@ void NameFader::SetNameWithFader(const std::string& name, const Vorl::ExpiredGoo
   SetName(name);
   NameFaderChecks::SetIcons(_leftImage, _rightImage, iconGood, size);
   const bool active = sceneObject()->isActiveInTree();
-  if (_splitter && active) StartCoroutine(CheckSplitter());
-  if (_fader && active) StartCoroutine(CheckFader());
+  if (_splitter && active) StartRoutine(CheckSplitter());
+  if (_fader && active) StartRoutine(CheckFader());
 }
 
 engine::Routine NameFader::CheckFader() {

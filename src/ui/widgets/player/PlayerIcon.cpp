@@ -244,7 +244,7 @@ void PlayerIcon::DestroyEffectNow() {
 }
 
 void PlayerIcon::StopSpecialLoop() {
-  StopCoroutine(_specialLoop);
+  StopRoutine(_specialLoop);
   _specialLoop = {};
 }
 
@@ -273,7 +273,7 @@ void PlayerIcon::CheckSpecialLoop() {
   if (!fix || !_frameExpiredGood || !HasOwnLoop(*fix, _frameExpiredGood->id) || static_cast<int32_t>(_frameExpiredGood->level) != fix->special) return;
   if (!isEnabledInTree()) return;
   StopSpecialLoop();
-  _specialLoop = StartCoroutine(SpecialLoop(static_cast<float>(fix->specialStartCooldown)));
+  _specialLoop = StartRoutine(SpecialLoop(static_cast<float>(fix->specialStartCooldown)));
 }
 
 engine::Routine PlayerIcon::SpecialLoop(float cooldown) {

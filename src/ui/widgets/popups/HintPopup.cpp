@@ -22,7 +22,7 @@ void HintPopup::SetVisible(bool value) {
 
 void HintPopup::OnHintButtonPressed() {
   if (HintPopup* open = _currentHint.get()) {
-    open->StopAllCoroutines();
+    open->StopAllRoutines();
     open->SetVisible(false);
   } else if (_visible) {
     return;
@@ -33,7 +33,7 @@ void HintPopup::OnHintButtonPressed() {
 void HintPopup::SetHintCurrentAndVisible() {
   _currentHint = weak<HintPopup>();
   SetVisible(true);
-  StartCoroutine(CloseLater());
+  StartRoutine(CloseLater());
 }
 
 engine::Routine HintPopup::CloseLater() {

@@ -8,7 +8,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "ui/framework/DeclaredParts.h"
-#include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/ListAdapters.h"
 #include "ui/widgets/lists/PoolPanelBase.h"
 #include "ui/widgets/tod/ToDCompetitionViews.h"
 

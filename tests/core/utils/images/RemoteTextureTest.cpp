@@ -243,7 +243,7 @@ struct WaitingHolder : engine::Component {
 
 TEST_F(RemoteTextureTest, RoutinesWaitOnTheHandleUntilLoadingEnds) {
   auto* holder = engine::SceneObject::Create("Holder")->MakeComponent<WaitingHolder>();
-  holder->StartCoroutine(holder->Show(Url("content/image/wait.png")));
+  holder->StartRoutine(holder->Show(Url("content/image/wait.png")));
   EXPECT_FALSE(holder->resumed);
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return holder->resumed; }, 3000, engine::Engine::kFrameTime, 5));
   EXPECT_NE(holder->ref->texture(), nullptr);

@@ -12,7 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/framework/Spinners.h"
-#include "ui/widgets/lists/OsaViewsHolders.h"
+#include "ui/widgets/lists/ViewsHolders.h"
 
 
 namespace Vorl::Widgets {
@@ -20,7 +20,7 @@ namespace Vorl::Widgets {
 // The shared core of the single-template adapters: the item list, the press handler of the owner,
 // the list it feeds and the holders of its rows. `Pressed` is the press handler's type.
 template <class T, class Pressed, class THolder = BaseItemViewsHolder>
-class OsaAdapterCore : public engine::Component {
+class ListAdapterCore : public engine::Component {
  public:
   // Fresh items; the list is emptied (a second call replaces the first).
   void Initialization(Pressed onElementPressed) {
@@ -82,7 +82,7 @@ class OsaAdapterCore : public engine::Component {
   void OnCreated() override {
     _list = sceneObject()->template FindComponent<engine::VirtualList>();
     if (!_list) return;
-    auto self = this->template weak<OsaAdapterCore>();
+    auto self = this->template weak<ListAdapterCore>();
     _list->SetBinder([self](engine::SceneObject* row, int index) {
       auto* a = self.get();
       if (a && row && index >= 0 && index < a->ListCount()) a->BindRow(row, index);
@@ -123,20 +123,20 @@ class OsaAdapterCore : public engine::Component {
 };
 
 template <class T, class THolder = SimpleBaseViewsHolder<T>>
-class BaseOsaListAdapter : public OsaAdapterCore<T, std::function<void(const T&)>, THolder> {
+class BaseOsaListAdapter : public ListAdapterCore<T, std::function<void(const T&)>, THolder> {
  protected:
   // The bases bind nothing; the simple adapters do.
   void BindRow(engine::SceneObject*, int) override {}
 };
 
 template <class T, class E, class THolder = SimpleBaseViewsHolderWithEnum<T, E>>
-class OsaListWithEnumAdapter : public OsaAdapterCore<T, std::function<void(const T&, E)>, THolder> {
+class OsaListWithEnumAdapter : public ListAdapterCore<T, std::function<void(const T&, E)>, THolder> {
  protected:
   void BindRow(engine::SceneObject*, int) override {}
 };
 
 template <class T, class THolder = SimpleGridViewsHolder<T>>
-class BaseOsaGridAdapter : public OsaAdapterCore<T, std::function<void(const T&)>, THolder> {
+class BaseOsaGridAdapter : public ListAdapterCore<T, std::function<void(const T&)>, THolder> {
  public:
   // Replaces one item and has its cell bound again.
   void SetDataInWidget(int idx, const T& data) {
