@@ -16,6 +16,7 @@ class LeaguePromoDialogView;
 class LeaguePromoDialog : public UI::ADialogWithStatistics<LeaguePromoDialogView> {
  public:
   VORL_UI_MODEL(LeaguePromoDialog)
+  bool waitsForPlay() const override { return true; }
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void GoToLeagueScreen();
   // The league's rules for this player, or nothing while the own profile has not come.

@@ -22,6 +22,7 @@ class SalePercentDialogView;
 class SalePercentDialog : public UI::ADialogWithStatistics<SalePercentDialogView> {
  public:
   VORL_UI_MODEL(SalePercentDialog)
+  bool waitsForPlay() const override { return true; }
   static constexpr const char* kFromPlace = "fromPercentSaleDialog";
 
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;

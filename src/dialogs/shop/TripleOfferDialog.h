@@ -142,6 +142,7 @@ class TripleOfferDialogView;
 class TripleOfferDialog : public UI::ADialogWithStatistics<TripleOfferDialogView> {
  public:
   VORL_UI_MODEL(TripleOfferDialog)
+  bool waitsForPlay() const override { return true; }
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;
   void OnHideClick() override;

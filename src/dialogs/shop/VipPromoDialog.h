@@ -38,6 +38,7 @@ class VipPromoDialogContent;
 class VipPromoDialog : public UI::AMultiDialogWithStatistics<VipPromoDialogView> {
  public:
   VORL_UI_MODEL(VipPromoDialog)
+  bool waitsForPlay() const override { return true; }
   static constexpr float kStoreWaitSeconds = 15.0f;
 
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
