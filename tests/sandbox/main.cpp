@@ -104,10 +104,10 @@
 // `--free-spin-in N` gives the wheel's next free spin N seconds after the options load (else 600).
 // `--coins-bonus-sale` gives every coin pack bonus goods and 50 bonus coins, which the purchase's
 // verification credits; the sale's promo opens at start-up.
-// The default world is a returning player's ordinary day: the value and triple offers, and no
-// start-up promotions. `--vip-promo` sends the server's list of popups naming the super-VIP
-// promotion (the free VIP trial comes first, the promotion at a later lobby visit);
-// `--coins-sale` runs a coins sale of 30 % for a day (with a popup list, its promo opens);
+// The default world is a returning player's ordinary day: the value and triple offers and the
+// free VIP trial, no promotion and no sale. `--vip-promo` has the server's list of popups name the
+// super-VIP promotion (a lobby visit after the trial's offers it);
+// `--coins-sale` runs a coins sale of 30 % for a day (its promo opens at a lobby visit);
 // `--x2-league-sale` lets the ping start the double league points sale for an hour.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
 // them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
@@ -790,6 +790,7 @@ int main(int argc, char** argv) {
   if (valueOfferAsks) offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
   if (!x2LeagueSale) offers->x2LeagueSeconds = 0;
+  offers->coinsSale = coinsSale;
   offers->valueOfferGivesSet = true;
   offers->valueOfferSpecialProducts = {"increased_contests_reward", "contests_points_well"};
   offers->bankWidget = !magicBoxes;

@@ -229,9 +229,6 @@ void VorlUI::CheckFreeNoviceCoinsDialog(bool isForce) {
 
 void VorlUI::CheckPromoDialogs() {
   const auto list = FacadeConfig::PopupsToShow();
-  // Without the server's list of popups to show (the options carry none, or an empty one) the
-  // start-up offers no promotion at all, the VIP trial among them.
-  if (list.empty()) return;
   if (SuperVipOfferable(*this)) ShowVipTrialDialog(true, "");
   if (Listed(list, "league")) ShowDialogWhenPossible<LeaguePromoDialog>();
   if (Listed(list, "clan_league")) ShowDialogWhenPossible<UI::ClanLeaguePromoDialogKey>();

@@ -20,7 +20,6 @@
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetsController.h"
 #include "net/records/LeagueRecords.h"
-#include "net/records/VipRecords.h"
 #include "data/player/Tasks.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
@@ -363,23 +362,6 @@ TEST_F(StartupTest, PromoChecksFollowThePopupListAndStoreTheRatingFlags) {
   ui->CheckPromoDialogs();
   EXPECT_EQ(engine::Preferences::GetInt("rateUsDontShow", -1), 0);
   EXPECT_EQ(engine::Preferences::GetInt("vipVorlDontShow", -1), 0);
-}
-
-// Without the server's list of popups to show, the start-up offers no promotion at all: not even
-// the free VIP trial a player may be offered, and the rating flags stay as they were.
-TEST_F(StartupTest, WithoutAPopupListNoPromotionIsOffered) {
-  auto* config = UseConfig();
-  config->superVipEnabled = config->isVipPurchaseEnabled = true;
-  config->superVipConfig = std::make_shared<Vorl::Config::SuperVipConfig>();
-  config->popupsToShow.clear();
-  engine::Preferences::SetInt("rateUsDontShow", 7);
-  ui->CheckPromoDialogs();
-  EXPECT_TRUE(ui->requiredToShowDialogs().empty());
-  EXPECT_EQ(engine::Preferences::GetInt("rateUsDontShow", -1), 7);
-  config->popupsToShow = {"rate_us"};
-  ui->CheckPromoDialogs();
-  ASSERT_EQ(ui->requiredToShowDialogs().size(), 1u);
-  EXPECT_EQ(ui->requiredToShowDialogs().front().dialogType->name(), "VipTrialDialog") << "with a list, the trial comes";
 }
 
 TEST_F(StartupTest, TheMedalsPromoIsOfferedOnce) {
