@@ -46,7 +46,7 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
   const long long now = static_cast<long long>(std::time(nullptr));
   const long long serverTime = snapshot.value("server_time", 0LL);
   snapshot["offers_block_enabled"] = true;
-  snapshot["sales"]["coin_sale"] = {{"finish_time", now + 86400}, {"percent", 30}};
+  if (world.coinsSale) snapshot["sales"]["coin_sale"] = {{"finish_time", now + 86400}, {"percent", 30}};
   snapshot["nice_offers_config"]["nice_offers_active"] = {{{"type", "goldRush"}, {"finish_time", now + 3600}}};
   nlohmann::ordered_json niceOffers = nlohmann::ordered_json::array();
   for (const char* type : {"goldRush", "roomMaster"})

@@ -65,6 +65,8 @@ struct OffersWorld {
   nlohmann::json roundWinners = nlohmann::json::array();
   // Sales the ping echo starts, each once, while the client's flag for it is 1.
   int x2LeagueSeconds = 3600;
+  // The options' coins sale of 30 % for a day.
+  bool coinsSale = true;
   int x2ClanSeconds = 0;
   int x2ContestSeconds = 0;
   bool x2LeagueSent = false;

@@ -109,6 +109,11 @@
 // `--free-spin-in N` gives the wheel's next free spin N seconds after the options load (else 600).
 // `--coins-bonus-sale` gives every coin pack bonus goods and 50 bonus coins, which the purchase's
 // verification credits; the sale's promo opens at start-up.
+// The default world is a returning player's ordinary day: the value and triple offers and the
+// free VIP trial, no promotion and no sale. `--vip-promo` has the server's list of popups name the
+// super-VIP promotion (a lobby visit after the trial's offers it);
+// `--coins-sale` runs a coins sale of 30 % for a day (its promo opens at a lobby visit);
+// `--x2-league-sale` lets the ping start the double league points sale for an hour.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
 // them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
 // its bank shows no offer widget, so backing out of it offers the boxes.
@@ -194,6 +199,9 @@ int main(int argc, char** argv) {
   bool coinsBonusSale = false;
   bool mastersLobby = false;
   bool leaguePromo = false;
+  bool vipPromo = false;
+  bool coinsSale = false;
+  bool x2LeagueSale = false;
   int freeSpinSeconds = 600;
   bool multiQuests = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
@@ -271,6 +279,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
+    if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
+    if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
+    if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
     if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
@@ -765,9 +776,9 @@ int main(int argc, char** argv) {
   }
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
-  // The lobby's start-up promos: the super-VIP promotion and the coins sale's.
-  world.options.vipPromo = true;
-  world.options.coinsSale = true;
+  // The lobby's start-up promos, for the worlds that ask for them.
+  world.options.vipPromo = vipPromo;
+  world.options.coinsSale = coinsSale;
   world.options.leaguePromo = leaguePromo;
   world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
@@ -815,6 +826,12 @@ int main(int argc, char** argv) {
       sandbox::InventoryPushes::MagicboxPurchased(socket, 99);
       return sandbox::Answer::Envelope(nlohmann::json{{"result", true}});
     });
+  // A journey's stand-in for a task the player finished while playing: the server tells its
+  // progress push for the player's first task, finished.
+  sb.SetHandler("sandbox/tasks/finish", [&socket](const sandbox::ReceivedRequest&) {
+    socket.Push("tasks.progress", nlohmann::json{{"taskId", 1}, {"isFinished", true}, {"subtasks", nlohmann::json::array()}}.dump());
+    return sandbox::Answer::Envelope(nlohmann::json{{"result", true}});
+  });
   if (signInScreen)
     sb.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
       return sandbox::Answer::Envelope(nlohmann::json(sandbox::MakePreloginData()));
@@ -862,6 +879,8 @@ int main(int argc, char** argv) {
   // first asks before the deal is lost.
   if (valueOfferAsks) offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
+  if (!x2LeagueSale) offers->x2LeagueSeconds = 0;
+  offers->coinsSale = coinsSale;
   offers->valueOfferGivesSet = true;
   offers->valueOfferSpecialProducts = {"increased_contests_reward", "contests_points_well"};
   offers->bankWidget = !magicBoxes;

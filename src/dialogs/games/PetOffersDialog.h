@@ -36,6 +36,7 @@ class PetOffersDialogView;
 class PetOffersDialog : public UI::ADialogWith<PetOffersShowParameters, PetOffersDialogView> {
  public:
   VORL_UI_MODEL(PetOffersDialog)
+  bool waitsForPlay() const override { return true; }
   // Where its store purchases count for.
   static constexpr const char* fromPlc = "PetOffers";
   PetOffersController* petOffersController() const;

@@ -16,6 +16,7 @@ class LeaguePromoDialogView;
 class LeaguePromoDialog : public UI::ADialogWith<UI::NoParameter, LeaguePromoDialogView> {
  public:
   VORL_UI_MODEL(LeaguePromoDialog)
+  bool waitsForPlay() const override { return true; }
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void GoToLeagueScreen();
   // The league's rules for this player, or nothing while the own profile has not come.

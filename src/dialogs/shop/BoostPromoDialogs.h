@@ -70,6 +70,7 @@ class X2ContestDialogView : public X2BoostDialogView<X2ContestDialog> {};
 class X2ClanDialog : public UI::ADialogWith<std::string, X2ClanDialogView> {
  public:
   VORL_UI_MODEL(X2ClanDialog)
+  bool waitsForPlay() const override { return true; }
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   // The coin bank, or the store-not-ready notice; the promo goes.
   void OnReceiveBtnPressed();
@@ -79,6 +80,7 @@ class X2ClanDialog : public UI::ADialogWith<std::string, X2ClanDialogView> {
 class X2ContestDialog : public UI::ADialogWith<UI::NoParameter, X2ContestDialogView> {
  public:
   VORL_UI_MODEL(X2ContestDialog)
+  bool waitsForPlay() const override { return true; }
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   void OnReceiveBtnPressed();
   const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
@@ -104,6 +106,7 @@ class X2StickersDialogView : public X2BoostDialogView<X2StickersDialog> {
 class X2StickersDialog : public UI::ADialogWith<UI::NoParameter, X2StickersDialogView> {
  public:
   VORL_UI_MODEL(X2StickersDialog)
+  bool waitsForPlay() const override { return true; }
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;
   // The albums (unless they are on display already); the promo goes.
   void GoToAlbums();

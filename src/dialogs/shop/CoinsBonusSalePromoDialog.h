@@ -31,6 +31,7 @@ class CoinsBonusSalePromoDialogView;
 class CoinsBonusSalePromoDialog : public UI::ADialogWith<UI::NoParameter, CoinsBonusSalePromoDialogView> {
  public:
   VORL_UI_MODEL(CoinsBonusSalePromoDialog)
+  bool waitsForPlay() const override { return true; }
   // The longest the show waits for the background: then the dialog shows without it.
   static constexpr double kBackgroundWaitSeconds = 5.0;
   static constexpr const char* kShopPlace = "coins_bonus_sale_promo";

@@ -27,6 +27,7 @@ class CombinedSalesX2DialogView;
 class CombinedSalesX2Dialog : public UI::ADialogWith<std::string, CombinedSalesX2DialogView> {
  public:
   VORL_UI_MODEL(CombinedSalesX2Dialog)
+  bool waitsForPlay() const override { return true; }
   static constexpr const char* _fromPlace = "fromCombinedSalesX2Dialog";
   static constexpr const char* _goToPetStorageButtonClicked = "go_to_pet_storage_button_clicked";
 

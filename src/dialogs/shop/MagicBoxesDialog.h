@@ -44,6 +44,7 @@ class MagicBoxesDialog : public UI::ADialogWith<MagicBoxData, MagicBoxesDialogVi
  public:
   VORL_UI_MODEL(MagicBoxesDialog)
 
+  bool waitsForPlay() const override { return true; }
   // A MagicBoxData, or anything else for all the controller's boxes. Sends "opened_magic_pack_dialog"
   // (or "opened_leaguepass_dialog") in place of "popup_show".
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const MagicBoxData* given) override;

@@ -33,6 +33,7 @@ class MagicalVorlDialogView;
 class MagicalVorlDialog : public UI::ADialogWith<std::string, MagicalVorlDialogView> {
  public:
   VORL_UI_MODEL(MagicalVorlDialog)
+  bool waitsForPlay() const override { return true; }
   // Seconds the packs wait for the store before the player is told the shop is not ready.
   static constexpr float kStoreWaitSeconds = 15.0f;
   // The promo may repeat: 4 hours since its last show, or never shown.

@@ -22,6 +22,7 @@ class SalePercentDialogView;
 class SalePercentDialog : public UI::ADialogWith<UI::NoParameter, SalePercentDialogView> {
  public:
   VORL_UI_MODEL(SalePercentDialog)
+  bool waitsForPlay() const override { return true; }
   static constexpr const char* kFromPlace = "fromPercentSaleDialog";
 
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) override;

@@ -34,6 +34,7 @@ class RichEffectOffersDialogView;
 class RichEffectOffersDialog : public UI::ADialogWith<std::string, RichEffectOffersDialogView> {
  public:
   VORL_UI_MODEL(RichEffectOffersDialog)
+  bool waitsForPlay() const override { return true; }
   static constexpr const char* fromParam = "fromRichEffectOffersDialog";
   static constexpr const char* kStatisticPlace = "offer_entrance_animation_white_bmw";
 

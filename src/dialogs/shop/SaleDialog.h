@@ -34,6 +34,7 @@ class SaleDialogView;
 class SaleDialog : public UI::ADialogWith<UI::NoParameter, SaleDialogView> {
  public:
   VORL_UI_MODEL(SaleDialog)
+  bool waitsForPlay() const override { return true; }
   static constexpr int _delayInHours = 2;
   // The promo may repeat: more than 2 hours since its last show, or never shown.
   static bool canShowByDelay();
@@ -97,6 +98,7 @@ class SalesX2DialogView;
 class SalesX2Dialog : public UI::ADialogWith<std::string, SalesX2DialogView> {
  public:
   VORL_UI_MODEL(SalesX2Dialog)
+  bool waitsForPlay() const override { return true; }
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   // The bank, with no place of its own; the sale's dialog goes.

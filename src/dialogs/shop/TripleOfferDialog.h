@@ -142,6 +142,7 @@ class TripleOfferDialogView;
 class TripleOfferDialog : public UI::ADialogWith<std::string, TripleOfferDialogView> {
  public:
   VORL_UI_MODEL(TripleOfferDialog)
+  bool waitsForPlay() const override { return true; }
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;
   void OnHide() override;
   void OnHideClick() override;

@@ -57,6 +57,7 @@ class ValueOffersDialog
     : public UI::ADialogWith<std::string, ValueOffersDialogView, UI::AMultiDialogWithStatistics<ValueOffersDialogView>> {
  public:
   VORL_UI_MODEL(ValueOffersDialog)
+  bool waitsForPlay() const override { return true; }
   // Only its own cross or refusal closes it, never the back key.
   bool canClose() const override { return false; }
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;

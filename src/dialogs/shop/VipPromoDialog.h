@@ -38,6 +38,7 @@ class VipPromoDialogContent;
 class VipPromoDialog : public UI::ADialogWith<std::string, VipPromoDialogView, UI::AMultiDialogWithStatistics<VipPromoDialogView>> {
  public:
   VORL_UI_MODEL(VipPromoDialog)
+  bool waitsForPlay() const override { return true; }
   static constexpr float kStoreWaitSeconds = 15.0f;
 
   engine::Routine OnShowWith(UI::ProgressStatePtr state, const std::string* given) override;

@@ -54,6 +54,7 @@ class VipTrialDialogContent;
 class VipTrialDialog : public UI::ADialogWith<VipTrialDialogContentParams, VipTrialDialogView, UI::AMultiDialogWithStatistics<VipTrialDialogView>> {
  public:
   VORL_UI_MODEL(VipTrialDialog)
+  bool waitsForPlay() const override { return true; }
   // Seconds the content waits for the store before it closes the dialog.
   static constexpr float kStoreWaitSeconds = 15.0f;
 

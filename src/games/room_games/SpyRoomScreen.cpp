@@ -91,6 +91,11 @@ SpyController* SpyRoomScreen::spyController() const {
   return app ? app->spyController : nullptr;
 }
 
+bool SpyRoomScreen::inPlay() const {
+  SpyController* spy = spyController();
+  return spy && spy->state().isLockExit();
+}
+
 IRoomEntrance* SpyRoomScreen::roomEntrance() const {
   const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
   return app ? app->roomEntrance : nullptr;

@@ -74,6 +74,8 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   void CancelSend(std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
 
   SpyController* spyController() const;
+  // A round's stages run: the queue's offers wait for the round's end.
+  bool inPlay() const override;
   IRoomEntrance* roomEntrance() const;
   // The rules, to browse by category; none configured opens nothing.
   void OnFaqPressed();

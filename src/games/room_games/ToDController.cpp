@@ -312,6 +312,11 @@ void ToDController::SendOnlineCheck(bool isOnline) {
 
 // ---- The player's choice and answers
 
+bool ToDController::isOwnTurnAtTable() const {
+  if (!isEnabled() || !_room || _room->CurrentRoomId() == 0 || !_room->IsToDRoom()) return false;
+  return isMyTurn() || tutorialRoundService.isActive();
+}
+
 bool ToDController::isEnabled() const {
   return GameConfig::ModuleEnabled<Config::ToDConfig>() && GameConfig::ModuleConfig<Config::ToDConfig>() != nullptr;
 }

@@ -157,6 +157,9 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // A round's task is being done; the popups count the rounds other players play.
   Utils::Event<> onRoundDoing;
   bool isMyTurn() const;
+  // The player's own turn at the truth-or-dare table it sits at, or its tutorial round: what comes
+  // by itself waits until it ends.
+  bool isOwnTurnAtTable() const;
   // The round's pushes that end a task (registered by Initialize).
   void OnRoundStarted(const Network::Events::ToDRoundStarted& event);
   void OnRoundSpinned(const Network::Events::ToDRoundSpinned& event);

@@ -111,6 +111,11 @@ bool RoomScreen::holdsQueuedDialogs() const {
   return view && view->isTutorial();
 }
 
+bool RoomScreen::inPlay() const {
+  const RoomCollaborators* g = app();
+  return g && g->toDController && g->toDController->isOwnTurnAtTable();
+}
+
 void RoomScreen::OnInitialized() {
   AScreenWith::OnInitialized();
   if (_links) _gameLife = _links->linksLife();

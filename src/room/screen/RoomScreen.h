@@ -92,6 +92,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   bool canGoBack() const override;
   // The tutorial table's steps are not interrupted by the queue's offers.
   bool holdsQueuedDialogs() const override;
+  // The player's truth-or-dare turn: the queue's offers wait for its end.
+  bool inPlay() const override;
   void OnInitialized() override;
   bool OnGoBackHandle() override;
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;

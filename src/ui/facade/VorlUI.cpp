@@ -143,6 +143,8 @@ void VorlUI::Reset() {
   _requiredToShowDialogsImmediately.clear();
   _requiredToShowDialogsAfterExitScreen.clear();
   _isShowPopup = false;
+  _taskListWaiting = false;
+  _finishedTasksWaiting.clear();
   if (auto* manager = VorlUIManager()) manager->HideAllDialogs();
   // A game played over the app ends with the account: its scene goes, the app's camera and
   // touches come back.
@@ -247,6 +249,7 @@ void VorlUI::Update() {
   CheckBackButtonPressed();
   auto* loading = LoadingScreen::hasInstance() ? LoadingScreen::instance() : nullptr;
   if (loading && loading->visible()) return;
+  ReleaseTaskNews();
   if (_isShowPopup) {
     int shown = 0;
     while (shown < maxPopupCounter && !_requiredToShowDialogs.empty()) {
@@ -280,6 +283,14 @@ void VorlUI::OnScreenChanged(UiTypePtr screenType) {
   auto afterExit = std::move(_requiredToShowDialogsAfterExitScreen);
   _requiredToShowDialogsAfterExitScreen.clear();
   for (const auto& info : afterExit) Release(info);
+}
+
+bool VorlUI::PlaceTakesTaskNews() const {
+  if (giftsAndCollectionsShop && giftsAndCollectionsShop->IsVisible()) return false;
+  auto* manager = VorlUIManager();
+  const IScreenViewModel* screen = manager ? manager->currentScreen() : nullptr;
+  if (!screen || screen->inPlay() || screen->holdsQueuedDialogs()) return false;
+  return !IsScreenNamed(CurrentScreenType(), {"RoomScreen", "SpyRoomScreen"});
 }
 
 void VorlUI::ReleaseDatingSimPopups() {

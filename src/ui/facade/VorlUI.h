@@ -284,6 +284,10 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   void OnTaskFinished(const std::any& task);
   void ShowNoviceTaskFinishedState();
   void ShowTaskFinishedPopup(const std::any& task);
+  // The news of a finished task waits while the player is at a table (whose rounds run back to
+  // back), in a party game's play or in the gift shop; it shows once the player is elsewhere.
+  bool PlaceTakesTaskNews() const;
+  void ReleaseTaskNews();
   void CheckAchievementMedalsPromoDialog();
   engine::Routine CheckStoreDialogs();
 
@@ -487,6 +491,9 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   FooterInfoMessage _footer;
   int _pauseToken = 0;
   bool _taskUpdatesSubscribed = false;
+  // A finished task's list or popups, waiting for a place that takes them.
+  bool _taskListWaiting = false;
+  std::vector<std::any> _finishedTasksWaiting;
   uint64_t _magicBoxesInitializedId = 0;
   uint64_t _magicVorlCompletedId = 0;
 };

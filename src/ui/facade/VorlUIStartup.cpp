@@ -361,7 +361,7 @@ void VorlUI::CheckTasksDialog() {
   if (_game && _game->dailyTaskController) _game->dailyTaskController->CheckTasksDialog();
   if (!HasFinishedTask()) return;
   if (FacadeConfig::DailyTasksEnabled())
-    ShowTaskListDialog({}, "auto_complete_novice_task", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
+    ShowNoviceTaskFinishedState();
   else
     ShowDialogImmediately<UI::TasksListDialogKey>();
 }
@@ -381,12 +381,25 @@ void VorlUI::OnTaskFinished(const std::any& task) {
 }
 
 void VorlUI::ShowNoviceTaskFinishedState() {
-  ShowTaskListDialog({}, "auto_complete_novice_task", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
+  _taskListWaiting = true;
+  ReleaseTaskNews();
 }
 
 void VorlUI::ShowTaskFinishedPopup(const std::any& task) {
   if (!task.has_value()) return;
-  ShowDialogImmediately<TaskFinishedDialog>(task);
+  _finishedTasksWaiting.push_back(task);
+  ReleaseTaskNews();
+}
+
+void VorlUI::ReleaseTaskNews() {
+  if ((!_taskListWaiting && _finishedTasksWaiting.empty()) || !PlaceTakesTaskNews()) return;
+  if (_taskListWaiting) {
+    _taskListWaiting = false;
+    ShowTaskListDialog({}, "auto_complete_novice_task", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
+  }
+  auto finished = std::move(_finishedTasksWaiting);
+  _finishedTasksWaiting.clear();
+  for (const std::any& task : finished) ShowDialogImmediately<TaskFinishedDialog>(task);
 }
 
 void VorlUI::CheckAchievementMedalsPromoDialog() {

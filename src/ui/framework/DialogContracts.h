@@ -76,6 +76,9 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
   // Queued dialogs wait while this one is up: every queued dialog, and one that shows what the
   // player has just received over the others, which the next in line would otherwise cover.
   virtual bool holdsQueue() const { return queued(); }
+  // An offer or a promotion that comes by itself: it waits in the queue while the current screen
+  // is in play (the dialogs behind it may pass).
+  virtual bool waitsForPlay() const { return false; }
   // Heavier dialogs leave the queue first.
   virtual int32_t queueWeight() const { return 1; }
   virtual void OnInitialized() {}

@@ -67,6 +67,10 @@ class IScreenViewModel : public std::enable_shared_from_this<IScreenViewModel> {
   // A screen where the player must not be interrupted (a tutorial step, a running match): queued
   // dialogs wait until another screen is shown.
   virtual bool holdsQueuedDialogs() const { return false; }
+  // The player is in play here (a party game's turn or stage): offers and news that come by
+  // themselves wait in the queue until it ends, while the game's own dialogs and the player's
+  // still open.
+  virtual bool inPlay() const { return false; }
   virtual void OnInitialized() {}
   // True when the screen took the back action itself.
   virtual bool OnGoBackHandle() { return false; }

@@ -188,6 +188,9 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   // Queued dialogs wait: while a dialog that holds the queue is up (every queued one, and one
   // showing what was just received over the others), and while the current screen holds them.
   bool queueHeld() const;
+  // A queued dialog that waits for the end of the current screen's play (an offer over a party
+  // game's turn); the dialogs queued behind it are not held by it.
+  bool HeldForPlay(const IDialogViewModel& dialog) const;
   // Hidden dialogs whose views are still on their way out (their models are held until then).
   size_t hidingDialogCount() const { return _hidingDialogs.size(); }
   // Instantiates and binds dialog T now with its view switched off.

@@ -134,7 +134,9 @@ engine::Routine UIManager::ShowDialogAsync(ProgressStatePtr state, UiTypePtr dia
   std::shared_ptr<IDialogViewModel> model = dialogType->CreateDialog();
   // Waiting entries are served in weight order: a new queued dialog joins them rather than
   // opening ahead of them in the gap before the next poll.
-  if (model->queued() && (queueHeld() || !_queuedDialogs.empty())) {
+  const bool waiting = std::any_of(_queuedDialogs.begin(), _queuedDialogs.end(),
+                                   [&](const QueuedDialog& q) { return !HeldForPlay(*q.dialog); });
+  if (model->queued() && (queueHeld() || waiting || HeldForPlay(*model))) {
     QueuedDialog entry{model, parameter, model->queueWeight(), dialogType};
     // Heaviest first; equal weights keep the order they were requested in.
     auto at = std::upper_bound(_queuedDialogs.begin(), _queuedDialogs.end(), entry.weight,
@@ -186,12 +188,19 @@ bool UIManager::queueHeld() const {
   return std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), [](auto& m) { return m->holdsQueue(); });
 }
 
+bool UIManager::HeldForPlay(const IDialogViewModel& dialog) const {
+  return dialog.queued() && dialog.waitsForPlay() && _currentScreen && _currentScreen->inPlay();
+}
+
 engine::Routine UIManager::QueuePoll() {
   while (true) {
-    if (!queueHeld() && !_queuedDialogs.empty() && _showingDialogs == 0) {
-      std::shared_ptr<IDialogViewModel> dialog = _queuedDialogs.front().dialog;
-      std::any parameter = _queuedDialogs.front().parameter;
-      UiTypePtr type = _queuedDialogs.front().type;
+    // The heaviest entry that may show now: one held for the play's end lets the next pass.
+    auto next = std::find_if(_queuedDialogs.begin(), _queuedDialogs.end(),
+                             [&](const QueuedDialog& q) { return !HeldForPlay(*q.dialog); });
+    if (!queueHeld() && next != _queuedDialogs.end() && _showingDialogs == 0) {
+      std::shared_ptr<IDialogViewModel> dialog = next->dialog;
+      std::any parameter = next->parameter;
+      UiTypePtr type = next->type;
       auto leaveQueue = [&] {
         auto it = std::find_if(_queuedDialogs.begin(), _queuedDialogs.end(), [&](auto& q) { return q.dialog == dialog; });
         if (it != _queuedDialogs.end()) _queuedDialogs.erase(it);

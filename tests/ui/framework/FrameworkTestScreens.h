@@ -50,6 +50,13 @@ class HoldingScreen : public TestScreenBase {
   VORL_UI_MODEL(HoldingScreen)
   bool holdsQueuedDialogs() const override { return true; }
 };
+// A party game's table: while a turn runs (`playing`), offers wait for its end.
+class PlayingScreen : public TestScreenBase {
+ public:
+  VORL_UI_MODEL(PlayingScreen)
+  bool inPlay() const override { return playing; }
+  static inline bool playing = true;
+};
 class DestroyedScreen : public TestScreenBase {
  public:
   VORL_UI_MODEL(DestroyedScreen)

@@ -64,6 +64,12 @@ class Weight5Dialog : public TestDialogBase {
   VORL_UI_MODEL(Weight5Dialog)
   int32_t queueWeight() const override { return 5; }
 };
+// An offer that comes by itself.
+class OfferDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(OfferDialog)
+  bool waitsForPlay() const override { return true; }
+};
 class UnqueuedDialog : public TestDialogBase {
  public:
   VORL_UI_MODEL(UnqueuedDialog)

@@ -95,6 +95,38 @@ TEST_F(ScreenManagerTest, AScreenThatHoldsQueuedDialogsLetsThemComeOnlyAfterIt) 
   EXPECT_TRUE(manager->queuedDialogs().empty());
 }
 
+// A party game's turn is not interrupted by what comes by itself: an offer waits for the turn's
+// end, while the game's own queued dialog asked for after it passes it and opens.
+TEST_F(ScreenManagerTest, AnOfferWaitsForTheTurnsEndAndLetsTheGamesOwnDialogPass) {
+  PlayingScreen::playing = true;
+  Show<PlayingScreen>();
+  manager->ShowDialog<OfferDialog>();
+  Step(130);
+  EXPECT_FALSE(manager->hasVisibleDialogs()) << "not over the turn";
+  ASSERT_EQ(manager->queuedDialogs().size(), 1u);
+  EXPECT_TRUE(manager->IsDialogPresent(&UiTypes::Of<OfferDialog>())) << "waiting, so not asked for twice";
+  manager->ShowDialog<DefaultDialog>();
+  Step(2);
+  ASSERT_EQ(manager->visibleDialogs().size(), 1u) << "the game's own dialog opens at once";
+  EXPECT_EQ(manager->visibleDialogs().front()->typeName(), "DefaultDialog");
+  manager->visibleDialogs().front()->view()->Hide();
+  Step(130);
+  EXPECT_FALSE(manager->hasVisibleDialogs()) << "the turn still runs";
+
+  PlayingScreen::playing = false;
+  Step(64);
+  ASSERT_EQ(manager->visibleDialogs().size(), 1u) << "after the turn";
+  EXPECT_EQ(manager->visibleDialogs().front()->typeName(), "OfferDialog");
+  EXPECT_TRUE(manager->queuedDialogs().empty());
+  manager->visibleDialogs().front()->view()->Hide();
+  Step(130);
+  PlayingScreen::playing = true;
+  manager->ShowDialog<UnqueuedDialog>();
+  manager->ShowDialog<DefaultDialog>();
+  Step(2);
+  EXPECT_EQ(manager->visibleDialogs().size(), 2u) << "nothing waits for the turn but offers";
+}
+
 TEST_F(ScreenManagerTest, DeepBackStepShowsThatEntryAndDropsTheNewerOnes) {
   Show<ScreenA>();
   Show<ScreenB>();
