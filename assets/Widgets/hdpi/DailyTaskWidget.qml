@@ -30,6 +30,8 @@ Card {
         Rectangle {
             objectName: "_infoBtn"
             property var components: ["Button"]
+            // Shown by the card for a task whose options give it words and a place to lead to.
+            visible: false
             width: infoText.implicitWidth + 28; height: 36; radius: 18
             color: Theme.surfaceRaised
             Text {

@@ -114,14 +114,16 @@ void DailyTaskWidget::SetInfoButton() {
   if (!data) return;
   const auto options = data->GetOptions();
   const bool gifts = options && !options->giftsId.empty();
-  const bool shown = (options && data->GetDailyTaskStatus() == DailyTaskStatus::inProgress && gifts) || !data->GetTargetUi().empty();
+  bool shown = (options && data->GetDailyTaskStatus() == DailyTaskStatus::inProgress && gifts) || !data->GetTargetUi().empty();
+  // Without options the button would have neither words nor an action: a blank pill that does
+  // nothing, so it stays away.
+  if (shown && !options) {
+    Logg::LogError("DailyTaskWidget: Options null taskId:" + std::to_string(dailyTaskId()));
+    shown = false;
+  }
   UI::Dialogs::SetShown(_infoBtn, shown);
   if (!shown) return;
   auto self = weak<DailyTaskWidget>();
-  if (!options) {
-    Logg::LogError("DailyTaskWidget: Options null taskId:" + std::to_string(dailyTaskId()));
-    return;
-  }
   if (gifts) {
     if (_infoBtnText) _infoBtnText->SetText(UI::Dialogs::Loc("more_info", "more info"));
     _infoAction = [self] {

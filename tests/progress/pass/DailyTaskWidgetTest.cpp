@@ -94,7 +94,7 @@ TEST_F(DailyTaskWidgetTest, TheInfoButtonFollowsTheTasksOptions) {
   const std::vector<Row> rows = {
       {"gift ids: more info", Options({3, 4}, "Send"), "", true, "more info", "info"},
       {"no gift ids: the button text and the target", Options({}, "To the shop"), "shop.gift.any", true, "To the shop", "target"},
-      {"no options with a target: shown, without an action", nullptr, "room", true, "", ""},
+      {"no options with a target: logged, and no blank button that does nothing", nullptr, "room", false, "", ""},
       {"nothing to lead to", Options({}, "x"), "", false, "", ""},
   };
   for (const Row& row : rows) {
@@ -103,11 +103,11 @@ TEST_F(DailyTaskWidgetTest, TheInfoButtonFollowsTheTasksOptions) {
     LogCapture log;
     Show(Task(3, 1, false, row.options, row.target));
     EXPECT_EQ(card->infoShown(), row.shown);
+    if (!row.options) { EXPECT_TRUE(log.Contains("DailyTaskWidget: Options null taskId:41")); }
     if (!row.shown) continue;
     if (!row.text.empty()) { EXPECT_EQ(card->infoText(), row.text); }
     card->infoButton()->Click();
     EXPECT_EQ(actions.empty() ? "" : actions.back(), row.action);
-    if (!row.options) { EXPECT_TRUE(log.Contains("DailyTaskWidget: Options null taskId:41")); }
   }
 }
 

@@ -1,6 +1,7 @@
 // The header bar against a real player state: what each competition panel shows, where its tap
 // leads, the double-points shine, and the server's "widget.change" through the session socket.
 #include <algorithm>
+#include <cmath>
 #include <any>
 #include <limits>
 
