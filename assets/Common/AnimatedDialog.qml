@@ -9,6 +9,9 @@ Item {
     property alias panel: panel
     property real panelWidth: 470
     property real panelHeight: 420
+    // How far below the middle the panel sits: a tall panel whose head must clear the bar of
+    // counters, which reward flights lift over the dialogs.
+    property real panelOffsetY: 0
     property QtObject params: null
     anchors.fill: parent
     MouseArea { anchors.fill: parent }
@@ -18,6 +21,7 @@ Item {
         width: dialog.panelWidth
         height: dialog.panelHeight
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: dialog.panelOffsetY
         color: Theme.panel
         radius: Theme.radiusLarge
         opacity: 0

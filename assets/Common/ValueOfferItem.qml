@@ -20,7 +20,8 @@ Item {
     }
     Text {
         objectName: "_valueText"
-        anchors { right: parent.right; top: parent.top; topMargin: -14 }
+        // Level with the label, clear of the tile's timer above it.
+        anchors { right: parent.right; top: parent.top }
         textFormat: Text.PlainText
         color: Theme.accent
         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }

@@ -36,7 +36,13 @@ AnimatedDialog {
             objectName: "_saleSticker"
             property var components: ["SaleSticker"]
             visible: false
-            anchors { left: parent.right; leftMargin: -14; bottom: parent.top; bottomMargin: -14 }
+            // Beside the balance, and drawn smaller rather than past the dialog's edge when its
+            // time left is long.
+            readonly property real room: root.panelWidth - 12 - parent.x - parent.width - 8
+            x: parent.width + 8
+            anchors.verticalCenter: parent.verticalCenter
+            transformOrigin: Item.Left
+            scale: width > 0 && room > 0 ? Math.min(1, room / width) : 1
             width: stickerBack.width; height: 30
             Rectangle {
                 id: stickerBack
@@ -112,8 +118,10 @@ AnimatedDialog {
                     width: grid.width; height: 84; radius: Theme.radiusMedium; color: "#ffd27a"
                     MouseArea { anchors.fill: parent; onClicked: offerBanner.clicked() }
                     Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "🎁"; font.pixelSize: 40 }
+                    // The offer's picture at the banner's end, clear of its words.
                     Image { objectName: "_remoteRawImage"; property var components: ["RawPicture", "RemoteRawImage"]
-                            anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
+                            anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 6 }
+                            width: parent.width * 0.3; fillMode: Image.PreserveAspectFit }
                     VText { anchors { left: parent.left; leftMargin: 76; verticalCenter: parent.verticalCenter }
                             text: "Special offer"; color: "#7a2c00"; font { pixelSize: Theme.fontBody; bold: true } }
                 }

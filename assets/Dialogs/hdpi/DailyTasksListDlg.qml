@@ -11,7 +11,10 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "DailyTasksListDialogView"]
     panelWidth: 540
-    panelHeight: 900
+    // The head (title and tabs) below the counters, lifted over the list while a reward flies to
+    // them, and the four cards still in full.
+    panelHeight: 850
+    panelOffsetY: 35
     Component.onCompleted: panel.z = 1
 
     component TabToggle: Rectangle {
@@ -47,9 +50,14 @@ AnimatedDialog {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 92; height: 24; radius: 12
         color: "#33000000"
+        // A long time left shrinks to its tab rather than running past it.
         Text {
             objectName: "_text"
             anchors.centerIn: parent
+            width: parent.width - 8
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             color: "white"
             font { family: Theme.fontFamily; pixelSize: 13; bold: true }
         }

@@ -6,7 +6,8 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "MessageConfirmationDialogView"]
     panelWidth: 490
-    panelHeight: 360
+    // Tall enough for a title of two lines and its text above the buttons.
+    panelHeight: Math.max(360, title.y + title.height + 14 + description.height + 140)
     Component.onCompleted: panel.z = 1
     MouseArea { objectName: "_backgroundButton"; parent: root; anchors.fill: parent }
 
@@ -17,17 +18,20 @@ AnimatedDialog {
         color: Theme.panel
     }
     VText {
+        id: title
         objectName: "_title"
         width: parent.width - 60
         horizontalAlignment: Text.AlignHCenter
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 44 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
         font { pixelSize: Theme.fontTitle; bold: true }
     }
+    // Under the title, however many lines the title takes.
     VText {
+        id: description
         objectName: "_description"
         width: parent.width - 60
         horizontalAlignment: Text.AlignHCenter
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 14 }
     }
     Row {
         spacing: 16

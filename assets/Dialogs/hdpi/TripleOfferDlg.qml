@@ -7,12 +7,13 @@ import "../../Widgets/hdpi"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "TripleOfferDialogView"]
-    panelWidth: 580
+    // Inside the window with a margin, as every dialog.
+    panelWidth: 516
     panelHeight: 560
 
     component TripleStep: Rectangle {
         property var components: ["TripleOfferItemView"]
-        width: 172; height: 300; radius: Theme.radiusMedium
+        width: 160; height: 300; radius: Theme.radiusMedium
         color: "#f3eefc"
         Image {
             objectName: "_remotePieceImage"
@@ -36,12 +37,17 @@ AnimatedDialog {
                 property var components: ["Button"]
                 signal clicked()
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-                width: 150; height: 48; radius: 24
+                width: 144; height: 48; radius: 24
                 color: Theme.positive
                 opacity: enabled ? 1 : 0.5
+                // A long price ("buy for 0.99 €") shrinks to the button rather than running past it.
                 Text {
                     objectName: "_buttonText"
                     anchors.centerIn: parent
+                    width: parent.width - 16
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
                     color: "white"; textFormat: Text.PlainText
                     font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                 }
@@ -64,7 +70,7 @@ AnimatedDialog {
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 170 }
-        spacing: 10
+        spacing: 8
         TripleStep { objectName: "_offerItem0" }
         TripleStep { objectName: "_offerItem1" }
         TripleStep { objectName: "_offerItem2" }

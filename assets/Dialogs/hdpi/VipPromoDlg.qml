@@ -12,7 +12,9 @@ AnimatedDialog {
     panelHeight: 820
     Component.onCompleted: panel.z = 1
 
-    CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 } }
+    // On the light top of the gradient: backed like the help button beside it.
+    CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 }
+                  glyphColor: "white"; backColor: "#33000000" }
     Rectangle {
         objectName: "_helpButton"
         property var components: ["Button"]
@@ -81,8 +83,9 @@ AnimatedDialog {
             Column {
                 anchors { fill: parent; margins: 12 }
                 spacing: 10
-                BenefitBand { objectName: "_topOsa"; width: parent.width }
-                BenefitBand { objectName: "_bottomOsa"; width: parent.width }
+                // Two bands inside the panel, clear of the league's line under it.
+                BenefitBand { objectName: "_topOsa"; width: parent.width; height: 58 }
+                BenefitBand { objectName: "_bottomOsa"; width: parent.width; height: 58 }
             }
         }
         VText {

@@ -20,10 +20,12 @@ Rectangle {
         GradientStop { position: 0; color: Theme.backgroundTop }
         GradientStop { position: 1; color: Theme.backgroundBottom }
     }
+    // The ring of seats starts under the counters and the feature shortcuts, so that no seat (the
+    // player's own at the top among them) lies over them, and ends at the chat's top.
     readonly property real tableX: width / 2
-    readonly property real tableY: 352
+    readonly property real tableY: 394
     readonly property real ringX: Math.min(width / 2 - 52, 220)
-    readonly property real ringY: 232
+    readonly property real ringY: 190
 
     // The room's background: the default one, and over it the one a player set for the room.
     Item {
@@ -170,6 +172,9 @@ Rectangle {
                 readonly property real angle: index * Math.PI / 6
                 tint: ["#f7e07a", "#f3a6a0", "#a9e3a1", "#a9c6f5", "#f2a7dc", "#f6ef9a",
                        "#c4b1f3", "#f7c08a", "#9fe0d6", "#a8e39b", "#a9c6f5", "#f3a6c8"][index]
+                // A little under full size, so that on the shorter ring a seat's name clears the
+                // photo of the seat below it.
+                scale: 0.86
                 x: screen.tableX + screen.ringX * Math.sin(angle) - width / 2
                 y: screen.tableY - screen.ringY * Math.cos(angle) - 40
             }
@@ -241,7 +246,8 @@ Rectangle {
                 objectName: "_roundTimer"
                 property var components: ["RoundTimer"]
                 visible: false
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                // Clear of the top seat's name, above the pair's answer marks.
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 }
                 width: 200; height: 60
                 Rectangle {
                     anchors.centerIn: parent

@@ -12,15 +12,21 @@ ListScreenFrame {
         id: pageTabs
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
         spacing: Theme.spacingSmall
+        // The page in sight lights its tab; the other is muted.
+        readonly property int shownPage: Math.round(pager.contentX / Math.max(1, pager.width))
         PillButton {
             objectName: "_allRoomsTab"
             text: "All rooms"
             implicitWidth: 220; implicitHeight: 52
+            baseColor: pageTabs.shownPage === 0 ? Theme.accent : Theme.surfaceDim
+            edgeColor: pageTabs.shownPage === 0 ? Theme.accentDark : Theme.surfaceDim
         }
         PillButton {
             objectName: "_favoriteRoomsTab"
             text: "Favourites"
             implicitWidth: 220; implicitHeight: 52
+            baseColor: pageTabs.shownPage === 1 ? Theme.accent : Theme.surfaceDim
+            edgeColor: pageTabs.shownPage === 1 ? Theme.accentDark : Theme.surfaceDim
         }
     }
     Item {

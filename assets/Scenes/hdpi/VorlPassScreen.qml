@@ -358,9 +358,13 @@ Rectangle {
                 Rectangle { width: parent.width * progress.fillAmount; height: parent.height; radius: 10; color: Theme.gold }
             }
         }
+        // The timer and the bonus controls shrink together to the room the buy button leaves them,
+        // rather than running under it.
         Row {
             anchors { left: parent.left; bottom: parent.bottom; margins: Theme.spacing }
             spacing: Theme.spacingSmall
+            transformOrigin: Item.BottomLeft
+            scale: implicitWidth > 0 ? Math.min(1, (header.width - Math.min(250, header.width * 0.42) - 3 * Theme.spacing) / implicitWidth) : 1
             Rectangle {
                 width: timer.implicitWidth + 28; height: 52; radius: 26
                 color: "#33000000"

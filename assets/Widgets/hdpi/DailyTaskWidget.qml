@@ -5,10 +5,10 @@ import "../../Common"
 // collect buttons.
 Card {
     property var components: ["DailyTaskWidget"]
-    width: 500; height: 150
+    width: 500; height: 140
     Column {
         anchors { left: parent.left; right: reward.left; top: parent.top; margins: Theme.spacing }
-        spacing: 6
+        spacing: 4
         Text {
             objectName: "_titleText"
             width: parent.width
@@ -30,6 +30,8 @@ Card {
         Rectangle {
             objectName: "_infoBtn"
             property var components: ["Button"]
+            // Shown by the card for a task whose options give it words and a place to lead to.
+            visible: false
             width: infoText.implicitWidth + 28; height: 36; radius: 18
             color: Theme.surfaceRaised
             Text {
@@ -44,7 +46,7 @@ Card {
     }
     Item {
         id: reward
-        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: Theme.spacing }
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: Theme.spacing; topMargin: 10; bottomMargin: 8 }
         width: 120
         Rectangle {
             objectName: "_rewardView"

@@ -16,6 +16,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RewardsPanel.h"
+#include "ui/widgets/RichText.h"
 #include "data/player/DailyTaskContext.h"
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -89,10 +90,13 @@ void DailyTaskWidget::Refresh() {
   const Config::IDailyTaskData* data = _dailyTask ? _dailyTask->taskData().get() : nullptr;
   if (!data) return;
   if (_rewardBtn) _rewardBtn->SetInteractable(true);
-  // Server text, shown as it stands.
-  if (_titleText) _titleText->SetText(data->GetTitle());
-  if (_descriptionText) _descriptionText->SetText(data->GetDescription());
-  if (const ProductBasic* product = TaskFirstProduct(_dailyTask.get()); product && _rewardView) _rewardView->Initialize(*product);
+  // The tasks are the game's own content, written with its tags and icons; "{amount}" is the
+  // reward's count.
+  const ProductBasic* product = TaskFirstProduct(_dailyTask.get());
+  const std::string amount = product ? std::to_string(product->count) : std::string();
+  if (_titleText) _titleText->SetMarkup(Widgets::RichText::GameText(data->GetTitle(), {{"{amount}", amount}}));
+  if (_descriptionText) _descriptionText->SetMarkup(Widgets::RichText::GameText(data->GetDescription(), {{"{amount}", amount}}));
+  if (product && _rewardView) _rewardView->Initialize(*product);
   const DailyTaskStatus status = data->GetDailyTaskStatus();
   UI::Dialogs::SetShown(_rewardPanel, status == DailyTaskStatus::rewardCollected);
   UI::Dialogs::SetShown(_progressPanel, status != DailyTaskStatus::rewardCollected);
@@ -110,14 +114,16 @@ void DailyTaskWidget::SetInfoButton() {
   if (!data) return;
   const auto options = data->GetOptions();
   const bool gifts = options && !options->giftsId.empty();
-  const bool shown = (options && data->GetDailyTaskStatus() == DailyTaskStatus::inProgress && gifts) || !data->GetTargetUi().empty();
+  bool shown = (options && data->GetDailyTaskStatus() == DailyTaskStatus::inProgress && gifts) || !data->GetTargetUi().empty();
+  // Without options the button would have neither words nor an action: a blank pill that does
+  // nothing, so it stays away.
+  if (shown && !options) {
+    Logg::LogError("DailyTaskWidget: Options null taskId:" + std::to_string(dailyTaskId()));
+    shown = false;
+  }
   UI::Dialogs::SetShown(_infoBtn, shown);
   if (!shown) return;
   auto self = weak<DailyTaskWidget>();
-  if (!options) {
-    Logg::LogError("DailyTaskWidget: Options null taskId:" + std::to_string(dailyTaskId()));
-    return;
-  }
   if (gifts) {
     if (_infoBtnText) _infoBtnText->SetText(UI::Dialogs::Loc("more_info", "more info"));
     _infoAction = [self] {

@@ -161,11 +161,13 @@ void RoomScreenView::CheckAnswers() {
     if (isMe(spinner)) silentPartner(chosen, a2);
     else if (isMe(chosen)) silentPartner(spinner, a1);
   }
-  // The local player's own yes or no is on screen since the press; only silence is added to it.
+  // The local player's own yes or no is on screen since the press; only silence is added to it,
+  // and only where nothing was pressed: the server's echo of a press may come after this check.
   auto reveal = [this](PlayerAnswerPlace* place, const std::shared_ptr<Player>& player, PlayerAnswer answer) {
     if (!place) return;
     const bool mine = player && player->profile && IsMe(player->profile->readOnly());
-    if (!mine || answer == PlayerAnswer::Nothing) place->PlayerAnswered(answer);
+    if (mine && (answer != PlayerAnswer::Nothing || place->shownAnswer() != PlayerAnswer::Nothing)) return;
+    place->PlayerAnswered(answer);
   };
   reveal(_centralZone->answerSpinnedPlace(), spinner, a1);
   reveal(_centralZone->answerSpinnedToPlace(), chosen, a2);

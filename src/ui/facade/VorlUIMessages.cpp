@@ -9,6 +9,7 @@
 #include "app/shell/PushNotifications.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/widgets/RichText.h"
 #include "data/player/ProductTexts.h"
 
 namespace Vorl::UI {
@@ -147,6 +148,8 @@ void VorlUI::ShowVipTrialOffer(std::function<void()> yesAction, std::function<vo
                             : T("ostrel_super_vip_reject_description",
                                 "With VIP status you can receive additional :heart: and watch all your guests"),
                         std::move(yesAction), std::move(noAction));
+  // The offer's own words, with the league points' heart drawn.
+  d.descriptionMarkup = Widgets::RichText::GameText(d.description);
   d.buttonTextYes = T("ostrel_super_vip_try_free_button", "Try for free");
   d.buttonTextNo = T("ostrel_super_vip_refuse", "Refuse");
   d.hideAnyway = true;

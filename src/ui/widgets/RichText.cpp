@@ -49,6 +49,10 @@ Markup RichText::Color(const Markup& markup, const std::string& htmlColor) {
   return Markup("<color=" + htmlColor + ">") + markup + Markup("</color>");
 }
 
+Markup RichText::GameText(std::string_view ours, std::initializer_list<std::pair<std::string_view, Markup::Value>> values) {
+  return Markup::Format(ours, values);
+}
+
 Markup RichText::Bold(const Markup& markup) { return Markup("<b>") + markup + Markup("</b>"); }
 Markup RichText::Size(const Markup& markup, int size) {
   return Markup("<size=" + std::to_string(size) + ">") + markup + Markup("</size>");

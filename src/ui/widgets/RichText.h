@@ -1,5 +1,8 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/ui/Markup.h"
 
@@ -16,6 +19,11 @@ class RichText {
   static engine::Markup Bold(const engine::Markup& markup);
   static engine::Markup Size(const engine::Markup& markup, int size);
   static engine::Markup Link(const engine::Markup& markup, const std::string& id);
+  // A text of the game's own content (a module's options, a translation): its tags style and its
+  // sprite codes (":heart:") draw as their icons, and each placeholder ("{amount}") is filled
+  // with its value, which shows as typed. Never for a player's text or a name.
+  static engine::Markup GameText(std::string_view ours,
+                                 std::initializer_list<std::pair<std::string_view, engine::Markup::Value>> values = {});
 };
 
 }  // namespace Vorl::Widgets

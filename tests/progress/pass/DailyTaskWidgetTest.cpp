@@ -7,6 +7,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "data/player/DailyTaskContext.h"
 #include "progress/pass/DailyTaskWidget.h"
 #include "support/TestSupport.h"
@@ -26,7 +27,7 @@ class DailyTaskWidgetTest : public EngineTest {
     ASSERT_NE(card, nullptr);
   }
   std::shared_ptr<Vorl::DailyTask> Task(int total, int done, bool collected, std::shared_ptr<Vorl::Config::DailyTaskOptions> options,
-                                        std::string target = "") {
+                                        std::string target = "", std::string title = "", uint64_t coins = 0) {
     auto d = std::make_shared<Vorl::Config::DailyTaskData>();
     d->taskId = 41;
     d->enabled = true;
@@ -35,8 +36,10 @@ class DailyTaskWidgetTest : public EngineTest {
     d->rewardCollected = collected;
     d->options = std::move(options);
     d->targetUi = std::move(target);
+    d->title = title;
+    d->description = std::move(title);
     d->prize = std::make_shared<Vorl::PrizesBasic>();
-    d->prize->products.push_back({});
+    d->prize->products.push_back({coins, coins ? Vorl::ProductType::Coins : Vorl::ProductType::Unknown});
     auto task = Vorl::DailyTask::Create(std::make_shared<Vorl::Config::DailyTaskView<Vorl::Config::DailyTaskData>>(d),
                                         // The request stays on its way: its answer is kept, not given.
                                         [this](const Vorl::TaskDataPtr&, std::function<void()> done, std::function<void(const std::string&)> failed) {
@@ -63,6 +66,23 @@ class DailyTaskWidgetTest : public EngineTest {
   std::vector<std::string> actions;
 };
 
+// A task is the game's own text: its tags style, its icon codes draw as icons and "{amount}" is
+// the reward's count, in the title and the description alike.
+TEST_F(DailyTaskWidgetTest, TheTasksOwnTagsIconsAndAmountShowAsWritten) {
+  Show(Task(10, 0, false, Options({}, "Go"), "room", "<b>Win</b> 10 vorls {amount} :coin:", 100));
+  for (const char* part : {"_titleText", "_descriptionText"}) {
+    SCOPED_TRACE(part);
+    auto* text = engine::TemplateParts(card->sceneObject()).Find<engine::Text>(part);
+    ASSERT_NE(text, nullptr);
+    const std::string shown = text->renderedText();
+    EXPECT_NE(shown.find("<b>Win</b>"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("100"), std::string::npos) << "the reward's count in place of {amount}: " << shown;
+    EXPECT_NE(shown.find("🪙"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("{amount}"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(":coin:"), std::string::npos) << shown;
+  }
+}
+
 TEST_F(DailyTaskWidgetTest, TheInfoButtonFollowsTheTasksOptions) {
   struct Row {
     const char* name;
@@ -74,7 +94,7 @@ TEST_F(DailyTaskWidgetTest, TheInfoButtonFollowsTheTasksOptions) {
   const std::vector<Row> rows = {
       {"gift ids: more info", Options({3, 4}, "Send"), "", true, "more info", "info"},
       {"no gift ids: the button text and the target", Options({}, "To the shop"), "shop.gift.any", true, "To the shop", "target"},
-      {"no options with a target: shown, without an action", nullptr, "room", true, "", ""},
+      {"no options with a target: logged, and no blank button that does nothing", nullptr, "room", false, "", ""},
       {"nothing to lead to", Options({}, "x"), "", false, "", ""},
   };
   for (const Row& row : rows) {
@@ -83,11 +103,11 @@ TEST_F(DailyTaskWidgetTest, TheInfoButtonFollowsTheTasksOptions) {
     LogCapture log;
     Show(Task(3, 1, false, row.options, row.target));
     EXPECT_EQ(card->infoShown(), row.shown);
+    if (!row.options) { EXPECT_TRUE(log.Contains("DailyTaskWidget: Options null taskId:41")); }
     if (!row.shown) continue;
     if (!row.text.empty()) { EXPECT_EQ(card->infoText(), row.text); }
     card->infoButton()->Click();
     EXPECT_EQ(actions.empty() ? "" : actions.back(), row.action);
-    if (!row.options) { EXPECT_TRUE(log.Contains("DailyTaskWidget: Options null taskId:41")); }
   }
 }
 

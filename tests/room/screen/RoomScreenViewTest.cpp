@@ -13,6 +13,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
 #include "room/game/RoomState.h"
 #include "room/screen/AnswerButtons.h"
 #include "room/screen/Bottle.h"
@@ -116,6 +117,27 @@ TEST_F(RoomScreenViewTest, TheChosenPlayerEnteringDuringTheAnswersGetsTheButtons
   room->InitializeRoom(snapshot, true, true);
   Step(40);
   EXPECT_FALSE(view->centralZone()->answerButtons()->isVisible());
+}
+
+// The player's own yes or no stays on the own place when the answers are checked before the
+// server's echo of it arrived: the press is what the player gave, never a silence.
+TEST_F(RoomScreenViewTest, TheOwnAnswerStandsWhenTheAnswersAreCheckedBeforeItsEcho) {
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    EnterAt(RoundStateEnum::WaitingAnswers, 1);
+    Step(40);
+    auto* buttons = view->centralZone()->answerButtons();
+    ASSERT_TRUE(buttons->isVisible());
+    engine::TemplateParts(buttons->sceneObject()).Find<engine::Button>(yes ? "_yesButton" : "_noButton")->Click();
+    auto* ownPlace = view->centralZone()->answerSpinnedToPlace();
+    const PlayerAnswer given = yes ? PlayerAnswer::Yes : PlayerAnswer::No;
+    EXPECT_EQ(ownPlace->shownAnswer(), given);
+    view->CheckAnswers();
+    EXPECT_EQ(ownPlace->shownAnswer(), given) << "not the silence of an answer the server has not echoed yet";
+    EXPECT_EQ(view->centralZone()->answerSpinnedPlace()->shownAnswer(), PlayerAnswer::Nothing) << "the silent spinner";
+    view->ResetRound();
+    room->roomLoopContainer().OnCompleteRound();
+  }
 }
 
 // The answer area hides with the centre and is shown again when a bottle table is entered.

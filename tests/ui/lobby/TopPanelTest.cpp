@@ -1,6 +1,7 @@
 // The header bar against a real player state: what each competition panel shows, where its tap
 // leads, the double-points shine, and the server's "widget.change" through the session socket.
 #include <algorithm>
+#include <cmath>
 #include <any>
 #include <limits>
 
@@ -235,6 +236,32 @@ TEST_F(TopPanelTest, CoinsFollowTheMoneyAndAHeldPanelWaitsForTheFlights) {
   EXPECT_LT(left(panel->_coinsPanel), left(panel->_leaguePanel)) << "whatever else was lifted with it";
   playerStats->money().Replace(950);
   EXPECT_EQ(panel->_coinsPanel->value(), 950) << "it follows the money again";
+}
+
+// A bar drawn smaller than its prefab, as the table draws it: a pill lifted over a card or a
+// dialog stays where and as large as it was drawn, and the pills after it keep their places.
+TEST_F(TopPanelTest, ALiftedPillKeepsItsPlaceAndSizeAndTheBarDoesNotCloseUnderIt) {
+  playerStats->money().Replace(1060);
+  TopPanel* panel = MakePanel();
+  engine::RectTransform::Of(panel->sceneObject())->SetLocalScale({0.7f, 0.7f, 1});
+  Step(2);
+  const auto corners = [](engine::Component* pill) { return engine::RectTransform::Of(pill->sceneObject())->GetWorldCorners(); };
+  const auto coinsBefore = corners(panel->_coinsPanel);
+  const auto leagueBefore = corners(panel->_leaguePanel);
+  const auto near = [](const std::array<engine::Vector3, 4>& a, const std::array<engine::Vector3, 4>& b) {
+    for (int i = 0; i < 4; ++i)
+      if (std::abs(a[i].x - b[i].x) > 0.5f || std::abs(a[i].y - b[i].y) > 0.5f) return false;
+    return true;
+  };
+  panel->_coinsPanel->BringToFront();
+  Step(2);
+  ASSERT_TRUE(panel->_coinsPanel->isInFront());
+  EXPECT_TRUE(near(corners(panel->_coinsPanel), coinsBefore)) << "drawn where it was, at the bar's scale";
+  EXPECT_TRUE(near(corners(panel->_leaguePanel), leagueBefore)) << "the next pill does not slide under it";
+  panel->_coinsPanel->PullBack();
+  Step(2);
+  EXPECT_TRUE(near(corners(panel->_coinsPanel), coinsBefore)) << "back in its place";
+  EXPECT_TRUE(near(corners(panel->_leaguePanel), leagueBefore));
 }
 
 TEST_F(TopPanelTest, AHandChangeLiftsTheLeaguePanelForItselfAndALiftOnRequestStaysUntilPulledBack) {

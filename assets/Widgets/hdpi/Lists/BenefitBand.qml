@@ -11,7 +11,8 @@ ListView {
     clip: true; reuseItems: true; cacheBuffer: 0
     delegate: ListRow {
         property var components: ["LoopBenefitView"]
-        width: 220; height: 80
+        // As tall as its band, which a panel may make lower.
+        width: 220; height: ListView.view ? ListView.view.height : 80
         Rectangle {
             anchors.fill: parent
             radius: height / 2

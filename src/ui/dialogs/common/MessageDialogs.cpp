@@ -85,8 +85,9 @@ void ConfirmationPanel::Setup(const MessageConfirmationDialogData& data, IDialog
   _backImage->SetSprite(data.backSprite.empty() ? _defaultBackSprite : data.backSprite);
   _blockHideFromBackClick = data.blockHideFromBackClick;
   _title->SetText(data.title);
-  _description->SetText(data.description);
-  SetShown(_description, !data.description.empty());
+  if (!data.descriptionMarkup.empty()) _description->SetMarkup(data.descriptionMarkup);
+  else _description->SetText(data.description);
+  SetShown(_description, !data.description.empty() || !data.descriptionMarkup.empty());
   _buttonYesTxt->SetText(data.buttonTextYes.empty() ? Loc("yes", "Yes") : data.buttonTextYes);
   _buttonNoTxt->SetText(data.buttonTextNo.empty() ? Loc("no", "No") : data.buttonTextNo);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Markup.h"
 #include "net/records/PopupsProfileEventsRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Framework.h"
@@ -91,6 +92,9 @@ class MessageInfoDialogView : public AnimatedAppearDialogView<MessageInfoDialog>
 struct MessageConfirmationDialogData {
   std::string title;
   std::string description;
+  // A description that is the game's own text (its tags and icons drawn), shown in place of the
+  // plain one when set.
+  engine::Markup descriptionMarkup;
   std::string buttonTextYes;
   std::string buttonTextNo;
   std::function<void()> onButtonYesPressed;
