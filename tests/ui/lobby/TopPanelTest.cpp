@@ -245,7 +245,7 @@ TEST_F(TopPanelTest, ALiftedPillKeepsItsPlaceAndSizeAndTheBarDoesNotCloseUnderIt
   TopPanel* panel = MakePanel();
   engine::RectTransform::Of(panel->sceneObject())->SetLocalScale({0.7f, 0.7f, 1});
   Step(2);
-  const auto corners = [](engine::Component* pill) { return engine::RectTransform::Of(pill->sceneObject())->GetWorldCorners(); };
+  const auto corners = [](engine::Component* pill) { return engine::RectTransform::Of(pill->sceneObject())->worldCorners(); };
   const auto coinsBefore = corners(panel->_coinsPanel);
   const auto leagueBefore = corners(panel->_leaguePanel);
   const auto near = [](const std::array<engine::Vector3, 4>& a, const std::array<engine::Vector3, 4>& b) {
