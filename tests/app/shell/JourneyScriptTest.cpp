@@ -159,7 +159,9 @@ TEST(JourneyScriptTest, ARuleActsOnlyOnItsScreensAndFailsPastItsBound) {
     if (!act.actsOn) continue;
     const auto failure = tally.Act(act.screen);
     EXPECT_EQ(failure.has_value(), act.fails);
-    if (failure) EXPECT_EQ(*failure, "acting again, on LobbyScreen, would make 3 times, past its bound of 2");
+    if (failure) {
+      EXPECT_EQ(*failure, "acting again, on LobbyScreen, would make 3 times, past its bound of 2");
+    }
   }
   EXPECT_EQ(tally.Report(), "acted 2 of at most 2 times (LobbyScreen 1, RoomScreen 1)");
 }
