@@ -347,6 +347,16 @@ std::string KeepUploadedPhoto(const std::string& name, const std::string& bytes)
 
 std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
   const std::string prefix = "content/";
+  // The content host's folders that the app addresses from the host's root (the rich effects'
+  // previews, the dating routes', the events' and the pets' pictures): a picture for each.
+  const std::string& path = request.path;
+  const bool picture = path.size() > 4 && (path.compare(path.size() - 4, 4, ".png") == 0 || path.compare(path.size() - 4, 4, ".jpg") == 0);
+  for (const char* folder : {"ostrel/", "dating/", "event_contest/", "pets/"})
+    if (picture && path.rfind(folder, 0) == 0) {
+      ReceivedRequest moved = request;
+      moved.path = prefix + "image/" + path;
+      return ContentAnswer(moved);
+    }
   if (request.path.rfind(prefix, 0) != 0) return std::nullopt;
   const std::string rest = request.path.substr(prefix.size());
   const size_t slash = rest.find('/');

@@ -521,6 +521,17 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
                        {"split_sex", i % 2 == 0}, {"languages", {"en", "ru"}}});
     o["inventory"].push_back({{"type", g % 3}, {"template", Cdn("goods/{id}-{resolution}.png")}, {"items", items}});
   }
+  // The goods this backend hands out itself (the value offer's set, a league prize, a box's frame,
+  // the bags' icons) are in the catalogue too: a good a player is offered or owns has an entry. The
+  // bags' hats 31 and 32 stay out: they are the hats without a catalogue rarity.
+  const std::pair<int, std::vector<const char*>> handedOut[] = {
+      {0, {"frame_offer_1", "frame_sea"}}, {1, {"7", "hat_offer_1"}}, {2, {"4", "15"}}};
+  for (const auto& [g, ids] : handedOut) {
+    if (!o.contains("inventory") || g >= static_cast<int>(o["inventory"].size())) continue;
+    for (const char* id : ids)
+      o["inventory"][g]["items"].push_back({{"id", id}, {"type", kinds[g % 5]}, {"rarity", 2}, {"split_sex", false},
+                                            {"languages", Json::array({"en", "ru"})}});
+  }
   o["contest_config"] = {{"contests", {{{"id", "c1"}, {"name", "Spring"}}}}, {"contest_image_url_template", Cdn("contests/{id}.png")}};
   o["translator_enabled"] = true;
   o["rarity"] = {{{"id", 1}, {"rarity", "common"}}, {{"id", 2}, {"rarity", "rare"}}};

@@ -334,6 +334,21 @@ SkeletonSample Effect(const std::string& name, float seconds, int hue) {
   return Make(name, doc, page);
 }
 
+SkeletonSample Ring(const std::string& name, int hue) {
+  SkeletonSample sample = Effect(name, 1.5f, hue);
+  json doc = json::parse(sample.json);
+  const json& loop = doc["animations"].is_array() ? doc["animations"][0] : doc["animations"];
+  json animations = json::array();
+  for (const char* tier : {"tier_1", "tier_2"}) {
+    json animation = loop;
+    animation["name"] = tier;
+    animations.push_back(std::move(animation));
+  }
+  doc["animations"] = std::move(animations);
+  sample.json = doc.dump();
+  return sample;
+}
+
 SkeletonSample Emoticon(const std::string& name) {
   static const std::string page = Png(64, 32, [](QPainter& p) {
     Blob(p, QRectF(0, 0, 32, 32), QColor("#ffcc30"));

@@ -35,6 +35,9 @@ SkeletonSample Bell();
 // A small looping effect: "animation" of `seconds`, skins "default" and "gold" (hints, table
 // effects); `hue` (0 to 359) colours it.
 SkeletonSample Effect(const std::string& name, float seconds = 1.2f, int hue = 45);
+// A wedding ring of the content groups: the effect's loop as "tier_1" and as "tier_2" (the rich
+// ring's).
+SkeletonSample Ring(const std::string& name, int hue = 45);
 // An emoticon of the content groups: "play" (1.5 s), its page "<name>_page.png".
 SkeletonSample Emoticon(const std::string& name);
 // A story scene: a figure whose animations are named like the sandbox story's steps ("idle",

@@ -75,6 +75,14 @@ std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
     groups["rich_effects"][std::string(effect) + ".json"] = sample.json;
     for (const auto& [file, bytes] : sample.pages) groups["rich_effects"][file] = bytes;
   }
+  // The wedding rings the world's shop and love house show, drawn as skeletons by their address
+  // ("wedding_ring_3").
+  for (int ring = 1; ring <= 6; ++ring) {
+    const std::string name = "wedding_ring_" + std::to_string(ring);
+    const SkeletonSample sample = skeleton_samples::Ring(name, (ring * 53) % 360);
+    groups["wedding_rings"][name + ".json"] = sample.json;
+    for (const auto& [file, bytes] : sample.pages) groups["wedding_rings"][file] = bytes;
+  }
   // The story's scenes, one skeleton each by the scene's id, and the pack's address.
   int hue = 200;
   for (const char* scene : {"scene_1", "scene_2", "scene_3", "scene_4", "stg_pack"}) {

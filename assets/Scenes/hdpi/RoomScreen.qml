@@ -307,7 +307,7 @@ Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
                 spacing: 14
                 Rectangle {
-                    objectName: "_noButton"
+                    objectName: "_answerNoButton"
                     property var components: ["Button"]
                     signal clicked()
                     width: 104; height: 52; radius: 26; color: "#8a7f99"
@@ -316,7 +316,7 @@ Rectangle {
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
                 Rectangle {
-                    objectName: "_yesButton"
+                    objectName: "_answerYesButton"
                     property var components: ["Button"]
                     signal clicked()
                     width: 104; height: 52; radius: 26; color: Theme.positive

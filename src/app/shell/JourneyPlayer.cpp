@@ -32,12 +32,13 @@ namespace {
 
 constexpr int kDragFrames = 12;
 // The frames from a screen's or dialog's appearing on that may take longer, and how much longer.
-constexpr int kTransitionFrames = 3;
-constexpr double kTransitionAllowance = 4.0;
+constexpr int kTransitionFrames = 1;
 // A standing tap waits this long before it presses again: its part may take a moment to go.
 constexpr float kWheneverQuiet = 1.0f;
 constexpr size_t kShownTextsInReport = 24;
 constexpr const char* kLastStepPicture = "last-step";
+constexpr const char* kKnownErrorsFile = "known-errors.txt";
+constexpr size_t kErrorLinesInReport = 5;
 
 double MainThreadCpuSeconds() {
   timespec t{};
@@ -161,13 +162,16 @@ JourneyPlayer* JourneyPlayer::Start(const std::string& scriptPath, const std::st
 
 void JourneyPlayer::OnCreated() {
   if (const char* limit = std::getenv("VORL_JOURNEY_FRAME_LIMIT_MS"); limit && std::atoi(limit) > 0)
-    _limitSeconds = std::atoi(limit) / 1000.0;
+    _limits = FrameLimits::ForFrame(std::atoi(limit) / 1000.0);
   auto mutex = _logMutex;
   auto lines = _logLines;
-  _logListener = engine::Log::AddListener([mutex, lines](engine::LogLevel, const std::string& line) {
+  auto errors = _errorLines;
+  auto known = _knownErrors;
+  _logListener = engine::Log::AddListener([mutex, lines, errors, known](engine::LogLevel level, const std::string& line) {
     if (line.rfind("[Journey]", 0) == 0) return;
     std::lock_guard lock(*mutex);
     lines->push_back(line);
+    if (level >= engine::LogLevel::Error && !known->Allows(line)) errors->push_back(line);
   });
   auto warnings = _qmlWarnings;
   engine::Ui::SetQmlWarningHandler([warnings](const std::string& warning) { warnings->push_back(warning); });
@@ -198,6 +202,20 @@ void JourneyPlayer::Load(const std::string& scriptPath, const std::string& outpu
     _unreadable = true;
     return;
   }
+  // The error lines that do not fail a journey lie beside the journeys.
+  const auto knownPath = std::filesystem::path(_scriptFolder) / kKnownErrorsFile;
+  if (std::ifstream list(knownPath, std::ios::binary); list) {
+    std::stringstream listed;
+    listed << list.rdbuf();
+    KnownErrors known = ParseKnownErrors(listed.str());
+    if (!known.error.empty()) {
+      Logg::LogError("[Journey] " + knownPath.string() + ", " + known.error);
+      _unreadable = true;
+      return;
+    }
+    std::lock_guard lock(*_logMutex);
+    *_knownErrors = std::move(known);
+  }
   Logg::Log("[Journey] Playing " + scriptPath + ": " + std::to_string(_script.steps.size()) + " steps");
   ResumeAfterRestart();
 }
@@ -208,6 +226,8 @@ void JourneyPlayer::Restart() {
   // The note says where the started-again app goes on; the launcher starts it while it finds one.
   std::ofstream note(RestartNotePath(), std::ios::trunc);
   note << (_next + 1);
+  // The rules' counts go on in the started-again app: a bound holds for the whole journey.
+  for (const Whenever& rule : _whenever) note << ' ' << rule.tally.fired;
   if (!note.flush()) return Fail("the restart note " + RestartNotePath() + " could not be written");
   Logg::Log("[Journey] Restarting the app after step " + std::to_string(_next + 1));
   ++_next;
@@ -219,6 +239,8 @@ void JourneyPlayer::ResumeAfterRestart() {
   if (!in) return;
   size_t resume = 0;
   in >> resume;
+  std::vector<int> fired;
+  for (int times = 0; in >> times;) fired.push_back(times);
   in.close();
   std::error_code ec;
   std::filesystem::remove(RestartNotePath(), ec);
@@ -230,6 +252,7 @@ void JourneyPlayer::ResumeAfterRestart() {
   // The rules set before the restart hold again; the other steps were played.
   for (size_t i = 0; i < resume; ++i)
     if (_script.steps[i].kind == StepKind::Whenever || _script.steps[i].kind == StepKind::WheneverOff) Play(_script.steps[i]);
+  for (size_t i = 0; i < _whenever.size() && i < fired.size(); ++i) _whenever[i].tally.fired = fired[i];
   _next = resume;
   Logg::Log("[Journey] Going on after the restart at step " + std::to_string(resume + 1));
 }
@@ -244,6 +267,7 @@ void JourneyPlayer::Update() {
   if (!_qmlWarnings->empty()) return Fail("a QML warning: " + _qmlWarnings->front());
   if (_finished) return;
   if (_next >= _script.steps.size()) {
+    if (FailOnErrorLines()) return;
     Logg::Log("[Journey] Passed: " + std::to_string(_script.steps.size()) + " steps, the longest frame " +
               std::to_string(static_cast<int>(_longestFrame * 1000)) + " ms of the main thread");
     return Finish(0);
@@ -252,6 +276,10 @@ void JourneyPlayer::Update() {
   if (!_stepBegun) BeginStep(step);
   RunWhenever();
   if (Play(step)) {
+    // How long a wait took, so its time-out can be set from what it takes.
+    if (step.kind != StepKind::Pause && Now() - _stepStarted >= 1)
+      Logg::Log("[Journey] Step " + std::to_string(_next + 1) + " (line " + std::to_string(step.line) + ") took " +
+                std::to_string(static_cast<int>(Now() - _stepStarted)) + " of " + std::to_string(static_cast<int>(step.seconds)) + " s");
     ++_next;
     _stepBegun = false;
     return;
@@ -290,29 +318,30 @@ void JourneyPlayer::CheckFrameTime() {
   const double cpu = MainThreadCpuSeconds();
   const double frame = cpu - _lastCpu;
   _lastCpu = cpu;
-  // Start-up compiles and loads most of what the app shows; frames count once a screen shows.
+  // Start-up compiles and loads most of what the app shows: held to a limit of its own, up to
+  // the first frame of the first screen; frames count from there on.
   if (!_countingFrames) {
     _countingFrames = !CurrentScreen().empty() && !LoadingCovers();
+    if (!_countingFrames) return;
+    Logg::Log("[Journey] Start-up took " + std::to_string(static_cast<int>(cpu * 1000)) + " ms of the main thread (limit " +
+              std::to_string(static_cast<int>(_limits.startUp * 1000)) + " ms)");
+    if (const auto slow = _limits.CheckStartUp(cpu)) Fail(*slow);
     return;
   }
   if (_skipFrame) {
     _skipFrame = false;
     return;
   }
-  // A screen or dialog that appears is made in the frames around its first showing (its prefab
-  // compiled and built, its pictures and glyphs uploaded), often under the loading cover: those
-  // frames may take a few times longer. Every other frame is held to the limit.
-  const bool transition = _transitionFrames > 0 || LoadingCovers();
+  // A screen or dialog that appears is made in the frame it first shows in (its prefab built,
+  // its pictures and glyphs uploaded): that one frame may take longer.
+  const bool afterChange = _transitionFrames > 0;
   if (_transitionFrames > 0) --_transitionFrames;
-  const double limit = transition ? _limitSeconds * kTransitionAllowance : _limitSeconds;
-  if (!transition) _longestFrame = std::max(_longestFrame, frame);
+  if (!afterChange) _longestFrame = std::max(_longestFrame, frame);
   // Frames past a fifth of the limit are noted, so a slow spot shows before it fails a journey.
-  if (frame > _limitSeconds / 5)
+  if (frame > _limits.frame / 5)
     Logg::Log("[Journey] A frame took " + std::to_string(static_cast<int>(frame * 1000)) + " ms of the main thread" +
-              (transition ? " (a screen or dialog appearing)" : ""));
-  if (frame > limit)
-    Fail("a frame kept the main thread busy for " + std::to_string(static_cast<int>(frame * 1000)) + " ms (limit " +
-         std::to_string(static_cast<int>(limit * 1000)) + " ms" + (transition ? ", as a screen or dialog appeared)" : ")"));
+              (afterChange ? " (a screen or dialog appearing)" : "") + (LoadingCovers() ? " (under the loading cover)" : ""));
+  if (const auto slow = _limits.CheckFrame(frame, afterChange)) Fail(*slow);
 }
 
 void JourneyPlayer::BeginStep(const Step& step) {
@@ -343,7 +372,8 @@ bool WebPageShown() { return engine::Scene::FindFirstOfType<UI::WebPage>() != nu
 bool JourneyPlayer::NewestIsClosedByRule() const {
   const std::string newest = NewestDialog();
   if (newest.empty() || WebPageShown()) return false;
-  return std::any_of(_whenever.begin(), _whenever.end(), [&](const Whenever& rule) { return rule.dialog == newest; });
+  return std::any_of(_whenever.begin(), _whenever.end(),
+                     [&](const Whenever& rule) { return rule.dialog == newest && rule.tally.ActsOn(CurrentScreen()); });
 }
 
 // Not while the newest dialog is one the journey closes whenever it shows, nor while a dialog is
@@ -483,10 +513,16 @@ bool JourneyPlayer::Play(const Step& step) {
     case StepKind::Screenshot:
       if (!TakePicture(step.text)) Fail("the picture " + PicturePath(step.text) + " could not be written");
       return true;
-    case StepKind::Whenever:
-      _whenever.push_back(Whenever{step.targets, step.text});
+    case StepKind::Whenever: {
+      Whenever rule{step.targets, step.text};
+      rule.tally.screens = step.screens;
+      rule.tally.atMost = step.atMost;
+      rule.line = step.line;
+      _whenever.push_back(std::move(rule));
       return true;
+    }
     case StepKind::WheneverOff:
+      ReportRules();
       _whenever.clear();
       return true;
     case StepKind::Restart:
@@ -494,6 +530,33 @@ bool JourneyPlayer::Play(const Step& step) {
       return true;
   }
   return false;
+}
+
+bool JourneyPlayer::MayFire(Whenever& rule) {
+  if (const auto past = rule.tally.Act(CurrentScreen())) {
+    Fail("the rule of line " + std::to_string(rule.line) + ": " + *past);
+    return false;
+  }
+  return true;
+}
+
+bool JourneyPlayer::FailOnErrorLines() {
+  std::vector<std::string> errors;
+  {
+    std::lock_guard lock(*_logMutex);
+    errors = *_errorLines;
+  }
+  if (errors.empty()) return false;
+  // Every one of them, so a run shows all there is to mend; the failure names the first few.
+  for (const std::string& line : errors) Logg::Log("[Journey] An error line not known to the journeys: " + line);
+  Fail(std::to_string(errors.size()) + " error lines in the app's log that " + kKnownErrorsFile + " does not hold: " +
+       Joined(errors, kErrorLinesInReport));
+  return true;
+}
+
+void JourneyPlayer::ReportRules() const {
+  for (const Whenever& rule : _whenever)
+    Logg::Log("[Journey] The rule of line " + std::to_string(rule.line) + " " + rule.tally.Report());
 }
 
 void JourneyPlayer::RunWhenever() {
@@ -505,7 +568,7 @@ void JourneyPlayer::RunWhenever() {
       // Only while it is the newest: the back key closes the newest dialog, so under another one
       // it waits until the one over it has gone. A web page lies over every dialog and takes the
       // key first, so a dialog under it waits for the page to close.
-      if (NewestDialog() != rule.dialog) continue;
+      if (NewestDialog() != rule.dialog || !rule.tally.ActsOn(CurrentScreen())) continue;
       if (WebPageShown()) continue;
       // A dialog still opening uses the press up without closing; a press not yet taken may be
       // the one meant for it.
@@ -517,22 +580,27 @@ void JourneyPlayer::RunWhenever() {
         rule.seenTarget = point.has_value();
         if (point) rule.seenAt = *point;
         if (!settled) continue;
-        Logg::Log("[Journey] Whenever: closing " + rule.dialog + " by tapping " + Describe(rule.targets.front()));
+        if (!MayFire(rule)) return;
+        Logg::Log("[Journey] Whenever: closing " + rule.dialog + " by tapping " + Describe(rule.targets.front()) + " on " +
+                  CurrentScreen());
         engine::Ui::TapAt(*point);
         rule.seenTarget = false;
         rule.quietUntil = Now() + kWheneverQuiet;
         continue;
       }
-      Logg::Log("[Journey] Whenever: closing " + rule.dialog);
+      if (!MayFire(rule)) return;
+      Logg::Log("[Journey] Whenever: closing " + rule.dialog + " on " + CurrentScreen());
       engine::UiProbe::PressBackKey();
       rule.quietUntil = Now() + kWheneverQuiet;
       continue;
     }
+    if (!rule.tally.ActsOn(CurrentScreen())) continue;
     for (size_t i = 0; i < rule.targets.size(); ++i) {
       const size_t at = (rule.next + i) % rule.targets.size();
       const auto point = TapPointOf(rule.targets[at]);
       if (!point) continue;
-      Logg::Log("[Journey] Whenever: tapping " + Describe(rule.targets[at]));
+      if (!MayFire(rule)) return;
+      Logg::Log("[Journey] Whenever: tapping " + Describe(rule.targets[at]) + " on " + CurrentScreen());
       engine::Ui::TapAt(*point);
       rule.next = at + 1;
       rule.quietUntil = Now() + kWheneverQuiet;
@@ -622,7 +690,7 @@ bool JourneyPlayer::TakePicture(const std::string& name) {
 
 void JourneyPlayer::Fail(const std::string& why) {
   if (_finished) return;
-  std::string where = "before the first step";
+  std::string where = _next == 0 ? "before the first step" : "after the last step";
   if (_next < _script.steps.size()) {
     const Step& step = _script.steps[_next];
     where = "at step " + std::to_string(_next + 1) + " (line " + std::to_string(step.line) + ": " + step.source + ")";
@@ -634,6 +702,7 @@ void JourneyPlayer::Fail(const std::string& why) {
 
 void JourneyPlayer::Finish(int code) {
   _finished = true;
+  ReportRules();
   engine::Application::Quit(code);
 }
 

@@ -4,11 +4,14 @@
 // builds only: a release build has neither this class nor the option that starts it.
 //
 // The journey fails, with the step and a picture of the window ("failed.png" in its folder), when
-// a step finds nothing to press, a wait runs out, a QML warning is reported, or, from the first
-// screen after start-up on, a frame keeps the main thread busy for longer than the frame limit
-// (250 ms of the main thread's own processor time unless VORL_JOURNEY_FRAME_LIMIT_MS says
-// otherwise: time taken by other processes on a busy machine does not count). Start-up's loading
-// frames, and the frames in which the journey itself takes a picture, are not counted. Before each
+// a step finds nothing to press, a wait runs out, a whenever rule would act past its bound, a QML
+// warning is reported, the app logs an error line that the journeys' list of known ones
+// (tests/journeys/known-errors.txt) does not hold, start-up keeps the main thread busy past its
+// limit, or, from the first screen on, a frame keeps it busy for longer than the frame limit (250
+// ms of the main thread's own processor time unless VORL_JOURNEY_FRAME_LIMIT_MS says otherwise,
+// twice that for the one frame after a screen or dialog appeared: time taken by other processes
+// on a busy machine does not count; FrameLimits in JourneyScript.h). The frames in which the
+// journey itself takes a picture are not counted. Before each
 // step that acts, the window's picture is kept as "last-step.png", so a crash leaves the screen it
 // happened on. The app then exits: 0 when every step passed, 1 when one failed, 2 when the script
 // could not be read.
@@ -54,12 +57,22 @@ class JourneyPlayer : public engine::Component {
     // A dialog's part is pressed once it holds still (the dialog pops in around it).
     bool seenTarget = false;
     engine::Vector2 seenAt;
+    // Where it may act and how often; how often it acted, and on which screens.
+    RuleTally tally;
+    int line = 0;
   };
 
   void Load(const std::string& scriptPath, const std::string& outputFolder);
   void CheckFrameTime();
   void NoteWhatShows();
   void RunWhenever();
+  // Whether the rule may act on the screen shown now; counts the time it acts, and fails the
+  // journey (false) when that would be once more than its bound.
+  bool MayFire(Whenever& rule);
+  // How often each rule acted, for the run's log.
+  void ReportRules() const;
+  // The error lines logged so far that no entry of the known ones allows; fails the journey.
+  bool FailOnErrorLines();
   // True when the current step is done.
   bool Play(const Step& step);
   bool DialogInTheWay() const;
@@ -124,7 +137,7 @@ class JourneyPlayer : public engine::Component {
   bool _countingFrames = false;
   bool _skipFrame = false;
   double _lastCpu = 0;
-  double _limitSeconds = 0.25;
+  FrameLimits _limits = FrameLimits::ForFrame(0.25);
   double _longestFrame = 0;
   int _transitionFrames = 0;
 
@@ -133,6 +146,9 @@ class JourneyPlayer : public engine::Component {
   std::shared_ptr<std::mutex> _logMutex = std::make_shared<std::mutex>();
   std::shared_ptr<std::vector<std::string>> _logLines = std::make_shared<std::vector<std::string>>();
   std::shared_ptr<std::vector<std::string>> _qmlWarnings = std::make_shared<std::vector<std::string>>();
+  // The app's error lines that the journeys' list of known ones does not hold.
+  std::shared_ptr<KnownErrors> _knownErrors = std::make_shared<KnownErrors>();
+  std::shared_ptr<std::vector<std::string>> _errorLines = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace Vorl::Journeys

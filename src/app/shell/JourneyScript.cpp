@@ -72,6 +72,40 @@ std::optional<float> SignedNumber(const Token& token) {
 
 Target TargetOf(const Token& token) { return Target{token.text, token.quoted}; }
 
+// Takes a whenever rule's "on SCREEN[,SCREEN...]" and "at most COUNT" out of its words.
+bool ReadRuleBounds(std::vector<Token>& t, Step& step, std::string& why) {
+  auto word = [&](size_t i, const char* w) { return i < t.size() && !t[i].quoted && t[i].text == w; };
+  for (size_t i = 1; i < t.size();) {
+    if (word(i, "on") && i + 1 < t.size() && !t[i + 1].quoted) {
+      std::stringstream list(t[i + 1].text);
+      for (std::string screen; std::getline(list, screen, ',');) {
+        if (screen.empty()) {
+          why = "a rule's screens are names with commas between";
+          return false;
+        }
+        step.screens.push_back(screen);
+      }
+      t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    } else if (word(i, "at") && word(i + 1, "most") && i + 2 < t.size()) {
+      const auto most = Number(t[i + 2]);
+      if (!most || *most < 1 || *most != static_cast<float>(static_cast<int>(*most))) {
+        why = "\"at most\" takes a whole number of times";
+        return false;
+      }
+      step.atMost = static_cast<int>(*most);
+      t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    } else {
+      ++i;
+    }
+  }
+  const bool off = t.size() == 2 && word(1, "off");
+  if (!off && (step.screens.empty() || step.atMost == 0)) {
+    why = "a whenever rule says where it may act and how often (on SCREEN at most COUNT)";
+    return false;
+  }
+  return true;
+}
+
 // Reads one line's step; false with `why` when the line is not a step.
 bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
   step.seconds = kDefaultTimeout;
@@ -86,6 +120,7 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
     t.resize(t.size() - 2);
   }
   const std::string verb = t[0].quoted ? std::string() : t[0].text;
+  if (verb == "whenever" && !ReadRuleBounds(t, step, why)) return false;
   const size_t n = t.size();
   auto word = [&](size_t i, const char* w) { return i < n && !t[i].quoted && t[i].text == w; };
   if (verb == "tap" && n == 2) {
@@ -268,6 +303,71 @@ Script ParseScript(const std::string& text) {
     script.steps.push_back(std::move(step));
   }
   return script;
+}
+
+bool RuleTally::ActsOn(const std::string& screen) const {
+  return std::find(screens.begin(), screens.end(), screen) != screens.end();
+}
+
+std::optional<std::string> RuleTally::Act(const std::string& screen) {
+  if (fired >= atMost)
+    return "acting again, on " + screen + ", would make " + std::to_string(fired + 1) + " times, past its bound of " +
+           std::to_string(atMost);
+  ++fired;
+  auto on = std::find_if(firedOn.begin(), firedOn.end(), [&](const auto& seen) { return seen.first == screen; });
+  if (on == firedOn.end()) firedOn.emplace_back(screen, 1);
+  else ++on->second;
+  return std::nullopt;
+}
+
+std::string RuleTally::Report() const {
+  std::string where;
+  for (const auto& [screen, times] : firedOn) where += (where.empty() ? " (" : ", ") + screen + " " + std::to_string(times);
+  if (!where.empty()) where += ")";
+  return "acted " + std::to_string(fired) + " of at most " + std::to_string(atMost) + " times" + where;
+}
+
+namespace {
+std::string Milliseconds(double seconds) { return std::to_string(static_cast<int>(seconds * 1000)) + " ms"; }
+}  // namespace
+
+std::optional<std::string> FrameLimits::CheckFrame(double seconds, bool afterChange) const {
+  const double limit = afterChange ? frame * 2 : frame;
+  if (seconds <= limit) return std::nullopt;
+  return "a frame kept the main thread busy for " + Milliseconds(seconds) + " (limit " + Milliseconds(limit) +
+         (afterChange ? ", as a screen or dialog appeared)" : ")");
+}
+
+std::optional<std::string> FrameLimits::CheckStartUp(double seconds) const {
+  if (seconds <= startUp) return std::nullopt;
+  return "start-up kept the main thread busy for " + Milliseconds(seconds) + " up to the first screen (limit " +
+         Milliseconds(startUp) + ")";
+}
+
+bool KnownErrors::Allows(const std::string& line) const {
+  return std::any_of(entries.begin(), entries.end(), [&](const KnownError& known) { return line.find(known.pattern) != std::string::npos; });
+}
+
+KnownErrors ParseKnownErrors(const std::string& text) {
+  KnownErrors known;
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    const size_t at = line.find(" -- ");
+    const bool split = at != std::string::npos && at > first;
+    const std::string pattern = split ? line.substr(first, at - first) : std::string();
+    const std::string reason = split ? line.substr(at + 4) : std::string();
+    if (pattern.empty() || reason.find_first_not_of(' ') == std::string::npos) {
+      known.entries.clear();
+      known.error = "line " + std::to_string(number) + ": an entry is a piece of the line, \" -- \" and its reason";
+      return known;
+    }
+    known.entries.push_back(KnownError{pattern, reason});
+  }
+  return known;
 }
 
 bool PulsingFinger::Down(float now) const {

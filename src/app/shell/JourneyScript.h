@@ -18,8 +18,9 @@
 //   wait dialog NAME                 until a dialog of that type is shown, its show ended
 //   wait no dialog                   until no dialog is shown
 //   wait text "TEXT" [in PART]       until a shown text contains TEXT (never a field's own text
-//                                    as typed; a number as a whole number), inside the part of
-//                                    that object name when one is given
+//                                    as typed, nor a text a newer dialog covers; a number as a
+//                                    whole number), inside the part of that object name when one
+//                                    is given (covered or not)
 //   wait pressable NAME              until the part can be pressed and takes input
 //   wait not pressable NAME          until it cannot (gone, covered or disabled)
 //   wait gone NAME|"TEXT"            until no such part or text shows
@@ -34,16 +35,20 @@
 //   pick "FILE"                      the device's gallery gives this picture (beside the journey
 //                                    file) at its next pick
 //   screenshot NAME                  keep a picture of the window as NAME.png
-//   whenever tap TARGET...           from now on, press the next of these parts in turn whenever
+//   whenever tap TARGET... BOUNDS    from now on, press the next of these parts in turn whenever
 //                                    it can be pressed (answers that come at unknown times)
-//   whenever dialog NAME back        from now on, close that dialog with the back key whenever it
+//   whenever dialog NAME BOUNDS back from now on, close that dialog with the back key whenever it
 //                                    is the newest dialog shown (an offer the server pushes at
 //                                    unknown times); under another dialog it waits for that one
 //                                    to go, as the back key closes the newest
-//   whenever dialog NAME tap NAME|"TEXT"
+//   whenever dialog NAME BOUNDS tap NAME|"TEXT"
 //                                    the same for a dialog the back key leaves up: press that
 //                                    part of it (its own way on) whenever the dialog is the
 //                                    newest shown and the part holds still
+//                                    BOUNDS: "on SCREEN[,SCREEN...] at most COUNT" (either first):
+//                                    a rule acts only while one of those screens shows, and the
+//                                    journey fails when it would act more often than COUNT
+//                                    (counted across a restart); the log gives each rule's count
 //   whenever off                     stop that
 //   restart                          quit the app cleanly and start it again on the same device
 //                                    and sandbox; the journey goes on after this step (its
@@ -109,6 +114,9 @@ struct Step {
   float hold = 0;               // hold: seconds the finger stays down; a hold until gone: of each
   float every = 0;              // period of this many seconds
   float seconds = 0;            // wait SECONDS; else the time-out
+  // A whenever rule: the screens it may act on, and how many times at most.
+  std::vector<std::string> screens;
+  int atMost = 0;
 };
 
 struct Script {
@@ -120,6 +128,50 @@ struct Script {
 constexpr float kDefaultTimeout = 10.0f;
 
 Script ParseScript(const std::string& text);
+
+// How often a whenever rule acted, and where: it acts only on its screens, and acting once more
+// than its bound fails the journey.
+struct RuleTally {
+  std::vector<std::string> screens;
+  int atMost = 0;
+  int fired = 0;
+  std::vector<std::pair<std::string, int>> firedOn;
+
+  bool ActsOn(const std::string& screen) const;
+  // Counts one action on `screen`; the failure, and nothing counted, when it would pass the bound.
+  std::optional<std::string> Act(const std::string& screen);
+  // "acted 3 of at most 4 times (LobbyScreen 2, TableScreen 1)".
+  std::string Report() const;
+};
+
+// What a journey holds the app's main thread to, in seconds of its own processor time: every
+// frame to `frame`, the one frame after the window's screen, dialogs or loading cover changed to
+// twice that (a screen or dialog is made as it first shows), and start-up, up to the first frame
+// of the first screen, to `startUp`.
+struct FrameLimits {
+  double frame = 0.25;
+  double startUp = 2.0;
+  // Start-up may take this many frame limits: a sanitizer build's longer frames lengthen it alike.
+  static constexpr double kStartUpFrames = 8;
+  static FrameLimits ForFrame(double frame) { return FrameLimits{frame, frame * kStartUpFrames}; }
+  // The failure of a frame that took `seconds`; `afterChange` for the first after a change.
+  std::optional<std::string> CheckFrame(double seconds, bool afterChange) const;
+  std::optional<std::string> CheckStartUp(double seconds) const;
+};
+
+// The lines of the app's log at the error level that do not fail a journey: one entry a line,
+// a piece of the line as it is logged, " -- ", and why logging it is right.
+struct KnownError {
+  std::string pattern;
+  std::string reason;
+};
+struct KnownErrors {
+  std::vector<KnownError> entries;
+  // The first line that could not be read, as "line N: why"; empty when all could.
+  std::string error;
+  bool Allows(const std::string& line) const;
+};
+KnownErrors ParseKnownErrors(const std::string& text);
 
 // The finger of a hold until gone: down for `press` seconds of every `every`, from the start.
 struct PulsingFinger {

@@ -126,12 +126,60 @@ QQuickItem* OutermostPrefabRootOf(QQuickItem* item) {
   return root;
 }
 
+// The screen or dialog an item lies in, when it lies in one.
+QQuickItem* PressScopeOf(QQuickItem* item) {
+  for (QQuickItem* at = item; at; at = at->parentItem())
+    if (RectTransform* rt = ui::RectOf(at); rt && rt->sceneObject() && rt->sceneObject()->FindComponent<PressScope>()) return at;
+  return nullptr;
+}
+
 // The place a part's presses belong to: the screen or dialog it lies in (the nearest press
 // scope), or else the outermost prefab it was made in.
 QQuickItem* PressRootOf(QQuickItem* item) {
-  for (QQuickItem* at = item; at; at = at->parentItem())
-    if (RectTransform* rt = ui::RectOf(at); rt && rt->sceneObject() && rt->sceneObject()->FindComponent<PressScope>()) return at;
+  if (QQuickItem* scope = PressScopeOf(item)) return scope;
   return OutermostPrefabRootOf(item);
+}
+
+// Whether a press went into a dialog (or screen) that the item does not lie in.
+bool InAnotherScope(QQuickItem* item, QQuickItem* receiver) {
+  QQuickItem* scope = receiver ? PressScopeOf(receiver) : nullptr;
+  return scope && scope != item && !scope->isAncestorOf(item);
+}
+
+// Whether a press meant for the item, which went to `receiver`, stays in the item's own place: it
+// goes to nothing, to the bare canvas, or to an item of the item's screen or dialog that is not in
+// a newer dialog laid over it.
+bool PressStaysWith(QQuickItem* item, QQuickItem* receiver) {
+  if (!receiver || receiver == ui::canvasItem()) return true;
+  QQuickItem* root = PressRootOf(item);
+  return root && root->isAncestorOf(receiver) && !InAnotherScope(item, receiver);
+}
+
+// Whether `over` is painted after `under` (children after their parent, siblings by z, then in
+// order), as the window draws them.
+bool PaintedOver(QQuickItem* over, QQuickItem* under) {
+  if (under->isAncestorOf(over)) return true;
+  if (over->isAncestorOf(under)) return false;
+  auto chain = [](QQuickItem* item) {
+    std::vector<QQuickItem*> items;
+    for (QQuickItem* at = item; at; at = at->parentItem()) items.push_back(at);
+    std::reverse(items.begin(), items.end());
+    return items;
+  };
+  const auto a = chain(over), b = chain(under);
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == 0 || i >= a.size() || i >= b.size()) return false;
+  QList<QQuickItem*> siblings = a[i - 1]->childItems();
+  std::stable_sort(siblings.begin(), siblings.end(), [](QQuickItem* x, QQuickItem* y) { return x->z() < y->z(); });
+  return siblings.indexOf(a[i]) > siblings.indexOf(b[i]);
+}
+
+// Whether a dialog lies over the item where a finger would touch it: a press at its middle goes
+// into a dialog the item is not in, drawn over it (a newer dialog's catcher).
+bool CoveredByADialog(const SeenItem& seen) {
+  QQuickItem* receiver = ReceiverAt(ui::canvasItem(), seen.shown.center());
+  return InAnotherScope(seen.item, receiver) && PaintedOver(receiver, seen.item);
 }
 
 // Whether the item and every item it lies in take input (a disabled button does not).
@@ -176,11 +224,11 @@ std::optional<Vector2> Reachable(const SeenItem& seen) {
   QQuickItem* receiver = ReceiverAt(canvas, seen.shown.center());
   const Vector2 point = ui::SceneToCanvas(seen.shown.center());
   QQuickItem* root = PressRootOf(seen.item);
-  if (root && ReadsPointerItself(seen.item, root) && (!receiver || receiver == canvas || root->isAncestorOf(receiver)))
-    return point;
+  const bool staysWith = root && PressStaysWith(seen.item, receiver);
+  if (staysWith && ReadsPointerItself(seen.item, root)) return point;
   // A part whose drags the engine's pointer carries is reached where that pointer finds it,
   // unless the press goes to another screen, dialog or layer.
-  if (root && (!receiver || receiver == canvas || root->isAncestorOf(receiver)) && DragsReach(seen.item, point)) return point;
+  if (staysWith && DragsReach(seen.item, point)) return point;
   if (!receiver || receiver == canvas) return std::nullopt;
   if (receiver == seen.item || seen.item->isAncestorOf(receiver)) return point;
   QQuickItem* shared = receiver->parentItem();
@@ -252,7 +300,8 @@ bool UiProbe::IsTextShown(const std::string& text, const std::string& part) {
   bool shown = false;
   ForEachShown([&](const SeenItem& seen) {
     if (shown || !inPart(seen.item) || (parts.empty() && HoldsTypedText(seen.item))) return;
-    if (const auto t = ShownText(seen.item)) shown = ContainsAsShown(*t, text);
+    if (const auto t = ShownText(seen.item))
+      shown = ContainsAsShown(*t, text) && (!parts.empty() || !CoveredByADialog(seen));
   });
   return shown;
 }

@@ -27,11 +27,12 @@ class UiProbe {
   static std::optional<Vector2> TapPointOfText(const std::string& text);
   // Whether a part of that name is visible at all (covered or not).
   static bool IsObjectShown(const std::string& name);
-  // Whether a text item shows `text`, covered or not: what the app shows, never what was typed
+  // Whether a text item shows `text` where no dialog covers it (a dialog's catcher drawn over it
+  // takes the press at its middle): what the app shows, never what was typed
   // into a field through TypeText (a field the app filled reads as shown) unless `part` names
   // where to look. A number (digits only) matches only as a whole number
   // ("4" is not in "14" nor in "4.5"; "00:0" is in "00:05"). With `part`, only the texts inside a shown
-  // part of that object name count.
+  // part of that object name count, covered or not.
   static bool IsTextShown(const std::string& text, const std::string& part = {});
   // Whether the part of that name can be pressed now: a tap reaches it, and it and every part it
   // lies in take input (a disabled button cannot).

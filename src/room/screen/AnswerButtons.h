@@ -34,8 +34,9 @@ class AnswerButtons : public engine::Component, public ::Vorl::UI::DeclaredParts
  private:
   void Press(bool yes);
 
-  VORL_OPTIONAL_PART(engine::Button, _yesButton);
-  VORL_OPTIONAL_PART(engine::Button, _noButton);
+  // Named apart from the confirmation dialogs' yes and no, which may show over the table.
+  ::Vorl::UI::DeclaredPart<engine::Button> _yesButton{this, "_answerYesButton", false};
+  ::Vorl::UI::DeclaredPart<engine::Button> _noButton{this, "_answerNoButton", false};
   bool _visible = false;
   // Raised by every SetVisible, so a delayed show that a hide overtook does nothing.
   int _generation = 0;

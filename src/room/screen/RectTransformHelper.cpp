@@ -13,7 +13,7 @@ void RectTransformHelper::OnCreated() {
   };
   rect(_increaseChanceButton, "_increaseChanceButton");
   rect(_bottle, "_bottle");
-  rect(_yesButton, "_yesButton");
+  rect(_yesButton, "_answerYesButton");
   rect(_vorlPassButton, "_vorlPassButton");
   rect(_exitButton, "_exitButton");
   rect(_multiGiftButton, "_multiGiftButton");

@@ -1,4 +1,5 @@
-// The journey scripts as people write them: each line's step, and the line a mistake is on.
+// The journey scripts as people write them: each line's step, and the line a mistake is on; a
+// whenever rule's bounds, the list of error lines that do not fail a journey, and the frame limits.
 #include <gtest/gtest.h>
 
 #include "app/shell/JourneyScript.h"
@@ -6,7 +7,10 @@
 namespace journey_script_test {
 namespace {
 
+using Vorl::Journeys::FrameLimits;
+using Vorl::Journeys::ParseKnownErrors;
 using Vorl::Journeys::ParseScript;
+using Vorl::Journeys::RuleTally;
 using Vorl::Journeys::StepKind;
 using Vorl::Journeys::Target;
 
@@ -52,12 +56,13 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
       {"screenshot lobby-first", StepKind::Screenshot, {}, "lobby-first", 10},
       {"sandbox news/next within 5", StepKind::Sandbox, {}, "news/next", 5},
       {"pick \"room-icon.png\"", StepKind::Pick, {}, "room-icon.png", 10},
-      {"whenever tap _yesButton _noButton", StepKind::Whenever, {{"_yesButton", false}, {"_noButton", false}}, "", 10},
-      {"whenever dialog ValueOffersDialog back", StepKind::Whenever, {}, "ValueOffersDialog", 10},
-      {"whenever dialog EventContestStartedDialog tap \"To the event\"", StepKind::Whenever, {{"To the event", true}},
-       "EventContestStartedDialog", 10},
-      {"whenever dialog LeagueOnboardingDialog tap _nextButton", StepKind::Whenever, {{"_nextButton", false}},
-       "LeagueOnboardingDialog", 10},
+      {"whenever tap _answerYesButton _answerNoButton on RoomScreen at most 5", StepKind::Whenever,
+       {{"_answerYesButton", false}, {"_answerNoButton", false}}, "", 10},
+      {"whenever dialog ValueOffersDialog on LobbyScreen at most 1 back", StepKind::Whenever, {}, "ValueOffersDialog", 10},
+      {"whenever dialog EventContestStartedDialog at most 2 on LobbyScreen,RoomScreen tap \"To the event\"",
+       StepKind::Whenever, {{"To the event", true}}, "EventContestStartedDialog", 10},
+      {"whenever dialog LeagueOnboardingDialog on LobbyScreen at most 1 tap _nextButton", StepKind::Whenever,
+       {{"_nextButton", false}}, "LeagueOnboardingDialog", 10},
       {"whenever off", StepKind::WheneverOff, {}, "", 10},
       {"restart", StepKind::Restart, {}, "", 10},
   };
@@ -78,6 +83,8 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
     EXPECT_FLOAT_EQ(step.hold, c.hold);
   }
 }
+
+constexpr const char* kUnbounded = "line 2: a whenever rule says where it may act and how often (on SCREEN at most COUNT)";
 
 TEST(JourneyScriptTest, AMistakeNamesItsLineAndPlaysNothing) {
   const std::vector<std::pair<const char*, std::string>> cases = {
@@ -103,10 +110,22 @@ TEST(JourneyScriptTest, AMistakeNamesItsLineAndPlaysNothing) {
       {"wait -3", "line 2: not a step: wait -3"},
       {"jump _playButton", "line 2: not a step: jump _playButton"},
       {"pause 3", "line 2: not a step: pause 3"},
-      {"whenever dialog SaleDialog tap", "line 2: not a step: whenever dialog SaleDialog tap"},
-      {"whenever dialog SaleDialog tap _a _b", "line 2: not a step: whenever dialog SaleDialog tap _a _b"},
-      {"whenever dialog \"SaleDialog\" tap _a", "line 2: not a step: whenever dialog \"SaleDialog\" tap _a"},
-      {"whenever dialog SaleDialog tap \"\"", "line 2: a part needs a name or a text"},
+      {"whenever dialog SaleDialog on LobbyScreen at most 1 tap",
+       "line 2: not a step: whenever dialog SaleDialog on LobbyScreen at most 1 tap"},
+      {"whenever dialog SaleDialog on LobbyScreen at most 1 tap _a _b",
+       "line 2: not a step: whenever dialog SaleDialog on LobbyScreen at most 1 tap _a _b"},
+      {"whenever dialog \"SaleDialog\" on LobbyScreen at most 1 tap _a",
+       "line 2: not a step: whenever dialog \"SaleDialog\" on LobbyScreen at most 1 tap _a"},
+      {"whenever dialog SaleDialog on LobbyScreen at most 1 tap \"\"", "line 2: a part needs a name or a text"},
+      // A rule without bounds would answer anything, anywhere, any number of times.
+      {"whenever dialog SaleDialog back", kUnbounded},
+      {"whenever dialog SaleDialog on LobbyScreen back", kUnbounded},
+      {"whenever dialog SaleDialog at most 2 back", kUnbounded},
+      {"whenever tap _answerYesButton", kUnbounded},
+      {"whenever dialog SaleDialog on LobbyScreen at most 0 back", "line 2: \"at most\" takes a whole number of times"},
+      {"whenever dialog SaleDialog on LobbyScreen at most 1.5 back", "line 2: \"at most\" takes a whole number of times"},
+      {"whenever dialog SaleDialog on LobbyScreen,,RoomScreen at most 1 back",
+       "line 2: a rule's screens are names with commas between"},
   };
   for (const auto& [line, error] : cases) {
     SCOPED_TRACE(line);
@@ -114,6 +133,85 @@ TEST(JourneyScriptTest, AMistakeNamesItsLineAndPlaysNothing) {
     EXPECT_EQ(script.error, error);
     EXPECT_TRUE(script.steps.empty());
   }
+}
+
+TEST(JourneyScriptTest, ARuleActsOnlyOnItsScreensAndFailsPastItsBound) {
+  const auto script = ParseScript("whenever dialog SaleDialog on LobbyScreen,RoomScreen at most 2 back\n");
+  ASSERT_EQ(script.error, "");
+  const auto& step = script.steps.at(0);
+  EXPECT_EQ(step.screens, (std::vector<std::string>{"LobbyScreen", "RoomScreen"}));
+  EXPECT_EQ(step.atMost, 2);
+  RuleTally tally{step.screens, step.atMost};
+  struct Act {
+    const char* screen;
+    bool actsOn;
+    bool fails;
+  };
+  const Act acts[] = {
+      {"ProfileScreen", false, false},  // not a screen of the rule: the dialog is the journey's to meet
+      {"LobbyScreen", true, false},
+      {"RoomScreen", true, false},
+      {"LobbyScreen", true, true},  // a third time: past its bound
+  };
+  for (const Act& act : acts) {
+    SCOPED_TRACE(act.screen);
+    EXPECT_EQ(tally.ActsOn(act.screen), act.actsOn);
+    if (!act.actsOn) continue;
+    const auto failure = tally.Act(act.screen);
+    EXPECT_EQ(failure.has_value(), act.fails);
+    if (failure) {
+      EXPECT_EQ(*failure, "acting again, on LobbyScreen, would make 3 times, past its bound of 2");
+    }
+  }
+  EXPECT_EQ(tally.Report(), "acted 2 of at most 2 times (LobbyScreen 1, RoomScreen 1)");
+}
+
+TEST(JourneyScriptTest, OnlyAKnownErrorLineWithItsReasonLetsAJourneyPass) {
+  const auto known = ParseKnownErrors(
+      "# the known ones\n\n"
+      "Magic boxes was not initialized -- the world sells no magic boxes\r\n"
+      "Addressable not loaded: wedding_ring_ -- the rings' pictures come with a download the sandbox lacks\n");
+  ASSERT_EQ(known.error, "");
+  ASSERT_EQ(known.entries.size(), 2u);
+  EXPECT_EQ(known.entries[0].reason, "the world sells no magic boxes");
+  const std::pair<const char*, bool> lines[] = {
+      {"[error] Magic boxes was not initialized", true},
+      {"[error] Addressable not loaded: wedding_ring_3", true},
+      {"[error] can't find invetory item with id:hat_offer_1", false},
+      {"[error] Magic boxes", false},  // only part of an entry
+  };
+  for (const auto& [line, allowed] : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(known.Allows(line), allowed);
+  }
+  for (const char* mistake : {"Magic boxes was not initialized\n", "Magic boxes -- \n", " -- why\n"}) {
+    SCOPED_TRACE(mistake);
+    const auto wrong = ParseKnownErrors(std::string("# a comment\n") + mistake);
+    EXPECT_EQ(wrong.error, "line 2: an entry is a piece of the line, \" -- \" and its reason");
+    EXPECT_TRUE(wrong.entries.empty());
+  }
+}
+
+TEST(JourneyScriptTest, AFrameGetsTwiceTheLimitOnlyAfterAChangeAndStartUpALimitOfItsOwn) {
+  const auto limits = FrameLimits::ForFrame(0.25);
+  struct Frame {
+    double seconds;
+    bool afterChange;
+    bool fails;
+  };
+  const Frame frames[] = {
+      {0.2, false, false}, {0.3, false, true},  // held to the limit
+      {0.3, true, false},  {0.49, true, false},
+      {0.6, true, true},  // past twice the limit, even as a dialog appears
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(std::to_string(f.seconds) + (f.afterChange ? " after a change" : ""));
+    EXPECT_EQ(limits.CheckFrame(f.seconds, f.afterChange).has_value(), f.fails);
+  }
+  EXPECT_EQ(*limits.CheckFrame(0.6, true), "a frame kept the main thread busy for 600 ms (limit 500 ms, as a screen or dialog appeared)");
+  EXPECT_FALSE(limits.CheckStartUp(1.5).has_value());
+  EXPECT_EQ(*limits.CheckStartUp(2.5), "start-up kept the main thread busy for 2500 ms up to the first screen (limit 2000 ms)");
+  EXPECT_FALSE(FrameLimits::ForFrame(1.0).CheckStartUp(2.5).has_value()) << "a sanitizer build's start-up runs longer alike";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What the scripted runs' probe counts as shown and pressable: a wait for a text must not pass on
 // the text typed into a field, nor on a number that is only part of another, nor outside the
-// part it names; a disabled button is not pressable, nor one under a newer dialog; a panel is settled only once its state's
-// transition has run.
+// part it names, nor on a text a newer dialog covers; a disabled button is not pressable, nor one
+// under a newer dialog; a panel is settled only once its state's transition has run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +90,33 @@ TEST_F(UiProbeTest, ADialogsButtonUnderANewerDialogIsNotPressable) {
   root->FindChild("_newer")->SetActive(false);
   Step(1);
   EXPECT_TRUE(UiProbe::IsPressable("_olderButton")) << "the newer dialog has gone";
+}
+
+TEST_F(UiProbeTest, ATextCoveredByANewerDialogIsNotShownUnlessLookedForInItsPart) {
+  // One place for presses: nothing covers anything.
+  EXPECT_TRUE(UiProbe::IsTextShown("Older dialog's offer"));
+  EXPECT_TRUE(UiProbe::IsTextShown("Under the dialogs"));
+  root->FindChild("_older")->MakeComponent<engine::PressScope>();
+  root->FindChild("_newer")->MakeComponent<engine::PressScope>();
+  struct Case {
+    const char* text;
+    const char* part;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"Older dialog's offer", "", false},  // a dialog's text under a newer dialog
+      {"Under the dialogs", "", false},     // the screen's text under a dialog
+      {"Older dialog's offer", "_older", true},
+      {"Under the dialogs", "_screenText", true},
+      {"Open for 150", "", true},           // beside the dialogs, uncovered
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + c.part);
+    EXPECT_EQ(UiProbe::IsTextShown(c.text, c.part), c.shown);
+  }
+  root->FindChild("_newer")->SetActive(false);
+  Step(1);
+  EXPECT_TRUE(UiProbe::IsTextShown("Older dialog's offer")) << "the newer dialog has gone";
 }
 
 TEST_F(UiProbeTest, APanelIsSettledOnlyOnceItsTransitionHasRun) {
