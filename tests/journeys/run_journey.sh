@@ -41,6 +41,8 @@ display=":$(head -n1 "$data/display")"
 # frame that stalls, not for speed.
 if grep -q '^VORL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
   export VORL_JOURNEY_FRAME_LIMIT_MS=${VORL_JOURNEY_FRAME_LIMIT_MS:-1000}
+  # The waits' time-outs were measured in the plain build.
+  export VORL_JOURNEY_WAIT_SCALE=${VORL_JOURNEY_WAIT_SCALE:-3}
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:new_delete_type_mismatch=0}
 status=0

@@ -163,6 +163,9 @@ JourneyPlayer* JourneyPlayer::Start(const std::string& scriptPath, const std::st
 void JourneyPlayer::OnCreated() {
   if (const char* limit = std::getenv("VORL_JOURNEY_FRAME_LIMIT_MS"); limit && std::atoi(limit) > 0)
     _limits = FrameLimits::ForFrame(std::atoi(limit) / 1000.0);
+  // The waits' time-outs are set from the plain build's times; a build that runs slower by design
+  // (the sanitizers') stretches them alike.
+  if (const char* scale = std::getenv("VORL_JOURNEY_WAIT_SCALE"); scale && std::atof(scale) >= 1) _waitScale = std::atof(scale);
   auto mutex = _logMutex;
   auto lines = _logLines;
   auto errors = _errorLines;
@@ -284,11 +287,11 @@ void JourneyPlayer::Update() {
     _stepBegun = false;
     return;
   }
-  if (!_finished && step.kind != StepKind::Pause && Now() - _stepStarted > step.seconds) {
+  if (!_finished && step.kind != StepKind::Pause && Now() - _stepStarted > step.seconds * _waitScale) {
     switch (step.kind) {
       case StepKind::HoldUntilGone:
         if (_dragFrame >= 0)
-          return Fail("still shown after " + std::to_string(static_cast<int>(step.seconds)) + " s: " +
+          return Fail("still shown after " + std::to_string(static_cast<int>(step.seconds * _waitScale)) + " s: " +
                       Describe(step.targets[1]));
         [[fallthrough]];
       case StepKind::Tap:
@@ -299,7 +302,7 @@ void JourneyPlayer::Update() {
       case StepKind::Erase:
         return Fail("no text field has the keyboard");
       default:
-        return Fail("gave up waiting after " + std::to_string(static_cast<int>(step.seconds)) + " s");
+        return Fail("gave up waiting after " + std::to_string(static_cast<int>(step.seconds * _waitScale)) + " s");
     }
   }
 }

@@ -138,6 +138,7 @@ class JourneyPlayer : public engine::Component {
   bool _skipFrame = false;
   double _lastCpu = 0;
   FrameLimits _limits = FrameLimits::ForFrame(0.25);
+  double _waitScale = 1;
   double _longestFrame = 0;
   int _transitionFrames = 0;
 
