@@ -129,14 +129,9 @@ class ViewHolderWithFitterAndEnum : public FitterViewsHolderBase {
   bool HasViews() const override { return item != nullptr; }
 };
 
-// A cell of a grid row.
+// A cell of a grid row: a record's view, as in a list.
 template <class T>
-class SimpleGridViewsHolder : public BaseItemViewsHolder {
- public:
-  IItemView<T>* item = nullptr;
-  void CollectViews() override { item = FindOnRoot<IItemView<T>>(root); }
-  bool HasViews() const override { return item != nullptr; }
-};
+using SimpleGridViewsHolder = SimpleBaseViewsHolder<T>;
 
 // A row of the vertical scroller: the element widget of the row's template and a forwarder of
 // its clicks.
