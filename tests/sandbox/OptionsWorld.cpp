@@ -523,9 +523,10 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   }
   // The goods this backend hands out itself (the value offer's set, a league prize, a box's frame,
   // the bags' icons) are in the catalogue too: a good a player is offered or owns has an entry. The
-  // bags' hats 31 and 32 stay out: they are the hats without a catalogue rarity.
+  // bags' hats 31 and 32 and the album's prize frame stay out: they are the goods without a
+  // catalogue rarity.
   const std::pair<int, std::vector<const char*>> handedOut[] = {
-      {0, {"frame_offer_1", "frame_sea"}}, {1, {"7", "hat_offer_1"}}, {2, {"4", "15"}}};
+      {0, {"frame_offer_1"}}, {1, {"7", "hat_offer_1"}}, {2, {"4", "15"}}};
   for (const auto& [g, ids] : handedOut) {
     if (!o.contains("inventory") || g >= static_cast<int>(o["inventory"].size())) continue;
     for (const char* id : ids)

@@ -36,13 +36,7 @@ AnimatedDialog {
             objectName: "_saleSticker"
             property var components: ["SaleSticker"]
             visible: false
-            // Beside the balance, and drawn smaller rather than past the dialog's edge when its
-            // time left is long.
-            readonly property real room: root.panelWidth - 12 - parent.x - parent.width - 8
-            x: parent.width + 8
-            anchors.verticalCenter: parent.verticalCenter
-            transformOrigin: Item.Left
-            scale: width > 0 && room > 0 ? Math.min(1, room / width) : 1
+            anchors { left: parent.right; leftMargin: -14; bottom: parent.top; bottomMargin: -14 }
             width: stickerBack.width; height: 30
             Rectangle {
                 id: stickerBack

@@ -9,11 +9,11 @@ Item {
     id: card
     property var components: ["SelectedUserHUD"]
     property bool universal: false
-    // The table's geometry, for the placeholders of the universal form.
+    // The table's geometry, for the placeholders of the universal form (the room screen's own).
     property real tableX: width / 2
-    property real tableY: 352
+    property real tableY: 394
     property real ringX: 220
-    property real ringY: 232
+    property real ringY: 190
     // Where the card's panel starts: below the top panel's counters, which stay over the shop.
     property real panelTop: 128
     visible: false
@@ -61,6 +61,8 @@ Item {
                     x: card.tableX + card.ringX * Math.sin(place.angle) - 43
                     y: card.tableY - card.ringY * Math.cos(place.angle) - 40
                     width: 86; height: 104
+                    // The seats' own size on the table.
+                    scale: 0.86
                 }
                 // The name line and the buttons over the top of the table, as in the plain form:
                 // the gift shop that opens with the card fills the lower part of the screen.

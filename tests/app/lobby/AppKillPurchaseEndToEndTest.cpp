@@ -137,7 +137,7 @@ TEST_F(AppKillPurchaseEndToEndTest, TheAppKilledBetweenThePaymentAndItsVerificat
   server.HoldAnswers(kVerifyPath);
   Spawn("wait log \"OnInitialized iaps\" within 90\n"
         "wait screen LobbyScreen within 90\n"
-        "whenever dialog ValueOffersDialog tap _closeButton\n"
+        "whenever dialog ValueOffersDialog on LobbyScreen at most 3 tap _closeButton\n"
         "wait tap _coinsButton within 30\n"
         "tap _coinsButton\n"
         "wait dialog BankDialog within 30\n"

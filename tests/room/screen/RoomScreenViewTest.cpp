@@ -128,7 +128,7 @@ TEST_F(RoomScreenViewTest, TheOwnAnswerStandsWhenTheAnswersAreCheckedBeforeItsEc
     Step(40);
     auto* buttons = view->centralZone()->answerButtons();
     ASSERT_TRUE(buttons->isVisible());
-    engine::TemplateParts(buttons->sceneObject()).Find<engine::Button>(yes ? "_yesButton" : "_noButton")->Click();
+    engine::TemplateParts(buttons->sceneObject()).Find<engine::Button>(yes ? "_answerYesButton" : "_answerNoButton")->Click();
     auto* ownPlace = view->centralZone()->answerSpinnedToPlace();
     const PlayerAnswer given = yes ? PlayerAnswer::Yes : PlayerAnswer::No;
     EXPECT_EQ(ownPlace->shownAnswer(), given);

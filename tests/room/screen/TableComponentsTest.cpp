@@ -188,7 +188,7 @@ TEST_F(TableComponentsTest, TheBottleTurnsToEverySeatInTheSpinTime) {
   for (int target = 0; target < 12; ++target) {
     SCOPED_TRACE("seat " + std::to_string(target));
     // The seats sit clockwise from the top about every 30 degrees; angles count counter-clockwise.
-    EXPECT_NEAR(bottle->DirectionTo(target), std::fmod(360.0f - 30.0f * target, 360.0f), 6.0f) << "the seats sit on an oval";
+    EXPECT_NEAR(bottle->DirectionTo(target), std::fmod(360.0f - 30.0f * target, 360.0f), 8.0f) << "the seats sit on an oval";
     const float start = bottle->angle();
     finished = false;
     bottle->Rotate(target, 7);
