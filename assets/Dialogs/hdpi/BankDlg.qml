@@ -37,7 +37,9 @@ AnimatedDialog {
             property var components: ["SaleSticker"]
             visible: false
             anchors { left: parent.right; leftMargin: -14; bottom: parent.top; bottomMargin: -14 }
-            width: stickerBack.width; height: 30
+            // No width of its own: the sticker's look animates its background's width, which a
+            // width bound to it would follow frame by frame into a binding loop.
+            height: 30
             Rectangle {
                 id: stickerBack
                 objectName: "_background"

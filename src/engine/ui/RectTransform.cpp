@@ -70,10 +70,15 @@ struct RectTransform::Impl {
   SceneObject* sceneParent = nullptr;  // the scene parent the item was last placed under
   bool placed = false;
   QPointer<QQuickItem> homeParent;  // the item's parent while it is lifted onto the top layer
+  // Holds the lifted item's place among its siblings, so that a row or column it stood in keeps
+  // its other items where they were rather than closing the gap under it.
+  QPointer<QQuickItem> placeHolder;
   qreal homeScale = 1;
   QQuickItem::TransformOrigin homeOrigin = QQuickItem::Center;
   bool rescaled = false;
 
+  void HoldPlace(QQuickItem* it);
+  void ReleasePlace();
   QPointer<QQuickItem> watchedParent;
   QMetaObject::Connection parentW, parentH;
 
@@ -185,6 +190,7 @@ void FreeLater(QQuickItem* item) {
 
 RectTransform::~RectTransform() {
   auto& d = *_impl;
+  d.ReleasePlace();
   QObject::disconnect(d.parentW);
   QObject::disconnect(d.parentH);
   if (d.item) {
@@ -626,6 +632,7 @@ void RectTransform::SetLayer(int layer) {
   // The scale its old parents drew it at, which the top layer does not apply.
   const qreal parentScale =
       toTop && d.homeParent ? d.homeParent->mapRectToItem(target, QRectF(0, 0, 1, 1)).width() : 1.0;
+  if (toTop) d.HoldPlace(it);
   it->setParentItem(target);
   if (toTop) {
     it->setProperty("vorlHomePosition", oldPos);
@@ -665,12 +672,41 @@ void RectTransform::SetLayer(int layer) {
       }
       after = si;
     }
-    if (before) it->stackBefore(before);
+    if (d.placeHolder && d.placeHolder->parentItem() == target) it->stackBefore(d.placeHolder);
+    else if (before) it->stackBefore(before);
     else if (after) it->stackAfter(after);
+    d.ReleasePlace();
     const QVariant home = it->property("vorlHomePosition");
     it->setPosition(home.isValid() ? home.toPointF() : topLeft);
     d.homeParent = nullptr;
   }
+}
+
+void RectTransform::Impl::HoldPlace(QQuickItem* it) {
+  ReleasePlace();
+  QQuickItem* parent = it->parentItem();
+  if (!parent) return;
+  auto* holder = new QQuickItem(parent);
+  holder->setObjectName(QStringLiteral("vorlLiftedPlace"));
+  holder->setPosition(it->position());
+  holder->setSize(it->size());
+  holder->setVisible(it->isVisible());
+  holder->stackBefore(it);
+  // The item may change its size or show while it is up (a counter counting), and its place
+  // follows.
+  QObject::connect(it, &QQuickItem::widthChanged, holder, [holder, it] { holder->setWidth(it->width()); });
+  QObject::connect(it, &QQuickItem::heightChanged, holder, [holder, it] { holder->setHeight(it->height()); });
+  QObject::connect(it, &QQuickItem::visibleChanged, holder, [holder, it] { holder->setVisible(it->isVisible()); });
+  placeHolder = holder;
+}
+
+void RectTransform::Impl::ReleasePlace() {
+  if (!placeHolder) return;
+  QQuickItem* holder = placeHolder.data();
+  placeHolder = nullptr;
+  holder->setVisible(false);
+  holder->setParentItem(nullptr);
+  holder->deleteLater();
 }
 
 void RectTransform::SetDrawOrder(float z) {

@@ -239,8 +239,8 @@ TEST_F(TopPanelTest, CoinsFollowTheMoneyAndAHeldPanelWaitsForTheFlights) {
 }
 
 // A bar drawn smaller than its prefab, as the table draws it: a pill lifted over a card or a
-// dialog stays where and as large as it was drawn.
-TEST_F(TopPanelTest, ALiftedPillKeepsItsPlaceAndSize) {
+// dialog stays where and as large as it was drawn, and the pills after it keep their places.
+TEST_F(TopPanelTest, ALiftedPillKeepsItsPlaceAndSizeAndTheBarDoesNotCloseUnderIt) {
   playerStats->money().Replace(1060);
   TopPanel* panel = MakePanel();
   engine::RectTransform::Of(panel->sceneObject())->SetLocalScale({0.7f, 0.7f, 1});
@@ -257,6 +257,7 @@ TEST_F(TopPanelTest, ALiftedPillKeepsItsPlaceAndSize) {
   Step(2);
   ASSERT_TRUE(panel->_coinsPanel->isInFront());
   EXPECT_TRUE(near(corners(panel->_coinsPanel), coinsBefore)) << "drawn where it was, at the bar's scale";
+  EXPECT_TRUE(near(corners(panel->_leaguePanel), leagueBefore)) << "the next pill does not slide under it";
   panel->_coinsPanel->PullBack();
   Step(2);
   EXPECT_TRUE(near(corners(panel->_coinsPanel), coinsBefore)) << "back in its place";
