@@ -1,7 +1,6 @@
 #include "platform/DatePicker.h"
 
-#include <QMetaObject>
-#include <QCoreApplication>
+#include "engine/loop/Engine.h"
 
 namespace platform {
 namespace {
@@ -23,12 +22,7 @@ void DatePicker::Show(int year, int month, int day, ClosedCallback onClosed) {
   std::optional<Date> picked = Picker().nextPick;
   Picker().nextPick.reset();
   // A picker answers after the tap that opened it has been handled, never inside it.
-  auto* app = QCoreApplication::instance();
-  if (!app) {
-    if (onClosed) onClosed(picked);
-    return;
-  }
-  QMetaObject::invokeMethod(app, [onClosed = std::move(onClosed), picked] { if (onClosed) onClosed(picked); }, Qt::QueuedConnection);
+  if (onClosed) engine::Engine::Later([onClosed = std::move(onClosed), picked] { onClosed(picked); });
 }
 
 void DatePicker::SetNextPickForTests(std::optional<Date> date) { Picker().nextPick = date; }

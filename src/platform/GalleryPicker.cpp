@@ -1,12 +1,11 @@
 #include "platform/GalleryPicker.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QMetaObject>
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 
+#include "engine/loop/Engine.h"
 #include "engine/ui/PicturePicker.h"
 
 namespace platform {
@@ -24,17 +23,6 @@ GalleryPickState& GalleryPick() {
   return s;
 }
 
-// Delivered from the event loop, as the native picker calls back later, never inside PickImage.
-void Deliver(GalleryPicker::PickCallback callback, std::string path) {
-  auto* app = QCoreApplication::instance();
-  if (!app) {
-    callback(path);
-    return;
-  }
-  QMetaObject::invokeMethod(app, [callback = std::move(callback), path = std::move(path)] { callback(path); },
-                            Qt::QueuedConnection);
-}
-
 }  // namespace
 
 bool GalleryPicker::CheckPermission() { return GalleryPick().granted; }
@@ -49,7 +37,8 @@ void GalleryPicker::PickImage(const std::string& title, const std::string& mimeF
   if (GalleryPick().nextPick) {
     std::string path = *GalleryPick().nextPick;
     GalleryPick().nextPick.reset();
-    Deliver(std::move(callback), std::move(path));
+    // From the event loop, as the native picker calls back later, never inside PickImage.
+    engine::Engine::Later([callback = std::move(callback), path = std::move(path)] { callback(path); });
     return;
   }
   // A desktop has no gallery of its own: the device's pictures are the picture files of one

@@ -83,6 +83,16 @@ void Engine::Frame(float dt) {
   RunHooks(FramePhase::EndOfFrame);
 }
 
+void Engine::Later(std::function<void()> call) {
+  if (!call) return;
+  auto* app = QCoreApplication::instance();
+  if (!app) {
+    call();
+    return;
+  }
+  QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}
+
 void Engine::ProcessEvents(int waitMs) {
   if (!QCoreApplication::instance()) return;
   if (waitMs > 0) {

@@ -26,6 +26,10 @@ class Engine {
   // Handles pending events of the underlying event loop, waiting up to waitMs for the first.
   static void ProcessEvents(int waitMs = 0);
 
+  // Calls `call` from the event loop once the event being handled is done (a chooser's answer comes
+  // after the tap that opened it, never inside it); at once when no application exists.
+  static void Later(std::function<void()> call);
+
   static int AddFrameHook(FramePhase phase, std::function<void()> hook);
   static void RemoveFrameHook(int token);
 

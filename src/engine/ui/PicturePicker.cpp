@@ -1,13 +1,12 @@
 #include "engine/ui/PicturePicker.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
 
 #include "engine/device/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/ui/UiInternal.h"
 
 namespace engine {
@@ -118,13 +117,7 @@ void Answer(const std::string& path) {
     s.item->deleteLater();
     s.item = nullptr;
   }
-  if (!callback) return;
-  auto* app = QCoreApplication::instance();
-  if (!app) {
-    callback(path);
-    return;
-  }
-  QMetaObject::invokeMethod(app, [callback = std::move(callback), path] { callback(path); }, Qt::QueuedConnection);
+  if (callback) Engine::Later([callback = std::move(callback), path] { callback(path); });
 }
 
 }  // namespace
