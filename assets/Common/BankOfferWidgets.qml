@@ -14,12 +14,12 @@ Column {
         property var components: ["BankWidgetViewSingleOffer"]
         property string widgetType: "1"
         visible: false
-        width: root.cardWidth; height: 220
+        width: root.cardWidth; height: 244
         color: Theme.panel; radius: Theme.radiusMedium
         VText { objectName: "_title"; x: 16; y: 12; width: parent.width - 140; elide: Text.ElideRight
                 font { pixelSize: Theme.fontBody; bold: true } }
         WidgetTimer { anchors { right: parent.right; top: parent.top; margins: 10 } }
-        // The single offer shows its products big, pictured from the slot's own table.
+        // The single offer shows its products big (the packs left between the title and them), pictured from the slot's own table.
         ValueOfferItem { objectName: "_item"; width: parent.width - 32; height: 170
                          components: ["ValueOfferContentItemViewTMPBigItem"]; bigSlots: true
                          anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } }
@@ -29,8 +29,9 @@ Column {
         property var components: ["BankWidgetViewTripleNoviceOffer"]
         property string widgetType: "2,5"
         visible: false
-        // Taller by the bonus badges of its tiles.
-        width: root.cardWidth; height: 50 + tripleTiles.height
+        // Taller by the bonus badges of its tiles, and room under the title for the packs left above
+        // each tile.
+        width: root.cardWidth; height: 80 + tripleTiles.height
         color: Theme.panel; radius: Theme.radiusMedium
         VText { objectName: "_title"; x: 16; y: 12; width: parent.width - 140; elide: Text.ElideRight
                 font { pixelSize: Theme.fontBody; bold: true } }

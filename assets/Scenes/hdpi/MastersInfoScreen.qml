@@ -37,22 +37,25 @@ Rectangle {
         height: 150
         anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacingLarge }
         Row {
+            id: statsRow
             anchors.centerIn: parent
             spacing: 16
+            // Three columns share the card's width; a label too long for its column wraps.
+            readonly property real columnWidth: (stats.width - 2 * Theme.spacing - 2 * spacing) / 3
             Column {
-                width: 172; spacing: 4
+                width: statsRow.columnWidth; spacing: 4
                 VText { objectName: "_padawansCount"; text: "0"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.gold
                         font { pixelSize: Theme.fontHeadline; bold: true } }
                 VText { text: "🎓 Padawans"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDarkDim }
             }
             Column {
-                width: 172; spacing: 4
+                width: statsRow.columnWidth; spacing: 4
                 VText { objectName: "_completeQuestsCount"; text: "0"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.gold
                         font { pixelSize: Theme.fontHeadline; bold: true } }
                 VText { text: "✅ Quests done"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDarkDim }
             }
             Column {
-                width: 172; spacing: 4
+                width: statsRow.columnWidth; spacing: 4
                 VText { objectName: "_coinsEarnCount"; text: "0"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.gold
                         font { pixelSize: Theme.fontHeadline; bold: true } }
                 VText { text: "🪙 Coins earned"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDarkDim }

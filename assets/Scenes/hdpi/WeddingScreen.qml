@@ -108,6 +108,7 @@ Rectangle {
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     Rectangle {
+        id: info
         objectName: "_infoButton"
         property var components: ["Button"]
         signal clicked()
@@ -127,16 +128,32 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 28 }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
-    Rectangle {
+    // Where the welcome hint points: the rules' button.
+    Item {
         objectName: "_hintAnchor"
+        anchors.fill: info
+    }
+    // The welcome hint, once an installation; it goes at the next touch anywhere.
+    Rectangle {
+        objectName: "_hintPopup"
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
-        width: 300; height: 70; radius: 16; color: "white"
-        anchors { right: parent.right; rightMargin: Theme.spacing; top: shop.bottom; topMargin: 8 }
-        z: 2
-        Text { objectName: "_hintText"; anchors.fill: parent; anchors.margins: 8; wrapMode: Text.WordWrap; textFormat: Text.PlainText
-               horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: Theme.textOnLight
-               font { family: Theme.fontFamily; pixelSize: 20 } }
-        TapArea { objectName: "_hintButton"; anchors.fill: parent }
+        z: 3
+        width: 260; height: 64
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 16; height: 16; rotation: 45; color: parent.color
+                    x: parent.width / 2 - 8; y: parent.height / 2 - 8; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 10 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
     }
 
     Item {

@@ -5,7 +5,8 @@ import "../../Common"
 // button; the whole row slides out once its reward was collected.
 Item {
     property var components: ["DailyPadawanQuestItem"]
-    width: 500; height: 132
+    // As wide as the list it stands in.
+    width: parent ? parent.width : 500; height: 132
     Card {
         objectName: "_animatedContainer"
         width: parent.width; height: parent.height - 8

@@ -5,6 +5,7 @@
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
@@ -36,6 +37,7 @@ using Config::WeddingState;
 
 VORL_SCREEN_RESOURCE(WeddingScreen, "WeddingScreen", WeddingScreenView)
 VORL_PART_BINDING(WeddingWelcomePanel);
+VORL_PART_BINDING(Widgets::PopupWithText);
 VORL_PART_BINDING(WeddingControlPanel);
 VORL_PART_BINDING(WeddingSendProposePanel);
 VORL_PART_BINDING(WeddingReceiveProposePanel);
@@ -629,8 +631,12 @@ void WeddingScreenView::Init(const Network::RelationshipWeddingResponse& answer,
   // The welcome hint, once an installation, beside the rules' button.
   const bool firstTime = !engine::Preferences::HasKey(WeddingScreen::kHintShownKey);
   if (firstTime) engine::Preferences::SetInt(WeddingScreen::kHintShownKey, 1);
-  UI::Dialogs::SetShown(_hintAnchor.get(), firstTime);
-  UI::Dialogs::SetText(_hintText, UI::Dialogs::Loc("ostrel_wedding_hint_2", "Find out more about weddings!"));
+  if (firstTime && _hintPopup) {
+    const engine::RectTransform* anchor = engine::RectTransform::Of(_hintAnchor ? _hintAnchor.get() : sceneObject());
+    _hintPopup->Show(anchor ? Utils::Extensions::GetScreenRect(anchor) : engine::Rect{},
+                     engine::Markup::Plain(UI::Dialogs::Loc("ostrel_wedding_hint_2", "Find out more about weddings!")), false, false,
+                     nullptr);
+  }
   auto self = weak<WeddingScreenView>();
   if (_welcomePanel) {
     _welcomePanel->expectedPartner = expectedPartner;
@@ -715,7 +721,6 @@ void WeddingScreenView::SwitchToLonely() {
   ApplyState(WeddingState::Lonely);
 }
 
-void WeddingScreenView::HideHint() { UI::Dialogs::SetShown(_hintAnchor.get(), false); }
 
 void WeddingScreenView::OnRingBought() {
   if (_controlPanel && _controlPanel->sceneObject()->isActive()) _controlPanel->UpdateRingListIfNeeded();

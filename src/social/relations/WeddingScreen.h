@@ -14,6 +14,7 @@
 #include "net/records/RelationshipRecords.h"
 #include "net/records/ShortProfile.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace engine {
 class Button;
@@ -293,9 +294,7 @@ class WeddingScreenView : public UI::AScreenView<WeddingScreen> {
   VORL_OPTIONAL_PART(WeddingSendProposePanel, _sendPanel);
   VORL_OPTIONAL_PART(WeddingReceiveProposePanel, _receivePanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintAnchor);
-  VORL_OPTIONAL_PART(engine::Text, _hintText);
-  VORL_OPTIONAL_BUTTON(_hintButton, HideHint());
-  void HideHint();
+  VORL_OPTIONAL_PART(Widgets::PopupWithText, _hintPopup);
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoPreviousScreen());
   VORL_OPTIONAL_BUTTON(_weddingsTopButton, if (auto* m = _viewModel()) m->GoToWeddingsTopScreen());
   VORL_OPTIONAL_BUTTON(_infoButton, if (auto* m = _viewModel()) m->ShowFaq());
