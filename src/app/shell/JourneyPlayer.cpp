@@ -36,6 +36,8 @@ constexpr int kTransitionFrames = 1;
 // A standing tap waits this long before it presses again: its part may take a moment to go.
 constexpr float kWheneverQuiet = 1.0f;
 constexpr size_t kShownTextsInReport = 24;
+// The longest a screenshot waits for dialogs to finish coming in or going.
+constexpr float kPictureSettleSeconds = 1.0f;
 constexpr const char* kLastStepPicture = "last-step";
 constexpr const char* kKnownErrorsFile = "known-errors.txt";
 constexpr size_t kErrorLinesInReport = 5;
@@ -94,6 +96,13 @@ bool DialogShowEnded(const std::string& name) {
       return true;
   }
   return false;
+}
+
+// Whether no dialog is in the middle of its show or hide animation.
+bool DialogsSettled() {
+  auto* manager = Manager();
+  engine::SceneObject* dialogs = manager ? manager->dialogsContainer() : nullptr;
+  return !dialogs || !dialogs->isActiveInTree() || engine::UiProbe::IsSettled(dialogs);
 }
 
 // The dialog the back key closes now: the newest one shown (the dialogs' framework closes the last
@@ -514,6 +523,9 @@ bool JourneyPlayer::Play(const Step& step) {
       platform::GalleryPicker::SetNextPickForTests((std::filesystem::path(_scriptFolder) / step.text).string());
       return true;
     case StepKind::Screenshot:
+      // A dialog coming or going is pictured once its panel has settled, as a player sees it,
+      // not half faded; a picture never waits longer than a moment for it.
+      if (Now() - _stepStarted < kPictureSettleSeconds && !DialogsSettled()) return false;
       if (!TakePicture(step.text)) Fail("the picture " + PicturePath(step.text) + " could not be written");
       return true;
     case StepKind::Whenever: {
