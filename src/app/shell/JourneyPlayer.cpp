@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -519,8 +520,7 @@ bool JourneyPlayer::Play(const Step& step) {
     case StepKind::Sandbox:
       return AskSandbox(step.text);
     case StepKind::Pick:
-      // The device's gallery gives this picture at its next pick.
-      platform::GalleryPicker::SetNextPickForTests((std::filesystem::path(_scriptFolder) / step.text).string());
+      AddToGallery(step.text);
       return true;
     case StepKind::Screenshot:
       // A dialog coming or going is pictured once its panel has settled, as a player sees it,
@@ -695,6 +695,21 @@ int JourneyPlayer::LoggedSinceStep(const std::string& fragment) {
 
 std::string JourneyPlayer::PicturePath(const std::string& name) const {
   return (std::filesystem::path(_folder) / (name + ".png")).string();
+}
+
+// As a photo taken on the device lands in its gallery: the newest picture, first in the chooser,
+// which the journey then taps as a player would.
+void JourneyPlayer::AddToGallery(const std::string& file) {
+  namespace fs = std::filesystem;
+  if (!std::getenv("VORL_GALLERY_DIR")) return Fail("pick needs the device's gallery of the run (VORL_GALLERY_DIR)");
+  const fs::path from = fs::path(_scriptFolder) / file;
+  const fs::path to = fs::path(platform::GalleryPicker::GalleryFolder()) /
+                      ("journey-" + std::to_string(++_galleryAdds) + "-" + fs::path(file).filename().string());
+  std::error_code error;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+  // Newer than every picture there, whatever the clock's grain.
+  if (!error) fs::last_write_time(to, fs::file_time_type::clock::now() + std::chrono::seconds(_galleryAdds), error);
+  if (error) Fail("the picture " + from.string() + " could not be put in the gallery: " + error.message());
 }
 
 bool JourneyPlayer::TakePicture(const std::string& name) {

@@ -86,6 +86,7 @@ class JourneyPlayer : public engine::Component {
   void ResumeAfterRestart();
   std::string RestartNotePath() const;
   std::string PicturePath(const std::string& name) const;
+  void AddToGallery(const std::string& file);
   bool TakePicture(const std::string& name);
   int LoggedSinceStep(const std::string& fragment);
   // A sandbox step: true once the test backend agreed; fails the journey when it refuses.
@@ -105,6 +106,7 @@ class JourneyPlayer : public engine::Component {
   bool _stepBegun = false;
   bool _finished = false;
   bool _unreadable = false;
+  int _galleryAdds = 0;
   float _stepStarted = 0;
   // A tap waits for its target to stay in one place for two frames (nothing mid-animation).
   bool _seenTarget = false;

@@ -32,8 +32,8 @@
 //   sandbox PATH                     ask the test backend the app plays against for something
 //                                    (its control route "sandbox/PATH", e.g. "news/next": the
 //                                    next news of the world at once); fails unless it agrees
-//   pick "FILE"                      the device's gallery gives this picture (beside the journey
-//                                    file) at its next pick
+//   pick "FILE"                      this picture (beside the journey file) lands in the device's
+//                                    gallery as its newest: the chooser shows it first, _pickerPhoto0
 //   screenshot NAME                  keep a picture of the window as NAME.png
 //   whenever tap TARGET... BOUNDS    from now on, press the next of these parts in turn whenever
 //                                    it can be pressed (answers that come at unknown times)
@@ -108,7 +108,7 @@ struct Step {
                                 // whenever of a dialog: none (back) or the one part it presses
   std::string text;             // type, wait text, wait log; screen and dialog names; screenshot name
                                 // (a whenever's dialog); the sandbox's control path; the
-                                // picture the gallery gives next (pick), beside the journey
+                                // picture put in the gallery (pick), beside the journey
   int count = 1;                // wait log; erase: the keys pressed
   float dx = 0, dy = 0;         // drag, layout units with y up
   float hold = 0;               // hold: seconds the finger stays down; a hold until gone: of each
