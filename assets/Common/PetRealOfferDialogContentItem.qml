@@ -81,7 +81,7 @@ Item {
             width: 200; height: 50; radius: 25
             color: Theme.positive
             opacity: enabled ? 1 : 0.5
-            Text { objectName: "_priceText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
+            StorePriceText { anchors.centerIn: parent; color: "white"
                    font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
         }
     }

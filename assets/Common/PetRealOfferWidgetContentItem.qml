@@ -65,7 +65,7 @@ Item {
             width: 150; height: 42; radius: 21
             color: Theme.positive
             opacity: enabled ? 1 : 0.5
-            Text { objectName: "_priceText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
+            StorePriceText { anchors.centerIn: parent; color: "white"
                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         }
     }

@@ -81,10 +81,9 @@ AnimatedDialog {
                 width: 124; height: 48; radius: 24
                 color: Theme.positive
                 opacity: enabled ? 1 : 0.5
-                Text {
-                    objectName: "_priceText"
+                StorePriceText {
                     anchors.centerIn: parent
-                    color: "white"; textFormat: Text.PlainText
+                    color: "white"
                     font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
@@ -126,10 +125,9 @@ AnimatedDialog {
                 width: 124; height: 48; radius: 24
                 color: Theme.positive
                 opacity: enabled ? 1 : 0.5
-                Text {
-                    objectName: "_priceText"
+                StorePriceText {
                     anchors.centerIn: parent
-                    color: "white"; textFormat: Text.PlainText
+                    color: "white"
                     font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
@@ -171,10 +169,9 @@ AnimatedDialog {
                 width: 124; height: 48; radius: 24
                 color: Theme.positive
                 opacity: enabled ? 1 : 0.5
-                Text {
-                    objectName: "_priceText"
+                StorePriceText {
                     anchors.centerIn: parent
-                    color: "white"; textFormat: Text.PlainText
+                    color: "white"
                     font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }

@@ -104,7 +104,7 @@ AnimatedDialog {
                 width: 150; height: 46; radius: 23
                 color: Theme.positive
                 opacity: enabled ? 1 : 0.5
-                Text { objectName: "_priceText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
+                StorePriceText { anchors.centerIn: parent; color: "white"
                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
             }
         }
