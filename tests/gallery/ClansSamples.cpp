@@ -7,6 +7,7 @@
 #include "data/player/ContestStats.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
+#include "core/utils/text/DateUtils.h"
 #include "engine/loop/Scene.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "data/config/GameConfig.h"
@@ -75,7 +76,9 @@ std::any OwnClan() {
 
 std::any Contest() {
   PlayerStats* player = Player(0);
-  player->contestStats().UpdateFromJson(R"({"contest": {"id": "c1", "name": "Spring cup", "limit": 100, "finish_time": 4102444800,
+  // The contest ends within days of the gallery's clock, as a running one does.
+  player->contestStats().UpdateFromJson(R"({"contest": {"id": "c1", "name": "Spring cup", "limit": 100, "finish_time": )" +
+                                        std::to_string(Utils::DateUtils::TimeNowUnixTimestamp() + 2 * 86400 + 7 * 3600) + R"(,
     "rewards": [{"place": 1, "products": [{"productId": 1, "count": 500}]}, {"place": 2, "products": [{"productId": 1, "count": 300}]}]},
     "users": [{"user": {"userId": 1, "firstName": "<b>Bold</b>", "contest_points": 500}, "place": 1},
               {"user": {"userId": 2, "firstName": "Lia", "contest_points": 300}, "place": 2},

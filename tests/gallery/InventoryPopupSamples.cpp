@@ -2,6 +2,7 @@
 // and an effect with its preview button.
 #include <memory>
 
+#include "core/utils/text/DateUtils.h"
 #include "net/records/GoodsRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
@@ -36,7 +37,7 @@ Popup* PopupIn(const std::vector<engine::SceneObject*>& made, const char* name) 
 WidgetSample WornHat() {
   return {"Inventory item popup", {kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
             static auto hat = SampleGood(Artifact::Type::Hats, "7", 2, false);
-            hat->finishTime = 4102444800;
+            hat->finishTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()) + 6 * 86400 + 3 * 3600;
             if (PlayerStats* stats = PlayerStats::Current()) stats->profile().activeGoods = {*hat};
             if (auto* popup = PopupIn<InventoryItemPopup>(made, "_inventoryItemPopup"))
               popup->Show(engine::Rect(220, 620, 80, 80), *hat->readOnly(), [] {});
@@ -56,7 +57,7 @@ WidgetSample LockedFrame() {
 WidgetSample Effect() {
   return {"Inventory effect popup", {kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
             static auto effect = SampleGood(Artifact::Type::Icons, "e1", 3, false);
-            effect->finishTime = 4102444800;
+            effect->finishTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()) + 20 * 3600;
             if (auto* popup = PopupIn<InventoryEffectPopup>(made, "_inventoryEffectPopup"))
               popup->Show(engine::Rect(220, 620, 80, 80), *effect->readOnly(), [] {}, [] {});
             engine::Engine::Step(20);

@@ -49,8 +49,8 @@ constexpr const char* kTour = R"({
  "leagueBenefits": [{"leagueId": 3, "benefitId": 1}, {"leagueId": 4, "benefitId": 7}, {"leagueId": 5, "benefitId": 2}],
  "hallOfFameTop": {"monthly": {"userList": [{"shortProfile": {"userId": 800, "firstName": "Star"}, "points": 5000, "cupsAmount": 4},
                                             {"shortProfile": {"userId": 801, "firstName": "<i>Nova</i>"}, "points": 4300, "cupsAmount": 3}],
-                               "finishTime": 4102444800},
-                   "tour": {"userList": [], "finishTime": 4102444800}}
+                               "finishTime": FINISH},
+                   "tour": {"userList": [], "finishTime": FINISH}}
 })";
 
 std::any LeaguesOf(uint64_t vorles, int page) {
@@ -68,7 +68,11 @@ std::any LeaguesOf(uint64_t vorles, int page) {
                             "reward":{"nonPrizeReward":{"description":"A hat for the whole tour"}}}]})"}}});
   Network::LeagueGetAllResponse tour;
   std::string error;
-  Records::ReadJson(kTour, tour, error);
+  // The tour and the hall of fame end within days of the gallery's clock, as a running one does.
+  std::string text = kTour;
+  for (size_t at; (at = text.find("FINISH")) != std::string::npos;)
+    text.replace(at, 6, std::to_string(Utils::DateUtils::TimeNowUnixTimestamp() + 3 * 86400 + 5 * 3600));
+  Records::ReadJson(text, tour, error);
   player->CacheLeagues(tour.group, tour.leagueBenefits, tour.hallOfFameTop, tour.vorlPassPointsReward);
   return std::any(LeaguesScreen::ShowParameters{0, page});
 }
