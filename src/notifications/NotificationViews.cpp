@@ -1,5 +1,6 @@
 #include "notifications/NotificationViews.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "progress/pets/PetsSpriteChanger.h"
 
 #include <cmath>
@@ -28,11 +29,6 @@ namespace {
 using Widgets::BindPart;
 
 std::string ToastText(const std::string& key, const std::string& fallback) { return LocalizationData::instance().GetString(key, fallback); }
-
-std::string ToastReplace(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
-}
 
 // The statistics place: the current screen's name, empty when there is none.
 std::string ToastPlace() {
@@ -183,8 +179,8 @@ void MentorNotificationView::BindTaps() {
 
 void MentorNotificationView::OnShowCommand(const NotificationModelMentor& model) {
   const bool male = model.mentor && model.mentor->gender == Gender::Male;
-  const std::string key = ToastReplace(_keyLocTemplate, "{gender}", male ? "male" : "female");
-  ToastSetText(_infoText, ToastReplace(ToastText(key, "{name} log in"), "{name}", model.mentor ? model.mentor->firstName : std::string()));
+  const std::string key = Vorl::Utils::TextUtils::ReplaceAll(_keyLocTemplate, "{gender}", male ? "male" : "female");
+  ToastSetText(_infoText, Vorl::Utils::TextUtils::ReplaceAll(ToastText(key, "{name} log in"), "{name}", model.mentor ? model.mentor->firstName : std::string()));
   ToastAvatar(_avatar, model.mentor, false);
   Show();
 }
@@ -312,7 +308,7 @@ void AddFoodNotificationView::BindParts() {
 
 void AddFoodNotificationView::OnShowCommand(const NotificationModelAddFood& model) {
   if (_spriteChanger) _spriteChanger->UpdateSprite();
-  ToastSetText(_text, ToastReplace(ToastText("ostrel_pet_notifications_food", "You have received +{amount} treats."), "{amount}",
+  ToastSetText(_text, Vorl::Utils::TextUtils::ReplaceAll(ToastText("ostrel_pet_notifications_food", "You have received +{amount} treats."), "{amount}",
                             std::to_string(model.foodCount)));
   Show();
 }
@@ -331,7 +327,7 @@ void AlbumStickerNotificationView::BindTaps() {
 
 void AlbumStickerNotificationView::OnShowCommand(const NotificationModelAlbumSticker& model) {
   if (_stickerImage) _stickerImage->Load(model.stickerIconUrl, 0.3f);
-  ToastSetText(_description, ToastReplace(ToastText("you_got_sticker_first_time", "You got a sticker {name}"), "{name}", model.stickerName));
+  ToastSetText(_description, Vorl::Utils::TextUtils::ReplaceAll(ToastText("you_got_sticker_first_time", "You got a sticker {name}"), "{name}", model.stickerName));
   Show();
   Statistic::Send("albums_first_sticker_popup_shown");
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/PushNotifications.h"
@@ -57,12 +58,6 @@ DateTime LocalAfter(int64_t delay) { return LocalNow().ToUniversalTime().AddSeco
 
 std::string VorlNotificationsText(const std::string& key, const std::string& defaultText) {
   return Shell::LocalizationData::instance().GetString(key, defaultText);
-}
-
-std::string VorlNotificationsReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 PushNotifications* Push() { return PushNotifications::hasInstance() ? PushNotifications::instance() : nullptr; }
@@ -290,7 +285,7 @@ void VorlNotifications::CheckEventContestFinishNotification() {
   Logg::Log("Event contest notification after " + std::to_string(delay));
   Schedule("event_contest", MorningRule(delay),
            VorlNotificationsText("notification_event_contest_finishing_title", "Vorl vorl: The event ends"),
-           VorlNotificationsReplaceAll(VorlNotificationsText("notification_event_contest_finishing_text",
+           Vorl::Utils::TextUtils::ReplaceAll(VorlNotificationsText("notification_event_contest_finishing_text",
                         "The \"{event_name}\" will end soon. Have time to collect all the awards."),
                    "{event_name}", event->name),
            "event_contest");
@@ -357,7 +352,7 @@ void VorlNotifications::CheckDatingSimVorlNotification(int64_t amount) {
   ScheduleReplacing(datingSimVorlNotificationId, MorningRule(delay),
           VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_vorl_title", "ostrel_notification_dating_sim_vorl_title_for_woman"),
                "Mira has prepared a surprise for you"),
-          VorlNotificationsReplaceAll(VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_vorl_text",
+          Vorl::Utils::TextUtils::ReplaceAll(VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_vorl_text",
                                 "ostrel_notification_dating_sim_vorl_text_for_woman"),
                        "Do not forget to complete the task and vorl the {amount} girls to receive a gift from Mira - "
                        "her photo"),
@@ -413,7 +408,7 @@ void VorlNotifications::CheckPetFeedNotification(const Config::Pet& pet, int64_t
   Logg::LogError("Pet Feed notification after " + std::to_string(delay));
 #endif
   ScheduleReplacing(GetPetNotificationId(pet), RandomMorningRule(delay, DrawMinutes()),
-          VorlNotificationsReplaceAll(VorlNotificationsText("ostrel_notification_pets_feed_" + std::to_string(pet.type),
+          Vorl::Utils::TextUtils::ReplaceAll(VorlNotificationsText("ostrel_notification_pets_feed_" + std::to_string(pet.type),
                        "{name} is waiting for sweets and attention from you! Treat a girl and she will thank you!"),
                   "{name}", pet.name),
           std::string());

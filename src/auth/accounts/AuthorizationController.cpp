@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
 #include "core/utils/log/Logg.h"
@@ -100,7 +101,7 @@ std::string AuthorizationController::GetLeagueCupImageUrl(uint32_t leagueId) con
   std::string url = *_cupTemplate;
   const std::string key = "{leagueId}";
   const std::string id = std::to_string(leagueId);
-  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key, at + id.size())) url.replace(at, key.size(), id);
+  url = Vorl::Utils::TextUtils::ReplaceAll(std::move(url), key, id);
   return url;
 }
 

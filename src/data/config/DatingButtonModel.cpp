@@ -1,5 +1,6 @@
 #include "data/config/DatingButtonModel.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 
 namespace Vorl::DatingApp {
@@ -8,7 +9,7 @@ namespace {
 
 void DatingButtonReplaceAll(std::string& text, const std::string& what, const std::string& with) {
   if (what.empty()) return;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), what, with);
 }
 
 }  // namespace

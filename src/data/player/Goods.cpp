@@ -1,6 +1,7 @@
 // Goods that expire, and the effects list: kinds, names, image addresses, rarities and views.
 #include "net/records/GoodsRecords.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/DateUtils.h"
 #include "core/utils/text/LocalizationData.h"
@@ -40,8 +41,7 @@ std::string& ContentHost() {
   return host;
 }
 void ReplaceAllInGoods(std::string& text, const std::string& what, const std::string& with) {
-  for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
-    text.replace(pos, what.size(), with);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), what, with);
 }
 const std::vector<EffectItem>* ListOf(const EffectsList& list, EffectType type) {
   switch (type) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/common/Resolution.h"
 #include "data/player/PlayerConfigSource.h"
@@ -30,8 +31,7 @@ int VerticalOffset(IconSize size) {
 
 void ReplaceAllInCard(std::string& text, const std::string& what, const std::string& with) {
   if (what.empty()) return;
-  for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
-    text.replace(pos, what.size(), with);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), what, with);
 }
 
 engine::Markup ImageTag(const std::string& url, IconSize size, bool inverse = false) {

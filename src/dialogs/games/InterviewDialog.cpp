@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/AccountRecords.h"
@@ -30,11 +31,6 @@ namespace {
 constexpr int kMaxMarks = 10;
 
 std::string InterviewText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
-}
 
 // "#RRGGBB" or "#RRGGBBAA" from the template; `fallback` otherwise.
 engine::Color TemplateColour(const engine::SceneObject* object, const char* property, engine::Color fallback) {
@@ -186,7 +182,7 @@ engine::Routine InterviewDialogView::ChangeQuestionAnimation(InterviewQuestion q
     for (engine::Image* image : _markImages) image->SetColor(White(0));
   }
   _currentQuestion = question;
-  _questionNumberText->SetText(ReplaceAll(ReplaceAll(InterviewText(questionCountLocal, "Question {current}/{total}"), "{current}",
+  _questionNumberText->SetText(Vorl::Utils::TextUtils::ReplaceAll(Vorl::Utils::TextUtils::ReplaceAll(InterviewText(questionCountLocal, "Question {current}/{total}"), "{current}",
                                                      std::to_string(question.number)),
                                           "{total}", std::to_string(question.count)));
   _questionText->SetText(question.questionText);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
@@ -32,11 +33,6 @@ VORL_PART_BINDING(Widgets::PlayerAvatar);
 VORL_PART_BINDING(Widgets::HorizontalPager);
 
 namespace {
-
-std::string MatchDialogReplace(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-  return text;
-}
 
 std::string MatchDialogName(const std::shared_ptr<Profile>& match) { return match ? match->firstName : std::string(); }
 
@@ -317,10 +313,10 @@ void MatchDialogView::UpdateView(int page) {
   if (_input && moved) _input->SetText(_drafts[static_cast<size_t>(page)]);
   const LocalizationData& texts = LocalizationData::instance();
   std::string count = texts.GetString("ostrel_tod_match_count", "{amount1} from {amount2}");
-  count = MatchDialogReplace(MatchDialogReplace(count, "{amount1}", std::to_string(page + 1)), "{amount2}", std::to_string(_matches.size()));
+  count = Vorl::Utils::TextUtils::ReplaceAll(Vorl::Utils::TextUtils::ReplaceAll(count, "{amount1}", std::to_string(page + 1)), "{amount2}", std::to_string(_matches.size()));
   _countText->SetText(count);
   const std::string description = texts.GetString("ostrel_tod_match_comment", "Write {name} to get to know each other better and start chatting");
-  _descriptionText->SetText(MatchDialogReplace(description, "{name}", MatchDialogName(_currentMatch)));
+  _descriptionText->SetText(Vorl::Utils::TextUtils::ReplaceAll(description, "{name}", MatchDialogName(_currentMatch)));
   const bool several = _matches.size() >= 2;
   UI::Dialogs::SetShown(_countText, several);
   if (several && moved)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/DateTime.h"
@@ -55,7 +56,7 @@ constexpr X2BoostTexts kX2StickersTexts{
     "sale_X2_stickers_dialog_opened"};
 
 void X2BoostReplace(std::string& text, const std::string& key, const std::string& value) {
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), key, value);
 }
 
 // A promo text with its coefficient.

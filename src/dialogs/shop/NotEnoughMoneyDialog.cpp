@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/ContentVariations.h"
@@ -242,7 +243,7 @@ std::string NotEnoughMoneyDialogContent::GetRequiredMoneyString(int64_t amount) 
   std::string text = Shell::LocalizationData::instance().GetString("not_enought_money", "You are short of {amount} Coins", amount);
   const std::string key = "{amount}";
   const std::string digits = std::to_string(amount);
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + digits.size())) text.replace(at, key.size(), digits);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), key, digits);
   return text;
 }
 

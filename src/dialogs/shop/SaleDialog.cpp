@@ -1,5 +1,6 @@
 #include "dialogs/shop/SaleDialog.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateTime.h"
@@ -35,11 +36,6 @@ namespace {
 std::shared_ptr<Config::CoinsSale> SaleDialogCoinsSale() {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   return config && config->sales ? config->sales->coinsSale : nullptr;
-}
-
-std::string SaleDialogReplaced(std::string text, const std::string& key, const std::string& value) {
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
-  return text;
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ void SaleDialogContent::InsertTextValues(int salePercent) {
   const std::string percent = "-" + std::to_string(salePercent) + "%";
   auto& texts = Shell::LocalizationData::instance();
   if (_ribbonText)
-    _ribbonText->SetText(SaleDialogReplaced(texts.GetString("coins_sale_ribbon_caption", "{percent} off sale"), "{percent}", percent));
+    _ribbonText->SetText(Vorl::Utils::TextUtils::ReplaceAll(texts.GetString("coins_sale_ribbon_caption", "{percent} off sale"), "{percent}", percent));
   if (_descriptionText)
     _descriptionText->SetMarkup(engine::Markup::Format(
         texts.GetString("coins_sale_description", "Hurry to the store! There is a {percent} off sale there on all money packs."),

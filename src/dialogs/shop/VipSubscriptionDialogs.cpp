@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
@@ -79,7 +80,7 @@ std::string VipSubscriptionFeatureWallDialogView::WallText(const std::string& be
   if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z' && name[0] != 'V') name[0] = static_cast<char>(name[0] - 'A' + 'a');
   std::string text = Vorl::LocalizationData::instance().GetString("ostrel_vip_subscription_feature_wall", "Only VIP players can use {benefit}");
   const std::string key = "{benefit}";
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + name.size())) text.replace(at, key.size(), name);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), key, name);
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/log/Logg.h"
@@ -44,11 +45,6 @@ namespace {
 
 std::string VipTrialText(const std::string& key, const std::string& fallback) {
   return Shell::LocalizationData::instance().GetString(key, fallback);
-}
-
-std::string VipTrialReplaced(std::string text, const std::string& key, const std::string& value) {
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
-  return text;
 }
 
 }  // namespace
@@ -259,7 +255,7 @@ int VipTrialDialogContent::trialPeriod() {
 
 std::string VipTrialDialogContent::daysCountText() {
   const int days = trialPeriod();
-  return VipTrialReplaced(Shell::LocalizationData::instance().GetString("n_days", "{amount} day", days), "{amount}", std::to_string(days));
+  return Vorl::Utils::TextUtils::ReplaceAll(Shell::LocalizationData::instance().GetString("n_days", "{amount} day", days), "{amount}", std::to_string(days));
 }
 
 std::string VipTrialDialogContent::GetPriceInPeriodButtonText(const std::string& priceInPeriod) {
@@ -267,7 +263,7 @@ std::string VipTrialDialogContent::GetPriceInPeriodButtonText(const std::string&
   const std::string fallback = "{days} free, further {amount} per week";
   const std::string text = record && record->isAfterTrialMonthly ? VipTrialText("ostrel_vip_trial_price_month", fallback)
                                                                  : VipTrialText("ostrel_vip_trial_price_week", fallback);
-  return VipTrialReplaced(VipTrialReplaced(text, "{days}", daysCountText()), "{amount}", priceInPeriod);
+  return Vorl::Utils::TextUtils::ReplaceAll(Vorl::Utils::TextUtils::ReplaceAll(text, "{days}", daysCountText()), "{amount}", priceInPeriod);
 }
 
 std::string VipTrialDialogContent::GetTrialPlatformText() {
@@ -275,7 +271,7 @@ std::string VipTrialDialogContent::GetTrialPlatformText() {
       "ostrel_vip_trial_platform",
       "Subscriptions are an auto-renewable service with a debit. At the request of the user, the renewal of the subscription can be "
       "turned off in Google Play in the \"Subscriptions\" section.");
-  return VipTrialReplaced(text, "{days}", daysCountText());
+  return Vorl::Utils::TextUtils::ReplaceAll(text, "{days}", daysCountText());
 }
 
 void VipTrialDialogContent::OnBuyButtonPressed() {

@@ -1,5 +1,6 @@
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Prefab.h"
@@ -178,8 +179,7 @@ void DatingRoutesOnboardingJoinPartnerFailedDialogView::SetDescription(const std
   std::string text = LocalizationData::instance().GetString(
       "ostrel_ds_onboarding_girl_left_description", "{userName} has left the room, but other girls are available for dating");
   const std::string key = "{userName}";
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + partnerName.size()))
-    text.replace(at, key.size(), partnerName);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), key, partnerName);
   _description->SetText(text);
 }
 

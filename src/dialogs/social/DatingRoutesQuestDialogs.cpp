@@ -1,5 +1,6 @@
 #include "dialogs/social/DatingRoutesQuestDialogs.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
@@ -49,12 +50,6 @@ std::string QuestDialogText(const std::string& key, const std::string& fallback)
   return LocalizationData::instance().GetString(key, fallback);
 }
 
-std::string QuestDialogReplaced(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
-
 std::shared_ptr<Config::DatingRoutesConfig> QuestDialogRoutesConfig() {
   return GameConfig::hasInstance() ? GameConfig::instance()->datingRoutesConfig() : nullptr;
 }
@@ -88,14 +83,14 @@ void DatingRoutesCompleteQuestDialogView::Fill(const DatingRoutesCompleteQuestDi
   if (parameters.isSideQuest) {
     _description->SetText(QuestDialogText("ostrel_slots_quest_complete_2",
                                     "You have enough :energy: to continue communication, go back to the girls"));
-    _title->SetText(QuestDialogReplaced(QuestDialogText("ostrel_slots_quest_complete_title_1", "You have received {amount}"), "{amount}",
+    _title->SetText(Vorl::Utils::TextUtils::ReplaceAll(QuestDialogText("ostrel_slots_quest_complete_title_1", "You have received {amount}"), "{amount}",
                              "+" + std::to_string(parameters.energyAmount) + ":energy:"));
   } else {
     const std::string description = QuestDialogText(
         forWoman ? "ostrel_dating_routes_quest_complete_woman_v2" : "ostrel_dating_routes_quest_complete_girl",
         "{girlName} glad you did it! She is waiting for you to give her photo and continue communication.");
     // The name is the server's, shown as it stands.
-    _description->SetText(QuestDialogReplaced(description, "{girlName}", parameters.girlName));
+    _description->SetText(Vorl::Utils::TextUtils::ReplaceAll(description, "{girlName}", parameters.girlName));
     _title->SetText(QuestDialogText(forWoman ? "ostrel_dating_routes_quest_complete_head_for_woman" : "ostrel_dating_routes_quest_complete",
                               "You completed the task!"));
   }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
@@ -34,11 +35,6 @@ VORL_GALLERY_SAMPLE(GeneratedAvatarDialog, "default", [] {
 })
 
 namespace {
-
-std::string GenAvatarReplaced(std::string text, const std::string& key, const std::string& value) {
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
-  return text;
-}
 
 std::mt19937& GenAvatarRandom() {
   static std::mt19937 random{std::random_device{}()};
@@ -90,8 +86,8 @@ bool GeneratedAvatarGrid::Build(const std::string& urlTemplate, const std::vecto
 
 std::string GeneratedAvatarGrid::FiltersToUrl(const Selection& selection) const {
   std::string url = _activeTemplate;
-  for (const auto& [name, value] : selection) url = GenAvatarReplaced(std::move(url), "{" + name + "}", value);
-  return GenAvatarReplaced(std::move(url), "{gender}", _gender == Gender::Female ? "female" : "male");
+  for (const auto& [name, value] : selection) url = Vorl::Utils::TextUtils::ReplaceAll(std::move(url), "{" + name + "}", value);
+  return Vorl::Utils::TextUtils::ReplaceAll(std::move(url), "{gender}", _gender == Gender::Female ? "female" : "male");
 }
 
 std::vector<std::string> GeneratedAvatarGrid::Matching(const std::vector<int>& pinned) const {

@@ -1,5 +1,6 @@
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
@@ -15,12 +16,6 @@
 namespace Vorl {
 
 namespace {
-
-std::string QuestPanelNameGirl(std::string text, const std::string& placeholder, const std::string& name) {
-  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + name.size()))
-    text.replace(at, placeholder.size(), name);
-  return text;
-}
 
 bool QuestPanelTripleOfferRunning() {
   return GameConfig::hasInstance() && GameConfig::instance()->tripleOfferEnabled() && GameConfig::instance()->tripleOfferConfig();
@@ -194,8 +189,8 @@ void DatingRoutesQuestInfoPanel::Initialize(const Config::DatingRoutesGirl& girl
   std::string title = quest.titleText.empty()
                           ? Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_quest_info_title", "Mission")
                           : quest.titleText;
-  _titleText = QuestPanelNameGirl(std::move(title), _girlName, girl.name);
-  _annotationText = QuestPanelNameGirl(quest.annotationText, _girlName, girl.name);
+  _titleText = Vorl::Utils::TextUtils::ReplaceAll(std::move(title), _girlName, girl.name);
+  _annotationText = Vorl::Utils::TextUtils::ReplaceAll(quest.annotationText, _girlName, girl.name);
   _mainText = quest.mainText;
   QuestPanelText(_parts.titleText, _titleText);
   QuestPanelText(_parts.annotationText, _annotationText);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/log/Logg.h"
 
@@ -129,7 +130,7 @@ GameModesModel::GameModesModel(const std::shared_ptr<Config::GameModes>&, const 
 std::string MiniGameImagePath(const std::string& imgUrl, const std::string& gameType, const std::string& imageType) {
   std::string path = imgUrl;
   const auto replace = [&path](const std::string& key, const std::string& value) {
-    for (size_t at = path.find(key); at != std::string::npos; at = path.find(key, at + value.size())) path.replace(at, key.size(), value);
+    path = Vorl::Utils::TextUtils::ReplaceAll(std::move(path), key, value);
   };
   replace("{resolution}", Utils::Resolution::currentName());
   replace("{game_type}", gameType);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
@@ -29,7 +30,7 @@ std::shared_ptr<Config::EventContestConfig> EventPictureRecord() {
 }
 
 void ReplaceAllInFlagTemplate(std::string& text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), what, with);
 }
 
 // A country code is letters, digits, '-' or '_': a code from the server never changes where the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
@@ -64,11 +65,6 @@ std::string CurrentScreenName() {
   UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
   UI::IScreenViewModel* screen = manager ? manager->currentScreen() : nullptr;
   return screen ? screen->name() : std::string();
-}
-
-std::string ReplacedValue(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
 }
 
 }  // namespace
@@ -242,7 +238,7 @@ bool MagicBoxesController::ShowLeaguePassDialog(const std::string& fromPlace) {
     std::string text;
     if (league->status() == LeagueStatus::unavailableNewbie) {
       const uint64_t minimum = GameConfig::hasInstance() ? GameConfig::instance()->minVorlesForLeagues : 0;
-      text = ReplacedValue(LocalizationData::instance().GetString("league_not_enough_vorls_placeholder_text", "Not enough vorls. Required {value}"),
+      text = Vorl::Utils::TextUtils::ReplaceAll(LocalizationData::instance().GetString("league_not_enough_vorls_placeholder_text", "Not enough vorls. Required {value}"),
                            "{value}", std::to_string(minimum));
     } else {
       text = LocalizationData::instance().GetString("league_waiting_placeholder_text",

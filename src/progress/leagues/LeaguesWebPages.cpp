@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "ui/framework/Openers.h"
@@ -47,7 +48,7 @@ bool OpenForPlayer(const std::string& urlTemplate, uint64_t userId) {
   std::string url = urlTemplate;
   const std::string key = "{userId}";
   const std::string id = std::to_string(userId);
-  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key, at + id.size())) url.replace(at, key.size(), id);
+  url = Vorl::Utils::TextUtils::ReplaceAll(std::move(url), key, id);
   return Open(url);
 }
 

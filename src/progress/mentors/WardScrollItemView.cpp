@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -12,10 +13,6 @@
 namespace Vorl {
 
 namespace {
-std::string WardRowReplace(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
-}
 }  // namespace
 
 // ---- Tag
@@ -56,8 +53,8 @@ void WardStatePanel::Init(const WardModel& ward) {
   if (ward.rewardAmount < 1) {
     if (_progressText) {
       std::string progress = LocalizationData::instance().GetString(PROGRESS, "{amount1} / {amount2}");
-      progress = WardRowReplace(progress, "{amount1}", std::to_string(ward.completedConditions));
-      _progressText->SetText(WardRowReplace(progress, "{amount2}", std::to_string(ward.maxConditions)));
+      progress = Vorl::Utils::TextUtils::ReplaceAll(progress, "{amount1}", std::to_string(ward.completedConditions));
+      _progressText->SetText(Vorl::Utils::TextUtils::ReplaceAll(progress, "{amount2}", std::to_string(ward.maxConditions)));
     }
     RebuildTags(ward);
     if (_leagueIcon) _leagueIcon->SetSprite(_leagueIcons->GetLeagueIconByLevel(ward.leagueLevel));

@@ -1,5 +1,6 @@
 #include "progress/pass/VorlPassLevelViews.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "progress/pass/VorlPassLevelsRewardDialogContent.h"
 #include "progress/pass/VorlPassPanels.h"
 #include "progress/pets/PetsResourcesProvider.h"
@@ -30,11 +31,6 @@ using Config::VorlPassRewardStatus;
 using Widgets::BindPart;
 
 namespace {
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-  return text;
-}
 
 std::string CellText(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
 
@@ -131,11 +127,11 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   if (level != -1 && reward->isCustomGift) {
     Show("💝", 0);
     if (season) {
-      std::string url = ReplaceAll(season->multigiftCustomImageTemplate, "{seasonName}", season->seasonCode);
-      url = ReplaceAll(url, "{type}", isPremium ? "premium" : "free");
-      url = ReplaceAll(url, "{sex}", PrizeTexts::PlayerGender() == Gender::Male ? "male" : "female");
-      url = ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
-      url = ReplaceAll(url, "{level_id}", std::to_string(level));
+      std::string url = Vorl::Utils::TextUtils::ReplaceAll(season->multigiftCustomImageTemplate, "{seasonName}", season->seasonCode);
+      url = Vorl::Utils::TextUtils::ReplaceAll(url, "{type}", isPremium ? "premium" : "free");
+      url = Vorl::Utils::TextUtils::ReplaceAll(url, "{sex}", PrizeTexts::PlayerGender() == Gender::Male ? "male" : "female");
+      url = Vorl::Utils::TextUtils::ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
+      url = Vorl::Utils::TextUtils::ReplaceAll(url, "{level_id}", std::to_string(level));
       LoadPicture(_customGift, url);
     }
     return {};

@@ -1,5 +1,6 @@
 #include "progress/pass/VorlPassPanels.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
@@ -34,11 +35,6 @@ using Widgets::BindPart;
 
 namespace {
 
-std::string VorlPassPanelsReplace(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
-}
-
 // The module's record with a season, when the module is on.
 std::shared_ptr<Config::VorlPassConfig> PassWithSeason() {
   if (!GameConfig::ModuleEnabled<Config::VorlPassConfig>()) return nullptr;
@@ -67,10 +63,10 @@ const Config::VorlPassVariousGraphicsExp* VariousGraphics() {
 }  // namespace
 
 std::string SeasonPictureUrl(const Config::VorlPassSeasonInfo& season, const std::string& imageName, bool experiment) {
-  std::string name = experiment ? VorlPassPanelsReplace(imageName, ".png", "Exp.png") : imageName;
-  std::string url = VorlPassPanelsReplace(season.interfaceImageTemplate, "{seasonName}", season.seasonCode);
-  url = VorlPassPanelsReplace(url, "{resolution}", GameConfig::CurrentResolutionName());
-  return VorlPassPanelsReplace(url, "{imageName}", name);
+  std::string name = experiment ? Vorl::Utils::TextUtils::ReplaceAll(imageName, ".png", "Exp.png") : imageName;
+  std::string url = Vorl::Utils::TextUtils::ReplaceAll(season.interfaceImageTemplate, "{seasonName}", season.seasonCode);
+  url = Vorl::Utils::TextUtils::ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
+  return Vorl::Utils::TextUtils::ReplaceAll(url, "{imageName}", name);
 }
 
 // ---- Prize previews
@@ -189,7 +185,7 @@ void VorlPassAdvantagePanelControl::Setup() {
   sceneObject()->SetActive(graphics != nullptr);
   if (!graphics) return;
   auto line = [](engine::Text* text, const char* key, const char* english, const std::string& amount) {
-    if (text) text->SetText(VorlPassPanelsReplace(UI::Dialogs::Loc(key, english), "{amount}", amount));
+    if (text) text->SetText(Vorl::Utils::TextUtils::ReplaceAll(UI::Dialogs::Loc(key, english), "{amount}", amount));
   };
   line(_coinsAdv, "ostrel_vorlpass_exp_graphics_adv_money", "{amount} coins", std::to_string(graphics->coins));
   line(_frameAdv, "ostrel_vorlpass_exp_graphics_adv_frames", "{amount} frames and caps", std::to_string(graphics->frames));
@@ -215,7 +211,7 @@ void VorlPassFullscreenRewardView::Setup(VorlPassPrizeType type, const std::shar
   BindParts();
   if (_levelText)
     _levelText->SetText(isDefaultLevelText ? std::to_string(levelId)
-                                           : engine::Unicode::ToUpper(VorlPassPanelsReplace(UI::Dialogs::Loc("ostrel_reward_level", "level {value}"), "{value}",
+                                           : engine::Unicode::ToUpper(Vorl::Utils::TextUtils::ReplaceAll(UI::Dialogs::Loc("ostrel_reward_level", "level {value}"), "{value}",
                                                                               std::to_string(levelId))));
   if (_typeText)
     _typeText->SetText(type == VorlPassPrizeType::bottle ? UI::Dialogs::Loc("ostrel_bottle", "Bottle")
@@ -301,12 +297,12 @@ void VorlPassPointsRewardLeaguePanel::Initialize(std::shared_ptr<VorlPassPointsR
     if (points.isWin) _firstPlaceComponent->Initialize(loc("ostrel_vp_points_reward_is_win_title", "You come first"), true);
     else
       _firstPlaceComponent->Initialize(
-          VorlPassPanelsReplace(loc("ostrel_vp_points_reward_for_win_title", "Get {amount} for first place"), "{amount}", std::to_string(info.pointsForWin)), false);
+          Vorl::Utils::TextUtils::ReplaceAll(loc("ostrel_vp_points_reward_for_win_title", "Get {amount} for first place"), "{amount}", std::to_string(info.pointsForWin)), false);
   }
   if (_maxPointsComponent) {
     if (points.currentPoints < info.maxPointsForActivity) {
       // Our own text with its inline heart; the figure is a number.
-      const std::string text = VorlPassPanelsReplace(loc("ostrel_vp_points_reward_for_max_points_title", "Get up to {amount} by dialing :heart2:"), "{amount}",
+      const std::string text = Vorl::Utils::TextUtils::ReplaceAll(loc("ostrel_vp_points_reward_for_max_points_title", "Get up to {amount} by dialing :heart2:"), "{amount}",
                                        std::to_string(info.maxPointsForActivity));
       _maxPointsComponent->Initialize(text, false);
       if (_maxPointsComponent->_text) _maxPointsComponent->_text->SetMarkup(Markup(text));
@@ -318,9 +314,9 @@ std::string VorlPassPointsRewardLeaguePanel::HintText() const {
   const VorlPassPointsRewardInfo info = _reward && _reward->vorlPassPointsRewardInfo ? *_reward->vorlPassPointsRewardInfo : VorlPassPointsRewardInfo{};
   std::string text = UI::Dialogs::Loc("ostrel_vp_points_reward_dlg_hint_title",
                                       "You receive a fixed number of Vorl Pass points when you reach the minimum required league score.");
-  text = VorlPassPanelsReplace(text, "{amount1}", std::to_string(info.leaguePointsToVorlPassPoint) + " " + LeaguePointsTag());
-  text = VorlPassPanelsReplace(text, "{amount2}", std::to_string(info.maxPointsForActivity) + PointsTag());
-  return VorlPassPanelsReplace(text, "{amount3}", std::to_string(info.pointsForWin) + PointsTag());
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{amount1}", std::to_string(info.leaguePointsToVorlPassPoint) + " " + LeaguePointsTag());
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{amount2}", std::to_string(info.maxPointsForActivity) + PointsTag());
+  return Vorl::Utils::TextUtils::ReplaceAll(text, "{amount3}", std::to_string(info.pointsForWin) + PointsTag());
 }
 
 void VorlPassPointsRewardLeaguePanel::OnHintPressed() {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <regex>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
@@ -112,8 +113,7 @@ std::string PetRealOfferContentItemViewBase::OldPriceText(const std::string& loc
   const std::string number = match.str();
   const std::string replacement = std::to_string(rounded);
   std::string text = localizedPrice;
-  for (size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + replacement.size()))
-    text.replace(at, number.size(), replacement);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), number, replacement);
   return text;
 }
 

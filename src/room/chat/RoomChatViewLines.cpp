@@ -30,10 +30,6 @@ constexpr float kStackLifetime = 30.0f;
 constexpr float kStackAdditionOpen = 25.0f;
 std::string RoomChatViewLinesText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 void AdminStat(const std::string& value, const std::string& stage) { Statistic::Send("admin_message_in_chat", value, stage); }
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
-}
 }  // namespace
 
 bool RoomChatView::NoticesOn() const { return _roomSpecificConfig && _roomSpecificConfig->isAllNotificationEnabled; }
@@ -222,7 +218,7 @@ void RoomChatView::OnUserChanceIncreased(const ShortProfileReadOnly* player) {
   auto line = std::make_shared<ChatSystemMessageData>();
   const std::string text = player->gender() == Gender::Male ? RoomChatViewLinesText("increased_chance_male", "{name} increased chance")
                                                              : RoomChatViewLinesText("increased_chance_female", "{name} increased chance");
-  line->text = Replace(text, "{name}", player->firstName());
+  line->text = Vorl::Utils::TextUtils::ReplaceAll(text, "{name}", player->firstName());
   AddLine(line);
 }
 
@@ -289,7 +285,7 @@ void RoomChatView::ShowSVipChatMessage() {
     }
   }
   const auto superVip = GameConfig::hasInstance() ? GameConfig::instance()->superVipConfig : nullptr;
-  line->text = Replace(line->text, "{percent}", std::to_string(superVip ? superVip->successPercent : 0));
+  line->text = Vorl::Utils::TextUtils::ReplaceAll(line->text, "{percent}", std::to_string(superVip ? superVip->successPercent : 0));
   AddNotice(line, "");
 }
 
@@ -314,7 +310,7 @@ void RoomChatView::ShowSpeakersRoomAdminMessage(const std::string& roomLabel, bo
   if (roomLabel.empty() && !isOwner) return;
   std::string text = roomLabel;
   if (text.empty())
-    text = Replace(RoomChatViewLinesText("ostrel_speaker_room_admin_msg_text",
+    text = Vorl::Utils::TextUtils::ReplaceAll(RoomChatViewLinesText("ostrel_speaker_room_admin_msg_text",
                         "You should write a room alert that will be displayed in this chat every {amount} minutes. Click on this "
                         "alert or the call icon to enter a message!"),
                    "{amount}", "5");
@@ -373,8 +369,8 @@ void RoomChatView::ShowRoomMusicPlayChatMessage(const Config::RoomMusicVideoQueu
     return;
   }
   std::string text = RoomChatViewLinesText("ostrel_room_music_chat_play_message", "By request {name} plays {title}");
-  text = Replace(text, "{name}", videoInfo->user ? videoInfo->user->firstName : std::string());
-  text = Replace(text, "{title}", videoInfo->title);
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{name}", videoInfo->user ? videoInfo->user->firstName : std::string());
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{title}", videoInfo->title);
   ShowRoomMusicChatMessage(text, "room_music_play");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -32,7 +33,7 @@ std::string ShortCount(int count) {
 }
 
 void ToDVotePartsReplaceAll(std::string& text, const std::string& key, const std::string& value) {
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), key, value);
 }
 
 // Colours compare equal within a squared distance of 1e-10.

@@ -1,5 +1,6 @@
 #include "room/extras/GiftAnimator.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "ui/framework/Openers.h"
 
@@ -79,11 +80,10 @@ std::string IGiftAnimator::GiftImageUrl(uint32_t giftId) {
   if (!config || config->giftUrlTemplate.empty()) return {};
   std::string url = config->giftUrlTemplate;
   const std::string key = "{giftId}", id = std::to_string(giftId);
-  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key, at + id.size())) url.replace(at, key.size(), id);
+  url = Vorl::Utils::TextUtils::ReplaceAll(std::move(url), key, id);
   // Templates name the picture size as the other content addresses do.
   const std::string size = "{resolution}", resolution = Vorl::GameConfig::CurrentResolutionName();
-  for (size_t at = url.find(size); at != std::string::npos; at = url.find(size, at + resolution.size()))
-    url.replace(at, size.size(), resolution);
+  url = Vorl::Utils::TextUtils::ReplaceAll(std::move(url), size, resolution);
   return url;
 }
 

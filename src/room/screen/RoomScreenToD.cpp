@@ -21,6 +21,7 @@
 #include "room/screen/RoomScreenView.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
+#include "core/utils/text/TextUtils.h"
 
 namespace Vorl::Room {
 
@@ -215,7 +216,7 @@ std::string RoomScreen::GetDatingRoutesOnboardingGirlLeftDescription(const Short
                                                             "{userName} has left the room, but other girls are available for dating");
   const std::string name = user ? user->firstName : std::string();
   const std::string tag = "{userName}";
-  for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + name.size())) text.replace(at, tag.size(), name);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), tag, name);
   return text;
 }
 

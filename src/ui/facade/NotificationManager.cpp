@@ -1,5 +1,6 @@
 #include "ui/facade/NotificationManager.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "ui/framework/FooterInfoMessage.h"
 #include "notifications/InGameNotificationController.h"
 #include "core/utils/text/LocalizationData.h"
@@ -12,11 +13,6 @@
 namespace Vorl::UI {
 
 namespace {
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
 std::string NotificationManagerText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 // The time left of the ban a notice refuses for; empty without the moderation controller.
 std::string BanTime(BanType kind) {
@@ -28,7 +24,7 @@ std::string BanTime(BanType kind) {
 std::string NotificationManager::MessageOf(SettingsErrorType type) {
   switch (type) {
     case SettingsErrorType::nameLength:
-      return Replace(NotificationManagerText("ostrel_settings_incorrect_name_length", "The name can not be longer than {value} characters"),
+      return Vorl::Utils::TextUtils::ReplaceAll(NotificationManagerText("ostrel_settings_incorrect_name_length", "The name can not be longer than {value} characters"),
                      "{value}", std::to_string(FacadeConfig::MaxNameLength()));
     case SettingsErrorType::nameOther: return NotificationManagerText("settings_incorrect_name", "Incorrectly entered name!");
     case SettingsErrorType::cantOlder: {
@@ -36,16 +32,16 @@ std::string NotificationManager::MessageOf(SettingsErrorType type) {
       // With a minimum above the last minor age no age is open to a minor: a range from the one
       // to the other would read as nonsense ("less than 18 or more than 16").
       if (least > most) return NotificationManagerText("ostrel_settings_age_locked", "You can not change your age");
-      return Replace(Replace(NotificationManagerText("ostrel_settings_incorrect_age_extended",
+      return Vorl::Utils::TextUtils::ReplaceAll(Vorl::Utils::TextUtils::ReplaceAll(NotificationManagerText("ostrel_settings_incorrect_age_extended",
                                   "You can not set an age less than {min} or more than {max} years"),
                              "{min}", std::to_string(least)),
                      "{max}", std::to_string(most));
     }
     case SettingsErrorType::cantYounger:
-      return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
+      return Vorl::Utils::TextUtils::ReplaceAll(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
                      std::to_string(FacadeConfig::AdultAge()));
     case SettingsErrorType::cantBaby:
-      return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
+      return Vorl::Utils::TextUtils::ReplaceAll(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
                      std::to_string(FacadeConfig::MinAge()));
     case SettingsErrorType::photoReject: return NotificationManagerText("ostrel_photo_incorrect", "Invalid photo, try again");
     case SettingsErrorType::photoLimit:
@@ -56,17 +52,17 @@ std::string NotificationManager::MessageOf(SettingsErrorType type) {
     case SettingsErrorType::clanCreateOther:
       return NotificationManagerText("clan_create_error_failed", "An error occurred, please try again later");
     case SettingsErrorType::banImage:
-      return Replace(NotificationManagerText("ostrel_ban_error_image",
+      return Vorl::Utils::TextUtils::ReplaceAll(NotificationManagerText("ostrel_ban_error_image",
                           "Changing photos and sending images is temporarily blocked for violating the rules of the "
                           "application. Remaining: {time}"),
                      "{time}", BanTime(BanType::image));
     case SettingsErrorType::banMessage:
-      return Replace(NotificationManagerText("ostrel_ban_error_message",
+      return Vorl::Utils::TextUtils::ReplaceAll(NotificationManagerText("ostrel_ban_error_message",
                           "Sending messages is temporarily blocked for violating the rules of the application. "
                           "Remaining: {time}"),
                      "{time}", BanTime(BanType::message));
     case SettingsErrorType::banName:
-      return Replace(NotificationManagerText("ostrel_ban_error_name",
+      return Vorl::Utils::TextUtils::ReplaceAll(NotificationManagerText("ostrel_ban_error_name",
                           "Name change is temporarily blocked for violating application rules. Remaining: {time}"),
                      "{time}", BanTime(BanType::name));
     case SettingsErrorType::moderationTitle: return NotificationManagerText("ostrel_moderation_error_title", "Invalid name.");

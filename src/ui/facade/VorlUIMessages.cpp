@@ -11,6 +11,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RichText.h"
 #include "data/player/ProductTexts.h"
+#include "core/utils/text/TextUtils.h"
 
 namespace Vorl::UI {
 
@@ -18,11 +19,6 @@ using namespace Vorl::UI::Dialogs;
 
 namespace {
 std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-std::string VorlUIMessagesReplace(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
 template <class T, class P>
 void Direct(P parameter) {
   VorlUI::ShowDirect(&UiTypes::Of<T>(), std::move(parameter));
@@ -55,7 +51,7 @@ MessageConfirmationDialogData LeaveMatch(const std::string& backSprite, std::fun
 // ---- Messages
 
 void VorlUI::ShowMsgDialogInsufficientMoneyWithoutBank(int64_t amount) {
-  const std::string shortOf = VorlUIMessagesReplace(T("not_enought_money", "You are short of {amount} Coins"), "{amount}", std::to_string(amount));
+  const std::string shortOf = Vorl::Utils::TextUtils::ReplaceAll(T("not_enought_money", "You are short of {amount} Coins"), "{amount}", std::to_string(amount));
   const std::string noStore = T("iap_not_initialized_description", "Sorry, but we can't show the coins store now, try later");
   Message(T("moneybuying", "Buy coins"), shortOf + "\n\n" + noStore, T("ok", "Ok"));
 }
@@ -171,7 +167,7 @@ void VorlUI::ShowPetsWarning(std::function<void()> yesAction, std::function<void
 void VorlUI::ShowSubscriptionDeleteWarning(const std::string& userName, std::function<void()> yesAction,
                                            std::function<void()> noAction, const std::string&) {
   auto d = Confirmation(T("ostrel_unsubscribe", "Unsubscribe"),
-                        VorlUIMessagesReplace(T("ostrel_unsubscribe_warning_description", "Are you sure want to unsubscribe {user}?"),
+                        Vorl::Utils::TextUtils::ReplaceAll(T("ostrel_unsubscribe_warning_description", "Are you sure want to unsubscribe {user}?"),
                                 "{user}", userName),
                         std::move(yesAction), std::move(noAction));
   d.buttonTextYes = T("ostrel_delete", "Delete");
@@ -242,7 +238,7 @@ void VorlUI::ShowDivorceConfirmationDialog(std::function<void()> yesAction, std:
 void VorlUI::ShowFruitRouletteConfirmationBetDialog(bool value, const std::string& fruitTitle, int64_t betValue,
                                                     std::function<void(bool)> yesAction) {
   MessageConfirmationToggleDialogData d;
-  d.title = VorlUIMessagesReplace(VorlUIMessagesReplace(T("ostrel_fruit_roulette_confirmation_bet_title", "Are you sure you want to spend {amount} golds on {fruit}?"),
+  d.title = Vorl::Utils::TextUtils::ReplaceAll(Vorl::Utils::TextUtils::ReplaceAll(T("ostrel_fruit_roulette_confirmation_bet_title", "Are you sure you want to spend {amount} golds on {fruit}?"),
                             "{amount}", Vorl::Utils::Extensions::ProductToTextWithImages(ProductType::Coins) + std::to_string(betValue)),
                     "{fruit}", fruitTitle);
   d.toggleValue = value;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/images/RemoteTexture.h"
 #include "core/utils/images/SpriteRef.h"
@@ -34,12 +35,6 @@ bool PImageStartsWithNoCase(const std::string& text, const char* prefix) {
   for (size_t i = 0; i < n; ++i)
     if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) return false;
   return true;
-}
-
-std::string PImageReplaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
 }
 
 bool PImageIsLoopbackHost(const std::string& host) {
@@ -106,8 +101,8 @@ std::string PImageExWrapper::PreprocessImageUrl(const std::string& url) {
   std::string out = url;
   if (PImageStartsWithNoCase(out, PImageConstants::StaticPrefix))
     out = PImageConstants::StaticBaseUrl() + out.substr(std::char_traits<char>::length(PImageConstants::StaticPrefix));
-  if (GameConfig::hasInstance()) out = PImageReplaceAll(std::move(out), "{app}", GameConfig::instance()->shortAppName);
-  return PImageReplaceAll(std::move(out), "{resolution}", PImageBuiltInResolution());
+  if (GameConfig::hasInstance()) out = Vorl::Utils::TextUtils::ReplaceAll(std::move(out), "{app}", GameConfig::instance()->shortAppName);
+  return Vorl::Utils::TextUtils::ReplaceAll(std::move(out), "{resolution}", PImageBuiltInResolution());
 }
 
 bool PImageExWrapper::IsAddressAllowed(const std::string& url, const std::string& resolved) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/ui/BuildLook.h"
@@ -13,8 +14,7 @@
 namespace {
 
 void ReplaceAllInSprite(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), from, to);
 }
 
 std::string Upper(std::string text) {

@@ -1,5 +1,6 @@
 #include "shop/payments/bank/OfferItemViews.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/OffersConfigRecords.h"
@@ -28,8 +29,7 @@ std::string RichEffectPriceButtonView::OldPriceText(const std::string& storePric
   if (number.empty() || !old) return storePriceText;
   std::string text = storePriceText;
   const std::string oldNumber = std::to_string(*old);
-  for (size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + oldNumber.size()))
-    text.replace(at, number.size(), oldNumber);
+  text = Vorl::Utils::TextUtils::ReplaceAll(std::move(text), number, oldNumber);
   return text;
 }
 

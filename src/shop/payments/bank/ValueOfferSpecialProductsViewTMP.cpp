@@ -1,5 +1,6 @@
 #include "shop/payments/bank/ValueOfferSpecialProductsViewTMP.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -28,11 +29,6 @@ constexpr const char* kBonusRewardIncreaseMissing =
     "valueOffersConfig == null || specialProductsParameters == null || rewardIncreaseInfo == null";
 
 std::string BonusText(const char* key, const char* fallback) { return Vorl::LocalizationData::instance().GetString(key, fallback); }
-
-std::string BonusReplace(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-  return text;
-}
 
 std::shared_ptr<Config::VorlPassConfig> BonusPassConfig() {
   return GameConfig::hasInstance() ? GameConfig::instance()->vorlPassConfig() : nullptr;
@@ -79,7 +75,7 @@ void ValueOfferSpecialProductViewVorlPass::Initialize(HintPressed onHintPressed)
   auto pass = BonusPassConfig();
   if (!RequireOrHide(pass && pass->promoInfo, kBonusPassMissing)) return;
   if (_text)
-    _text->SetText(BonusReplace(BonusText("value_offer_special_vorl_pass_coins", "{amount} coins"), "{amount}", std::to_string(pass->promoInfo->coins)));
+    _text->SetText(Vorl::Utils::TextUtils::ReplaceAll(BonusText("value_offer_special_vorl_pass_coins", "{amount} coins"), "{amount}", std::to_string(pass->promoInfo->coins)));
 }
 
 void ValueOfferSpecialProductViewVorlPassTMP::Initialize(HintPressed onHintPressed) {
@@ -92,8 +88,8 @@ void ValueOfferSpecialProductViewPointsWell::Initialize(HintPressed onHintPresse
   auto parameters = BonusParameters();
   if (!RequireOrHide(parameters && parameters->rewardIncreaseInfo && parameters->pointsWellInfo, kBonusPointsWellMissing)) return;
   std::string text = BonusText("value_offer_special_points_well_title", "+ {amount} points every day on the {tour} tour");
-  text = BonusReplace(text, "{amount}", std::to_string(parameters->pointsWellInfo->leaguePoints));
-  text = BonusReplace(text, "{tour}", std::to_string(parameters->rewardIncreaseInfo->toursCount));
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{amount}", std::to_string(parameters->pointsWellInfo->leaguePoints));
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{tour}", std::to_string(parameters->rewardIncreaseInfo->toursCount));
   if (_text) _text->SetText(text);
 }
 
@@ -102,8 +98,8 @@ void ValueOfferSpecialProductViewRewardIncreased::Initialize(HintPressed onHintP
   auto parameters = BonusParameters();
   if (!RequireOrHide(parameters && parameters->rewardIncreaseInfo, kBonusRewardIncreaseMissing)) return;
   std::string text = BonusText("value_offer_special_reward_increased_title", "+ {percent}% of the competition rewards on the {tour} tour");
-  text = BonusReplace(text, "{percent}", std::to_string(parameters->rewardIncreaseInfo->leaguePercent));
-  text = BonusReplace(text, "{tour}", std::to_string(parameters->rewardIncreaseInfo->toursCount));
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{percent}", std::to_string(parameters->rewardIncreaseInfo->leaguePercent));
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{tour}", std::to_string(parameters->rewardIncreaseInfo->toursCount));
   if (_text) _text->SetText(text);
 }
 
@@ -149,8 +145,8 @@ std::string ValueOfferSpecialProductsViewTMP::RewardIncreaseHint() {
   std::string text = BonusText("value_offer_special_reward_increased_hint",
                           "Take 1st places to get {percent}% increased reward in all competitions. This bonus will be active for "
                           "{amount} rounds.");
-  text = BonusReplace(text, "{percent}", std::to_string(parameters->rewardIncreaseInfo->leaguePercent));
-  return BonusReplace(text, "{amount}", std::to_string(parameters->rewardIncreaseInfo->toursCount));
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{percent}", std::to_string(parameters->rewardIncreaseInfo->leaguePercent));
+  return Vorl::Utils::TextUtils::ReplaceAll(text, "{amount}", std::to_string(parameters->rewardIncreaseInfo->toursCount));
 }
 
 std::string ValueOfferSpecialProductsViewTMP::PointsWellHint() {
@@ -159,8 +155,8 @@ std::string ValueOfferSpecialProductsViewTMP::PointsWellHint() {
   std::string text = BonusText("value_offer_special_points_well_hint",
                           "Within {days} days, you will receive {amount} points for each competition, but only on the days "
                           "when you enter the game.");
-  text = BonusReplace(text, "{days}", std::to_string(parameters->pointsWellInfo->days));
-  return BonusReplace(text, "{amount}", std::to_string(parameters->pointsWellInfo->leaguePoints));
+  text = Vorl::Utils::TextUtils::ReplaceAll(text, "{days}", std::to_string(parameters->pointsWellInfo->days));
+  return Vorl::Utils::TextUtils::ReplaceAll(text, "{amount}", std::to_string(parameters->pointsWellInfo->leaguePoints));
 }
 
 void ValueOfferSpecialProductsViewTMP::HintPressed(engine::RectTransform* targetTransform, const std::string& type) {

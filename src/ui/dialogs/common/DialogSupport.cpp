@@ -1,5 +1,6 @@
 #include "ui/dialogs/common/DialogSupport.h"
 
+#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/LocalizationData.h"
@@ -35,13 +36,6 @@ void ShowDevelopmentText(engine::Text* line, const std::string& text) {
   const bool shown = IsDevelopmentBuild();
   SetShown(line, shown);
   if (shown && line) line->SetText(text);
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 void RunUnderLoadingScreen(TaskRoutine routine, bool showProgress, bool showHelp) {

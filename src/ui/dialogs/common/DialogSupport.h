@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/reactive/ProgressState.h"
+#include "core/utils/text/TextUtils.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
@@ -41,7 +42,9 @@ bool IsDevelopmentBuild();
 void ShowDevelopmentText(engine::Text* line, const std::string& text);
 
 // The text with every `from` replaced by `to`.
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+inline std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  return Utils::TextUtils::ReplaceAll(std::move(text), from, to);
+}
 
 using Widgets::LoadRemoteImage;
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <random>
 
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Resolution.h"
@@ -39,7 +40,7 @@ constexpr const char* kFrameMissing = "Can't load frame: can't find invetory ite
 constexpr const char* kHatMissing = "Can't load hat: can't find invetory item with id:";
 
 void PlayerIconReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  s = Vorl::Utils::TextUtils::ReplaceAll(std::move(s), from, to);
 }
 
 // Debug goods replace every player's frame and hat with random ones: a tool for checking content
