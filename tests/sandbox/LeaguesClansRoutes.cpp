@@ -254,6 +254,11 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     w.socket.Push("league.onboardingStart", "{}");
     return Answer::Json({{"pushed", "league.onboardingStart"}});
   });
+  // The journeys' control route: the player's vorls this tour have reached the league's limit.
+  server.SetHandler("sandbox/leagues/vorles-limit", [&w](const ReceivedRequest&) {
+    w.socket.Push("user.vorlPointsLimit", "{}");
+    return Answer::Json({{"pushed", "user.vorlPointsLimit"}});
+  });
   route("api/clan/get", [&w, ok](const ReceivedRequest&, const json& body) {
     const int id = body.value("id", 0);
     json* clan = w.Clan(id);

@@ -573,6 +573,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["wheelPeriodHours"] = 24;
   o["popups"] = Json::array();
   if (spec.leaguePromo) o["popups"].push_back("league");
+  if (spec.progressPromos)
+    for (const char* popup : {"NewLeagueLevelsUnlockedDialog", "clan_league", "vorl_pass_season_finished"})
+      o["popups"].push_back(popup);
   if (spec.vipPromo) o["popups"].push_back("vip");
   o["server_time"] = spec.serverTime;
   o["clan_league_state"] = {{"status", 1}};
@@ -584,6 +587,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["dont_box_after_close_shop"] = false;
   o["leagueMinForSuperLeague"] = 10;
   o["modules"] = MakeModules(spec.contentBase);
+  if (spec.passEndsIn > 0)
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "vorl_pass") module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;
   if (spec.multiQuests)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "multi_quests") {

@@ -66,6 +66,12 @@ struct OptionsWorldSpec {
   bool coinsSale = false;
   // With `leaguePromo` that list names "league" too (the league's promo opens).
   bool leaguePromo = false;
+  // With `progressPromos` it names the progress notices too: the new league levels, the clan
+  // league's promo and the season pass's end.
+  bool progressPromos = false;
+  // Seconds from `serverTime` to the season pass's end (its last days ask the player to make the
+  // most of it); 0: the season's own end, a month away.
+  uint64_t passEndsIn = 0;
   // Seconds from the options load to the wheel's next free spin.
   int freeSpinSeconds = 600;
   // With `multiQuests` the multi-quest module lists two quest groups, the bottle room's and truth

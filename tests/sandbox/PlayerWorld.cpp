@@ -57,6 +57,14 @@ PlayerWorld PlayerWorld::Generate(uint64_t userId) {
   return w;
 }
 
+void PlayerWorld::EndContest() {
+  const json prize = {{"contest_id", "c1"}, {"contest_code", "c1-finished"},
+                      {"rewards", {{"place", 2}, {"products", json::array({{{"productId", 1}, {"count", 300}}})}}}};
+  json& rewards = contest["rewards"];
+  if (!rewards.is_array()) rewards = json::array();
+  rewards.push_back(prize);
+}
+
 void InstallPlayerRoutes(Sandbox& server, PlayerWorld& world) {
   auto route = [&server, &world](const std::string& path, std::function<json(const ReceivedRequest&)> body) {
     server.SetHandler(path, [&world, path, body = std::move(body)](const ReceivedRequest& r) {

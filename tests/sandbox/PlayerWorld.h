@@ -38,6 +38,8 @@ struct PlayerWorld {
 
   // A player with a few of everything, the same for every seed.
   static PlayerWorld Generate(uint64_t userId = 4242);
+  // The contest has ended with the player second: its prize of 300 coins waits to be taken.
+  void EndContest();
 };
 
 // Answers the player-state paths from `world` (kept by reference: tests may change it).

@@ -199,6 +199,9 @@ int main(int argc, char** argv) {
   bool coinsBonusSale = false;
   bool mastersLobby = false;
   bool leaguePromo = false;
+  bool progressPromos = false;
+  bool contestEnded = false;
+  bool passEnding = false;
   bool vipPromo = false;
   bool coinsSale = false;
   bool x2LeagueSale = false;
@@ -279,6 +282,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
+    if (std::strcmp(argv[i], "--progress-promos") == 0) progressPromos = true;
+    if (std::strcmp(argv[i], "--contest-ended") == 0) contestEnded = true;
+    if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
     if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
     if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
     if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
@@ -339,6 +345,7 @@ int main(int argc, char** argv) {
   world.player.bags = sandbox::InventoryWorld::WardrobeBags(static_cast<int64_t>(std::time(nullptr)));
   world.player.effects = sandbox::InventoryWorld::WardrobeEffects(static_cast<int64_t>(std::time(nullptr)));
   if (kicksCostCoins) world.player.profile["products"]["4"] = 0;
+  if (contestEnded) world.player.EndContest();
   const sandbox::PlayerWorld& player = world.player;
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);
@@ -780,6 +787,9 @@ int main(int argc, char** argv) {
   world.options.vipPromo = vipPromo;
   world.options.coinsSale = coinsSale;
   world.options.leaguePromo = leaguePromo;
+  world.options.progressPromos = progressPromos;
+  // The season pass's last three days.
+  if (passEnding) world.options.passEndsIn = 3 * 86400;
   world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
   if (carrom) {
@@ -838,6 +848,7 @@ int main(int argc, char** argv) {
     });
   // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.
   auto season = sandbox::SeasonWorld::Generate(player.userId, sb.baseUrl());
+  if (world.options.passEndsIn > 0) season->vorlPass["seasonInfo"]["endTime"] = world.options.serverTime + world.options.passEndsIn;
   sandbox::InstallSeasonRoutes(sb, socket, season);
   // The dating routes: installed after the season, whose module route they extend.
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
