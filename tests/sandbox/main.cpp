@@ -548,6 +548,9 @@ int main(int argc, char** argv) {
   extras.now = world.options.serverTime;
   extras.clockRuns = true;
   extras.shakeCooldown = 60;
+  // The season chest's goods, which its hint lists.
+  extras.lootBoxContents["season_1"] = nlohmann::json::array({{{"received", false}, {"item", {{"id", "7"}, {"type", "bottles"}}}},
+                                                               {{"received", true}, {"item", {{"id", "1003"}, {"type", "hats"}}}}});
   // Six emoticons in the seat's slots, one more to swap in with the editor, and a locked one.
   extras.emoticons = nlohmann::json::array();
   for (int id = 1; id <= 8; ++id) extras.emoticons.push_back({{"id", id}, {"slotId", id <= 6 ? id : 0}, {"isAvailable", id != 8}});
