@@ -198,6 +198,13 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     world.maxPointPerTry = 3;
     return Answer::Json({{"maxPointPerTry", world.maxPointPerTry}});
   });
+  // The journeys' check of what the server took: agrees while it has taken exactly one helix score
+  // (a try left without a result sends none).
+  server.SetHandler("sandbox/event/helix-scored-once", [&world](const ReceivedRequest&) {
+    const json taken = {{"starts", world.starts}, {"scores", world.finishedScores}, {"currency", world.currency()}};
+    if (world.finishedScores.size() != 1) return Answer::Error(409, 409, "sandbox: the scores taken are " + taken.dump());
+    return Answer::Json(taken);
+  });
   server.SetHandler("sandbox/event/add-resource", [&world, &socket](const ReceivedRequest&) {
     world.module["currency"]["count"] = world.currency() + 25;
     EventContestPushes::AddResource(socket, 25);

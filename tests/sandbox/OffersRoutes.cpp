@@ -198,6 +198,16 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
                                                  .dump());
     return Answer::Envelope(nlohmann::json{{"pushed", true}});
   });
+  // The player's own jackpot: the server credits its coins and tells the player.
+  server.SetHandler("sandbox/roulette/jackpot-win-self", [pushes, world](const ReceivedRequest&) {
+    if (world->playerId == 0) return Answer::Error(409, 409, "sandbox: no signed-in player");
+    Answer::SetStatusMoney(Answer::StatusMoney() + world->ownJackpotCoins);
+    pushes->Push("fruitRoulette.jackpotWin", nlohmann::json{{"user", {{"userId", world->playerId}, {"firstName", "Me"}, {"sex", 1}}},
+                                                            {"type", 2},
+                                                            {"winAmount", world->ownJackpotCoins}}
+                                                 .dump());
+    return Answer::Envelope(nlohmann::json{{"pushed", true}, {"coins", Answer::StatusMoney()}});
+  });
   server.SetHandler("sandbox/roulette/big-win", [pushes](const ReceivedRequest&) {
     pushes->Push("fruitRoulette.winNotify",
                  nlohmann::json{{"user", {{"userId", 5190}, {"firstName", "Lada"}, {"sex", 0}}}, {"winAmount", 12500}}.dump());

@@ -61,6 +61,9 @@ struct OffersWorld {
   nlohmann::json lastBets = nlohmann::json::array();
   // Today's top winners as "api/fruitRoulette/getTop" answers them ({"profile", "points"} each).
   nlohmann::json topWinners = nlohmann::json::array();
+  // The signed-in player, whom a jackpot of their own names; the coins of such a jackpot.
+  uint64_t playerId = 0;
+  long long ownJackpotCoins = 25000;
   // The winners every round of the server's own rounds names ({"profile", "points"} each).
   nlohmann::json roundWinners = nlohmann::json::array();
   // Sales the ping echo starts, each once, while the client's flag for it is 1.

@@ -273,7 +273,17 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                                        {"questGroups", {{{"type", 13}, {"title", "Ocean tasks"}, {"color", "#2E86DE"},
                                                          {"superPrize", {{"products", {{{"id", 1}, {"count", 100}}}}}}}}}}}};
        }},
-      {"retro_store", [] { return Json{{"lootBoxes", Json::array()}, {"seasonLootBoxes", Json::array()}, {"finishTimestamp", 1'700'172'800}, {"seasonTitle", "Retro season"}}; }},
+      {"retro_store", [] {
+         // A chest of past goods for crystals with its odds, and the season's chest whose goods the
+         // server lists (the retro store routes sell both and name their prizes).
+         Json general = Json::array({{{"id", "general_1"}, {"price", {{"id", 78}, {"count", 100}}}, {"type", 1}, {"name", "Retro chest"},
+                                      {"description", "Goods of past seasons"},
+                                      {"probabilities", Json::array({{{"groupName", "Bottles"}, {"percent", "70%"}},
+                                                                     {{"groupName", "Frames"}, {"percent", "30%"}}})}}});
+         Json season = Json::array({{{"id", "season_1"}, {"price", {{"id", 78}, {"count", 300}}}, {"type", 2}, {"name", "Season chest"},
+                                     {"description", "The season's own goods"}, {"isHaveLootBoxContent", true}}});
+         return Json{{"lootBoxes", general}, {"seasonLootBoxes", season}, {"finishTimestamp", 1'700'172'800}, {"seasonTitle", "Retro season"}};
+       }},
       {"extended_profile", [] {
          // The about-me editor with its questionnaire and three generations, and a catalogue of
          // more facts than the profile has slots, so a replacement always has a choice.

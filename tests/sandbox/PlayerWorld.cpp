@@ -29,6 +29,8 @@ PlayerWorld PlayerWorld::Generate(uint64_t userId) {
                {"gifts", json::array({{{"giftId", 11}, {"senderId", 9}, {"receiverId", userId}, {"created", 100}}})},
                {"giftPacks", json::array({{{"giftId", 11}, {"count", 2}}})},
                {"products", {{"4", 3}, {"21", 1}}},
+               // The retro store's currency, as much as the store's own world holds.
+               {"crystalCount", 500},
                {"black_list", json::array({77})}};
   w.bags = json::array({{{"type", 0}, {"states", json::array({{{"id", "7"}, {"type", "frames"}, {"level", 2}}})}},
                         {{"type", 1}, {"states", json::array({{{"id", "31"}, {"type", "hats"}}})}}});

@@ -53,7 +53,7 @@ void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasW
     world.pendingStickerRewards.clear();
     return Answer::Envelope({{"success", true}, {"result", any}});
   });
-  server.SetHandler("api/retroStore/buyLootBox", [&world, refuse](const ReceivedRequest& r) {
+  server.SetHandler("api/retroStore/buyLootBox", [&world, &socket, refuse](const ReceivedRequest& r) {
     const json body = r.Json();
     const std::string id = body.is_object() ? body.value("id", std::string()) : std::string();
     auto price = world.lootBoxPrices.find(id);
@@ -61,6 +61,8 @@ void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasW
     if (world.crystals < price->second) return refuse("api/retroStore/buyLootBox", "not enough crystals");
     world.crystals -= price->second;
     world.boughtLootBoxes.push_back(id);
+    // The crystals left reach the player as the server's product count.
+    socket.Push("products.update", json{{"products", json::array({{{"id", 78}, {"count", world.crystals}}})}}.dump());
     json answer{{"success", true}};
     if (auto prizes = world.lootBoxPrizes.find(id); prizes != world.lootBoxPrizes.end()) {
       answer["prizes"] = prizes->second;

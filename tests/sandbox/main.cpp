@@ -114,6 +114,8 @@
 // super-VIP promotion (a lobby visit after the trial's offers it);
 // `--coins-sale` runs a coins sale of 30 % for a day (its promo opens at a lobby visit);
 // `--x2-league-sale` lets the ping start the double league points sale for an hour.
+// `--store-unavailable` gives the device's store stand-in no settings, so purchasing is
+// unavailable on it, as on a phone whose store cannot be reached.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
 // them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
 // its bank shows no offer widget, so backing out of it offers the boxes.
@@ -194,6 +196,7 @@ int main(int argc, char** argv) {
   bool carromChooseGame = false;
   bool friendTablesFull = false;
   bool remarketing = false;
+  bool storeUnavailable = false;
   bool magicBoxes = false;
   bool richEffects = false;
   bool coinsBonusSale = false;
@@ -277,6 +280,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
     if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
+    if (std::strcmp(argv[i], "--store-unavailable") == 0) storeUnavailable = true;
     if (std::strcmp(argv[i], "--magic-boxes") == 0) magicBoxes = true;
     if (std::strcmp(argv[i], "--rich-effects") == 0) richEffects = true;
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
@@ -427,7 +431,7 @@ int main(int argc, char** argv) {
       }
     payments->signedInAccount = [&world] { return world.player.userId; };
     paymentWorld = payments;
-    if (storeFile) {
+    if (storeFile && !storeUnavailable) {
       QFile f(storeFile);
       const nlohmann::json settings{{"signingKey", payments->signingKey}, {"packageName", payments->packageName},
                                     {"currency", "EUR"}, {"priceFormat", "{0} €"}, {"products", storeProducts}};
@@ -551,6 +555,9 @@ int main(int argc, char** argv) {
   extras.now = world.options.serverTime;
   extras.clockRuns = true;
   extras.shakeCooldown = 60;
+  // The season chest's goods, which its hint lists.
+  extras.lootBoxContents["season_1"] = nlohmann::json::array({{{"received", false}, {"item", {{"id", "7"}, {"type", "bottles"}}}},
+                                                               {{"received", true}, {"item", {{"id", "1003"}, {"type", "hats"}}}}});
   // Six emoticons in the seat's slots, one more to swap in with the editor, and a locked one.
   extras.emoticons = nlohmann::json::array();
   for (int id = 1; id <= 8; ++id) extras.emoticons.push_back({{"id", id}, {"slotId", id <= 6 ? id : 0}, {"isAvailable", id != 8}});
@@ -886,6 +893,7 @@ int main(int argc, char** argv) {
   gifts.onAccepted = [season, &socket] { season->PlayerSentGift(socket); };
   // The offers, sales, adverts and games of chance, with their running offers in the options.
   auto offers = std::make_shared<sandbox::OffersWorld>();
+  offers->playerId = player.userId;
   // The value offer tells its packs left and gives a frame and a hat; its cross closes it, or
   // first asks before the deal is lost.
   if (valueOfferAsks) offers->valueOfferCloseAction = "confirmation_popup";
