@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
 
 namespace sandbox {
 
@@ -26,6 +27,14 @@ void InstallPopupRoutes(Sandbox& server) {
     const nlohmann::json body = request.Json();
     if (!body.is_object() || body.value("number", 0) != 1 || !body.contains("success")) return Answer::Error(400, 400, "sandbox: no such survey");
     return Answer::Envelope(nlohmann::json{{"success", true}});
+  });
+}
+
+void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket) {
+  server.SetHandler("sandbox/popups/interview", [&socket](const ReceivedRequest&) {
+    const PopupPushes::Push push = PopupPushes::Interview(0);
+    socket.Push(push.first, push.second);
+    return Answer::Envelope(nlohmann::json{{"pushed", push.first}});
   });
 }
 

@@ -54,6 +54,14 @@ void InstallProfileEditRoutes(Sandbox& server, ProfileEditWorld& world) {
     }
     return Answer::Envelope({{"success", true}});
   });
+  // A journey's read-back of what the server holds: the player's photo is the avatar last saved.
+  server.SetHandler("sandbox/profile/avatar-saved", [&world](const ReceivedRequest&) {
+    const json held = world.profile && world.profile->contains("photo") ? (*world.profile)["photo"] : json();
+    const std::string photo = held.is_object() ? held.value("orig", std::string()) : std::string();
+    if (world.generatedPhotos.empty() || photo.rfind("content/image/avatar", 0) != 0)
+      return Answer::Error(409, 409, "the player's photo is no saved avatar: " + photo);
+    return Answer::Envelope({{"photo", photo}});
+  });
   route("api/me/setDefaultPhoto", [&world](const ReceivedRequest&) {
     if (!world.defaultPhotoError.empty()) return Answer::Envelope({{"error", world.defaultPhotoError}});
     ++world.defaultPhotos;

@@ -212,6 +212,14 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     return Answer::Envelope({{"success", true}});
   });
   route("api/me/update_photo", upload);
+  // A journey's read-back of what the server holds: the player's photo is the last one uploaded.
+  server.SetHandler("sandbox/profile/photo-uploaded", [&world, &player](const ReceivedRequest&) {
+    const json held = player.profile.contains("photo") ? player.profile["photo"] : json();
+    const std::string photo = held.is_object() ? held.value("orig", std::string()) : std::string();
+    if (world.uploadedPhotos.empty() || photo.find("photo_upload_" + std::to_string(world.uploadedPhotos.size())) == std::string::npos)
+      return Answer::Error(409, 409, "the player's photo is no upload: " + photo);
+    return Answer::Envelope({{"photo", photo}});
+  });
   route("api/me/update_gif", upload);
 
   route("api/user/complain", [&world, fullProfile](const ReceivedRequest& r) {

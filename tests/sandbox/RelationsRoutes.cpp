@@ -152,6 +152,38 @@ void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world) {
                                          {{"reward", {{"id", 1008}, {"count", 1}}}, {"rewardSubId", 2}}});
     return Answer::Envelope({{"rewards", world.rewardsReceived.size()}});
   });
+  // The server's relation popups, pushed at once for a journey: a pair's new level, the summary
+  // of how the relations moved, the breakup warning and the invitation to the relations screen.
+  const auto profileOf = [&world](size_t i) { return world.Entry(world.partners.at(i))["profile"]; };
+  const auto pushed = [&world](const char* method, json data) {
+    if (!world.push) return Answer::Error(409, 409, "no session to push to");
+    world.push(method, data);
+    return Answer::Envelope({{"pushed", true}});
+  };
+  server.SetHandler("sandbox/relations/new-level", [pushed, profileOf](const ReceivedRequest&) {
+    return pushed("datingGoals.newLevelPopup", {{"profile", profileOf(0)},
+                                                {"level", 3},
+                                                {"title", "New level with Ada!"},
+                                                {"text", "You and Ada are closer now: level 3 of your relation."},
+                                                {"buttonTitle", "To relations"},
+                                                {"type", 0},
+                                                {"productType", 1},
+                                                {"rewardSubId", 0}});
+  });
+  server.SetHandler("sandbox/relations/summary", [pushed, profileOf](const ReceivedRequest&) {
+    return pushed("datingGoals.summaryProgress",
+                  {{"courtships", json::array({{{"profile", profileOf(2)}, {"level", 1}, {"progressType", 10}},
+                                               {{"profile", profileOf(0)}, {"level", 4}, {"progressType", 20}},
+                                               {{"profile", profileOf(4)}, {"level", 2}, {"progressType", 30}}})}});
+  });
+  server.SetHandler("sandbox/relations/warning", [pushed, profileOf](const ReceivedRequest&) {
+    return pushed("datingGoals.breakupRelationWarning", {{"profiles", json::array({profileOf(5), profileOf(6)})}});
+  });
+  server.SetHandler("sandbox/relations/updated", [pushed](const ReceivedRequest&) {
+    return pushed("datingGoals.goToRelationsPopup", {{"title", "Relations have changed"},
+                                                     {"text", "See who is closer to you now."},
+                                                     {"buttonTitle", "Show relations"}});
+  });
 
   server.SetHandler("api/datingGoals/getReward", [&world](const ReceivedRequest& r) {
     RelationsWorld::Partner* p = world.Find(static_cast<uint64_t>(RelationsNumber(r, "userId")));

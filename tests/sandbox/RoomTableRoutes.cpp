@@ -4,6 +4,7 @@
 #include "sandbox/RoomTable.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
+#include "sandbox/SpyTable.h"
 
 namespace sandbox {
 
@@ -96,8 +97,9 @@ void RoomTable::InstallTableRoutes() {
           if (AskedKind(r) != _kind) return refuse("api/room/get", "the player sits at a table of another kind");
           return ok(Snapshot());
         }));
-  route("api/room/search", [this, ok](const ReceivedRequest& r) {
+  route("api/room/search", [this, ok, refuse](const ReceivedRequest& r) {
     const Kind kind = AskedKind(r);
+    if (kind.roomPlayType == 2 && spyTable().Barred()) return refuse("api/room/search", "the player is barred from the spy game");
     _due.push_back({_now + 0.2, [this, kind] { MovePlayerToNewRoom(kind, false); }});
     return ok({{"result", true}});
   });

@@ -1,6 +1,7 @@
 #include "sandbox/SpyTable.h"
 
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 #include "sandbox/RoomTable.h"
@@ -427,6 +428,8 @@ void SpyTable::BotLeavesGame(uint64_t userId) {
     Push(_stage == Stage::Waiting ? "spy.waitingGame" : "spy.readyGame", SpyWith(Base(), {{"slotInfoList", Slots()}}));
 }
 
+bool SpyTable::Barred() const { return unbanTime != 0 && unbanTime > static_cast<uint64_t>(std::time(nullptr)); }
+
 void SpyTable::InstallRoutes() {
   auto ok = [this](const nlohmann::json& response) { return Answer::Envelope(response, _table.AnswerStatus()); };
   auto refuse = [](const std::string& why) { return Answer::Error(403, 403, "sandbox: " + why); };
@@ -456,6 +459,15 @@ void SpyTable::InstallRoutes() {
     if (!NewcomerLeaves()) return refuse("no newcomer sits at the table");
     return Answer::Envelope({{"success", true}});
   });
+  auto tellBan = [this](uint64_t until) {
+    unbanTime = until;
+    _table.Push("spy.banStatus", {{"unbanTime", until}});
+    return Answer::Envelope({{"unbanTime", until}});
+  };
+  _http.SetHandler("sandbox/spy/ban", [tellBan](const ReceivedRequest&) {
+    return tellBan(static_cast<uint64_t>(std::time(nullptr)) + 3600);
+  });
+  _http.SetHandler("sandbox/spy/unban", [tellBan](const ReceivedRequest&) { return tellBan(0); });
   _http.SetHandler("api/spyGame/joinToFriend", [this, ok](const ReceivedRequest& r) {
     const uint64_t friendId = SpyFieldId(r, "userId");
     if (friendId == 0 || friendId == _table.options().ownUserId || !_table.FindSeat(friendId))

@@ -59,6 +59,11 @@ class SpyTable {
   // "api/spyGame/joinToFriend": a friend seated at the table has the player join their game, unless
   // the test made that game full ("room_is_full"); anyone else is "friend_not_in_game".
   bool friendGameFull = false;
+  // The player is barred from the game until then (seconds of the wall clock; 0: free to play):
+  // "sandbox/spy/ban" bars for an hour, "sandbox/spy/unban" lifts it, each told as the server's
+  // "spy.banStatus"; a barred player's search for a spy table is refused.
+  uint64_t unbanTime = 0;
+  bool Barred() const;
   // Reshapes the game the subscription answers, as a damaged or hostile server would send it.
   std::function<void(nlohmann::json&)> reshapeSnapshot;
   const std::set<uint64_t>& followed() const { return _followed; }

@@ -455,6 +455,18 @@ void ToDTable::InstallRoutes() {
     FinishTutorialRound(context["message"].get<std::string>());
     return ok({{"success", true}});
   });
+  // A journey's notices from the table's server, at once: how voting works, how the player's last
+  // answer was rated, and a strike for a task let pass. Only a seated player hears them.
+  auto notice = [this, refuse](const char* method, nlohmann::json data) {
+    if (_table.kind().roomPlayType != 1 || !_table.ownPlayerSeated()) return refuse("the player sits at no truth-or-dare table");
+    _table.Push(method, data);
+    return Answer::Envelope({{"pushed", method}});
+  };
+  _http.SetHandler("sandbox/tod/vote-options", [notice](const ReceivedRequest&) { return notice("tod.voteInfoModal", nlohmann::json::object()); });
+  _http.SetHandler("sandbox/tod/vote-info", [notice](const ReceivedRequest&) {
+    return notice("tod.showInfo", {{"viewType", 1}, {"infoId", 1}});
+  });
+  _http.SetHandler("sandbox/tod/strike-warning", [notice](const ReceivedRequest&) { return notice("tod.showStrikeModal", nlohmann::json::object()); });
 }
 
 bool ToDTable::TutorialRoundPending() const {

@@ -49,6 +49,17 @@ void PutWeddingIntoOptions(nlohmann::ordered_json& snapshot, const WeddingWorld&
   }
 }
 
+void PutRelationshipPopupsIntoOptions(nlohmann::ordered_json& snapshot) {
+  for (auto& module : snapshot["modules"]) {
+    if (module.value("type", std::string()) != "popups") continue;
+    module["parameters"]["startConfig"] = {
+        {"enabled", true},
+        {"start", nlohmann::ordered_json::array({{{"popupName", "WeddingAvailableDialog"}}, {{"popupName", "FlirtationAvailableDialog"}}})},
+        {"round", nlohmann::ordered_json::array()},
+        {"screen", nlohmann::ordered_json::array()}};
+  }
+}
+
 namespace {
 
 // The couple's house as the world holds it; null while single.

@@ -79,5 +79,8 @@ void CourtPlayers(WeddingWorld& world, std::vector<nlohmann::json>& cards);
 // The options' "relationship" module: the ring catalogue (owned marks from the world), weddings
 // available in the world's state, the proposal's timeout and cooldown, the love house's levels.
 void PutWeddingIntoOptions(nlohmann::ordered_json& snapshot, const WeddingWorld& world);
+// The "popups" module's start-up list names the weddings' and the courtship's announcements, in
+// that order, in place of the start-up's own dialogs.
+void PutRelationshipPopupsIntoOptions(nlohmann::ordered_json& snapshot);
 
 }  // namespace sandbox

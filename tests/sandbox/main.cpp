@@ -218,6 +218,9 @@ int main(int argc, char** argv) {
   bool weddings = false;
   // `--courted-table` (with the weddings): the first followed player is courted and may be proposed to.
   bool courtedTable = false;
+  // `--relationship-popups` (with the weddings): the server's start-up popups announce the weddings
+  // and the courtship.
+  bool relationshipPopups = false;
   bool albumInOptions = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
@@ -298,6 +301,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--relations-onboarding") == 0) relationsScreen = relationsOnboarding = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
     if (std::strcmp(argv[i], "--courted-table") == 0) weddings = courtedTable = true;
+    if (std::strcmp(argv[i], "--relationship-popups") == 0) weddings = relationshipPopups = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--pets-storage-sale") == 0) petsStorageSale = true;
@@ -963,6 +967,7 @@ int main(int argc, char** argv) {
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isOnboardingEnabled"] = true;
     if (weddings) sandbox::PutWeddingIntoOptions(snapshot, wedding);
+    if (relationshipPopups) sandbox::PutRelationshipPopupsIntoOptions(snapshot);
     // The following lists come in pages of ten.
     sandbox::PutFollowersIntoOptions(snapshot, 10);
     if (todMatches) {
@@ -1116,6 +1121,7 @@ int main(int argc, char** argv) {
   sandbox::NotificationFeed feed(socket, notices);
   feed.RunRealTime(90, 150, 420);
   feed.InstallRoutes(sb);
+  sandbox::InstallPopupControlRoutes(sb, socket);
   // The player's thirty relations, with rewards to take and pair settings.
   sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
   relations.contentBaseUrl = sb.baseUrl();

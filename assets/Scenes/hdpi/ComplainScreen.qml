@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "../../Common"
+import "../../Widgets/hdpi"
 import "../../Widgets/hdpi/Profile"
 
 // A complaint about a player: the reason, a comment and the send button. A missing field's frame
@@ -36,5 +37,10 @@ ListScreenFrame {
             }
         }
         PillButton { objectName: "_sendButton"; text: "Send"; anchors.horizontalCenter: parent.horizontalCenter }
+    }
+    // The form's messages: a field left empty, the send's outcome.
+    FooterInfoMessage {
+        objectName: "_footerBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 }

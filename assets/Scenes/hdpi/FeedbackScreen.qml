@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "../../Common"
+import "../../Widgets/hdpi"
 import "../../Widgets/hdpi/Profile"
 
 // A message to support: the subject, the name, the e-mail and the comment. A missing or wrong
@@ -54,5 +55,10 @@ ListScreenFrame {
             }
             PillButton { objectName: "_sendButton"; text: "Send"; anchors.horizontalCenter: parent.horizontalCenter }
         }
+    }
+    // The form's messages: a field left empty, the send's outcome.
+    FooterInfoMessage {
+        objectName: "_footerBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 import "../../Widgets/hdpi/Profile"
 import "../../Widgets/hdpi/Settings"
 
@@ -123,5 +124,11 @@ Rectangle {
                 font { pixelSize: Theme.fontBody; bold: true } }
         PillButton { objectName: "_tutorialSaveButton"; text: "Save"; implicitWidth: 240
                      anchors { bottom: parent.bottom; bottomMargin: 20; horizontalCenter: parent.horizontalCenter } }
+    }
+    // The footer's messages: a save, a photo updated.
+    FooterInfoMessage {
+        objectName: "_footerBar"
+        z: 10
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 }

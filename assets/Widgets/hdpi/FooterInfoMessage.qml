@@ -10,13 +10,14 @@ Item {
         property var components: ["Image", "Button"]
         anchors { fill: parent; margins: Theme.spacingSmall }
         radius: Theme.radiusMedium
-        color: Theme.positive
+        // Unseen until a message comes: the footer paints it then.
+        color: "transparent"
         VText {
             objectName: "_errorText"
             anchors { fill: parent; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
-            color: "white"; font.bold: true
+            color: "transparent"; font.bold: true
             text: ""
         }
     }

@@ -416,6 +416,8 @@ void ProfileSettingsScreenView::OnInitialized() {
 bool ProfileSettingsScreenView::isTutorial() const { return _tutorialPanel && _tutorialPanel->isActiveInTree(); }
 
 void ProfileSettingsScreenView::OnShow() {
+  // The footer's messages (a save, a photo updated) show on this screen's own bar.
+  if (auto* ui = SettingsUi()) ui->footer()->Attach(_footerBar);
   auto* model = _viewModel();
   _settings = model ? model->BuildSettings() : std::make_shared<ProfileSettingsData>();
   auto weakModel = [this] { return _viewModel(); };
@@ -494,6 +496,7 @@ void ProfileSettingsScreenView::CheckAccountConfirmed() {
 void ProfileSettingsScreenView::OnHide() {
   if (auto* ui = SettingsUi()) {
     ui->footer()->Hide();
+    ui->footer()->Attach(nullptr);
     if (_footerRegistration) ui->footer()->onFooterHide.RemoveRegistration(_footerRegistration);
   }
   _footerRegistration = 0;

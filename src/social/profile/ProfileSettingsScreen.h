@@ -170,6 +170,7 @@ class ProfileSettingsScreenView : public UI::AScreenView<ProfileSettingsScreen>,
   VORL_PART(engine::SceneObject, _pageContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _accountWarningMark);
   VORL_OPTIONAL_PART(engine::SceneObject, _tutorialPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _footerBar);
   VORL_OPTIONAL_PART(engine::Text, _tutorialText);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_profilePageButton, OnProfilePageButtonPressed());

@@ -139,6 +139,11 @@ TEST_F(ProfileSettingsEndToEndTest, EachNameIsCheckedBeforeItIsSentAndARefusalSh
     EXPECT_EQ(playerStats->profile().firstName, row.sent ? row.entered : stored);
     EXPECT_EQ(NameField()->text(), row.sent ? row.entered : stored) << "a refused name gives way to the stored one";
     EXPECT_EQ(Shown("_nameWarning"), row.nameMarked);
+    if (row.sent) {
+      auto* bar = Part("_errorText");
+      ASSERT_TRUE(bar) << "the screen has no bar for its messages";
+      EXPECT_EQ(bar->FindComponent<engine::Text>()->text(), "Save successful");
+    }
   }
 
   // The server's moderation refuses a name: the stored one comes back, marked.

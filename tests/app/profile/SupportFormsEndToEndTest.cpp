@@ -59,6 +59,11 @@ class SupportFormsEndToEndTest : public StartupTest {
     return graphic && graphic->color().a > 0.5f;
   }
   void Send() { Handle<engine::Button>("_sendButton")->Click(); }
+  // What the form's bar at its foot reads to the player.
+  std::string BarText() const {
+    auto* text = Handle<engine::Text>("_errorText");
+    return text ? text->text() : "no bar";
+  }
   bool SendEnabled() const { return Handle<engine::Button>("_sendButton")->interactable(); }
 
   sandbox::ProfileWorld profiles;
@@ -75,6 +80,7 @@ TEST_F(SupportFormsEndToEndTest, AComplaintNeedsBothFieldsAndAPhotoComplaintHide
   Send();
   EXPECT_TRUE(Red("_dropdownImg"));
   EXPECT_TRUE(Red("_commentsImg"));
+  EXPECT_EQ(BarText(), "Please fill in all fields before sending");
   Handle<engine::Dropdown>("_dropdownSubject")->SetValue(2);
   Send();
   EXPECT_FALSE(Red("_dropdownImg"));
@@ -99,6 +105,7 @@ TEST_F(SupportFormsEndToEndTest, AComplaintNeedsBothFieldsAndAPhotoComplaintHide
   EXPECT_EQ(profiles.complaints[0]["userId"], 612u);
   EXPECT_EQ(profiles.complaints[0]["reason"], "2");
   EXPECT_EQ(profiles.complaints[0]["comment"], "Not a real photo");
+  ASSERT_TRUE(StepUntil([&] { return BarText() == "Thank you! Your message has been sent."; }, 300)) << BarText();
   // Two seconds of engine time after the thanks, the screen goes back.
   Step(60);
   EXPECT_EQ(CurrentScreen(), "ComplainScreen");
@@ -222,6 +229,7 @@ TEST_F(SupportFormsEndToEndTest, ATicketIsCheckedAndASubjectThatAsksForTheLogSen
   ASSERT_TRUE(StepUntil([&] { return profiles.tickets.size() == 1; }, 900));
   EXPECT_EQ(profiles.tickets[0]["subjectId"], "1");
   EXPECT_EQ(profiles.tickets[0]["comment"], "Order id: GPA.1234");
+  ASSERT_TRUE(StepUntil([&] { return BarText() == "Thank you! Your message has been sent."; }, 300)) << BarText();
   const std::string info = profiles.tickets[0].value("device_info", "");
   EXPECT_NE(info.find("INFO_DEVICE_MODEL: "), std::string::npos);
   for (const std::string& secret : {engine::DeviceInfo::deviceName(), Vorl::ChannelUtils::deviceUid()}) {

@@ -104,6 +104,7 @@ engine::Routine ComplainScreen::DelayExit() {
 // ---- View
 
 void ComplainScreenView::OnShow() {
+  SupportForms::AttachBar(_footerBar);
   _complainList.clear();
   std::vector<std::string> options;
   for (const Reason& reason : kReasons) {
@@ -123,6 +124,7 @@ void ComplainScreenView::OnShow() {
 
 void ComplainScreenView::OnHide() {
   SupportForms::HideMessage();
+  SupportForms::AttachBar(nullptr);
   if (UI::Openers::hasInstance() && _footerRegistration) UI::Openers::instance()->footer()->onFooterHide.RemoveRegistration(_footerRegistration);
   _footerRegistration = 0;
 }

@@ -79,6 +79,7 @@ class ComplainScreenView : public UI::AScreenView<ComplainScreen> {
   VORL_PART(engine::InputField, _fieldReason);
   VORL_OPTIONAL_PART(engine::Graphic, _dropdownImg);
   VORL_OPTIONAL_PART(engine::Graphic, _commentsImg);
+  VORL_OPTIONAL_PART(engine::SceneObject, _footerBar);
   VORL_BUTTON(_sendButton, OnSendPressed());
   VORL_BUTTON(_backButton, OnBackPressed());
   void OnBackPressed();

@@ -135,6 +135,7 @@ engine::Routine FeedbackScreen::DelayExit() {
 // ---- View
 
 void FeedbackScreenView::OnShow() {
+  SupportForms::AttachBar(_footerBar);
   _tickets.clear();
   _tickets.emplace_back(0, LocalizationData::instance().GetString(LOCK_KEY_DEFAULT_SUBJECT, DEFAULT_SUBJECT));
   GameConfig* config = engine::Scene::FindFirstOfType<GameConfig>(true);
@@ -155,6 +156,7 @@ void FeedbackScreenView::OnShow() {
 
 void FeedbackScreenView::OnHide() {
   SupportForms::HideMessage();
+  SupportForms::AttachBar(nullptr);
   if (UI::Openers::hasInstance() && _footerRegistration) UI::Openers::instance()->footer()->onFooterHide.RemoveRegistration(_footerRegistration);
   _footerRegistration = 0;
 }

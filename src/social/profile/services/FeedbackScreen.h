@@ -76,6 +76,7 @@ class FeedbackScreenView : public UI::AScreenView<FeedbackScreen> {
   VORL_OPTIONAL_PART(engine::Graphic, _fieldNameImg);
   VORL_OPTIONAL_PART(engine::Graphic, _fieldEmailImg);
   VORL_OPTIONAL_PART(engine::Graphic, _fieldCommentsImg);
+  VORL_OPTIONAL_PART(engine::SceneObject, _footerBar);
   VORL_BUTTON(_sendButton, OnSendPressed());
   VORL_BUTTON(_backButton, OnBackPressed());
   void OnBackPressed();

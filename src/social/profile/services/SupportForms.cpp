@@ -21,6 +21,10 @@ void HideMessage() {
   if (UI::Openers::hasInstance()) UI::Openers::instance()->footer()->Hide();
 }
 
+void AttachBar(engine::SceneObject* bar) {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->footer()->Attach(bar);
+}
+
 void MarkFrame(engine::Graphic* frame, bool missing) {
   static const engine::Color _frameDefault = engine::Color::FromBytes(255, 255, 255, 0);
   static const engine::Color _frameRed = engine::Color::FromBytes(245, 52, 98, 255);

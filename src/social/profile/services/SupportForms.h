@@ -6,6 +6,7 @@
 
 namespace engine {
 class Graphic;
+class SceneObject;
 }
 
 namespace Vorl::SupportForms {
@@ -22,6 +23,9 @@ void ShowFieldsError();
 void ShowSendError();
 void ShowSendOk();
 void HideMessage();
+// The form's own bar at its foot shows the footer's messages while the form is up; none leaves
+// the footer without a bar.
+void AttachBar(engine::SceneObject* bar);
 // A field's frame: red while the field is missing, unseen otherwise.
 void MarkFrame(engine::Graphic* frame, bool missing);
 // A whole address: local part, "@", dot-ended domain labels and a lower-case top level of two or
