@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
 
 namespace sandbox {
 
@@ -27,6 +28,19 @@ void InstallPopupRoutes(Sandbox& server) {
     if (!body.is_object() || body.value("number", 0) != 1 || !body.contains("success")) return Answer::Error(400, 400, "sandbox: no such survey");
     return Answer::Envelope(nlohmann::json{{"success", true}});
   });
+}
+
+void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket) {
+  const std::pair<const char*, PopupPushes::Push> popups[] = {
+      {"sandbox/popup/universal", PopupPushes::UniversalPopup("Hello")},
+      {"sandbox/popup/trouble", PopupPushes::Trouble()},
+      {"sandbox/popup/rate-us", PopupPushes::RateUs()},
+  };
+  for (const auto& entry : popups)
+    server.SetHandler(entry.first, [&socket, push = entry.second](const ReceivedRequest&) {
+      socket.Push(push.first, push.second);
+      return Answer::Envelope(nlohmann::json{{"pushed", push.first}});
+    });
 }
 
 namespace PopupPushes {

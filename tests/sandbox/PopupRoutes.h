@@ -6,11 +6,16 @@
 namespace sandbox {
 
 class Sandbox;
+class SessionSocket;
 
 // The popups world: answers the notice the client sends about a shown popup ("api/popup/save_shown";
 // read what arrived with RequestsTo; the rating's "api/popup/save_rate_us" is in DialogsRoutes),
 // and builds each of the seven popup pushes the server can send at any moment.
 void InstallPopupRoutes(Sandbox& server);
+
+// A journey's asks for a popup the server sends at any moment, pushed at once on `socket`:
+// "sandbox/popup/universal", "sandbox/popup/trouble", "sandbox/popup/rate-us".
+void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket);
 
 namespace PopupPushes {
 using Push = std::pair<std::string, std::string>;  // method, data JSON
