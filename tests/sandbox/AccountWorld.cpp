@@ -69,15 +69,18 @@ struct AccountWorld::State {
     // Earlier codes of the same purpose stop counting once a new one is sent.
     for (auto& code : flow.codes)
       if (code.purpose == purpose) code.used = true;
-    const std::string text = std::to_string(100000 + (++nextCode * 7919) % 900000);
+    // Four digits, one a cell of the code dialog.
+    const std::string text = std::to_string(1000 + (++nextCode * 7919) % 9000);
     flow.codes.push_back({purpose, login, text, now, false});
     lastCodes[login] = text;
     return text;
   }
 
-  int ResendLeft(const Flow& flow, Purpose purpose) const {
+  // The wait before another code of `purpose` may go out (to `login` only, when one is named: an
+  // e-mail's code does not hold back a phone's).
+  int ResendLeft(const Flow& flow, Purpose purpose, const std::string& login = {}) const {
     for (auto it = flow.codes.rbegin(); it != flow.codes.rend(); ++it)
-      if (it->purpose == purpose) return static_cast<int>(std::max<int64_t>(0, it->issuedAt + kResendSeconds - now));
+      if (it->purpose == purpose && (login.empty() || it->login == login)) return static_cast<int>(std::max<int64_t>(0, it->issuedAt + kResendSeconds - now));
     return 0;
   }
 
@@ -176,7 +179,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   route("api/auth/sendCode", [state](Flow& flow, const ReceivedRequest& r) {
     const std::string login = AccountField(r, "login");
     if (login.empty()) return Fail("empty_login", {{"timeout", 0}});
-    if (int left = state->ResendLeft(flow, Purpose::Binding); left > 0) return Fail("too_early", {{"timeout", left}});
+    if (int left = state->ResendLeft(flow, Purpose::Binding, login); left > 0) return Fail("too_early", {{"timeout", left}});
     state->NewCode(flow, Purpose::Binding, login);
     return Ok({{"timeout", AccountWorld::kResendSeconds}});
   });
@@ -190,7 +193,12 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
       }
     const std::string error = state->Spend(flow, Purpose::Binding, login, AccountField(r, "code"));
     if (!error.empty()) return Fail(error, {{"timeout", left}});
-    if (auto it = state->accounts.find(login); it != state->accounts.end()) it->second.isConfirmed = true;
+    // The confirmed address becomes the player's own account's login, which a password may then
+    // be set for.
+    auto it = state->accounts.find(login);
+    if (it == state->accounts.end()) it = state->accounts.emplace(login, AccountWorld::Account{login, "", "", false}).first;
+    it->second.isConfirmed = true;
+    if (!flow.signedIn) flow.signedIn = login;
     return Ok({{"timeout", 0}});
   };
   route("api/auth/confirmEmail", confirmBinding);

@@ -80,7 +80,16 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                                 {"emojis", {"😀", "😂", "😍", "😎", "😭", "👍", "🙏", "🔥", "🎉", "❤️"}},
                                 {"recentMin", 9}, {"recentMax", 27}}}};
        }},
-      {"popups", [] { return Json{{"datingSim", {{"lockPopups", false}}}}; }},
+      // The trouble notice waits for the server's push ("popup.showTrouble"), never for start-up.
+      {"popups", [] {
+         return Json{{"datingSim", {{"lockPopups", false}}},
+                     // The settings' binding of an e-mail and a phone opens these dialogs.
+                     {"emailDialog", {{"canClose", true}}},
+                     {"phoneNumberDialog", {{"canClose", true}}},
+                     {"trouble", {{"isNeedShow", false}, {"isCloseEnabled", true}, {"title", "Technical works"},
+                                  {"text", "Some rooms may answer slowly for a while. Your coins and gifts are safe."},
+                                  {"buttonText", "Learn more"}, {"uri", "https://vorlroom.example/status"}}}};
+       }},
       {"vorl_pass", [] {
          return Json{{"seasonInfo", {{"name", "Season 12"}, {"endTime", 1'702'592'000}, {"seasonId", 12}, {"levelId", 3},
                                     {"currentScore", 40}, {"maxScore", 100}, {"lastLevel", 30}, {"premium", false},
@@ -222,7 +231,11 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"redesign", [] { return Json{{"isCarromMainScene", false}}; }},
       {"voice_communication", [] { return Json{{"isVoiceInterfaceEnable", false}}; }},
       {"vip_subscription", [] { return Json{{"isTrialAvailable", true}, {"isNeedShowPromoDialog", true}, {"trialPeriod", 3}, {"subscriptionBenefits", {27, 26, 8, 34, 29}}}; }},
-      {"auth", [] { return Json{{"confirmationReward", 20}, {"accountLossWarning", true}, {"logoutWarning", true}}; }},
+      // No e-mail or phone bound yet: the settings offer to bind both.
+      {"auth", [] {
+         return Json{{"confirmationReward", 20}, {"accountLossWarning", true}, {"logoutWarning", true},
+                     {"email", {{"value", ""}, {"isConfirmed", false}}}, {"phone", {{"value", ""}, {"isConfirmed", false}}}};
+       }},
       {"payment_shop", [] { return Json{{"offers", Json::array()}}; }},
       // Without an energy record neither of the story's modes is in force: `--story` serves one.
       {"save_the_girl", [] { return Json{{"photoPathTemplate", Cdn("stg/{size}/{resolution}/{id}.jpg")}}; }},

@@ -31,11 +31,17 @@ void InstallPopupRoutes(Sandbox& server) {
 }
 
 void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket) {
-  server.SetHandler("sandbox/popups/interview", [&socket](const ReceivedRequest&) {
-    const PopupPushes::Push push = PopupPushes::Interview(0);
-    socket.Push(push.first, push.second);
-    return Answer::Envelope(nlohmann::json{{"pushed", push.first}});
-  });
+  const std::pair<const char*, PopupPushes::Push> popups[] = {
+      {"sandbox/popups/interview", PopupPushes::Interview(0)},
+      {"sandbox/popup/universal", PopupPushes::UniversalPopup("Hello")},
+      {"sandbox/popup/trouble", PopupPushes::Trouble()},
+      {"sandbox/popup/rate-us", PopupPushes::RateUs()},
+  };
+  for (const auto& entry : popups)
+    server.SetHandler(entry.first, [&socket, push = entry.second](const ReceivedRequest&) {
+      socket.Push(push.first, push.second);
+      return Answer::Envelope(nlohmann::json{{"pushed", push.first}});
+    });
 }
 
 namespace PopupPushes {

@@ -16,6 +16,10 @@ void InstallPopupRoutes(Sandbox& server);
 // first question.
 void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket);
 
+// A journey's asks for a popup the server sends at any moment, pushed at once on `socket`:
+// "sandbox/popup/universal", "sandbox/popup/trouble", "sandbox/popup/rate-us".
+void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket);
+
 namespace PopupPushes {
 using Push = std::pair<std::string, std::string>;  // method, data JSON
 Push BonusRewards(unsigned long long coins);

@@ -161,6 +161,11 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     }
     return WithNotices(std::move(answer), faults);
   });
+  server.SetHandler("sandbox/startup/new-version", [&world](const ReceivedRequest&) {
+    world.faults.newVersionPopup = true;
+    world.faults.newVersionCanClose = true;
+    return Answer::Envelope({{"newVersionPopup", true}});
+  });
   // The first choice of game: taken once, after which the login no longer asks for it.
   server.SetHandler("api/me/chooseGame", [&world](const ReceivedRequest& request) {
     const auto query = request.Query("game");

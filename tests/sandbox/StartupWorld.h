@@ -45,7 +45,9 @@ struct StartupWorld {
   std::map<std::string, ContentGroup> contentGroups = DefaultContentGroups();
   static std::map<std::string, ContentGroup> DefaultContentGroups();
   std::map<std::string, std::string> translations{{"ostrel_loading_help_text", "Loading the room..."},
-                                                  {"lobby_play", "Play"}};
+                                                  {"lobby_play", "Play"},
+                                                  {"ostrel_email_confirmed_title", "The e-mail has been successfully verified!"},
+                                                  {"ostrel_email_confirmed_description", "Now you can log into your account using your e-mail."}};
   StartupFaults faults;
   // Every session answers as for a player the backend already knows.
   bool returningPlayer = false;
@@ -69,7 +71,8 @@ struct StartupWorld {
 };
 
 // Installs the options, player and start-up routes and serves `socket` on the sandbox's port; the
-// sandbox must already listen. The world is kept by reference: tests change it between starts.
+// sandbox must already listen. A journey's ask: "sandbox/startup/new-version" (a closable
+// new-version popup on every answer). The world is kept by reference: tests change it between starts.
 void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& world);
 
 }  // namespace sandbox

@@ -853,6 +853,7 @@ int main(int argc, char** argv) {
     socket.Push("tasks.progress", nlohmann::json{{"taskId", 1}, {"isFinished", true}, {"subtasks", nlohmann::json::array()}}.dump());
     return sandbox::Answer::Envelope(nlohmann::json{{"result", true}});
   });
+  sandbox::InstallPopupControlRoutes(sb, socket);
   if (signInScreen)
     sb.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
       return sandbox::Answer::Envelope(nlohmann::json(sandbox::MakePreloginData()));

@@ -18,6 +18,7 @@ AnimatedDialog {
         anchors { right: parent.right; top: parent.top; margins: 14 }
     }
     VText {
+        id: messageTitle
         objectName: "_title"
         width: parent.width - 80
         horizontalAlignment: Text.AlignHCenter
@@ -28,7 +29,8 @@ AnimatedDialog {
         objectName: "_description"
         width: parent.width - 60
         horizontalAlignment: Text.AlignHCenter
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 136 }
+        // Under the title, however many lines the title takes.
+        anchors { horizontalCenter: parent.horizontalCenter; top: messageTitle.bottom; topMargin: 12 }
         color: Theme.textOnLightDim
     }
     Rectangle {

@@ -152,8 +152,10 @@ TEST_F(AccountFlowsTest, RegistrationWithTheRightCodeStoresTheTokenAndLogsIn) {
   EXPECT_EQ(dialogs->code->authUserType, AuthUserType::Email);
   EXPECT_FALSE(dialogs->code->isShowConfirmButton);
   EXPECT_EQ(controller.login(), "ann@example.invalid");
+  // The code dialog has four one-digit cells: a code of another length could never be typed.
+  EXPECT_EQ(world->LastCode("ann@example.invalid").size(), 4u);
 
-  const Outcome wrong = Confirm("000000");
+  const Outcome wrong = Confirm("0000");
   EXPECT_FALSE(wrong.success);
   EXPECT_EQ(wrong.error, "wrong_code");
   EXPECT_EQ(wrong.timeout, sandbox::AccountWorld::kResendSeconds);

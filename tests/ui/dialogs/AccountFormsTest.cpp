@@ -291,6 +291,7 @@ TEST_F(AccountFormsTest, CodeDialogCountdownFatalErrorsAndOneConfirmPerCode) {
   EXPECT_TRUE(HasStatistic("popup_show|ValidateCodeDialog|from_setting|Phone"));
   LogCapture log;
   Type(dialog, "_cell0", "1");
+  EXPECT_TRUE(Part<engine::InputField>(dialog, "_cell1")->isFocused()) << "a typed digit moves on to the next cell";
   Type(dialog, "_cell3", "4");
   EXPECT_TRUE(log.Contains("Cant OnSendCodePressed _inputsPanel is not valid"));
   EXPECT_EQ(confirms, 0);

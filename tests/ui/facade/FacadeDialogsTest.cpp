@@ -21,6 +21,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/facade/dialogs/AccountLossWarningDialog.h"
+#include "ui/facade/dialogs/AccountRestoreDialog.h"
 #include "ui/facade/dialogs/AccountSelectDialog.h"
 #include "ui/facade/dialogs/ChangePasswordDialog.h"
 #include "ui/facade/dialogs/ConnectionProblemDialog.h"
@@ -345,6 +346,18 @@ TEST_F(FacadeDialogsTest, ConnectionProblemButtonRunsTheCallbackAndHides) {
   view->OnButtonPressed();
   EXPECT_EQ(pressed, 1);
   EXPECT_FALSE(manager->IsDialogVisible<ConnectionProblemDialog>());
+}
+
+// The cross of each account dialog closes it: a cross that does nothing leaves only the back key.
+TEST_F(FacadeDialogsTest, TheAccountDialogsCrossClosesThem) {
+  auto crossCloses = [&](IDialogViewModel* dialog, auto visible) {
+    auto* view = dialog ? dynamic_cast<engine::Component*>(dialog->view()) : nullptr;
+    if (!view) return false;
+    engine::TemplateParts(view->sceneObject()).Get<engine::Button>("_closeButton")->Click();
+    return engine::Engine::StepUntil([&] { return !visible(); }, 300);
+  };
+  EXPECT_TRUE(crossCloses(Show<AccountRestoreDialog>(), [&] { return manager->IsDialogVisible<AccountRestoreDialog>(); }));
+  EXPECT_TRUE(crossCloses(Show<ChangePasswordDialog>(), [&] { return manager->IsDialogVisible<ChangePasswordDialog>(); }));
 }
 
 }  // namespace

@@ -216,9 +216,15 @@ std::string ValidateCodeDialogView::GetCode() const {
 }
 
 void ValidateCodeDialogView::Fill(const ValidateCodeDialogParameters& parameters) {
-  if (!_cells.empty()) {
-    _cells.back()->onValueChanged.RemoveListener(_lastCellToken);
-    _lastCellToken = _cells.back()->onValueChanged.AddListener([this](const std::string&) { OnConfirmPressed(); });
+  for (auto& [cell, token] : _cellTokens) cell->onValueChanged.RemoveListener(token);
+  _cellTokens.clear();
+  // A typed digit moves on to the next cell, as a code is typed in one go; the last one confirms.
+  for (size_t i = 0; i < _cells.size(); ++i) {
+    engine::InputField* next = i + 1 < _cells.size() ? _cells[i + 1] : nullptr;
+    _cellTokens.emplace_back(_cells[i], _cells[i]->onValueChanged.AddListener([this, next](const std::string& value) {
+      if (!next) OnConfirmPressed();
+      else if (!value.empty()) next->ActivateInputField();
+    }));
   }
   SetShown(_closeButton, !parameters.isShowConfirmButton);
   SetShown(_confirmLaterButton, !parameters.isShowConfirmButton);

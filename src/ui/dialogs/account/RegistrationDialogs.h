@@ -5,6 +5,7 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "auth/accounts/AccountDialogs.h"
@@ -194,7 +195,7 @@ class ValidateCodeDialogView : public KeyboardMoveDialogView<ValidateCodeDialog>
   VORL_BUTTON(_button, OnButtonPressed());
   VORL_OPTIONAL_BUTTON(_confirmButton, OnConfirmPressed());
   std::vector<engine::InputField*> _cells;
-  int _lastCellToken = 0;
+  std::vector<std::pair<engine::InputField*, int>> _cellTokens;
   float _timeLeft = 0;
   bool _counting = false;
 };

@@ -20,6 +20,8 @@ class AccountRestoreDialogView : public AnimatedAppearDialogView<AccountRestoreD
 
  private:
   VORL_BUTTON(_formButton, OnGoToFormPressed());
+  // The template's cross: the dialog has no other way out but the back key.
+  VORL_BUTTON(_closeButton, HideClick());
 };
 
 }  // namespace Vorl::UI

@@ -45,6 +45,8 @@ class ChangePasswordDialogView : public KeyboardMoveDialogView<ChangePasswordDia
   VORL_PART(engine::Text, _passwordError);
   VORL_PART(engine::Text, _confirmedPasswordError);
   VORL_BUTTON(_saveButton, OnSavePressed());
+  // The template's cross: the dialog has no other way out but the back key.
+  VORL_BUTTON(_closeButton, HideClick());
 };
 
 }  // namespace Vorl::UI
