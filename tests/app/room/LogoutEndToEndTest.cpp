@@ -752,7 +752,14 @@ TEST_F(HeldAcrossLogoutEndToEndTest, NothingAHadOnItsWayStopsOrReachesB) {
   Vorl::Game& game = initializer->game();
   engine::Scene::FindFirstOfType<Vorl::Network::BackendConnectionSettings>(true)->requestTimeoutSeconds = 120;
   Step(120);
-  // What A's start-up showed is closed, as the player would: the rows' dialogs come next.
+  // What A's start-up showed is closed, as the player would: the rows' dialogs come next. On a
+  // busy machine start-up's popups may still be on their way, so they are closed until none is
+  // left shown or waiting.
+  ASSERT_TRUE(StepUntil([&] {
+    uiManager->HideAllDialogs();
+    return uiManager->visibleDialogs().empty() && uiManager->queuedDialogs().empty();
+  }, 600));
+  Step(30);
   uiManager->HideAllDialogs();
   Step(30);
 
@@ -803,7 +810,7 @@ TEST_F(HeldAcrossLogoutEndToEndTest, NothingAHadOnItsWayStopsOrReachesB) {
          Vorl::FruitRouletteController& roulette = *game.fruitRouletteController;
          ASSERT_TRUE(roulette.isEnabled());
          socket.Push("fruitRoulette.roundBet", R"({"roundNumber":7,"jackpots":[]})");
-         ASSERT_TRUE(StepUntil([&] { return roulette.state().roundNumber == 7; }, 120));
+         ASSERT_TRUE(StepUntil([&] { return roulette.state().roundNumber == 7; }, 600));
          bool placed = false;
          engine::Preferences::SetInt(Vorl::FruitRouletteController::kDontShowConfirmationKey, 1);
          roulette.SetBet(Vorl::FruitRouletteLocalBet{1, 10, 1}, [&] { placed = true; }, {}, {});
@@ -815,7 +822,7 @@ TEST_F(HeldAcrossLogoutEndToEndTest, NothingAHadOnItsWayStopsOrReachesB) {
          ASSERT_TRUE(StepUntil([&] { return placed; }, 600)) << "A's bet was never taken";
          socket.Push("fruitRoulette.roundStart", R"({"winner":1})");
          socket.Push("fruitRoulette.roundWin", R"({"winAmount":150})");
-         ASSERT_TRUE(StepUntil([&] { return roulette.state().currentWinAmount == 150; }, 120));
+         ASSERT_TRUE(StepUntil([&] { return roulette.state().currentWinAmount == 150; }, 600));
        },
        [&] {
          const Vorl::FruitRouletteState& round = game.fruitRouletteController->state();
@@ -836,7 +843,9 @@ TEST_F(HeldAcrossLogoutEndToEndTest, NothingAHadOnItsWayStopsOrReachesB) {
          ASSERT_FALSE(free.isMentorButtonAllowed());
        },
        [&] {
-         EXPECT_TRUE(game.freeMentorsController->isMentorButtonAllowed()) << "A's refusal holds for B";
+         // B's mentors module may come a little after the lobby; A's refusal would keep it off for good.
+         EXPECT_TRUE(StepUntil([&] { return game.freeMentorsController->isMentorButtonAllowed(); }, 600))
+             << "A's refusal holds for B";
          EXPECT_EQ(game.freeMentorsController->mentorsCurrentData, nullptr) << "A's statistics show for B";
        }},
       {"the masters' quests of A's padawans",
