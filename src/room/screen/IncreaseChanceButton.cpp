@@ -50,10 +50,16 @@ void IncreaseChanceButton::Show(uint64_t amount, bool isCoins, int incFactor) {
 }
 
 void IncreaseChanceButton::Hide() {
-  if (!sceneObject()->isActiveInTree()) return;
+  if (!sceneObject()->isActive()) return;
   _interactable = false;
   if (_button) _button->SetInteractable(false);
   StopAllRoutines();
+  // Hidden while its panel is off, it has no fade to play: it is off at once, or it would come
+  // back with the panel and take presses (a paid step) in a stage that offers none.
+  if (!sceneObject()->isActiveInTree()) {
+    sceneObject()->SetActive(false);
+    return;
+  }
   StartRoutine(DeactivateLater());
 }
 

@@ -279,6 +279,23 @@ TEST_F(TableComponentsTest, TheChanceButtonOffersStepsToTheOtherSexOnly) {
   EXPECT_FALSE(button->isShown());
 }
 
+TEST_F(TableComponentsTest, TheChanceButtonHiddenWhileItsPanelIsOffStaysOffWhenThePanelComesBack) {
+  // Truth or dare's stages hide the whole middle panel first and then the button in it.
+  Room::IncreaseChanceButton* button = view->centralZone()->increaseChanceButton();
+  ASSERT_TRUE(button);
+  button->Show(150, true, 1);
+  engine::SceneObject* panel = button->sceneObject()->parent();
+  ASSERT_TRUE(panel);
+  panel->SetActive(false);
+  button->Hide();
+  panel->SetActive(true);
+  Step(70);
+  EXPECT_FALSE(button->isShown());
+  EXPECT_FALSE(button->isInteractable());
+  button->Show(300, true, 1);
+  EXPECT_TRUE(button->isInteractable()) << "the next stage that offers it shows it again";
+}
+
 TEST_F(TableComponentsTest, TheChanceButtonShowsThePriceItsKindAndTheFactorIcon) {
   Room::IncreaseChanceButton* button = view->centralZone()->increaseChanceButton();
   ASSERT_TRUE(button);
