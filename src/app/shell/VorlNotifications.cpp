@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <random>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/PushNotifications.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/EventContestConfig.h"
 #include "net/records/NoviceBonusRecords.h"

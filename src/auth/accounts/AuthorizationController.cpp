@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
 #include "core/utils/log/Logg.h"
@@ -11,6 +10,7 @@
 #include "auth/providers/CredentialPrefs.h"
 #include "auth/providers/SocialNetwork.h"
 #include "core/reactive/FunctionalTask.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "engine/loop/Scene.h"
 #include "net/records/AgreementsAccountsRecords.h"

@@ -1,7 +1,7 @@
 #include "data/config/DatingButtonModel.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
+#include "core/utils/text/TextUtils.h"
 
 namespace Vorl::DatingApp {
 

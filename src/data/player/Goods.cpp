@@ -1,10 +1,10 @@
 // Goods that expire, and the effects list: kinds, names, image addresses, rarities and views.
 #include "net/records/GoodsRecords.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/DateUtils.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 
 namespace Vorl {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/common/Resolution.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/player/PlayerConfigSource.h"
 
 namespace Vorl {

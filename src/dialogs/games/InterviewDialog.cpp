@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/AccountRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"

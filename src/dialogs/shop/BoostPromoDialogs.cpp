@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/DateTime.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

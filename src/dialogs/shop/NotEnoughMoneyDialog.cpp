@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
+#include "core/utils/text/TextUtils.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/ContentVariations.h"
 #include "app/shell/LocalizationData.h"

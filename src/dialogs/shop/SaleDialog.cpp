@@ -1,9 +1,9 @@
 #include "dialogs/shop/SaleDialog.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateTime.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/shop/ContentVariations.h"
 #include "engine/ui/Markup.h"

@@ -6,9 +6,9 @@
 #include <random>
 #include <utility>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "core/mapping/RecordMapping.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/player/VorlPassPrices.h"
 #include "dialogs/shop/ContentVariations.h"

@@ -1,8 +1,8 @@
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -1,10 +1,10 @@
 #include "dialogs/social/DatingRoutesQuestDialogs.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/DialogsCollaborators.h"

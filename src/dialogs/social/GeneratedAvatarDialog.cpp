@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"

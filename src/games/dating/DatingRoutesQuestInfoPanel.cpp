@@ -1,8 +1,8 @@
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"

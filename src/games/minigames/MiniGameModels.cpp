@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 
 namespace Vorl::MiniGames {
 namespace {

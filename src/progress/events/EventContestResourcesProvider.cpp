@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "engine/net/HostAllowList.h"
 #include "engine/ui/Prefab.h"

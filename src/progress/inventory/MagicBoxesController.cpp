@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "engine/loop/Time.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "ui/framework/Openers.h"
 

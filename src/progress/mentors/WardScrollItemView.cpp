@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -1,9 +1,9 @@
 #include "progress/pass/VorlPassPanels.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
 #include "net/records/SeasonPassRecords.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <regex>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
 #include "net/records/ProductBasic.h"

@@ -3,6 +3,7 @@
 // seated players and the tasks with them).
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
+#include "core/utils/text/TextUtils.h"
 #include "room/screen/RoomCollaborators.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/loop/Routine.h"
@@ -21,7 +22,6 @@
 #include "room/screen/RoomScreenView.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
-#include "core/utils/text/TextUtils.h"
 
 namespace Vorl::Room {
 

@@ -721,7 +721,6 @@ void WeddingScreenView::SwitchToLonely() {
   ApplyState(WeddingState::Lonely);
 }
 
-
 void WeddingScreenView::OnRingBought() {
   if (_controlPanel && _controlPanel->sceneObject()->isActive()) _controlPanel->UpdateRingListIfNeeded();
 }

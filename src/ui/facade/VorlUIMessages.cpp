@@ -2,6 +2,7 @@
 
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/MiniGameLeaveMatchWarning.h"
 #include "ui/framework/UIManager.h"
@@ -11,7 +12,6 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RichText.h"
 #include "data/player/ProductTexts.h"
-#include "core/utils/text/TextUtils.h"
 
 namespace Vorl::UI {
 

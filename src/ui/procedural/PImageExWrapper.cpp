@@ -4,11 +4,11 @@
 #include <cctype>
 #include <map>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/images/RemoteTexture.h"
 #include "core/utils/images/SpriteRef.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "engine/device/Folders.h"
 #include "engine/ui/PictureNineSlice.h"

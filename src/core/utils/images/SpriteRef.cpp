@@ -5,9 +5,9 @@
 #include <exception>
 #include <vector>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/common/Resolution.h"
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/ui/BuildLook.h"
 #include "engine/media/ContentGroups.h"
 

@@ -1,8 +1,8 @@
 #include "shop/payments/bank/OfferItemViews.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/VorlPassPrices.h"
 #include "engine/ui/UiControls.h"

@@ -1,8 +1,8 @@
 #include "shop/payments/bank/ValueOfferSpecialProductsViewTMP.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"

@@ -1,9 +1,9 @@
 #include "ui/dialogs/common/DialogSupport.h"
 
-#include "core/utils/text/TextUtils.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"

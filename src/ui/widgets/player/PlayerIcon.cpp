@@ -5,10 +5,10 @@
 #include <charconv>
 #include <random>
 
-#include "core/utils/text/TextUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Resolution.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
 #include "data/player/SocialStores.h"
