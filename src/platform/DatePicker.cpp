@@ -1,32 +1,22 @@
 #include "platform/DatePicker.h"
 
-#include "engine/loop/Engine.h"
+#include "engine/ui/DateChooser.h"
 
 namespace platform {
-namespace {
-struct PickerState {
-  std::optional<DatePicker::Date> nextPick;
-  int shown = 0;
-};
-PickerState& Picker() {
-  static PickerState s;
-  return s;
-}
-}  // namespace
 
 void DatePicker::Show(int year, int month, int day, ClosedCallback onClosed) {
-  (void)year;
-  (void)month;
-  (void)day;
-  ++Picker().shown;
-  std::optional<Date> picked = Picker().nextPick;
-  Picker().nextPick.reset();
-  // A picker answers after the tap that opened it has been handled, never inside it.
-  if (onClosed) engine::Engine::Later([onClosed = std::move(onClosed), picked] { onClosed(picked); });
+  engine::DateChooser::Open({year, month, day}, [onClosed = std::move(onClosed)](std::optional<engine::DateChooser::Date> chosen) {
+    if (!onClosed) return;
+    if (!chosen) {
+      onClosed(std::nullopt);
+      return;
+    }
+    onClosed(Date{chosen->year, chosen->month, chosen->day});
+  });
 }
 
-void DatePicker::SetNextPickForTests(std::optional<Date> date) { Picker().nextPick = date; }
-int DatePicker::shownForTests() { return Picker().shown; }
-void DatePicker::ResetForTests() { Picker() = PickerState{}; }
+bool DatePicker::IsShown() { return engine::DateChooser::IsOpen(); }
+
+void DatePicker::Close() { engine::DateChooser::Cancel(); }
 
 }  // namespace platform

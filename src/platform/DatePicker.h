@@ -5,8 +5,8 @@
 namespace platform {
 
 // The device's date picker: opens at a day and hands back the picked calendar date, or nothing
-// when the user closes it. The desktop has no picker of its own: a test decides what the user
-// picks, and without a decision the picker closes unpicked.
+// when the user closes it. The desktop has no picker of its own: the date is chosen in the app's
+// own window.
 class DatePicker {
  public:
   struct Date {
@@ -18,10 +18,9 @@ class DatePicker {
 
   // The callback runs on the main thread, once.
   static void Show(int year, int month, int day, ClosedCallback onClosed);
-
-  static void SetNextPickForTests(std::optional<Date> date);
-  static int shownForTests();
-  static void ResetForTests();
+  // Whether the picker is up, and closing it unpicked (the back key).
+  static bool IsShown();
+  static void Close();
 };
 
 }  // namespace platform

@@ -32,6 +32,7 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
 #include "platform/BackKey.h"
+#include "platform/DatePicker.h"
 #include "platform/GalleryPicker.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/GameScenes.h"
@@ -69,9 +70,13 @@ constexpr int64_t kLeaguePassRepeatSeconds = 3600;
 
 void VorlUI::CheckBackButtonPressed() {
   if (!platform::BackKey::ConsumePress()) return;
-  // The device's gallery lies over the whole app while the player picks a photo.
+  // The device's gallery and its date picker lie over the whole app while the player picks.
   if (platform::GalleryPicker::IsPicking()) {
     platform::GalleryPicker::CancelPick();
+    return;
+  }
+  if (platform::DatePicker::IsShown()) {
+    platform::DatePicker::Close();
     return;
   }
   // A web page lies over everything, games and dialogs included: the key closes it first.
