@@ -3,11 +3,13 @@
 // and a picture go out and the partner's answer arrives as a push while the screen is open.
 // The other half, from the free mentor's wards on, is in MessagesPartnersEndToEndTest.cpp.
 #include "app/messages/MessagesEndToEndSupport.h"
+#include "support/GalleryChoice.h"
 
 namespace startup_test {
 namespace {
 
 TEST_F(MessagesEndToEndTest, FromTheLobbyAConversationLoadsPagesSendsAndHearsTheAnswer) {
+  vorltest::GalleryChoice gallery;
   StartApp();
   OpenListFromLobby();
   // Newest conversation first; every name shows as typed, cut to the longest name the options allow.
@@ -78,7 +80,7 @@ TEST_F(MessagesEndToEndTest, FromTheLobbyAConversationLoadsPagesSendsAndHearsThe
   const auto path = std::filesystem::path(vorltest::TestDataRoot()) / "pick.png";
   std::ofstream(path, std::ios::binary) << sandbox::MakePng(64, 48, 3);
   platform::GalleryPicker::SetPermissionForTests(true, true);
-  platform::GalleryPicker::SetNextPickForTests(path.string());
+  gallery.ChooseNext(path.string());
   auto* image = view->sceneObject()->FindChild("_imageButton");
   ASSERT_TRUE(image && image->isActive()) << "pictures may be sent to this partner";
   image->FindComponent<engine::Button>()->Click();
@@ -505,6 +507,7 @@ TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOn
 
 #include "ui/widgets/ShakeButton.h"
 #include "sandbox/RoomExtrasRoutes.h"
+#include "support/GalleryChoice.h"
 
 namespace startup_test {
 namespace {

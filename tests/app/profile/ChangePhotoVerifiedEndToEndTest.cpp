@@ -14,6 +14,7 @@
 #include "sandbox/ProfileEditRoutes.h"
 #include "sandbox/ProfileRoutes.h"
 #include "ui/facade/VorlUI.h"
+#include "support/GalleryChoice.h"
 
 namespace startup_test {
 namespace {
@@ -48,7 +49,7 @@ class ChangePhotoVerifiedEndToEndTest : public StartupTest {
   void Pick(ChangePhotoVerifiedDialog* dialog, const std::string& name) {
     const auto path = std::filesystem::path(vorltest::TestDataRoot()) / name;
     std::ofstream(path, std::ios::binary) << sandbox::MakePng(64, 48, 3);
-    platform::GalleryPicker::SetNextPickForTests(path.string());
+    gallery.ChooseNext(path.string());
     dialog->GetPhoto("text_button");
   }
   void Verdict(const std::string& error, const std::string& url, int limitCount) {
@@ -57,6 +58,7 @@ class ChangePhotoVerifiedEndToEndTest : public StartupTest {
   std::string LastUrl() const { return "content/host/uploads/photo_upload_" + std::to_string(profiles.uploadedPhotos.size()) + ".jpg"; }
   sandbox::ProfileWorld profiles;
   sandbox::ProfileEditWorld edits;
+  vorltest::GalleryChoice gallery;
 };
 
 TEST_F(ChangePhotoVerifiedEndToEndTest, VerdictsAreCountedAWaitEndsAndOnlyTheOwnPhotosVerdictCounts) {

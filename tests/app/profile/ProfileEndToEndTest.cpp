@@ -53,6 +53,7 @@
 #include "progress/events/EventContestGeoGroupScreen.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "net/records/EventContestRecords.h"
+#include "support/GalleryChoice.h"
 
 namespace startup_test {
 namespace {
@@ -514,6 +515,7 @@ TEST_F(ProfileEndToEndTest, TheRelationHeartShowsOnAForeignProfileWithItsProgres
 }
 
 TEST_F(ProfileEndToEndTest, WithGeneratedAvatarsTheChangePhotoDialogLeadsToTheOwnPictureOrCloses) {
+  vorltest::GalleryChoice gallery;
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   ASSERT_TRUE(StepUntil([] { return GameConfig::ModuleConfig<Config::UserProfileConfig>() != nullptr; }, 900));
@@ -545,7 +547,7 @@ TEST_F(ProfileEndToEndTest, WithGeneratedAvatarsTheChangePhotoDialogLeadsToTheOw
   platform::GalleryPicker::SetPermissionForTests(true, true);
   const auto picked = std::filesystem::path(vorltest::TestDataRoot()) / "me_generated.png";
   std::ofstream(picked, std::ios::binary) << sandbox::MakePng(64, 48, 7);
-  platform::GalleryPicker::SetNextPickForTests(picked.string());
+  gallery.ChooseNext(picked.string());
   Press("_changePhotoButton");
   ASSERT_TRUE(StepUntil([&] { return dialog() != nullptr; }, 300));
   // With avatars the save button is the one that picks another photo: the screen picks it.

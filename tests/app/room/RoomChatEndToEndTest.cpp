@@ -15,6 +15,7 @@
 #include "sandbox/Content.h"
 #include "social/messages/ChatImageButton.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "support/GalleryChoice.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/AdvancedInputPanel.h"
 #include "room/chat/ChatLineViews.h"
@@ -247,6 +248,7 @@ TEST_F(RoomChatEndToEndTest, ABotsHostileLineShowsInertAndCanBeAnsweredAndTransl
 }
 
 TEST_F(RoomChatEndToEndTest, APictureGoesFromTheImageButtonAndTheCooldownSaysWhyTheNextWaits) {
+  vorltest::GalleryChoice gallery;
   EnterTable();
   RoomChatView* chat = Chat();
   auto* object = chat->sceneObject()->FindChild("_imageButton");
@@ -258,7 +260,7 @@ TEST_F(RoomChatEndToEndTest, APictureGoesFromTheImageButtonAndTheCooldownSaysWhy
   const auto path = std::filesystem::path(vorltest::TestDataRoot()) / "table.png";
   std::ofstream(path, std::ios::binary) << sandbox::MakePng(40, 30, 5);
   platform::GalleryPicker::SetPermissionForTests(true, true);
-  platform::GalleryPicker::SetNextPickForTests(path.string());
+  gallery.ChooseNext(path.string());
   object->FindComponent<engine::Button>()->Click();
   auto pictures = [&] {
     size_t n = 0;
@@ -279,7 +281,7 @@ TEST_F(RoomChatEndToEndTest, APictureGoesFromTheImageButtonAndTheCooldownSaysWhy
   // Within the cooldown the button is greyed and its press tells how long to wait, not a picker.
   Step(2);
   EXPECT_FALSE(button->isEnabledLook());
-  platform::GalleryPicker::SetNextPickForTests(path.string());
+  gallery.ChooseNext(path.string());
   auto* hintObject = object->FindChild("_hint", true);
   auto* hint = hintObject ? hintObject->FindComponent<Vorl::Widgets::PopupWithText>() : nullptr;
   ASSERT_TRUE(hint);
@@ -287,6 +289,8 @@ TEST_F(RoomChatEndToEndTest, APictureGoesFromTheImageButtonAndTheCooldownSaysWhy
   EXPECT_NE(button->hintText().find("30"), std::string::npos) << button->hintText();
   Step(1);
   EXPECT_TRUE(hint->sceneObject()->isActiveInTree()) << "the wait shows in the button's own popup";
+  EXPECT_FALSE(platform::GalleryPicker::IsPicking());
+  EXPECT_EQ(gallery.taps(), 1) << "the gallery opened once, for the first picture";
   EXPECT_NE(hint->_description->text().find("30"), std::string::npos) << hint->_description->text();
   Step(60);
   EXPECT_EQ(table->sentChat.size(), 1u) << "nothing more was sent";

@@ -32,6 +32,7 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "support/GalleryChoice.h"
 
 namespace startup_test {
 namespace {
@@ -64,7 +65,7 @@ class SpeakersRoomCreationEndToEndTest : public StartupTest {
   bool PickIcon(VoiceApp::BaseSpeakersRoomEditPanel* panel, uint32_t seed) {
     const auto file = std::filesystem::path(vorltest::TestDataRoot()) / ("icon" + std::to_string(seed) + ".png");
     std::ofstream(file, std::ios::binary) << sandbox::MakePng(64, 64, seed);
-    platform::GalleryPicker::SetNextPickForTests(file.string());
+    gallery.ChooseNext(file.string());
     engine::TemplateParts(panel->sceneObject()).Find<engine::Button>("_chooseIconButton")->Click();
     return StepUntil([&] { return panel->isIconLoaded(); }, 900);
   }
@@ -74,6 +75,7 @@ class SpeakersRoomCreationEndToEndTest : public StartupTest {
   }
   sandbox::SpeakersRoomWorld speakers;
   std::shared_ptr<sandbox::OffersWorld> offers;
+  vorltest::GalleryChoice gallery;
 };
 
 TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMakesOneRoomAndTheServersBalanceStands) {
