@@ -267,17 +267,18 @@ Rectangle {
         }
     }
 
-    // The triple offer's banner while the offer runs; a tap opens the offer.
+    // The triple offer's banner while the offer runs; a tap opens the offer. It stands over the
+    // locations' button, below the date's characters and clear of the gallery's first rows.
     Rectangle {
         id: offerBanner
         objectName: "_tripleOfferBannerPanel"
         property var components: ["Button"]
         signal clicked()
         visible: false
-        width: 150; height: 150; radius: 24; color: "#ffd27a"; z: 4
-        anchors { right: parent.right; rightMargin: Theme.spacing; bottom: parent.bottom; bottomMargin: 560 }
+        width: 104; height: 104; radius: 22; color: "#ffd27a"; z: 4
+        anchors { right: parent.right; rightMargin: Theme.spacing; bottom: tabs.top; bottomMargin: 6 + 56 + Theme.spacing }
         MouseArea { anchors.fill: parent; onClicked: offerBanner.clicked() }
-        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 72 }
+        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 52 }
         Image { objectName: "_remoteRawImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
         VText { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } text: "Offer"; color: "#7a2c00"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontSmall; bold: true } }
     }
@@ -378,7 +379,8 @@ Rectangle {
         objectName: "_gallery"
         visible: false
         anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: tabs.top; margins: Theme.spacingLarge }
-        contentHeight: galleryContent.height
+        // The last rows scroll clear of the buttons over the tabs and of the offer's banner.
+        contentHeight: galleryContent.height + 56 + Theme.spacing + (offerBanner.visible ? offerBanner.height + Theme.spacing : 0)
         clip: true
         Column { id: galleryContent; objectName: "_galleryContent"; width: parent.width; spacing: 24 }
     }
