@@ -883,7 +883,17 @@ Rectangle {
     }
 
     // ---- The top bar
-    RoundButton { objectName: "_backButton"; glyph: "‹"; anchors { left: parent.left; top: parent.top; margins: Theme.spacing } }
+    // Once the column is scrolled, the bar gets a ground of its own, so the counters and cards
+    // pass under the buttons instead of through them.
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: backButton.height + 2 * Theme.spacing
+        color: Theme.backgroundTop
+        opacity: content.contentY > 4 ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#33ffffff" }
+    }
+    RoundButton { id: backButton; objectName: "_backButton"; glyph: "‹"; anchors { left: parent.left; top: parent.top; margins: Theme.spacing } }
     Row {
         spacing: Theme.spacingSmall
         anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
