@@ -322,7 +322,22 @@ AnimatedDialog {
         z: 8
         width: dialog.width; height: dialog.height
         anchors.centerIn: parent
-        Item { objectName: "shadowHole" }
+        // The targets are pills: the shadow fills the hole's corners, so the light panel beneath
+        // shows only in the pill's own shape.
+        Item {
+            objectName: "shadowHole"
+            Item {
+                anchors.fill: parent
+                clip: true
+                Rectangle {
+                    readonly property real corner: Math.min(parent.width, parent.height) / 2
+                    anchors { fill: parent; margins: -corner }
+                    radius: 2 * corner
+                    color: "transparent"
+                    border { width: corner; color: "#b3140626" }
+                }
+            }
+        }
         Rectangle { objectName: "leftShadow"; color: "#b3140626" }
         Rectangle { objectName: "rightShadow"; color: "#b3140626" }
         Rectangle { objectName: "topShadow"; color: "#b3140626" }
@@ -357,7 +372,9 @@ AnimatedDialog {
             property var components: ["Animator"]
             property var params: ({})
             anchors.fill: parent
-            Text { anchors.centerIn: parent; text: "👆"; font.pixelSize: 54; opacity: parent.params.Visible ? 1 : 0 }
+            // Below and right of the target's middle, pointing up at it: its word stays readable.
+            Text { anchors { centerIn: parent; horizontalCenterOffset: 48; verticalCenterOffset: 26 } text: "👆"; font.pixelSize: 54
+                   opacity: parent.params.Visible ? 1 : 0 }
         }
     }
 }
