@@ -131,7 +131,7 @@ VORL_GALLERY_SAMPLE(ClanScreen, "own_clan", [] { return OwnClan(); }, 120)
 VORL_GALLERY_RECORD(ClanScreen, "own_clan", OwnClanRecord)
 VORL_GALLERY_SAMPLE(ClanSearchScreen, "default", [] { Player(0); return std::any(); })
 VORL_GALLERY_SAMPLE(RatingsScreen, "default", [] { Player(0); return std::any(); })
-VORL_GALLERY_SAMPLE(ContestScreen, "running", [] { return Contest(); })
+VORL_GALLERY_SAMPLE(ContestScreen, "running", [] { return Contest(); }, ::Vorl::UI::kSpinnerSettleFrames)
 
 }  // namespace Vorl::UI::GallerySamples
 

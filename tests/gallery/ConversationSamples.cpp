@@ -57,7 +57,7 @@ std::any PadawanConversation() {
 
 }  // namespace
 
-VORL_GALLERY_SAMPLE(PersonalDialogScreen, "padawan_and_relation", PadawanConversation)
+VORL_GALLERY_SAMPLE(PersonalDialogScreen, "padawan_and_relation", PadawanConversation, ::Vorl::UI::kSpinnerSettleFrames)
 VORL_GALLERY_RECORD(PersonalDialogScreen, "padawan_and_relation", PadawanRecord)
 
 }  // namespace Vorl::UI::GallerySamples

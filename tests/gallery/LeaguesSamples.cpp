@@ -181,9 +181,9 @@ VORL_WIDGET_SAMPLE("LeagueBenefitPreview", BenefitPreviewSample())
 VORL_WIDGET_SAMPLE("LeaguePlayerWidgets", PlayerWidgets())
 VORL_WIDGET_SAMPLE("LeagueScreenOffers", ScreenOffers())
 VORL_WIDGET_SAMPLE("PrizeViews", PrizeViews())
-VORL_GALLERY_SAMPLE(LeaguesScreen, "tour", [] { return LeaguesOf(40, 0); })
-VORL_GALLERY_SAMPLE(LeaguesScreen, "hall_of_fame", [] { return LeaguesOf(40, 1); })
-VORL_GALLERY_SAMPLE(LeaguesScreen, "not_enough_vorls", [] { return LeaguesOf(1, 0); })
+VORL_GALLERY_SAMPLE(LeaguesScreen, "tour", [] { return LeaguesOf(40, 0); }, ::Vorl::UI::kSpinnerSettleFrames)
+VORL_GALLERY_SAMPLE(LeaguesScreen, "hall_of_fame", [] { return LeaguesOf(40, 1); }, ::Vorl::UI::kSpinnerSettleFrames)
+VORL_GALLERY_SAMPLE(LeaguesScreen, "not_enough_vorls", [] { return LeaguesOf(1, 0); }, ::Vorl::UI::kSpinnerSettleFrames)
 
 }  // namespace Vorl::UI::GallerySamples
 

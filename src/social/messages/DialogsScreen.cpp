@@ -30,9 +30,9 @@
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(DialogsScreen, "DialogsScreen", DialogsScreenView)
-VORL_GALLERY_SAMPLE(DialogsScreen, "default", [] { return std::any(); })
-VORL_GALLERY_SAMPLE(DialogsScreen, "conversations", [] { return DialogsScreen::GallerySample(); })
-VORL_GALLERY_SAMPLE(DialogsScreen, "wards", [] { return DialogsScreen::GalleryWardsSample(); })
+VORL_GALLERY_SAMPLE(DialogsScreen, "default", [] { return std::any(); }, ::Vorl::UI::kSpinnerSettleFrames)
+VORL_GALLERY_SAMPLE(DialogsScreen, "conversations", [] { return DialogsScreen::GallerySample(); }, ::Vorl::UI::kSpinnerSettleFrames)
+VORL_GALLERY_SAMPLE(DialogsScreen, "wards", [] { return DialogsScreen::GalleryWardsSample(); }, ::Vorl::UI::kSpinnerSettleFrames)
 
 namespace {
 std::string Lower(std::string text) {

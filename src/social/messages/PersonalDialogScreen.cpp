@@ -44,7 +44,7 @@ using MessagesViews::Shown;
 using MessagesViews::Text;
 
 VORL_SCREEN_RESOURCE(PersonalDialogScreen, "PersonalDialogScreen", PersonalDialogScreenView)
-VORL_GALLERY_SAMPLE(PersonalDialogScreen, "conversation", [] { return PersonalDialogScreenView::GallerySample(); })
+VORL_GALLERY_SAMPLE(PersonalDialogScreen, "conversation", [] { return PersonalDialogScreenView::GallerySample(); }, ::Vorl::UI::kSpinnerSettleFrames)
 
 using Merovint::Utils::CoroutinesHost;
 using Network::Events::MessageData;

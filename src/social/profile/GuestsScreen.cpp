@@ -88,13 +88,13 @@ engine::Routine LoadGuests(Network::BackendConnection* backend, UI::ProgressStat
 }
 }  // namespace
 
-VORL_GALLERY_SAMPLE(GuestsScreen, "default", [] { return std::any(GuestsList{GallerySampleGuests()}); })
+VORL_GALLERY_SAMPLE(GuestsScreen, "default", [] { return std::any(GuestsList{GallerySampleGuests()}); }, ::Vorl::UI::kSpinnerSettleFrames)
 VORL_GALLERY_SAMPLE(PeekGuestsScreen, "default", [] {
   auto user = std::make_shared<ShortProfile>();
   user->userId = 9400;
   user->firstName = "Leo";
   return std::any(PeekGuestsScreen::ShowParameters{user});
-})
+}, ::Vorl::UI::kSpinnerSettleFrames)
 
 // ---- Row
 

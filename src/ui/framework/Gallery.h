@@ -22,6 +22,10 @@ struct GallerySample {
 // The gallery command (tests/gallery, run by `./dev test`) shows each sample offscreen through
 // UIManager, writes it to "<build>/gallery/<Type>_<case>.png", and fails when a show fails (a
 // template part a view asks for is missing, a view is not on its prefab, a hook throws).
+// A sample of a screen that loads behind its spinner settles past the spinner's one-second fade
+// out, so its picture shows what the player sees once the list is there.
+inline constexpr int kSpinnerSettleFrames = 90;
+
 class Gallery {
  public:
   static void Add(const UiType& type, std::string caseName, std::function<std::any()> parameter, int settleFrames = 45);
