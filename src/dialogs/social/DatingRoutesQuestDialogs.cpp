@@ -14,6 +14,7 @@
 #include "shop/offers/Advertising.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/RichText.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -81,10 +82,13 @@ void DatingRoutesCompleteQuestDialogView::Fill(const DatingRoutesCompleteQuestDi
   const bool forWoman = record && record->isForWoman;
   const Config::DatingRoutes61Data* flags = record ? record->ds61Data.get() : nullptr;
   if (parameters.isSideQuest) {
-    _description->SetText(QuestDialogText("ostrel_slots_quest_complete_2",
-                                    "You have enough :energy: to continue communication, go back to the girls"));
-    _title->SetText(Vorl::Utils::TextUtils::ReplaceAll(QuestDialogText("ostrel_slots_quest_complete_title_1", "You have received {amount}"), "{amount}",
-                             "+" + std::to_string(parameters.energyAmount) + ":energy:"));
+    // Our own texts: their energy code draws as its icon; the amount is the only value.
+    _description->SetMarkup(Widgets::RichText::GameText(
+        QuestDialogText("ostrel_slots_quest_complete_2", "You have enough :energy: to continue communication, go back to the girls")));
+    _title->SetMarkup(Widgets::RichText::GameText(
+        Vorl::Utils::TextUtils::ReplaceAll(QuestDialogText("ostrel_slots_quest_complete_title_1", "You have received {amount}"), "{amount}",
+                                           "+{energyAmount}:energy:"),
+        {{"{energyAmount}", std::to_string(parameters.energyAmount)}}));
   } else {
     const std::string description = QuestDialogText(
         forWoman ? "ostrel_dating_routes_quest_complete_woman_v2" : "ostrel_dating_routes_quest_complete_girl",
