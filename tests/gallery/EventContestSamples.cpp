@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/progress/EventContestDialog.h"
+#include "dialogs/progress/EventContestDialogs.h"
 #include "dialogs/progress/EventContestOfferDialogs.h"
 #include "gallery/GalleryRecords.h"
 #include "gallery/GalleryStore.h"
@@ -31,6 +32,27 @@ std::shared_ptr<Game> BoxEventRecord() {
   auto game = std::make_shared<Game>();
   Config::ModulesConfig::instance().Setup();
   Config::ModulesConfig::instance().UpdateModules({{"event_contest", true, {BoxEvent()}}});
+  return game;
+}
+
+// A progress event half way: 120 points of a track to 300 (the first reward taken), one task
+// done and one to do.
+std::shared_ptr<Game> ProgressEventRecord() {
+  auto game = std::make_shared<Game>();
+  const std::string end = std::to_string(Network::ServerTime::time() + 3 * 86400);
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({{"event_contest", true,
+                                                    {R"({"name":"Winter contest","type":6,"isProgressiveQuest":true,"isDailyQuestActive":true,
+      "endTime":)" + end + R"(,"currency":{"id":63,"count":120},
+      "progressReward":{"rewards":[
+        {"id":1,"needPoints":50,"isReceived":true,"type":1,"prizes":{"products":[{"id":1,"count":50}]}},
+        {"id":2,"needPoints":100,"isReceived":false,"type":1,"prizes":{"products":[{"id":1,"count":100}]}},
+        {"id":3,"needPoints":300,"isReceived":false,"type":2,"prizes":{"products":[{"id":1,"count":300}]}}]},
+      "tasks_data":[
+        {"id":901,"reward_collected":false,"total_stages":3,"completed_stages":3,"description":"Play 3 rounds","target_ui":"lobby",
+         "prize":{"products":[{"id":1,"count":40}]}},
+        {"id":902,"reward_collected":false,"total_stages":2,"completed_stages":0,"description":"Send 2 gifts","target_ui":"lobby",
+         "prize":{"products":[{"id":1,"count":60}]}}]})"}}});
   return game;
 }
 
@@ -69,6 +91,7 @@ std::shared_ptr<Game> MultipleOfferRecord() {
 
 }  // namespace
 
+VORL_GALLERY_RECORD(EventContestRewardProgressDialog, "default", ProgressEventRecord)
 VORL_GALLERY_RECORD(EventContestMultipleOfferDialog, "default", MultipleOfferRecord)
 VORL_GALLERY_RECORD(EventContestDialog, "default", BoxEventRecord)
 VORL_GALLERY_RECORD(EventContestSingleOfferDialog, "default", SingleOfferRecord)
