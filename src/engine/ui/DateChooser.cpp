@@ -143,12 +143,7 @@ void AnswerDate(std::optional<DateChooser::Date> chosen) {
   ChooserState& s = Chooser();
   auto callback = std::move(s.callback);
   s.callback = nullptr;
-  if (s.item) {
-    s.item->setVisible(false);
-    s.item->setParentItem(nullptr);
-    s.item->deleteLater();
-    s.item = nullptr;
-  }
+  ui::CloseOverlay(s.item);
   if (callback) Engine::Later([callback = std::move(callback), chosen] { callback(chosen); });
 }
 
@@ -166,8 +161,7 @@ std::optional<DateChooser::Date> ParseDate(const QString& text) {
 bool DateChooser::Open(Date at, Callback callback) {
   if (IsOpen()) Cancel();
   Chooser().callback = std::move(callback);
-  QQuickItem* parent = ui::topLayer() ? ui::topLayer() : ui::canvasItem();
-  QQuickItem* item = parent ? ui::CreateItem(kChooserQml, parent) : nullptr;
+  QQuickItem* item = ui::OpenOverlay(kChooserQml);
   if (!item) {
     Log::Write(LogLevel::Warning, "[DateChooser] There is no window to choose a date in");
     AnswerDate(std::nullopt);

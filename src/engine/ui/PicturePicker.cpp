@@ -111,12 +111,7 @@ void Answer(const std::string& path) {
   PickerState& s = State();
   auto callback = std::move(s.callback);
   s.callback = nullptr;
-  if (s.item) {
-    s.item->setVisible(false);
-    s.item->setParentItem(nullptr);
-    s.item->deleteLater();
-    s.item = nullptr;
-  }
+  ui::CloseOverlay(s.item);
   if (callback) Engine::Later([callback = std::move(callback), path] { callback(path); });
 }
 
@@ -125,8 +120,7 @@ void Answer(const std::string& path) {
 bool PicturePicker::Open(const std::string& title, const std::vector<std::string>& files, Callback callback) {
   if (IsOpen()) Cancel();
   State().callback = std::move(callback);
-  QQuickItem* parent = ui::topLayer() ? ui::topLayer() : ui::canvasItem();
-  QQuickItem* item = parent ? ui::CreateItem(kPickerQml, parent) : nullptr;
+  QQuickItem* item = ui::OpenOverlay(kPickerQml);
   if (!item) {
     Log::Write(LogLevel::Warning, "[PicturePicker] There is no window to choose a picture in");
     Answer("");

@@ -404,6 +404,19 @@ bool KeepsItsChildrenToItself(const QQuickItem* item) {
   return item && gWebViewMade.load(std::memory_order_relaxed) && item->inherits("QQuickWebEngineView");
 }
 
+QQuickItem* OpenOverlay(const char* qmlText) {
+  QQuickItem* parent = topLayer() ? topLayer() : canvasItem();
+  return parent ? CreateItem(qmlText, parent) : nullptr;
+}
+
+void CloseOverlay(QPointer<QQuickItem>& item) {
+  if (!item) return;
+  item->setVisible(false);
+  item->setParentItem(nullptr);
+  item->deleteLater();
+  item = nullptr;
+}
+
 QQuickItem* CreateItem(const char* qmlText, QQuickItem* parent) {
   if (!Init()) return nullptr;
   auto& s = U();

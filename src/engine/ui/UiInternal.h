@@ -36,6 +36,12 @@ QQuickItem* topLayer();
 // text; parented to `parent` (visual and object parent). Null (logged) when it fails.
 QQuickItem* CreateItem(const char* qmlText, QQuickItem* parent);
 
+// A window-wide chooser (a picture, a date) made from its QML text over everything else, on the
+// top layer; null when there is no window. Closing it hides it at once and frees it later, so an
+// answer sent after the close finds it gone.
+QQuickItem* OpenOverlay(const char* qmlText);
+void CloseOverlay(QPointer<QQuickItem>& item);
+
 // The item of an object's RectTransform (null when it has none).
 QQuickItem* ItemOf(const SceneObject* object);
 // The RectTransform that wraps an item (null when none does).
