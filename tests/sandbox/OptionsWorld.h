@@ -66,6 +66,8 @@ struct OptionsWorldSpec {
   bool coinsSale = false;
   // With `leaguePromo` that list names "league" too (the league's promo opens).
   bool leaguePromo = false;
+  // With `messageStickersPromo` it names "message_stickers_promo" (the stickers' announcement).
+  bool messageStickersPromo = false;
   // With `progressPromos` it names the progress notices too: the new league levels, the clan
   // league's promo and the season pass's end.
   bool progressPromos = false;

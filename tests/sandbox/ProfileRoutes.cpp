@@ -307,6 +307,15 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     return Answer::Envelope({{"success", true}, {"errorCode", 0}, {"error", ""}, {"attempts", world.aboutAttempts},
                              {"nextGenerationTs", world.aboutNextGenerationTs}});
   });
+  // A journey's stand-in for the server's nudge to complete the profile: its prompt with the facts'
+  // button, pushed as "profile.completionUpdate".
+  server.SetHandler("sandbox/profile/completion", [&world](const ReceivedRequest&) {
+    world.push("profile.completionUpdate",
+               {{"newState", {{"percentage", 60}, {"title", "Your profile is 60% complete"},
+                              {"description", "Tell the others a little about yourself."},
+                              {"buttons", json::array({{{"type", 30}, {"text", "Add facts"}}})}}}});
+    return Answer::Envelope({{"result", true}});
+  });
   route("api/profile/factsSave", [&world, &player](const ReceivedRequest& r) {
     const json body = r.Json();
     if (!body.is_object() || !body.contains("facts") || !body["facts"].is_array())

@@ -53,6 +53,13 @@ void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasW
     world.pendingStickerRewards.clear();
     return Answer::Envelope({{"success", true}, {"result", any}});
   });
+  // A journey's stand-in for stickers the server grants: two of the second pack, pushed as the
+  // server's "sticker.got" and waiting for the player's accept.
+  server.SetHandler("sandbox/stickers/got", [&world, &socket](const ReceivedRequest&) {
+    world.pendingStickerRewards = {11, 12};
+    socket.Push("sticker.got", json{{"rewards", world.pendingStickerRewards}}.dump());
+    return Answer::Envelope({{"result", true}});
+  });
   server.SetHandler("api/retroStore/buyLootBox", [&world, &socket, refuse](const ReceivedRequest& r) {
     const json body = r.Json();
     const std::string id = body.is_object() ? body.value("id", std::string()) : std::string();

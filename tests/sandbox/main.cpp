@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -190,6 +191,7 @@ int main(int argc, char** argv) {
   bool todDirectMatch = false;
   double todPreSpin = 1;
   bool extendedVip = false;
+  bool superVip = false;
   bool vipRedesign = false;
   bool proceduralBets = false;
   bool procedural = false;
@@ -202,6 +204,7 @@ int main(int argc, char** argv) {
   bool coinsBonusSale = false;
   bool mastersLobby = false;
   bool leaguePromo = false;
+  bool messageStickersPromo = false;
   bool progressPromos = false;
   bool contestEnded = false;
   bool passEnding = false;
@@ -281,6 +284,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--tod-direct-match") == 0) todDirectMatch = true;
     if (std::strcmp(argv[i], "--tod-pre-spin") == 0 && i + 1 < argc) todPreSpin = std::atof(argv[++i]);
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
+    if (std::strcmp(argv[i], "--super-vip") == 0) superVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
     if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
     if (std::strcmp(argv[i], "--store-unavailable") == 0) storeUnavailable = true;
@@ -289,6 +293,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
+    if (std::strcmp(argv[i], "--message-stickers-promo") == 0) messageStickersPromo = true;
     if (std::strcmp(argv[i], "--progress-promos") == 0) progressPromos = true;
     if (std::strcmp(argv[i], "--contest-ended") == 0) contestEnded = true;
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
@@ -343,6 +348,10 @@ int main(int argc, char** argv) {
   // The voice game's profile tab counts the completed albums: its world runs the album.
   if (voiceGameHome) albumInOptions = true;
   sandbox::Sandbox sb;
+  // `--super-vip`: the player's super VIP runs for another month (the guests list is open).
+  if (superVip)
+    sandbox::Answer::SetStatusSuperVipUntil(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() + 30 * 86400);
   // The start-up world: its player is the one the player routes and the table know.
   sandbox::StartupWorld world;
   // The device's player and Bea are accounts of this world, a month old: their sessions start as a
@@ -798,6 +807,7 @@ int main(int argc, char** argv) {
   world.options.vipPromo = vipPromo;
   world.options.coinsSale = coinsSale;
   world.options.leaguePromo = leaguePromo;
+  world.options.messageStickersPromo = messageStickersPromo;
   world.options.progressPromos = progressPromos;
   // The season pass's last three days.
   if (passEnding) world.options.passEndsIn = 3 * 86400;

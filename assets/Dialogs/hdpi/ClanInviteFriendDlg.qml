@@ -35,7 +35,8 @@ AnimatedDialog {
     Rectangle {
         objectName: "_modalPopup"
         property var components: ["AnimatedAutoHideText"]
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+        // Placed, not anchored: the notice is lifted over the screens as it shows, out of the panel.
+        x: (root.panelWidth - width) / 2; y: root.panelHeight - height - 20
         width: 240; height: 52; radius: 26
         color: "#e61e1333"
         visible: false

@@ -18,15 +18,21 @@ Item {
         clip: true
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.DragOverBounds
-        contentWidth: pagerRow.implicitWidth + 2 * pagerRow.x
+        contentWidth: pagerRow.implicitWidth + 2 * pagerPad.x
         contentHeight: height
-        // The first and the last card can stand in the middle too.
-        RowLayout {
-            id: pagerRow
-            objectName: "_children"
+        // The first and the last card can stand in the middle too. The margin is the holder's: the
+        // row itself is placed by the code that fills it, which would undo a margin of its own.
+        Item {
+            id: pagerPad
             x: Math.max(0, (pagerScroll.width - 480) / 2)
+            width: pagerRow.implicitWidth
             height: pagerScroll.height
-            spacing: 0
+            RowLayout {
+                id: pagerRow
+                objectName: "_children"
+                height: pagerScroll.height
+                spacing: 0
+            }
         }
     }
     Item {

@@ -29,7 +29,9 @@ Item {
         }
         Text {
             objectName: "_x2Image"
-            anchors.centerIn: parent
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
             text: "x2"
             color: Theme.gold
             font.family: Theme.fontFamily
@@ -53,12 +55,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        // The countdown of the league's end or of a points sale, under the badge.
+        // The countdown of the league's end or of a points sale, in the badge beside its cup or
+        // its x2 (under it, it lay on the banner's trophy).
         Text {
             objectName: "_timer"
-            anchors.top: parent.bottom
-            anchors.topMargin: 2
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
             color: Theme.textOnDark
             font.family: Theme.fontFamily
             font.pixelSize: 20

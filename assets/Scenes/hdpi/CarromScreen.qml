@@ -31,7 +31,7 @@ Rectangle {
         id: hud
         objectName: "_topPanel"
         property var components: ["CarromPlayersInfoPanel"]
-        width: parent.width - 2 * Theme.spacingSmall; height: 100
+        width: parent.width - 2 * Theme.spacingSmall; height: 126
         anchors { horizontalCenter: parent.horizontalCenter; top: leave.bottom; topMargin: Theme.spacingSmall }
         z: 2
         CarromProgressPanel { objectName: "_player"; anchors.left: parent.left }

@@ -22,13 +22,15 @@ Rectangle {
         objectName: "_seat" + seat + "Button"
         property var components: ["Button"]
         signal clicked()
-        width: 118; height: 92; radius: 14
+        // Three rows of text (the number with the role and status, the name, the answer) above the
+        // pills along the bottom edge, none over another.
+        width: 118; height: 104; radius: 14
         color: "#33ffffff"
         MouseArea { anchors.fill: parent; onClicked: seatRoot.clicked() }
         VText {
             objectName: "_seat" + seatRoot.seat + "Number"
-            anchors { left: parent.left; top: parent.top; margins: 6 }
-            color: "#f6e58d"; font.bold: true; text: ""
+            anchors { left: parent.left; top: parent.top; leftMargin: 8; topMargin: 4 }
+            color: "#f6e58d"; font { pixelSize: Theme.fontSmall; bold: true } text: ""
         }
         VText {
             objectName: "_seat" + seatRoot.seat + "Status"
@@ -47,7 +49,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 26 }
             color: Theme.textOnDark; font.pixelSize: Theme.fontSmall; text: ""
         }
         // The role plate, once the role is dealt.
@@ -70,13 +72,13 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             wrapMode: Text.NoWrap
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 46 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 47 }
             color: "#dfe6e9"; font.pixelSize: Theme.fontSmall; text: ""
         }
         // While the player writes: dots that come and go.
         VText {
             objectName: "_seat" + seatRoot.seat + "Answering"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 46 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 47 }
             color: "#dfe6e9"; font { pixelSize: Theme.fontSmall; bold: true } text: ""
         }
         // The badges of the players who voted for this seat's player, made from the hidden badge.
@@ -226,9 +228,13 @@ Rectangle {
             Item {
                 objectName: "_leftColumn"
                 property var components: ["LayoutElement"]
-                width: 160
+                // Wide enough for the tie round's title in two lines.
+                width: 250
                 Layout.preferredHeight: -1
-                height: Layout.preferredHeight >= 0 ? Layout.preferredHeight : leftTexts.implicitHeight
+                // A text longer than the fixed height (the tie round's) grows the column downwards
+                // instead of spilling over the counters above it.
+                height: Layout.preferredHeight >= 0 ? Math.max(Layout.preferredHeight, leftTexts.implicitHeight)
+                                                    : leftTexts.implicitHeight
                 Column {
                     id: leftTexts
                     anchors.verticalCenter: parent.verticalCenter
@@ -240,13 +246,13 @@ Rectangle {
                     }
                     VText {
                         objectName: "_leftInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                        wrapMode: Text.WordWrap; color: Theme.textOnDark; font { pixelSize: Theme.fontBody - 2; bold: true } text: ""
                     }
                 }
             }
             Text { objectName: "_infoIcon"; anchors.verticalCenter: parent.verticalCenter; text: "🕵️"; font.pixelSize: 30 }
             Column {
-                width: 160
+                width: 150
                 spacing: 2
                 VText {
                     objectName: "_rightStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
@@ -291,7 +297,7 @@ Rectangle {
     }
     Item {
         objectName: "_centralZone"
-        width: parent.width; height: 90
+        width: parent.width; height: 66
         anchors { top: topSeats.bottom; topMargin: 4 }
         Item {
             objectName: "_buttonsPanel"
@@ -319,7 +325,7 @@ Rectangle {
     }
     Grid {
         columns: 3; spacing: 8
-        anchors { horizontalCenter: parent.horizontalCenter; top: topSeats.bottom; topMargin: 98 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: topSeats.bottom; topMargin: 74 }
         SpySeat { seat: 6 }
         SpySeat { seat: 7 }
         SpySeat { seat: 8 }

@@ -82,6 +82,15 @@ VORL_GALLERY_SAMPLE(CarromBetsGameResultScreen, "won_stake", [] {
   params.opponent.profile.firstName = "Carrom <i>bot</i>";
   params.isWin = true;
   params.isConceded = true;
+  // A won stake shows its pot going to the winner: the sample plays for the second stake.
+  params.betsModel = BetsModel::FromData(nullptr);
+  auto bet = std::make_shared<BetModel>();
+  bet->betId = 2;
+  bet->prizeValue = 1800;
+  bet->chargeValue = 1000;
+  bet->bgColor = "#2f6fb0";
+  bet->isCurrent = true;
+  params.betsModel->bets.Add(bet);
   return std::any(params);
 })
 VORL_GALLERY_SAMPLE(CarromRatingsScreen, "default", [] { return std::any(GalleryRatings()); })

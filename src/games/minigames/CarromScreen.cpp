@@ -963,12 +963,15 @@ void CarromScreenView::UpdateHud() {
   const bool mine = _container->IsPlayersTurn(_local);
   const auto status = static_cast<int>(_container->status());
   const bool over = status >= 10;
-  _turnText->SetText(over ? std::string() : mine ? texts.GetString("carrom_your_turn", "Your turn")
-                                                 : texts.GetString("carrom_opponent_turn", "Opponent's turn"));
   // The slider while it is the player's turn and nothing plays out, and not while the finger aims.
   const bool slider = mine && _isVisualizationDone && !_boardView.isPlaying() && !over && !_strikerAimView.dragging();
   if (slider != _strikerPositionerView->dragEnabled()) _strikerPositionerView->SetDragEnabled(slider);
   CheckStatus();
+  // The words name the turn whose clock runs, or whose shot plays out: a turn that changed while
+  // a shot plays is the next one only once that shot has ended and its clock starts.
+  const bool named = _isTurnActive || _boardView.isPlaying() ? _isTurnMine : mine;
+  _turnText->SetText(over ? std::string() : named ? texts.GetString("carrom_your_turn", "Your turn")
+                                                  : texts.GetString("carrom_opponent_turn", "Opponent's turn"));
 }
 
 // A player is to move: their clock runs from the seconds the match has left for the turn (not
@@ -1007,6 +1010,7 @@ void CarromScreenView::StartTurn() {
   }
   _topPanel->StartTurn(_container->secondsLeftForTurn(), mine);
   _isTurnActive = true;
+  _isTurnMine = mine;
 }
 
 // What a played-out move tells: the red piece's state, the scores, and the fouls of the player's

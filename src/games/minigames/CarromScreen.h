@@ -363,6 +363,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   int32_t _playerIndex = 0;
   // The turn state the status check keeps.
   bool _isTurnActive = false;
+  // Whose turn the last clock started, which the turn's words name while it runs or its shot plays.
+  bool _isTurnMine = false;
   int _previousGameStatus = -1;
   // The red piece as each side has it: 1 once pocketed until covered or put back.
   int32_t _playerRedChipsScore = 0, _opponentRedChipsScore = 0;

@@ -201,10 +201,13 @@ void ClanScreen::JoinToClan(std::function<void()> done, std::function<void(const
           if (auto* v = _view()) v->InitChatMessages(messages);
         }, nullptr);
       },
-      [this, life, failed](int32_t, const std::string& error) {
+      [this, life, failed](int32_t code, const std::string& error) {
         failed(error);
         if (life.expired()) return;
-        Logg::LogError("[ClanScreen] Join failed: " + error);
+        // A refusal with the server's code (a full club) is the player's to read in its dialog,
+        // not a fault of the app.
+        if (code > 0) Logg::LogWarning("[ClanScreen] Join refused, code " + std::to_string(code) + ": " + error);
+        else Logg::LogError("[ClanScreen] Join failed: " + error);
         if (auto* v = _view()) {
           v->HideLoading();
           if (_currentClanData) v->SetClanData(*_currentClanData, MemberLimit());

@@ -49,11 +49,23 @@ TEST_F(CarromMatchEndToEndTest, AMatchPlayedByShotsPointsOutThePottedStrikerAndI
   auto* slider = view->strikerPositioner();
   ASSERT_TRUE(slider);
 
-  // Every text the queued messages show on the way.
+  // Every text the queued messages show on the way; and the turn's words, which name the turn
+  // whose clock runs, so they keep naming the turn a shot was played in while it plays out.
   std::set<std::string> messages;
+  std::string turnWhilePlaying;
+  std::vector<std::string> turnChangedWhilePlaying;
   const auto watch = [&] {
     const std::string text = TextIn("_queuedMessagesPanel", "_additionalText");
     if (!text.empty()) messages.insert(text);
+    const std::string turn = TextOf("_turnText");
+    if (!view->isPlaying()) {
+      turnWhilePlaying.clear();
+    } else if (turnWhilePlaying.empty()) {
+      turnWhilePlaying = turn;
+    } else if (turn != turnWhilePlaying) {
+      turnChangedWhilePlaying.push_back(turnWhilePlaying + " -> " + turn);
+      turnWhilePlaying = turn;
+    }
   };
   int shot = 0;
   for (const CarromScriptedShot& step : kCarromShortMatchShots) {
@@ -80,6 +92,7 @@ TEST_F(CarromMatchEndToEndTest, AMatchPlayedByShotsPointsOutThePottedStrikerAndI
     }
   }
   EXPECT_EQ(messages.count("Potting the Striker is foul"), 1u);
+  EXPECT_TRUE(turnChangedWhilePlaying.empty()) << turnChangedWhilePlaying.front();
 
   // The last piece goes in as the shot plays out; then "Victory!" and the stake's result.
   ASSERT_TRUE(StepUntil([&] { return screen->gameResult().has_value(); }, 60 * 30));

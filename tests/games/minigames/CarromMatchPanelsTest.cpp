@@ -84,6 +84,47 @@ TEST_F(CarromMatchPanelsTest, TheScoreMovesThroughTheRedPiecesStatesAsTheTableSa
   EXPECT_EQ(score->currentDefaultChipScore(), 9);
 }
 
+// The red piece's score and the pieces' count take turns in two places of the card: in each
+// they keep apart, inside the card and clear of the turn's bar.
+TEST_F(CarromMatchPanelsTest, TheRedPiecesScoreAndTheCountNeverCoverEachOtherNorTheTurnsBar) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  CarromPlayerProgressPanel* card = view->topPanel()->player();
+  AnimatedScoreComponent* score = card->score();
+  ASSERT_TRUE(score);
+  engine::SceneObject* red = score->sceneObject()->FindChild("_redChipScore", true);
+  engine::SceneObject* count = score->sceneObject()->FindChild("_defaultChipScore", true);
+  engine::SceneObject* bar = card->sceneObject()->FindChild("_turnTimer", true);
+  ASSERT_TRUE(red && count && bar);
+  const auto onCanvas = [](engine::SceneObject* object) {
+    const auto corners = engine::RectTransform::Of(object)->worldCorners();
+    return engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  };
+  const auto inside = [](const engine::Rect& a, const engine::Rect& outer) {
+    return a.xMin() >= outer.xMin() && a.xMax() <= outer.xMax() && a.yMin() >= outer.yMin() && a.yMax() <= outer.yMax();
+  };
+  struct Place {
+    int32_t score, red;
+    CarromScoreState state;
+  };
+  score->Initialize(9, 0);
+  for (const Place& place : {Place{8, 0, CarromScoreState::RedChipAtBottom}, Place{8, 1, CarromScoreState::RedChipAtTop}}) {
+    score->UpdateScore(place.score, place.red, false, true);
+    Seconds(1.2f);
+    ASSERT_EQ(score->currentState(), place.state);
+    const char* name = AnimatedScoreComponent::StateName(place.state);
+    const engine::Rect redAt = onCanvas(red), countAt = onCanvas(count), barAt = onCanvas(bar), cardAt = onCanvas(card->sceneObject());
+    EXPECT_FALSE(overlap(redAt, countAt)) << name;
+    EXPECT_FALSE(overlap(redAt, barAt)) << name;
+    EXPECT_FALSE(overlap(countAt, barAt)) << name;
+    EXPECT_TRUE(inside(redAt, cardAt)) << name;
+    EXPECT_TRUE(inside(countAt, cardAt)) << name;
+  }
+}
+
 TEST_F(CarromMatchPanelsTest, QueuedMessagesShowOneAfterAnotherForTheirOwnTime) {
   auto* view = ShowMatch();
   ASSERT_TRUE(view);

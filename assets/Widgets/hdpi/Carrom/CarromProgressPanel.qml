@@ -10,7 +10,9 @@ Card {
     // A match's card keeps its tokens to itself.
     property bool showTokens: false
     property var components: ["CarromPlayerProgressPanel"]
-    width: 200; height: 100
+    // Tall enough for the score's two places, the red piece's 40 units above the pieces' count,
+    // between the name and the turn's bar.
+    width: 200; height: 126
     color: Theme.surface
     Item {
         objectName: "_playerPanel"
@@ -129,13 +131,13 @@ Card {
     Item {
         objectName: "_playerScore"
         property var components: ["AnimatedScoreComponent"]
-        width: 80; height: 36
+        width: 80; height: 30
         x: card.mirrored ? parent.width - 10 - 56 - 10 - width : 10 + 56 + 10
-        y: 36
+        y: 72
         Item {
             objectName: "_topScoreContainer"
             property var components: ["OpacityGroup"]
-            anchors.fill: parent
+            x: 0; y: -40; width: parent.width; height: parent.height
             visible: false
             Item {
                 objectName: "_redChipScore"
