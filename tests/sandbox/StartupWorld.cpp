@@ -19,6 +19,8 @@ namespace sandbox {
 namespace {
 // The backend's code of a session whose access token is not the account's.
 constexpr int kInvalidTokenCode = 101;
+// The backend's code of a banned player's session.
+constexpr int kBannedCode = 110;
 
 // The notices a scripted fault adds to an answer's envelope.
 // The seconds of maintenance an answer tells of now; 0 outside maintenance.
@@ -211,6 +213,13 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
   server.SetHandler("sandbox/startup/reachable", [&world](const ReceivedRequest&) {
     world.faults.dropSession = false;
     return Answer::Envelope({{"unreachable", false}});
+  });
+  // The player banned: every session start from now on is refused with the ban's code.
+  server.SetHandler("sandbox/startup/ban", [&world](const ReceivedRequest&) {
+    world.faults.sessionRefusalCode = kBannedCode;
+    world.faults.sessionRefusalMessage = "You have been banned";
+    world.faults.sessionRefusals = -1;
+    return Answer::Envelope({{"banned", true}});
   });
   // The first choice of game: taken once, after which the login no longer asks for it.
   server.SetHandler("api/me/chooseGame", [&world](const ReceivedRequest& request) {
