@@ -69,6 +69,7 @@ bool SwitchAccount(StartupWorld& world, SessionSocket& socket, const ReceivedReq
     // A login the backend has just made: a player of its own, named as its address begins.
     incoming = PlayerWorld::Generate(world.player.userId + 1000 + world.otherAccounts.size());
     incoming.profile["firstName"] = key.substr(0, key.find('@'));
+    incoming.needsSex = true;
   }
   world.accountCoins[world.signedInAccount] = Answer::StatusMoney();
   world.otherAccounts[world.signedInAccount] = std::move(world.player);
@@ -185,6 +186,7 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
         if (world.returningPlayer) body["response"]["is_new"] = false;
         if (world.needChooseGame) body["response"]["isNeedChooseGame"] = true;
         if (severalAccounts) body["response"]["userId"] = world.player.userId;
+        if (world.player.needsSex) body["response"]["isNeedSex"] = true;
       }
       answer.body = body.dump();
     }
@@ -213,6 +215,16 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
   server.SetHandler("sandbox/startup/reachable", [&world](const ReceivedRequest&) {
     world.faults.dropSession = false;
     return Answer::Envelope({{"unreachable", false}});
+  });
+  // The sex a new account chooses at its first start: its profile keeps it and its sessions stop
+  // asking.
+  server.SetHandler("api/me/confirm_sex", [&world](const ReceivedRequest& request) {
+    const auto asked = request.Query("sex");
+    const nlohmann::json body = request.Json();
+    const int sex = asked ? std::atoi(asked->c_str()) : body.is_object() ? body.value("sex", 0) : 0;
+    world.player.profile["sex"] = sex;
+    world.player.needsSex = false;
+    return Answer::Envelope({{"isLoadFullOptions", false}, {"isDatingSim", false}});
   });
   // The player banned: every session start from now on is refused with the ban's code.
   server.SetHandler("sandbox/startup/ban", [&world](const ReceivedRequest&) {

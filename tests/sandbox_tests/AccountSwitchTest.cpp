@@ -106,6 +106,8 @@ TEST_F(AccountSwitchTest, AnOwnAccountsSessionServesItsPlayerOnlyWithItsCurrentT
   const std::string kai = Post("api/session/auth", {{"socialId", "kai@sandbox.test"}, {"password", "sandbox-kai-1"}}).second.value("accessToken", "");
   EXPECT_EQ(StartSession("kai@sandbox.test", kai), 200);
   EXPECT_EQ(served(), "kai");
+  EXPECT_TRUE(Post("api/session", {{"socialId", "kai@sandbox.test"}, {"accessToken", kai}}).second.value("isNeedSex", false))
+      << "a new account is asked its sex";
   EXPECT_NE(world.player.userId, device);
   EXPECT_NE(world.player.userId, 5151u);
   StartSession("device-account");
