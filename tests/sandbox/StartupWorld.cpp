@@ -198,12 +198,15 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     return Answer::Envelope({{"newVersionPopup", true}});
   });
   // A maintenance window starts: the socket tells the client at once, as a ping echo carries it,
-  // and every answer tells of the time left until the window ends.
+  // and every answer tells of the time left until the window ends. The window overruns the
+  // countdown first told by two seconds, as a server's works may: the reconnect at the
+  // countdown's end still finds it closed.
   server.SetHandler("sandbox/startup/maintenance", [&world, &socket](const ReceivedRequest& request) {
     const auto asked = request.Query("seconds");
     const int seconds = asked ? std::max(1, std::atoi(asked->c_str())) : 5;
     world.faults.maintenanceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    socket.Push("ping.send", nlohmann::json{{"response", {{"result", nlohmann::json::object()}}}, {"maintenance", {{"seconds", seconds}}}}.dump());
+    const int told = std::max(1, seconds - 2);
+    socket.Push("ping.send", nlohmann::json{{"response", {{"result", nlohmann::json::object()}}}, {"maintenance", {{"seconds", told}}}}.dump());
     return Answer::Envelope({{"seconds", seconds}});
   });
   // The backend out of reach and back: session starts are dropped without an answer until the

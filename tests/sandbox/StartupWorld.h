@@ -89,7 +89,8 @@ struct StartupWorld {
 // Installs the options, player and start-up routes and serves `socket` on the sandbox's port; the
 // sandbox must already listen. A journey's ask: "sandbox/startup/new-version" (a closable
 // new-version popup on every answer), "sandbox/startup/maintenance?seconds=N" (a maintenance
-// window of N seconds, 5 unless named, told at once on the socket as a ping echo does),
+// window of N seconds, 5 unless named, told at once on the socket as a ping echo does, with a
+// countdown two seconds short of it),
 // "sandbox/startup/unreachable" and ".../reachable" (session starts dropped until then),
 // "sandbox/startup/ban" (every later session start refused as a banned player's). The world is kept by reference: tests change it between starts.
 void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& world);
