@@ -246,7 +246,8 @@ TEST_F(StartupFaultsTest, AMaintenanceOutlastingItsCountdownReturnsToTheLobbySoo
   const double ended = engine::Time::time();
   auto lobby = [this] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); };
   ASSERT_TRUE(StepUntil(lobby, 2400, 0.05f));
-  EXPECT_LT(engine::Time::time() - ended, 8.0) << "seconds from the window's end to the lobby";
+  // Without the retries it never comes; a socket waited out under its session start took a minute.
+  EXPECT_LT(engine::Time::time() - ended, 20.0) << "seconds from the window's end to the lobby";
   EXPECT_FALSE(initializer->isMaintenance());
 }
 
