@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/StartupWorld.h"
 
 namespace sandbox {
 
@@ -96,6 +97,9 @@ struct AccountWorld::State {
     return "wrong_code";
   }
 
+  std::function<std::string()> servedPlayer;
+  std::string ServedPlayer() const { return servedPlayer ? servedPlayer() : std::string(); }
+
   std::string NewToken() { return "sandbox-access-token-" + std::to_string(++nextToken); }
 };
 
@@ -116,7 +120,23 @@ std::optional<AccountWorld::Account> AccountWorld::FindAccount(const std::string
 }
 
 void AccountWorld::AddAccount(const std::string& login, const std::string& password) {
-  _state->accounts[login] = Account{login, password, _state->NewToken(), true};
+  _state->accounts[login] = Account{login, password, _state->NewToken(), true, login};
+}
+
+void AccountWorld::SetServedPlayer(std::function<std::string()> served) { _state->servedPlayer = std::move(served); }
+
+void LinkAccountPlayers(StartupWorld& startup, std::shared_ptr<AccountWorld> world) {
+  std::shared_ptr<AccountWorld::State> state = world->_state;
+  world->SetServedPlayer([&startup] { return startup.signedInAccount; });
+  startup.ownAccount = [state](const std::string& socialId, const std::string& accessToken) {
+    StartupWorld::OwnAccountSession session;
+    auto it = state->accounts.find(socialId);
+    if (socialId.empty() || it == state->accounts.end()) return session;
+    session.known = true;
+    session.tokenFits = !it->second.accessToken.empty() && it->second.accessToken == accessToken;
+    session.player = it->second.player;
+    return session;
+  };
 }
 
 void AccountWorld::LinkDevice(const std::string& deviceId, LinkedProfile profile) {
@@ -163,6 +183,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
     AccountWorld::Account account = *flow.pendingRegistration;
     account.isConfirmed = true;
     account.accessToken = state->NewToken();
+    account.player = account.login;
     state->accounts[account.login] = account;
     flow.pendingRegistration.reset();
     return Ok({{"timeout", 0}, {"isFatal", false}});
@@ -196,7 +217,8 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
     // The confirmed address becomes the player's own account's login, which a password may then
     // be set for.
     auto it = state->accounts.find(login);
-    if (it == state->accounts.end()) it = state->accounts.emplace(login, AccountWorld::Account{login, "", "", false}).first;
+    if (it == state->accounts.end())
+      it = state->accounts.emplace(login, AccountWorld::Account{login, "", "", false, state->ServedPlayer()}).first;
     it->second.isConfirmed = true;
     if (!flow.signedIn) flow.signedIn = login;
     return Ok({{"timeout", 0}});
@@ -242,7 +264,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
     if (login.empty() || password.size() < 8) return Fail("invalid_login_or_password");
     if (auto it = state->accounts.find(login); it != state->accounts.end() && it->second.isConfirmed)
       return Fail("login_taken");
-    state->accounts[login] = AccountWorld::Account{login, password, state->NewToken(), false};
+    state->accounts[login] = AccountWorld::Account{login, password, state->NewToken(), false, state->ServedPlayer()};
     flow.signedIn = login;
     state->NewCode(flow, Purpose::Binding, login);
     return Ok({{"timeout", AccountWorld::kResendSeconds}, {"type", TypeOf(login)}, {"isNeedConfirm", true}});
@@ -283,6 +305,13 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
     return json{{"cupTemplate", "https://content.example.invalid/cups/{leagueId}.png"}, {"users", users}};
   });
   route("api/popup/save_shown", [](Flow&, const ReceivedRequest&) { return Ok(); });
+  // A journey's ask: every own account's sign-in expires (its password changed on another
+  // device), so a session carrying an earlier token is refused.
+  server.SetHandler("sandbox/accounts/expire", [state](const ReceivedRequest&) {
+    for (auto& [login, account] : state->accounts)
+      if (!account.accessToken.empty()) account.accessToken = state->NewToken();
+    return Answer::Envelope({{"expired", state->accounts.size()}});
+  });
 }
 
 }  // namespace sandbox

@@ -10,6 +10,10 @@
 //   api/registration/passwordRecovery
 //   api/auth/saveLoginData, api/auth/savePassword, api/auth/changePassword
 //   api/session/getUserProfiles, api/popup/save_shown
+//   sandbox/accounts/expire (a journey's: every sign-in's token is renewed, the old refused)
+//
+// Each account has a player of its own (LinkAccountPlayers): a sign-in with its password, a
+// recovery or a registration hands out a token that only that account's sessions carry.
 //
 // A code is accepted once, within its lifetime, for the address it was sent to, in the flow that
 // asked for it (flows are told apart by a cookie the store sets). A password change needs the old
@@ -18,6 +22,7 @@
 // a sandbox cannot.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +32,7 @@
 namespace sandbox {
 
 class Sandbox;
+struct StartupWorld;
 
 class AccountWorld {
  public:
@@ -39,6 +45,9 @@ class AccountWorld {
     std::string password;
     std::string accessToken;
     bool isConfirmed = false;
+    // The player its sessions serve, by the key StartupWorld::otherAccounts uses: its own login
+    // for an account made with a password, the player's who bound it otherwise ("" the device's).
+    std::string player;
   };
   struct LinkedProfile {
     std::string platform;  // the SocnetType name
@@ -61,15 +70,23 @@ class AccountWorld {
   void LinkDevice(const std::string& deviceId, LinkedProfile profile);
   // How many times a request for a device's profiles named an id the store never linked.
   int refusedDeviceLookups() const;
+  // The player served now (its StartupWorld key): an address bound in a session is that player's.
+  void SetServedPlayer(std::function<std::string()> served);
 
   struct State;
 
  private:
   friend void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world);
+  friend void LinkAccountPlayers(StartupWorld& startup, std::shared_ptr<AccountWorld> world);
   std::shared_ptr<State> _state;
 };
 
 // Installs the routes on `server`, answering from `world`.
 void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world);
+
+// Makes the sessions of `startup` those of the accounts' players: a session naming a login is
+// served only with that account's current access token, as the account's player, and what a
+// served player binds is that player's.
+void LinkAccountPlayers(StartupWorld& startup, std::shared_ptr<AccountWorld> world);
 
 }  // namespace sandbox

@@ -35,6 +35,9 @@ struct PlayerWorld {
   std::vector<std::pair<uint32_t, long long>> clanLeaguePrizes;
   // While set, these paths answer an error status.
   std::vector<std::string> failing;
+  // A new account that has not said its sex yet: its sessions ask for it ("isNeedSex") until
+  // "api/me/confirm_sex" takes one (StartupWorld).
+  bool needsSex = false;
 
   // A player with a few of everything, the same for every seed.
   static PlayerWorld Generate(uint64_t userId = 4242);

@@ -1,5 +1,7 @@
 #include "sandbox/StartupWorld.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include <tuple>
@@ -15,12 +17,26 @@
 namespace sandbox {
 
 namespace {
+// The backend's code of a session whose access token is not the account's.
+constexpr int kInvalidTokenCode = 101;
+// The backend's code of a banned player's session.
+constexpr int kBannedCode = 110;
+
 // The notices a scripted fault adds to an answer's envelope.
+// The seconds of maintenance an answer tells of now; 0 outside maintenance.
+int MaintenanceLeft(const StartupFaults& faults) {
+  if (faults.maintenanceSeconds) return faults.maintenanceSeconds;
+  if (!faults.maintenanceEnds) return 0;
+  const auto left = std::chrono::ceil<std::chrono::seconds>(*faults.maintenanceEnds - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
 Answer WithNotices(Answer answer, const StartupFaults& faults) {
-  if (!faults.maintenanceSeconds && !faults.newVersionPopup) return answer;
+  const int maintenance = MaintenanceLeft(faults);
+  if (!maintenance && !faults.newVersionPopup) return answer;
   auto body = nlohmann::json::parse(answer.body, nullptr, false);
   if (!body.is_object()) return answer;
-  if (faults.maintenanceSeconds) body["maintenance"] = {{"seconds", faults.maintenanceSeconds}};
+  if (maintenance) body["maintenance"] = {{"seconds", maintenance}};
   if (faults.newVersionPopup)
     body["newVersionPopup"] = {{"title", "New version"},
                                {"text", "Please update the game"},
@@ -33,15 +49,28 @@ Answer WithNotices(Answer answer, const StartupFaults& faults) {
 }
 
 // A session start for another account than the one served parks the served player with its coins
-// and serves the one signing in.
-void SwitchAccount(StartupWorld& world, SessionSocket& socket, const ReceivedRequest& request) {
-  if (world.otherAccounts.empty() && world.signedInAccount.empty()) return;
+// and serves the one signing in; false when the session names an own account with a token that is
+// not its own.
+bool SwitchAccount(StartupWorld& world, SessionSocket& socket, const ReceivedRequest& request) {
   const nlohmann::json body = request.Json();
   const std::string socialId = body.is_object() ? body.value("socialId", std::string()) : std::string();
-  const std::string key = !socialId.empty() && world.otherAccounts.count(socialId) ? socialId : std::string();
-  if (key == world.signedInAccount) return;
-  PlayerWorld incoming = std::move(world.otherAccounts[key]);
-  world.otherAccounts.erase(key);
+  std::string key = !socialId.empty() && world.otherAccounts.count(socialId) ? socialId : std::string();
+  if (world.ownAccount) {
+    const auto own = world.ownAccount(socialId, body.is_object() ? body.value("accessToken", std::string()) : std::string());
+    if (own.known && !own.tokenFits) return false;
+    if (own.known) key = own.player;
+  }
+  if (key == world.signedInAccount) return true;
+  PlayerWorld incoming;
+  if (auto parked = world.otherAccounts.find(key); parked != world.otherAccounts.end()) {
+    incoming = std::move(parked->second);
+    world.otherAccounts.erase(parked);
+  } else {
+    // A login the backend has just made: a player of its own, named as its address begins.
+    incoming = PlayerWorld::Generate(world.player.userId + 1000 + world.otherAccounts.size());
+    incoming.profile["firstName"] = key.substr(0, key.find('@'));
+    incoming.needsSex = true;
+  }
   world.accountCoins[world.signedInAccount] = Answer::StatusMoney();
   world.otherAccounts[world.signedInAccount] = std::move(world.player);
   world.player = std::move(incoming);
@@ -49,6 +78,7 @@ void SwitchAccount(StartupWorld& world, SessionSocket& socket, const ReceivedReq
   world.signedInAccount = key;
   socket.SetSession(world.player.userId, "sandbox-sid");
   if (world.onAccountChanged) world.onAccountChanged(world.player);
+  return true;
 }
 }  // namespace
 
@@ -146,16 +176,17 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
       if (faults.sessionRefusals > 0) --faults.sessionRefusals;
       return Answer::Error(403, faults.sessionRefusalCode, faults.sessionRefusalMessage);
     }
-    SwitchAccount(world, socket, request);
+    if (!SwitchAccount(world, socket, request)) return Answer::Error(403, kInvalidTokenCode, "The sign-in has expired");
     Answer answer = server.BuiltInAnswer(request);
     // With several accounts the session is the served player's, whichever id the device signs in with.
-    const bool severalAccounts = !world.otherAccounts.empty() || !world.signedInAccount.empty();
+    const bool severalAccounts = !world.otherAccounts.empty() || !world.signedInAccount.empty() || world.ownAccount != nullptr;
     if (world.returningPlayer || world.needChooseGame || severalAccounts) {
       auto body = nlohmann::json::parse(answer.body, nullptr, false);
       if (body.is_object() && body.contains("response")) {
         if (world.returningPlayer) body["response"]["is_new"] = false;
         if (world.needChooseGame) body["response"]["isNeedChooseGame"] = true;
         if (severalAccounts) body["response"]["userId"] = world.player.userId;
+        if (world.player.needsSex) body["response"]["isNeedSex"] = true;
       }
       answer.body = body.dump();
     }
@@ -165,6 +196,45 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     world.faults.newVersionPopup = true;
     world.faults.newVersionCanClose = true;
     return Answer::Envelope({{"newVersionPopup", true}});
+  });
+  // A maintenance window starts: the socket tells the client at once, as a ping echo carries it,
+  // and every answer tells of the time left until the window ends. The window overruns the
+  // countdown first told by two seconds, as a server's works may: the reconnect at the
+  // countdown's end still finds it closed.
+  server.SetHandler("sandbox/startup/maintenance", [&world, &socket](const ReceivedRequest& request) {
+    const auto asked = request.Query("seconds");
+    const int seconds = asked ? std::max(1, std::atoi(asked->c_str())) : 5;
+    world.faults.maintenanceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const int told = std::max(1, seconds - 2);
+    socket.Push("ping.send", nlohmann::json{{"response", {{"result", nlohmann::json::object()}}}, {"maintenance", {{"seconds", told}}}}.dump());
+    return Answer::Envelope({{"seconds", seconds}});
+  });
+  // The backend out of reach and back: session starts are dropped without an answer until the
+  // second route, as when the server cannot be reached.
+  server.SetHandler("sandbox/startup/unreachable", [&world](const ReceivedRequest&) {
+    world.faults.dropSession = true;
+    return Answer::Envelope({{"unreachable", true}});
+  });
+  server.SetHandler("sandbox/startup/reachable", [&world](const ReceivedRequest&) {
+    world.faults.dropSession = false;
+    return Answer::Envelope({{"unreachable", false}});
+  });
+  // The sex a new account chooses at its first start: its profile keeps it and its sessions stop
+  // asking.
+  server.SetHandler("api/me/confirm_sex", [&world](const ReceivedRequest& request) {
+    const auto asked = request.Query("sex");
+    const nlohmann::json body = request.Json();
+    const int sex = asked ? std::atoi(asked->c_str()) : body.is_object() ? body.value("sex", 0) : 0;
+    world.player.profile["sex"] = sex;
+    world.player.needsSex = false;
+    return Answer::Envelope({{"isLoadFullOptions", false}, {"isDatingSim", false}});
+  });
+  // The player banned: every session start from now on is refused with the ban's code.
+  server.SetHandler("sandbox/startup/ban", [&world](const ReceivedRequest&) {
+    world.faults.sessionRefusalCode = kBannedCode;
+    world.faults.sessionRefusalMessage = "You have been banned";
+    world.faults.sessionRefusals = -1;
+    return Answer::Envelope({{"banned", true}});
   });
   // The first choice of game: taken once, after which the login no longer asks for it.
   server.SetHandler("api/me/chooseGame", [&world](const ReceivedRequest& request) {

@@ -5,8 +5,10 @@
 // maintenance, a session refusal with a code, a forced update, a dropped session; a stalled answer
 // is Sandbox::SetAnswer(path, Answer::Stalled()) and a dropped socket SessionSocket::CloseAll.
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ namespace sandbox {
 struct StartupFaults {
   // Every answer carries a maintenance notice of this many seconds (0: none).
   int maintenanceSeconds = 0;
+  // A maintenance window on the sandbox's clock: until it ends every answer carries a notice of
+  // the seconds left, and the session stands again after it ("sandbox/startup/maintenance").
+  std::optional<std::chrono::steady_clock::time_point> maintenanceEnds;
   // "api/session" refuses with this backend code ({"code", "message"}), this many times (-1: always).
   int sessionRefusalCode = 0;
   std::string sessionRefusalMessage = "Refused";
@@ -68,11 +73,26 @@ struct StartupWorld {
   std::string signedInAccount;
   // Told when a session start changes the player served, with the player now served.
   std::function<void(const PlayerWorld&)> onAccountChanged;
+  // The own accounts (logins with passwords) that sessions may name as their socialId, when the
+  // world has them: `known` when the id is such a login, `tokenFits` when the session's access
+  // token is that account's current one, `player` the key of the player it serves (as
+  // otherAccounts names them; "" for the device's). A known login with another token is refused,
+  // as a server refuses a stale sign-in; a player never served before starts fresh.
+  struct OwnAccountSession {
+    bool known = false;
+    bool tokenFits = false;
+    std::string player;
+  };
+  std::function<OwnAccountSession(const std::string& socialId, const std::string& accessToken)> ownAccount;
 };
 
 // Installs the options, player and start-up routes and serves `socket` on the sandbox's port; the
 // sandbox must already listen. A journey's ask: "sandbox/startup/new-version" (a closable
-// new-version popup on every answer). The world is kept by reference: tests change it between starts.
+// new-version popup on every answer), "sandbox/startup/maintenance?seconds=N" (a maintenance
+// window of N seconds, 5 unless named, told at once on the socket as a ping echo does, with a
+// countdown two seconds short of it),
+// "sandbox/startup/unreachable" and ".../reachable" (session starts dropped until then),
+// "sandbox/startup/ban" (every later session start refused as a banned player's). The world is kept by reference: tests change it between starts.
 void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& world);
 
 }  // namespace sandbox

@@ -475,6 +475,7 @@ int main(int argc, char** argv) {
     world.accountCoins[kSecondAccountLogin] = kSecondAccountCoins;
   }
   sandbox::InstallAccountRoutes(sb, accounts);
+  sandbox::LinkAccountPlayers(world, accounts);
   sandbox::SessionSocket socket;
   std::unique_ptr<sandbox::RoomTable> table;
   if (socket.Start()) {

@@ -370,6 +370,13 @@ engine::Routine BackendSession::SocketsStartSession(ProgressStatePtr state) {
   while (waiter->keepWaiting() && waited < 60.0) {
     co_await engine::WaitForFrameEnd();
     waited += engine::Time::deltaTime();
+    // A socket closed under the start (a maintenance notice, a disconnect) never answers it: the
+    // attempt fails now rather than at the wait's end, so the caller's next try comes at once.
+    if (waiter->keepWaiting() && (!_socket || !_socket->isOpen())) {
+      state->OnFailed("The socket closed before its session started");
+      state->Complete();
+      co_return;
+    }
     if (!_socketConnectionError.empty()) {
       state->OnFailed(_socketConnectionError);
       state->Complete();

@@ -1,15 +1,20 @@
 #include "ui/facade/ServiceScreens.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/DateUtils.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Prefab.h"
+#include "net/backend/BackendConnection.h"
 #include "analytics/LogKeys.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
 #include "auth/providers/SocialNetwork.h"
 #include "ui/framework/StartupLinks.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/TimerBase.h"
 
 namespace Vorl::UI {
@@ -40,19 +45,34 @@ void MaintenanceScreen::Initialize(int seconds) {
   // start-up is asked only while its record lives.
   IStartupConnection* startup = _links ? _links->startup() : nullptr;
   std::weak_ptr<const void> life = _links ? _links->linksLife() : std::weak_ptr<const void>();
-  _reconnectRoutine = CoroutinesHost::StartCoroutine([](int seconds, IStartupConnection* startup, std::weak_ptr<const void> life) -> engine::Routine {
+  Network::BackendConnection* backend = _links ? _links->backendConnection : nullptr;
+  UIManager* manager = _links ? _links->uiManager : nullptr;
+  _reconnectRoutine = CoroutinesHost::StartCoroutine([](int seconds, IStartupConnection* startup, Network::BackendConnection* backend,
+                                                        UIManager* manager, std::weak_ptr<const void> life) -> engine::Routine {
     co_await engine::WaitSeconds(seconds);
-    if (!startup || life.expired()) co_return;
-    // The provider of the last successful sign-in; none without the providers.
-    const SocnetType provider = Merovint::Socnet::SocialNetwork::hasInstance()
-                                    ? Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork()
-                                    : SocnetType::Disconnected;
-    auto task = std::make_shared<FunctionalTask>([provider, startup, life](ProgressStatePtr state) -> engine::Routine {
-      if (!life.expired()) co_await startup->TryConnect(state, provider);
-    });
-    if (LoadingScreen* loading = FindLoadingScreen()) loading->Show(task, true, false);
-    else task->Start();
-  }(seconds, startup, life));
+    // A window may outlast the countdown it told: an attempt that meets it again fails, and the
+    // screen tries again shortly until the session stands (a fresh notice restarts the countdown
+    // instead). It stops once another screen has taken over.
+    for (size_t attempt = 0;; ++attempt) {
+      if (!startup || life.expired()) co_return;
+      // The provider of the last successful sign-in; none without the providers.
+      const SocnetType provider = Merovint::Socnet::SocialNetwork::hasInstance()
+                                      ? Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork()
+                                      : SocnetType::Disconnected;
+      auto task = std::make_shared<FunctionalTask>([provider, startup, life](ProgressStatePtr state) -> engine::Routine {
+        if (!life.expired()) co_await startup->TryConnect(state, provider);
+      });
+      if (LoadingScreen* loading = FindLoadingScreen()) loading->Show(task, true, false);
+      else task->Start();
+      auto ended = [task] { return task->state() == FunctionalTask::State::Processed || task->state() == FunctionalTask::State::Failed; };
+      co_await engine::WaitUntil(ended);
+      if (life.expired() || !backend || !manager) co_return;
+      if (backend->currentState() == Network::BackendConnection::State::Connected) co_return;
+      if (!dynamic_cast<MaintenanceScreen*>(manager->currentScreen())) co_return;
+      const std::vector<int> delays = startup->ConnectRetryDelays();
+      co_await engine::WaitSeconds(delays.empty() ? 1 : delays[std::min(attempt, delays.size() - 1)]);
+    }
+  }(seconds, startup, backend, manager, life));
   if (auto* view = _view()) view->Initialize(seconds);
 }
 

@@ -233,5 +233,23 @@ TEST_F(StartupFaultsTest, AReconnectAfterMaintenanceClearsItAndReachesTheLobby) 
   EXPECT_TRUE(initializer->lastConnectSucceeded());
 }
 
+// A maintenance told mid-game whose window outlasts the countdown told: the reconnect at the
+// countdown's end meets the notice again; once the window is over the lobby comes back promptly.
+TEST_F(StartupFaultsTest, AMaintenanceOutlastingItsCountdownReturnsToTheLobbySoonAfterItEnds) {
+  ASSERT_TRUE(RunUntilStartupEnds());
+  ASSERT_EQ(CurrentScreen(), "LobbyScreen");
+  world.faults.maintenanceSeconds = 2;
+  socket.Push("ping.send", R"({"response":{"result":{}},"maintenance":{"seconds":2}})");
+  ASSERT_TRUE(StepUntil([this] { return CurrentScreen() == "MaintenanceScreen"; }, 200, 0.05f));
+  Step(70, 0.05f);  // the countdown ends and its reconnect meets the window still open
+  world.faults.maintenanceSeconds = 0;
+  const double ended = engine::Time::time();
+  auto lobby = [this] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); };
+  ASSERT_TRUE(StepUntil(lobby, 2400, 0.05f));
+  // Without the retries it never comes; a socket waited out under its session start took a minute.
+  EXPECT_LT(engine::Time::time() - ended, 20.0) << "seconds from the window's end to the lobby";
+  EXPECT_FALSE(initializer->isMaintenance());
+}
+
 }  // namespace
 }  // namespace startup_test

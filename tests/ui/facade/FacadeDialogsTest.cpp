@@ -288,7 +288,8 @@ TEST_F(FacadeDialogsTest, ANewPasswordCountsCharactersAndOneSaveIsSentAtATime) {
     EXPECT_EQ(parts.Get<engine::InputField>(field)->text(), "") << field << " keeps no sent password";
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return save->interactable(); })) << "a failed change may be sent again";
   EXPECT_EQ(sent(), (std::vector<std::string>{"old-secret/пароль78"})) << "one change while it was under way";
-  EXPECT_FALSE(parts.Get<engine::Text>("_oldPasswordError")->text().empty()) << "the refusal is shown under the old password";
+  EXPECT_EQ(parts.Get<engine::Text>("_oldPasswordError")->text(), "Wrong password")
+      << "the refusal is shown under the old password in words, never as the server's code";
 }
 
 TEST_F(FacadeDialogsTest, AZoomPictureThatCannotBeShownClosesTheDialog) {

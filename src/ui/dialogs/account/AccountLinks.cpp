@@ -1,5 +1,7 @@
 #include "ui/dialogs/account/AccountLinks.h"
 
+#include <algorithm>
+
 #include "core/reactive/AsyncTask.h"
 
 namespace Vorl::UI::Dialogs {
@@ -19,7 +21,15 @@ std::string ErrorText(const std::string& code) {
   std::string fallback = "The password is not valid";
   if (code == kTooShort) fallback = "The password must be at least 8 characters long";
   if (code == kDifferent) fallback = "The passwords do not match";
+  if (code == kWrongPassword) fallback = "Wrong password";
   return Loc("ostrel_password_validate_error_" + code, fallback);
+}
+
+std::string RefusalText(const std::string& error) {
+  const bool bareCode = !error.empty() && std::all_of(error.begin(), error.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  return bareCode ? ErrorText(error) : error;
 }
 
 bool ShowErrors(engine::Text* passwordError, engine::Text* repeatedError, const std::string& password,

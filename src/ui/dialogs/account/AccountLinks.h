@@ -45,10 +45,15 @@ void LogoutUnderLoadingScreen(AppLinks* links, std::optional<SocnetType> type);
 namespace PasswordRules {
 inline constexpr const char* kTooShort = Auth::ValidatePasswordHelper::DONT_VALIDATE_MAX_LEN;
 inline constexpr const char* kDifferent = Auth::ValidatePasswordHelper::DIFFERENT_PASSWORDS_ERROR;
+// The server's code for a password change whose old password is not the account's.
+inline constexpr const char* kWrongPassword = "wrong_password";
 std::optional<std::string> ValidatePassword(const std::string& password);
 std::optional<std::string> ComparePasswords(const std::string& password, const std::string& repeated);
 // The text shown for a code: the localised key, with a default that says what is wrong.
 std::string ErrorText(const std::string& code);
+// What a refused password request shows: a server's bare code ("wrong_password") as its text
+// under the password field's key, any other text (a sentence, "no internet") as it came.
+std::string RefusalText(const std::string& error);
 // Clears both message lines, then shows the first rule the pair breaks under its entry; true
 // when the pair is good.
 bool ShowErrors(engine::Text* passwordError, engine::Text* repeatedError, const std::string& password,

@@ -3,6 +3,7 @@
 #include "core/utils/text/Utf8.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "auth/accounts/AuthUserController.h"
@@ -67,7 +68,10 @@ void ChangePasswordDialogView::OnSavePressed() {
     for (engine::InputField* field : {_oldPassword.get(), _password.get(), _confirmedPassword.get()}) field->SetTextWithoutNotify("");
 }
 
-void ChangePasswordDialogView::OnError(const std::string& error) { ShowError(_oldPasswordError, error); }
+// The server refuses with a code; the player reads what it means.
+void ChangePasswordDialogView::OnError(const std::string& error) {
+  ShowError(_oldPasswordError, Dialogs::PasswordRules::RefusalText(error));
+}
 
 void ChangePasswordDialogView::ShowError(engine::Text* label, const std::string& error) {
   label->SetText(error);
