@@ -247,7 +247,7 @@ void InstallWinStreak(Sandbox& server, SessionSocket& socket, std::shared_ptr<Se
   });
 }
 
-void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
+void InstallRewardTrack(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonWorld> world) {
   // The Ocean track (1) and the sticker rush (3); the server knows no other.
   struct Track {
     int* points;
@@ -285,6 +285,14 @@ void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
       }
     }
     return Answer::Envelope({{"points", world->trackPoints}});
+  });
+  // A journey's stand-in for the server announcing the sticker rush: its popup is required with a
+  // close delay of two seconds, and the module update tells the client.
+  server.SetHandler("sandbox/season/rush-announced", [world, &socket](const ReceivedRequest&) {
+    for (auto& event : world->rewardTrack["eventList"])
+      if (event.value("type", 0) == 3) event["eventPopup"] = {{"closeDelay", 2}, {"isShowRequired", true}};
+    socket.Push("module.update", Json{{"types", Json::array({"reward_track"})}, {"delay", 0}}.dump());
+    return Answer::Envelope({{"announced", true}});
   });
   server.SetHandler("api/rewardTrack/receiveReward", [world, track](const ReceivedRequest& request) {
     auto t = track(IntQuery(request, "eventType", 0));
@@ -396,7 +404,7 @@ void InstallSeasonRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
   InstallDailyTasks(server, socket, world);
   InstallPass(server, socket, world);
   InstallWinStreak(server, socket, world);
-  InstallRewardTrack(server, world);
+  InstallRewardTrack(server, socket, world);
   // The season's modules come from this world, the others as the options world makes them.
   server.SetHandler("api/modules", [world](const ReceivedRequest& request) {
     std::vector<std::string> keys;
