@@ -251,6 +251,7 @@ TEST_F(VorlPassPanelTest, EveryShownChoiceLiesWithinTheCardsRow) {
   for (const Case& c : cases) {
     ShowPanelFor(c.ownPremium, c.targetPremium);
     if (c.more) panel->OnShowMoreButtonPressed(true);
+    engine::Engine::Step(2);
     engine::Ui::ProcessPendingUiWork();
     int shown = 0;
     for (engine::Button* button : {panel->giveVpBtnTop(), panel->requestVpBtnTop(), panel->giveVpBtnBottom(), panel->requestVpBtnBottom()}) {
