@@ -752,6 +752,9 @@ void Install(Sandbox& server, std::shared_ptr<OptionsState> state, bool withPrel
     // Kept with its body held once: each request then gets the answer without a copy of its body.
     return state->answers.emplace(key, std::move(answer).Shared()).first->second;
   });
+  // A feature's world installed before the options answers its own modules as they stand now (a
+  // finished tour, a changed event): the generated modules must not replace its answer.
+  if (server.HandlerFor("api/modules")) return;
   server.SetHandler("api/modules", [state](const ReceivedRequest& request) {
     const nlohmann::json body = request.Json();
     Json modules = Json::array();

@@ -124,6 +124,8 @@ nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
   // At the bottle table the bots with plain names stand high enough in the leagues for a robber
   // from their card.
   if (s.isBot && !_kind.isVoice && _kind.roomPlayType == 0 && s.userId % 2 == 0) card["league_level"] = 3;
+  // Who has asked the player for the season pass so far: nobody.
+  if (s.isBot) card["requestVpParams"] = {{"canGiftVorlPass", true}, {"alreadyRequestedVpUsers", nlohmann::json::array()}};
   // The spy table's bots stand high enough in the leagues for a robber from their card, wear a
   // VIP level's badge and have a photo large enough to zoom.
   if (s.isBot && _kind.roomPlayType == 2) {

@@ -199,7 +199,7 @@ void InstallPass(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonW
   (void)socket;
 }
 
-void InstallWinStreak(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
+void InstallWinStreak(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonWorld> world) {
   auto status = [world] { return world->winStreak.value("status", 0); };
   server.SetHandler("api/winstreak/get", [world, status](const ReceivedRequest&) {
     Json players = Json::array();
@@ -221,6 +221,19 @@ void InstallWinStreak(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
     world->winStreak["previousTour"] = nullptr;
     return Answer::Envelope({{"success", true}});
   });
+  // A journey's stand-in for the end of a run: the server closes the tour as won (a share of 40
+  // coins) or lost and tells the client by updating the module, which then carries the previous
+  // tour.
+  for (const bool won : {true, false})
+    server.SetHandler(won ? "sandbox/season/streak-won" : "sandbox/season/streak-lost", [world, &socket, won](const ReceivedRequest&) {
+      world->winStreak["previousTour"] = {
+          {"status", won ? 4 : 3},
+          {"playersCount", 5},
+          {"reward", {{"mainRewards", Json::array({{{"id", 1}, {"count", 5000}}})},
+                      {"currentRewards", won ? Json::array({{{"id", 1}, {"count", 40}}}) : Json::array()}}}};
+      socket.Push("module.update", Json{{"types", Json::array({"win_streak"})}, {"delay", 0}}.dump());
+      return Answer::Envelope({{"status", won ? 4 : 3}});
+    });
   server.SetHandler("api/winstreak/getReward", [world](const ReceivedRequest&) {
     const auto prev = world->winStreak["previousTour"];
     if (!prev.is_object() || prev.value("status", 0) != 4) return SeasonRefuse(*world, "No won tour");
@@ -234,7 +247,7 @@ void InstallWinStreak(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
   });
 }
 
-void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
+void InstallRewardTrack(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonWorld> world) {
   // The Ocean track (1) and the sticker rush (3); the server knows no other.
   struct Track {
     int* points;
@@ -272,6 +285,14 @@ void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
       }
     }
     return Answer::Envelope({{"points", world->trackPoints}});
+  });
+  // A journey's stand-in for the server announcing the sticker rush: its popup is required with a
+  // close delay of two seconds, and the module update tells the client.
+  server.SetHandler("sandbox/season/rush-announced", [world, &socket](const ReceivedRequest&) {
+    for (auto& event : world->rewardTrack["eventList"])
+      if (event.value("type", 0) == 3) event["eventPopup"] = {{"closeDelay", 2}, {"isShowRequired", true}};
+    socket.Push("module.update", Json{{"types", Json::array({"reward_track"})}, {"delay", 0}}.dump());
+    return Answer::Envelope({{"announced", true}});
   });
   server.SetHandler("api/rewardTrack/receiveReward", [world, track](const ReceivedRequest& request) {
     auto t = track(IntQuery(request, "eventType", 0));
@@ -382,8 +403,8 @@ Json SeasonWorld::ModuleOf(const std::string& key) const {
 void InstallSeasonRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonWorld> world) {
   InstallDailyTasks(server, socket, world);
   InstallPass(server, socket, world);
-  InstallWinStreak(server, world);
-  InstallRewardTrack(server, world);
+  InstallWinStreak(server, socket, world);
+  InstallRewardTrack(server, socket, world);
   // The season's modules come from this world, the others as the options world makes them.
   server.SetHandler("api/modules", [world](const ReceivedRequest& request) {
     std::vector<std::string> keys;

@@ -133,6 +133,7 @@
 // `--tod-direct-match` lets the truth-or-dare match dialog send the first message itself: typed,
 // or one of its stickers; the seated players take it as a new conversation.
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
+// `--albums-promo` (with `--album`) has the start-up show the albums' promo once.
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
 // or boxes bought with the event currency. `--event-offer` runs its single offer, whose dialog
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
   // and the courtship.
   bool relationshipPopups = false;
   bool albumInOptions = false;
+  bool albumsPromo = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
   // The pets storage's league-points sale runs for an hour, with the combined sale on.
@@ -308,6 +310,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--courted-table") == 0) weddings = courtedTable = true;
     if (std::strcmp(argv[i], "--relationship-popups") == 0) weddings = relationshipPopups = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
+    if (std::strcmp(argv[i], "--albums-promo") == 0) albumsPromo = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--pets-storage-sale") == 0) petsStorageSale = true;
     if (std::strcmp(argv[i], "--pets-popups") == 0) petsPopups = true;
@@ -945,6 +948,7 @@ int main(int argc, char** argv) {
     // The VIP system's extended look: badges and colours in the inventory.
     // The options carry the inventory's album, whose period runs, so the lobby shows its button.
     if (albumInOptions) snapshot["albums"] = inventory.albums;
+    if (albumInOptions && albumsPromo) snapshot["popups"].push_back("album_may2");
     if (extendedVip)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;

@@ -9,7 +9,9 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "VorlPassDialogView"]
     panelWidth: 540
-    panelHeight: 500 + packsView.height
+    // The packs end a margin above the panel's edge, and the panel (with the ticket over its top)
+    // stays within the window: what does not fit scrolls in the packs' list.
+    panelHeight: Math.min(packsView.y + packs.height + 28, height - 150)
     Component.onCompleted: panel.z = 1
 
     Rectangle {
@@ -67,8 +69,15 @@ AnimatedDialog {
     Item {
         id: blocks
         anchors { left: parent.left; right: parent.right; top: title.bottom; topMargin: 10 }
-        height: 200
+        // As tall as the blocks shown; the button below them, when shown, under the lowest.
+        height: {
+            let h = 0;
+            for (const block of [descriptionText, advantagesControl, advantages, description2, playerRequest, albumBlock, contestBlock])
+                if (block.visible) h = Math.max(h, block.y + block.height * block.scale);
+            return h + (moreInfo.visible ? moreInfo.height + 16 : 0);
+        }
         VText {
+            id: descriptionText
             objectName: "_descriptionText"
             visible: false
             width: parent.width - 60
@@ -93,18 +102,20 @@ AnimatedDialog {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
         }
         VText {
+            id: description2
             objectName: "_description2Text"
             visible: false
             width: parent.width - 60
-            // Below the advantages when they are shown, else in the middle of the block.
+            // Below the advantages or the first text when they are shown, else on top.
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top
-                      topMargin: advantagesControl.visible ? 165 : advantages.visible ? 130 : 70 }
+                      topMargin: advantagesControl.visible ? 165 : advantages.visible ? 130 : descriptionText.visible ? 70 : 8 }
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             color: Theme.textOnLightDim
             text: "Unlock the premium prizes of every level of the season"
         }
         VText {
+            id: playerRequest
             objectName: "_playerRequestText"
             visible: false
             width: parent.width - 60
@@ -114,6 +125,7 @@ AnimatedDialog {
             font { pixelSize: 24; bold: true }
         }
         Item {
+            id: albumBlock
             objectName: "_albumTextBlock"
             visible: false
             anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -128,6 +140,7 @@ AnimatedDialog {
             }
         }
         Column {
+            id: contestBlock
             objectName: "_contestTextBlock"
             visible: false
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
@@ -145,6 +158,7 @@ AnimatedDialog {
             }
         }
         PillButton {
+            id: moreInfo
             objectName: "_moreInfo"
             visible: false
             width: 220
@@ -156,7 +170,7 @@ AnimatedDialog {
         id: packsView
         anchors { horizontalCenter: parent.horizontalCenter; top: blocks.bottom; topMargin: 14 }
         width: 470
-        height: Math.min(packs.height, 360)
+        height: Math.max(0, Math.min(packs.height, root.panelHeight - y - 28))
         contentHeight: packs.height
         clip: true
         Column {

@@ -23,13 +23,16 @@ Item {
         default property alias preview: previewSlot.data
         property bool hasPreview: false
         visible: false
-        width: 300; height: hasPreview ? 420 : 340
+        // As tall as what it shows: a popup without a title or a timer has no empty foot.
+        width: 300; height: itemColumn.height + 40
         radius: Theme.radiusMedium
         color: Theme.panel
         SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-        Image { objectName: "_dialogBackground"; property var components: ["Image"]; anchors { fill: parent; margins: 6 } opacity: 0.18 }
+        // The rarity's backdrop is the popup's own edge: one frame, not a second one inside it.
+        Image { objectName: "_dialogBackground"; property var components: ["Image"]; anchors.fill: parent; opacity: 0.18 }
         Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
         Column {
+            id: itemColumn
             anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter }
             width: parent.width - 28
             spacing: 8
@@ -181,7 +184,8 @@ Item {
         radius: Theme.radiusMedium
         color: Theme.panel
         SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-        Image { objectName: "_dialogBackground"; property var components: ["Image"]; anchors { fill: parent; margins: 6 } opacity: 0.18 }
+        // The rarity's backdrop is the popup's own edge: one frame, not a second one inside it.
+        Image { objectName: "_dialogBackground"; property var components: ["Image"]; anchors.fill: parent; opacity: 0.18 }
         Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
         Column {
             anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter }

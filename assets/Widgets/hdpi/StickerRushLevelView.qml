@@ -3,9 +3,13 @@ import "../../Common"
 
 // One level of a sticker rush: its number, progress, prize and collect button.
 Rectangle {
+    id: row
     property var components: ["Button", "StickerRushLevelView"]
+    // The row's own press lies under its parts, so the collect button above it takes its taps.
+    signal clicked()
     width: 480; height: 120
     color: "transparent"
+    MouseArea { anchors.fill: parent; onClicked: row.clicked() }
     Rectangle {
         objectName: "_progressBack"
         anchors { left: parent.left; leftMargin: 42; top: parent.top; bottom: parent.verticalCenter }

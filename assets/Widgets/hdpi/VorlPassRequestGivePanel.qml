@@ -1,12 +1,13 @@
 import QtQuick
 import "../../Common"
 
-// The season-pass choices of the player card: one button alone below, or two stacked with the
-// one used last on top and the other behind "more".
+// The season-pass choices of the player card: one button alone, or two stacked with the one used
+// last in the card and the other behind "more". The card takes one row: the gift shop that opens
+// with the card lies below it, so the other choice opens above the row.
 Item {
     id: root
     property var components: ["VorlPassRequestGivePanel"]
-    width: 300; height: 196
+    width: 300; height: 52
 
     component PassButton: PillButton {
         width: 236; height: 52
@@ -15,6 +16,7 @@ Item {
     }
 
     Row {
+        id: topRow
         objectName: "_commonTopSubPanel"
         x: 0; y: 0; spacing: 8
         Item {
@@ -31,7 +33,7 @@ Item {
     Item {
         objectName: "_commonBottomSubPanel"
         visible: false
-        x: 0; y: 64; width: 236; height: 52
+        x: 0; y: topRow.visible ? -64 : 0; z: 1; width: 236; height: 52
         PassButton { objectName: "_giveVpBtnBottom"; text: "🎁 Give Vorl Pass"; visible: false }
         PassButton { objectName: "_requestVpBtnBottom"; text: "🙏 Ask for Vorl Pass" }
     }

@@ -68,10 +68,7 @@ void OpenPetOffers(std::any parameter) {
   if (type && UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately(type, std::move(parameter), false, false);
 }
 
-Utils::DateTime PetsCountdownEnd(int64_t unixSeconds) {
-  const int64_t left = unixSeconds - static_cast<int64_t>(Network::ServerTime::time());
-  return Widgets::TimerBase::Now().AddSeconds(static_cast<double>(left > 0 ? left : 0));
-}
+Utils::DateTime PetsCountdownEnd(int64_t unixSeconds) { return Widgets::TimerBase::EndOfServerTime(unixSeconds); }
 
 // ---- The welcome
 

@@ -180,7 +180,7 @@ void BasePetItem::Initialize(const PetsGalleryItem& data, PetGalleryIconSize siz
         auto* card = self.get();
         if (card && card->_onTimeEnded && card->_data) card->_onTimeEnded(card->_data);
       });
-      _timer->SetEndTime(_data->GetDeathDate());
+      _timer->SetEndTime(Widgets::TimerBase::EndOfServerTime(_data->deadTime));
     }
   }
   if (_petLevelItem) {

@@ -17,8 +17,10 @@
 #include "engine/ui/UiElements.h"
 #include "progress/pets/PetsController.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "net/backend/ServerTime.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/TimerBase.h"
 
 namespace Vorl {
 
@@ -131,10 +133,10 @@ void TemporaryPetEventIconView::Initialize(std::shared_ptr<Config::Pet> petData,
     _timerSubscription = _timer->onTimerEnded.Add([self = weak<TemporaryPetEventIconView>()] {
       if (auto* icon = self.get()) icon->OnTimeEnded();
     });
-    _timer->SetEndTime(_petData->GetDeathDate());
+    _timer->SetEndTime(Widgets::TimerBase::EndOfServerTime(_petData->deadTime));
   }
-  // A life already over ends at once.
-  if (!_ended && _petData->GetDeathDate() <= Widgets::TimerBase::Now()) OnTimeEnded();
+  // A life already over by the server's clock ends at once.
+  if (!_ended && _petData->deadTime <= static_cast<int64_t>(Network::ServerTime::time())) OnTimeEnded();
 }
 
 void TemporaryPetEventIconView::OnTimeEnded() {
@@ -423,7 +425,7 @@ void PetsLobbyButton::CheckTemporaryPetState(std::shared_ptr<Config::Pet> petDat
     _timerSubscription = _petTimer->onTimerEnded.Add([self = weak<PetsLobbyButton>()] {
       if (auto* button = self.get()) button->OnTimeEnded();
     });
-    _petTimer->SetEndTime(_petData->GetDeathDate());
+    _petTimer->SetEndTime(Widgets::TimerBase::EndOfServerTime(_petData->deadTime));
   }
 }
 

@@ -464,9 +464,14 @@ void RoomScreen::OnDoubleRewardedChangeToDoubleDoubleRewardChange() {
 }
 
 void RoomScreen::OnRequestedVpByMe(uint64_t userId) {
-  // The pass requests live on the seated player's profile; a player without a seat asked nothing here.
+  // The pass requests live on the seated player's profile: its card then tells that it was asked
+  // already. A player without a seat asked nothing here.
   RoomState* room = roomState();
-  if (!room || !room->FindUserPlayer(userId)) return;
+  const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
+  if (!player) return;
+  PlayerStats* stats = playerStats();
+  if (player->profile && player->profile->requestVpParams && stats)
+    player->profile->requestVpParams->AddNewRequestedUser(stats->profile().userId);
   UpdateRoomButtons();
 }
 

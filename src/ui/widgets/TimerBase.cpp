@@ -3,6 +3,7 @@
 #include "core/utils/text/TimeSpanExtentions.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "net/backend/ServerTime.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Widgets {
@@ -14,6 +15,11 @@ std::function<Vorl::Utils::DateTime()>& Clock() {
 }  // namespace
 
 Vorl::Utils::DateTime TimerBase::Now() { return Clock() ? Clock()() : Vorl::Utils::DateTime::Now(); }
+Vorl::Utils::DateTime TimerBase::EndOfServerTime(int64_t unixSeconds) {
+  const int64_t left = unixSeconds - static_cast<int64_t>(Network::ServerTime::time());
+  return Now().AddSeconds(static_cast<double>(left > 0 ? left : 0));
+}
+
 void TimerBase::SetClockForTests(std::function<Vorl::Utils::DateTime()> clock) { Clock() = std::move(clock); }
 
 void TimerBase::AddTimeConvert(const void* owner, ConvertTime convert) {

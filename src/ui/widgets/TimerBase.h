@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -44,6 +45,9 @@ class TimerBase : public Vorl::Utils::ValidateComponent {
 
   // The local clock the timers compare with; tests set a hand-moved one.
   static Vorl::Utils::DateTime Now();
+  // Where a countdown to the server's `unixSeconds` ends on this clock: the server's remaining
+  // seconds count, whatever the device's clock says.
+  static Vorl::Utils::DateTime EndOfServerTime(int64_t unixSeconds);
   static void SetClockForTests(std::function<Vorl::Utils::DateTime()> clock);
   // The clock this countdown compares its deadline with, for a deadline its owner counts on
   // another clock than the device's (set it before the end time); none: Now().

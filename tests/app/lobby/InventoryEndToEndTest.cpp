@@ -1060,5 +1060,45 @@ TEST_F(AlbumEndToEndTest, ALongAlbumMakesTheLinesInSightAndItsFirstOpeningsGlide
   EXPECT_DOUBLE_EQ(Screen()->linesList()->normalizedPosition(), position) << "a third opening scrolled by itself";
 }
 
+// The server's popups name the albums' promo: a return to the lobby opens it with the album's own
+// words, it tells the server it was shown, and its button leads to the album.
+TEST_F(AlbumEndToEndTest, TheStartUpsAlbumsPromoShowsTheAlbumsWordsAndLeadsToIt) {
+  // A known player: a new one's first start-up reads the options' template, which lists no popups.
+  world.returningPlayer = true;
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  options["albums"] = inventory.albums;
+  options["popups"].push_back("album_may2");
+  sandbox::SetOptionsSnapshot(server, options);
+  OpenAlbum();
+  auto promo = [&]() -> engine::SceneObject* {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (dialog && dialog->typeName() == "AlbumsPromoDialog" && dialog->view()) return dialog->view()->sceneObject();
+    return nullptr;
+  };
+  // The lobby releases its waiting popups one a visit, the start-up's offers first: the promo comes
+  // on a later return.
+  for (int visit = 0; visit < 4 && !promo(); ++visit) {
+    uiManager->HideAllDialogs();
+    uiManager->TryShowPreviousScreen();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 600)) << "no lobby";
+    if (StepUntil([&] { return promo() != nullptr; }, 120)) break;
+    uiManager->HideAllDialogs();
+    Step(30);
+    auto* lobby = dynamic_cast<UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby);
+    engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_albumsButton")->Click();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && !LoadingVisible(); }, 600));
+  }
+  ASSERT_TRUE(promo()) << "no albums promo";
+  Step(30);
+  engine::TemplateParts parts(promo());
+  EXPECT_EQ(parts.Find<engine::Text>("_description")->text(), "Collect & win");
+  int told = 0;
+  for (const auto& request : server.RequestsTo("api/popup/save_shown")) told += request.Json().value("popup", "") == "album_may2";
+  EXPECT_EQ(told, 1) << "the server hears once that the promo was shown";
+  parts.Find<engine::Button>("_toAlbumsButton")->Click();
+  EXPECT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && !LoadingVisible(); }, 600)) << "the promo led nowhere";
+}
+
 }  // namespace
 }  // namespace startup_test

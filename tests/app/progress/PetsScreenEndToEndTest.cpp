@@ -433,6 +433,20 @@ TEST_F(PetsScreenEndToEndTest, TheTutorialHoldsTheBackControlsAndFeedingTheVisit
   EXPECT_FALSE(View()->feedHandHintShown());
 }
 
+// The visitor's stay is counted by the server's clock, however far the device's clock is from it
+// (here years): its icon stays and its tap welcomes the guest.
+TEST_F(PetsScreenEndToEndTest, TheVisitorsIconCountsTheServersRemainingStay) {
+  Start();
+  ASSERT_TRUE(Open());
+  Step(30);
+  const auto icons = View()->liveEventIcons();
+  ASSERT_EQ(icons.size(), 1u) << "the visitor's icon went at once";
+  engine::TemplateParts(icons.front()->sceneObject()).Find<engine::Button>("_eventButton")->Click();
+  Step();
+  EXPECT_EQ(Asked("TemporaryPetWelcomeDialog"), 1u);
+  EXPECT_EQ(Asked("TemporaryPetLeaveDialog"), 0u) << "the visitor did not leave";
+}
+
 TEST_F(PetsScreenEndToEndTest, AfterTheTutorialsFirstStepsTheBackKeyLeaves) {
   // The world's step is the third: past the steps that hold the back controls.
   Start();

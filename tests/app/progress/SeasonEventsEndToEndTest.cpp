@@ -8,6 +8,8 @@
 #include "dialogs/progress/StickerRushDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/timers/EventBannerWithTimer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "progress/inventory/StickerRushLine.h"
 #include "progress/pass/RewardTrackViews.h"
@@ -183,6 +185,33 @@ TEST_F(SeasonEventsEndToEndTest, AFinishedTourClosesOnTheServersAnswerAndALostOn
   }
 }
 
+// The server tells of a finished tour by updating the module: the update alone opens the tour's
+// result, the win or the loss as the module's previous tour says.
+TEST_F(SeasonEventsEndToEndTest, AModuleUpdateWithAFinishedTourOpensItsResult) {
+  ReachLobby();
+  auto& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return game.winStreakService->isActive() && game.winStreakService->model(); }, 900));
+  auto shown = [&](const std::string& name) {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (dialog && dialog->typeName() == name) return true;
+    return false;
+  };
+  struct Row {
+    const char* dialog;
+    int status;
+  };
+  for (const Row& row : {Row{"WinStreakWinDialog", 4}, Row{"WinStreakLoseDialog", 3}}) {
+    SCOPED_TRACE(row.dialog);
+    uiManager->HideAllDialogs();
+    Step(30);
+    season->winStreak["previousTour"] = {{"status", row.status}, {"playersCount", 5},
+                                         {"reward", {{"mainRewards", nlohmann::json::array({{{"id", 1}, {"count", 5000}}})},
+                                                     {"currentRewards", nlohmann::json::array({{{"id", 1}, {"count", 40}}})}}}};
+    socket.Push("module.update", nlohmann::json{{"types", nlohmann::json::array({"win_streak"})}, {"delay", 0}}.dump());
+    EXPECT_TRUE(StepUntil([&] { return shown(row.dialog); }, 600)) << "the module update opened no result";
+  }
+}
+
 TEST_F(SeasonEventsEndToEndTest, ATrackLevelsPrizeIsCollectedOnlyOnceAvailable) {
   ReachLobby();
   Vorl::RewardTrackService& tracks = *initializer->game().rewardTrackService;
@@ -257,8 +286,12 @@ TEST_F(SeasonEventsEndToEndTest, TheStickerRushDialogCollectsAReachedPrizeOnceAn
   Vorl::StickerRushLevelView* first = view->stickerRushView()->TyrGetLevelViewById(1);
   ASSERT_TRUE(first && first->collectShown());
   const uint64_t coins = initializer->game().playerStats->money().value();
-  first->OnReceivePressed();
-  first->OnReceivePressed();
+  // Tapped as a finger does, twice: the row under the button must leave the tap to it.
+  const auto corners = engine::RectTransform::Of(first->collectButton()->sceneObject())->worldCorners();
+  const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  engine::Ui::TapAt(at);
+  Step(6);
+  engine::Ui::TapAt(at);
   ASSERT_TRUE(StepUntil([&] { return first->receivedShown(); }, 600));
   Step(30);
   EXPECT_EQ(season->rewardsCredited, 1) << "collected once";

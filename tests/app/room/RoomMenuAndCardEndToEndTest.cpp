@@ -96,6 +96,10 @@ TEST_F(RoomMenuAndCardEndToEndTest, TheCardAsksForThePassOnceWithTheTextAndGives
   EXPECT_EQ(body.value("id", uint64_t{0}), bot);
   EXPECT_EQ(body.value("text", std::string()), "Please <b>me</b> 🙏") << "the text goes as typed";
   EXPECT_EQ(requestedOf, bot);
+  const auto asked = Model()->roomState()->FindUserPlayer(bot)->profile->requestVpParams;
+  ASSERT_TRUE(asked) << "the table's card carries the pass requests";
+  EXPECT_EQ(asked->alreadyRequestedVpUsers, std::vector<uint64_t>{game().playerStats->profile().userId})
+      << "the card tells that this player asked already";
 
   // Give: counted for that player, then the pass purchase (the store is off in this world: the
   // facade says why instead, and the dialogs are the pass's own).

@@ -230,6 +230,39 @@ TEST_F(VorlPassPanelTest, TheChoicesFollowBothPlayersPasses) {
   }
 }
 
+// The card keeps one row for the choices and the gift shop lies below it: a shown choice, alone or
+// the other one behind "more", never lies lower than that row.
+TEST_F(VorlPassPanelTest, EveryShownChoiceLiesWithinTheCardsRow) {
+  // Canvas units, y up.
+  auto edge = [](const engine::SceneObject* object, bool top) {
+    const auto corners = engine::RectTransform::Of(const_cast<engine::SceneObject*>(object))->worldCorners();
+    const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return top ? high : low;
+  };
+  const float rowHeight = engine::RectTransform::Of(panel->commonTopSubPanel())->sizeDelta().y;
+  struct Case {
+    bool ownPremium, targetPremium, more;
+    const char* what;
+  } cases[] = {
+      {true, false, false, "give alone"},
+      {false, true, false, "request alone"},
+      {false, false, true, "the other choice behind more"},
+  };
+  for (const Case& c : cases) {
+    ShowPanelFor(c.ownPremium, c.targetPremium);
+    if (c.more) panel->OnShowMoreButtonPressed(true);
+    engine::Engine::Step(2);
+    engine::Ui::ProcessPendingUiWork();
+    int shown = 0;
+    for (engine::Button* button : {panel->giveVpBtnTop(), panel->requestVpBtnTop(), panel->giveVpBtnBottom(), panel->requestVpBtnBottom()}) {
+      if (!Shown(button)) continue;
+      ++shown;
+      EXPECT_GE(edge(button->sceneObject(), false), edge(made, true) - rowHeight - 0.5f) << c.what;
+    }
+    EXPECT_EQ(shown, c.more ? 2 : 1) << c.what;
+  }
+}
+
 TEST_F(VorlPassPanelTest, TheChoiceUsedLastStaysOnTopNextTime) {
   ShowPanelFor(false, false);
   ASSERT_EQ(panel->panelState(), VpRequestPanelState::doubleChoice);
