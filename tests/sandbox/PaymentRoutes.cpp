@@ -40,6 +40,10 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request, const char* s
     --world.serverErrors;
     return Answer::Error(500, 500, "payment service unavailable");
   }
+  if (world.refuseNext > 0) {
+    --world.refuseNext;
+    return Refused();
+  }
   const nlohmann::json body = request.Json();
   if (!body.is_object() || !body.contains("response") || !body["response"].is_string() || !body.contains(signatureKey) ||
       !body[signatureKey].is_string())
@@ -101,6 +105,12 @@ void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr
       Answer answer = Verify(*world, request, signatureKey);
       return world->slowMs > 0 ? answer.Slow(world->slowMs) : answer;
     });
+  // A journey's purchase whose receipt the server keeps refusing: the retries up to the long wait
+  // are refused too, so the player is told it cannot go through.
+  server.SetHandler("sandbox/payments/refuse-next", [world](const ReceivedRequest&) {
+    world->refuseNext = 6;
+    return Answer::Envelope(nlohmann::json{{"refused", world->refuseNext}});
+  });
 }
 
 
