@@ -207,6 +207,9 @@ int main(int argc, char** argv) {
   bool passEnding = false;
   bool vipPromo = false;
   bool coinsSale = false;
+  bool shopSales = false;
+  bool payWalls = false;
+  bool startPopups = false;
   bool x2LeagueSale = false;
   int freeSpinSeconds = 600;
   bool multiQuests = false;
@@ -294,6 +297,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
     if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
     if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
+    if (std::strcmp(argv[i], "--shop-sales") == 0) shopSales = true;
+    if (std::strcmp(argv[i], "--pay-walls") == 0) payWalls = true;
+    if (std::strcmp(argv[i], "--start-popups") == 0) startPopups = true;
     if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
     if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
@@ -905,6 +911,12 @@ int main(int argc, char** argv) {
   offers->valueOfferLabelN = "3";
   if (!x2LeagueSale) offers->x2LeagueSeconds = 0;
   offers->coinsSale = coinsSale;
+  offers->shopSales = shopSales;
+  offers->payWalls = payWalls;
+  offers->startPopups = startPopups;
+  if (payWalls)
+    for (const char* who : {"photo_friend_100011", "photo_friend_100012", "photo_friend_100013"})
+      offers->restriction->heldPhotos.push_back(sb.baseUrl() + "content/image/" + who + ".png");
   offers->valueOfferGivesSet = true;
   offers->valueOfferSpecialProducts = {"increased_contests_reward", "contests_points_well"};
   offers->bankWidget = !magicBoxes;
@@ -1042,14 +1054,17 @@ int main(int argc, char** argv) {
       return sandbox::Answer::Error(409, 409, "finish_forcing_offers came " + std::to_string(finishes) + " times since the mark");
     return sandbox::Answer::Envelope(nlohmann::json{{"finishes", finishes}});
   });
-  // A journey's double clan points sale, pushed as the server starts it, for an hour from now
-  // (the sale runs on the device's clock; this world's server clock is years behind it, so the
-  // promotion's countdown, which counts on the server's clock, shows the difference).
-  sb.SetHandler("sandbox/offers/x2-clan", [&socket](const sandbox::ReceivedRequest&) {
-    const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
-    socket.Push("league.regular_promo", nlohmann::json{{"points_type", "clan"}, {"finish_time", finish}}.dump());
-    return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
-  });
+  // A journey's double points sale (of the clan league, the league or the event), pushed as the
+  // server starts it, for an hour from now (the sale runs on the device's clock; this world's
+  // server clock is years behind it, so the promotion's countdown, which counts on the server's
+  // clock, shows the difference).
+  for (const auto& [route, pointsType] : {std::pair{"sandbox/offers/x2-clan", "clan"}, std::pair{"sandbox/offers/x2-league", "league"},
+                                          std::pair{"sandbox/offers/x2-contest", "event"}})
+    sb.SetHandler(route, [&socket, pointsType = pointsType](const sandbox::ReceivedRequest&) {
+      const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
+      socket.Push("league.regular_promo", nlohmann::json{{"points_type", pointsType}, {"finish_time", finish}}.dump());
+      return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+    });
   // A journey's finished club league tour: the club took second place in league 3, with coins the
   // server pays once, a hat and a new gift, told by the club league's reward push.
   sb.SetHandler("sandbox/leagues/club-tour-ended", [&world, &socket](const sandbox::ReceivedRequest&) {
@@ -1074,9 +1089,11 @@ int main(int argc, char** argv) {
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();
-  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld, &miniGames, &eventContest](const std::string& sku,
+  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld, &miniGames, &eventContest, offers](const std::string& sku,
                                                                                                      const nlohmann::json& request) {
     if (miniGames.CreditTokenPack(sku)) return;
+    // The pay walls' packs: the held messages are freed, the rooms open.
+    sandbox::CreditRestrictionPack(*offers->restriction, sku);
     // The event's pack: the server adds its currency and pushes it.
     sandbox::CreditEventPack(socket, eventContest, sku);
     // The pets offer's pack: its pets join the gallery and its food the stock.
