@@ -38,13 +38,12 @@ nlohmann::json PingSales(OffersWorld& world, const nlohmann::json& status) {
   return result;
 }
 
-// Each sale for a few hours, on the clock the client counts it on (the double points and the
-// double action on the device's, the stickers on the server's); the packs of the double action
-// are the store's coin packs.
+// Each sale for a few hours, on the clock the client counts it on (the double action on the
+// device's, the stickers on the server's); the packs of the double action are the store's coin
+// packs.
 void AddShopSales(nlohmann::ordered_json& snapshot, long long now) {
   const long long serverNow = snapshot.value("server_time", 0LL);
   auto& sales = snapshot["sales"];
-  sales["x2_contest_finish_time"] = now + 5 * 3600;
   sales["stickers_sale"] = {{"finish_time", serverNow + 5 * 3600}, {"coefficient", 2}};
   sales["league_points_bonus"] = {{"remain_time", 3 * 3600}, {"percent", 30}};
   nlohmann::ordered_json packs = nlohmann::ordered_json::array();

@@ -70,8 +70,8 @@ struct OffersWorld {
   int x2LeagueSeconds = 3600;
   // The options' coins sale of 30 % for a day.
   bool coinsSale = true;
-  // The shop's promotions the start-up meets: the double contest points and stickers, the voice
-  // rooms' league points bonus and the double-action coin packs.
+  // The shop's promotions the start-up meets: the double stickers, the voice rooms' league points
+  // bonus and the double action's coin packs (each bringing its coins twice).
   bool shopSales = false;
   // The server's list of start-up popups: the fourfold points and the VIP points sale (a list in
   // force takes the place of the start-up's own checks).
@@ -248,6 +248,8 @@ inline constexpr RestrictionPackOnSale kRestrictionPacks[] = {{"unlock_room", 1,
                                                               {"unlock_messages", 2, 0.49, "Messages unlocked"}};
 // Puts them in the options' in-app products.
 void AddRestrictionPacks(nlohmann::ordered_json& snapshot);
+// The double action's sale id, as the client names it in the purchases of its packs.
+inline constexpr int kMagicVorlSaleId = 1;
 // A verified pack of theirs: the messages held go, or the next start request finds the rooms open.
 void CreditRestrictionPack(RestrictionWorld& world, const std::string& sku);
 

@@ -72,7 +72,8 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request, const char* s
   world.creditedTokens.insert(token);
   ++world.credits;
   world.creditedSkus.insert(sku);
-  if (coins) Answer::SetStatusMoney(Answer::StatusMoney() + world.coinsBySku[sku]);
+  const long long saleCoins = coins && world.saleFreeCoins ? world.saleFreeCoins(payload.value("saleId", 0), sku) : 0;
+  if (coins) Answer::SetStatusMoney(Answer::StatusMoney() + world.coinsBySku[sku] + saleCoins);
   if (auto vip = world.vipSecondsBySku.find(sku); vip != world.vipSecondsBySku.end() && vip->second > 0)
     Answer::SetStatusSuperVipUntil(std::max(Answer::StatusSuperVipUntil(), QDateTime::currentSecsSinceEpoch()) + vip->second);
   if (world.featureSkus.count(sku) && world.onCredited) world.onCredited(sku, body);

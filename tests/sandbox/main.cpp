@@ -440,6 +440,12 @@ int main(int argc, char** argv) {
         storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
       }
     payments->signedInAccount = [&world] { return world.player.userId; };
+    // The double action's packs bring their coins twice.
+    if (shopSales)
+      payments->saleFreeCoins = [coins = payments->coinsBySku](int saleId, const std::string& sku) {
+        const auto it = coins.find(sku);
+        return saleId == sandbox::kMagicVorlSaleId && it != coins.end() ? it->second : 0LL;
+      };
     paymentWorld = payments;
     if (storeFile && !storeUnavailable) {
       QFile f(storeFile);
