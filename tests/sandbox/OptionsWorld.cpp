@@ -600,6 +600,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     for (const char* popup : {"NewLeagueLevelsUnlockedDialog", "clan_league", "vorl_pass_season_finished"})
       o["popups"].push_back(popup);
   if (spec.vipPromo) o["popups"].push_back("vip");
+  if (spec.vorlPromo) o["popups"].push_back("vorles");
   o["server_time"] = spec.serverTime;
   o["clan_league_state"] = {{"status", 1}};
   o["clan_league_rewards"] = Json::array();

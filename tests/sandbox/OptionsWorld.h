@@ -66,6 +66,9 @@ struct OptionsWorldSpec {
   bool coinsSale = false;
   // With `leaguePromo` that list names "league" too (the league's promo opens).
   bool leaguePromo = false;
+  // With `vorlPromo` it names "vorles": a player of a few vorls without super VIP is offered it
+  // a few seconds after start-up.
+  bool vorlPromo = false;
   // With `progressPromos` it names the progress notices too: the new league levels, the clan
   // league's promo and the season pass's end.
   bool progressPromos = false;

@@ -202,6 +202,7 @@ int main(int argc, char** argv) {
   bool coinsBonusSale = false;
   bool mastersLobby = false;
   bool leaguePromo = false;
+  bool vorlPromo = false;
   bool progressPromos = false;
   bool contestEnded = false;
   bool passEnding = false;
@@ -292,6 +293,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
+    if (std::strcmp(argv[i], "--vorl-promo") == 0) vorlPromo = true;
     if (std::strcmp(argv[i], "--progress-promos") == 0) progressPromos = true;
     if (std::strcmp(argv[i], "--contest-ended") == 0) contestEnded = true;
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
@@ -810,6 +812,7 @@ int main(int argc, char** argv) {
   world.options.vipPromo = vipPromo;
   world.options.coinsSale = coinsSale;
   world.options.leaguePromo = leaguePromo;
+  world.options.vorlPromo = vorlPromo;
   world.options.progressPromos = progressPromos;
   // The season pass's last three days.
   if (passEnding) world.options.passEndsIn = 3 * 86400;
