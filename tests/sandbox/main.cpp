@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
   double todPreSpin = 1;
   bool extendedVip = false;
   bool superVipShop = false;
+  bool superVipBuyer = false;
   bool vipRedesign = false;
   bool proceduralBets = false;
   bool procedural = false;
@@ -288,6 +289,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
     if (std::strcmp(argv[i], "--super-vip-shop") == 0) superVipShop = true;
+    if (std::strcmp(argv[i], "--super-vip-buyer") == 0) superVipBuyer = true;
     if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
     if (std::strcmp(argv[i], "--store-unavailable") == 0) storeUnavailable = true;
     if (std::strcmp(argv[i], "--magic-boxes") == 0) magicBoxes = true;
@@ -967,15 +969,16 @@ int main(int argc, char** argv) {
         if (module.value("type", std::string()) == "redesign") module["parameters"]["isCarromMainScene"] = true;
     if (richEffects) sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 2 * 86400);
     if (coinsBonusSale) sandbox::AddCoinsBonusSale(snapshot, sb.baseUrl());
-    // Super VIP as sold before the subscription: its module off, the player super VIP for a week
-    // with the day's reward due.
+    // Super VIP as sold before the subscription: its module off; with `superVipShop` the player
+    // has it for a week with the day's reward due, with `superVipBuyer` not yet.
+    if (superVipShop || superVipBuyer)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "vip_subscription") module["enabled"] = false;
     if (superVipShop) {
       sandbox::Answer::SetStatusSuperVipUntil(static_cast<long long>(std::time(nullptr)) + 7 * 86400);
       snapshot["super_vip_config"]["reward"] = true;
       snapshot["super_vip_config"]["rewards_variants"] =
           nlohmann::ordered_json::array({{{"rewards", {{"products", nlohmann::ordered_json::array({{{"id", 1}, {"count", 100}}})}}}}});
-      for (auto& module : snapshot["modules"])
-        if (module.value("type", std::string()) == "vip_subscription") module["enabled"] = false;
     }
     if (vipRedesign) {
       snapshot["super_vip_config"]["show_trial"] = true;
