@@ -611,6 +611,10 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["dont_box_after_close_shop"] = false;
   o["leagueMinForSuperLeague"] = 10;
   o["modules"] = MakeModules(spec.contentBase);
+  if (spec.vipLevelLooks)
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "vip_system")
+        module["parameters"]["levels"][2]["benefits"].push_back({{"type", 7}, {"isActive", true}});
   if (spec.passEndsIn > 0)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "vorl_pass") module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;

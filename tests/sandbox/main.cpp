@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
   bool mastersLobby = false;
   bool leaguePromo = false;
   bool vorlPromo = false;
+  bool vipLevelLooks = false;
   bool progressPromos = false;
   bool contestEnded = false;
   bool passEnding = false;
@@ -298,6 +299,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
     if (std::strcmp(argv[i], "--vorl-promo") == 0) vorlPromo = true;
+    if (std::strcmp(argv[i], "--vip-level-looks") == 0) vipLevelLooks = true;
     if (std::strcmp(argv[i], "--progress-promos") == 0) progressPromos = true;
     if (std::strcmp(argv[i], "--contest-ended") == 0) contestEnded = true;
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
@@ -817,6 +819,7 @@ int main(int argc, char** argv) {
   world.options.coinsSale = coinsSale;
   world.options.leaguePromo = leaguePromo;
   world.options.vorlPromo = vorlPromo;
+  world.options.vipLevelLooks = vipLevelLooks;
   world.options.progressPromos = progressPromos;
   // The season pass's last three days.
   if (passEnding) world.options.passEndsIn = 3 * 86400;
