@@ -82,7 +82,7 @@ std::shared_ptr<Game> MultipleOfferRecord() {
       {{"event_contest_multiple_offer", true,
         {R"({"title":"Helix tries","description":"More tries for the tower",
             "offersList":[{"sku":"helix_pack_1","title":"Handful","discountMultiplier":1.5,"products":[{"id":64,"count":3}]},
-                          {"sku":"helix_pack_2","title":"Bag","discountMultiplier":0.125,"products":[{"id":64,"count":10},{"id":63,"count":100}]},
+                          {"sku":"helix_pack_2","title":"Bag","discountMultiplier":1.25,"products":[{"id":64,"count":10},{"id":63,"count":100}]},
                           {"sku":"helix_pack_3","title":"Chest","discountMultiplier":2,"products":[{"id":64,"count":25},{"id":1,"count":1000}]}]})"}}});
   if (game->eventContestOffersController) game->eventContestOffersController->SetupDependencies(nullptr, nullptr, game->eventContestController.get());
   if (game->eventContestOffersController) game->eventContestOffersController->Initialize(nullptr);

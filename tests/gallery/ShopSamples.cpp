@@ -11,6 +11,7 @@
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/PayWallDialogs.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipPromoDialog.h"
@@ -169,8 +170,25 @@ std::shared_ptr<Game> VipPromoRecord() {
   return game;
 }
 
+// The pay walls' two packs at the store's price.
+std::shared_ptr<Game> PayWallPacksRecord() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
+                                                 : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  auto iaps = std::make_shared<Config::ProductsIaps>();
+  iaps->restrictionProduct = std::make_shared<Config::RestrictionProduct>();
+  iaps->restrictionProduct->packs = {{"unlock_room", Config::RestrictionSkuType::Room},
+                                     {"unlock_messages", Config::RestrictionSkuType::Messages}};
+  config->products = std::make_shared<Config::ProductsConfig>(iaps);
+  Payments::PurchasingSkus skus;
+  skus.skuRestrictions = {"unlock_room", "unlock_messages"};
+  return StoreRecord({{"unlock_room", 0.49, "Room unlocked", ""}, {"unlock_messages", 0.49, "Messages unlocked", ""}}, skus);
+}
+
 }  // namespace
 }  // namespace Vorl::UI::GallerySamples
+
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::PayWallMesageRestrictionDialog, "default", Vorl::UI::GallerySamples::PayWallPacksRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::PayWallRoomRestrictionDialog, "default", Vorl::UI::GallerySamples::PayWallPacksRecord)
 
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipPromoDialog, "default", Vorl::UI::GallerySamples::VipPromoRecord)
 

@@ -38,6 +38,63 @@ nlohmann::json PingSales(OffersWorld& world, const nlohmann::json& status) {
   return result;
 }
 
+// Each sale for a few hours, on the clock the client counts it on (the double action on the
+// device's, the stickers on the server's); the packs of the double action are the store's coin
+// packs.
+void AddShopSales(nlohmann::ordered_json& snapshot, long long now) {
+  const long long serverNow = snapshot.value("server_time", 0LL);
+  auto& sales = snapshot["sales"];
+  sales["stickers_sale"] = {{"finish_time", serverNow + 5 * 3600}, {"coefficient", 2}};
+  sales["league_points_bonus"] = {{"remain_time", 3 * 3600}, {"percent", 30}};
+  nlohmann::ordered_json packs = nlohmann::ordered_json::array();
+  if (snapshot.contains("products") && snapshot["products"].contains("coins"))
+    for (const auto& pack : snapshot["products"]["coins"]["packs"]) {
+      if (packs.size() == 3) break;
+      packs.push_back({{"sku", pack.value("sku", "")}, {"count", pack.value("count", 0)}, {"packId", packs.size() + 1},
+                       {"freeCoins", pack.value("count", 0)}});
+    }
+  sales["magic_vorl_sale"] = {{"time_disable", now + 4 * 3600},
+                              {"title", "Double coins"},
+                              {"body_text", "Every pack brings twice the coins.\\nOnly today!"},
+                              {"image", ""},
+                              {"packs", packs}};
+}
+
+// The server's start-up popups; the VIP points sale runs six hours on the server's clock.
+void AddStartPopups(nlohmann::ordered_json& snapshot) {
+  if (!snapshot.contains("modules")) return;
+  const long long serverNow = snapshot.value("server_time", 0LL);
+  for (auto& module : snapshot["modules"]) {
+    const std::string type = module.value("type", "");
+    if (type == "vip_system") module["parameters"]["saleFinishTimestamp"] = serverNow + 6 * 3600;
+    if (type == "popups")
+      module["parameters"]["startConfig"] = {
+          {"enabled", true},
+          {"start", nlohmann::ordered_json::array({{{"popupName", "X4PromoDialog"}}, {{"popupName", "VipSystemSaleDialog"}}})},
+          {"round", nlohmann::ordered_json::array()},
+          {"screen", nlohmann::ordered_json::array()}};
+  }
+}
+
+// The walls in force from the start, each worth 50 coins and 20 % more league points.
+void AddPayWalls(nlohmann::ordered_json& snapshot) {
+  if (!snapshot.contains("modules")) return;
+  const nlohmann::ordered_json worth = {{"worth", 150},
+                                        {"leaguePercent", 20},
+                                        {"products", nlohmann::ordered_json::array({{{"productId", 1}, {"count", 50}}})}};
+  for (auto& module : snapshot["modules"]) {
+    const std::string type = module.value("type", "");
+    if (type == "restriction")
+      module["parameters"] = {{"room", {{"isEnabled", true}, {"secondsLeftToShowPopup", 0}, {"secondLeftToHideRestriction", 600}}},
+                              {"message", {{"isEnabled", true}, {"secondsLeftToShowPopup", 0}}}};
+    if (type == "popups") {
+      module["parameters"]["restriction_room"] = worth;
+      module["parameters"]["restriction_room"]["restrictionPeriod"] = 600;
+      module["parameters"]["restriction_message"] = worth;
+    }
+  }
+}
+
 Answer Refusal(const std::string& message) { return Answer::Envelope(nlohmann::json{{"result", false}, {"error", message}}); }
 
 }  // namespace
@@ -47,6 +104,9 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
   const long long serverTime = snapshot.value("server_time", 0LL);
   snapshot["offers_block_enabled"] = true;
   if (world.coinsSale) snapshot["sales"]["coin_sale"] = {{"finish_time", now + 86400}, {"percent", 30}};
+  if (world.shopSales) AddShopSales(snapshot, now);
+  if (world.startPopups) AddStartPopups(snapshot);
+  if (world.payWalls) AddPayWalls(snapshot);
   snapshot["nice_offers_config"]["nice_offers_active"] = {{{"type", "goldRush"}, {"finish_time", now + 3600}}};
   nlohmann::ordered_json niceOffers = nlohmann::ordered_json::array();
   for (const char* type : {"goldRush", "roomMaster"})
@@ -147,6 +207,14 @@ void AddRestrictionPacks(nlohmann::ordered_json& snapshot) {
   nlohmann::ordered_json packs = nlohmann::ordered_json::array();
   for (const auto& pack : kRestrictionPacks) packs.push_back({{"sku", pack.sku}, {"type", pack.type}});
   snapshot["products"]["restriction"] = {{"packs", packs}};
+}
+
+void CreditRestrictionPack(RestrictionWorld& world, const std::string& sku) {
+  for (const auto& pack : kRestrictionPacks) {
+    if (sku != pack.sku) continue;
+    if (pack.type == 1) world.startResult = false;
+    else world.heldPhotos.clear();
+  }
 }
 
 int PickWheelSector(OffersWorld& world) {

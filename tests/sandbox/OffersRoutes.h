@@ -70,6 +70,15 @@ struct OffersWorld {
   int x2LeagueSeconds = 3600;
   // The options' coins sale of 30 % for a day.
   bool coinsSale = true;
+  // The shop's promotions the start-up meets: the double stickers, the voice rooms' league points
+  // bonus and the double action's coin packs (each bringing its coins twice).
+  bool shopSales = false;
+  // The server's list of start-up popups: the fourfold points and the VIP points sale (a list in
+  // force takes the place of the start-up's own checks).
+  bool startPopups = false;
+  // The pay walls in force: the rooms are locked for ten minutes (the lobby's Play meets the wall)
+  // and three messages are held from the start, each wall worth coins and league points.
+  bool payWalls = false;
   int x2ClanSeconds = 0;
   int x2ContestSeconds = 0;
   bool x2LeagueSent = false;
@@ -239,5 +248,9 @@ inline constexpr RestrictionPackOnSale kRestrictionPacks[] = {{"unlock_room", 1,
                                                               {"unlock_messages", 2, 0.49, "Messages unlocked"}};
 // Puts them in the options' in-app products.
 void AddRestrictionPacks(nlohmann::ordered_json& snapshot);
+// The double action's sale id, as the client names it in the purchases of its packs.
+inline constexpr int kMagicVorlSaleId = 1;
+// A verified pack of theirs: the messages held go, or the next start request finds the rooms open.
+void CreditRestrictionPack(RestrictionWorld& world, const std::string& sku);
 
 }  // namespace sandbox

@@ -601,6 +601,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
       o["popups"].push_back(popup);
   if (spec.vipPromo) o["popups"].push_back("vip");
   if (spec.messageStickersPromo) o["popups"].push_back("message_stickers_promo");
+  if (spec.vorlPromo) o["popups"].push_back("vorles");
   o["server_time"] = spec.serverTime;
   o["clan_league_state"] = {{"status", 1}};
   o["clan_league_rewards"] = Json::array();
@@ -611,6 +612,10 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["dont_box_after_close_shop"] = false;
   o["leagueMinForSuperLeague"] = 10;
   o["modules"] = MakeModules(spec.contentBase);
+  if (spec.vipLevelLooks)
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "vip_system")
+        module["parameters"]["levels"][2]["benefits"].push_back({{"type", 7}, {"isActive", true}});
   if (spec.passEndsIn > 0)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "vorl_pass") module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;

@@ -68,6 +68,12 @@ struct OptionsWorldSpec {
   bool leaguePromo = false;
   // With `messageStickersPromo` it names "message_stickers_promo" (the stickers' announcement).
   bool messageStickersPromo = false;
+  // With `vorlPromo` it names "vorles": a player of a few vorls without super VIP is offered it
+  // a few seconds after start-up.
+  bool vorlPromo = false;
+  // With `vipLevelLooks` the VIP system's third level gives a badge, so reaching it changes the
+  // player's looks (and the level's dialog comes).
+  bool vipLevelLooks = false;
   // With `progressPromos` it names the progress notices too: the new league levels, the clan
   // league's promo and the season pass's end.
   bool progressPromos = false;

@@ -40,6 +40,10 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request, const char* s
     --world.serverErrors;
     return Answer::Error(500, 500, "payment service unavailable");
   }
+  if (world.refuseNext > 0) {
+    --world.refuseNext;
+    return Refused();
+  }
   const nlohmann::json body = request.Json();
   if (!body.is_object() || !body.contains("response") || !body["response"].is_string() || !body.contains(signatureKey) ||
       !body[signatureKey].is_string())
@@ -68,7 +72,8 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request, const char* s
   world.creditedTokens.insert(token);
   ++world.credits;
   world.creditedSkus.insert(sku);
-  if (coins) Answer::SetStatusMoney(Answer::StatusMoney() + world.coinsBySku[sku]);
+  const long long saleCoins = coins && world.saleFreeCoins ? world.saleFreeCoins(payload.value("saleId", 0), sku) : 0;
+  if (coins) Answer::SetStatusMoney(Answer::StatusMoney() + world.coinsBySku[sku] + saleCoins);
   if (auto vip = world.vipSecondsBySku.find(sku); vip != world.vipSecondsBySku.end() && vip->second > 0)
     Answer::SetStatusSuperVipUntil(std::max(Answer::StatusSuperVipUntil(), QDateTime::currentSecsSinceEpoch()) + vip->second);
   if (world.featureSkus.count(sku) && world.onCredited) world.onCredited(sku, body);
@@ -101,6 +106,12 @@ void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr
       Answer answer = Verify(*world, request, signatureKey);
       return world->slowMs > 0 ? answer.Slow(world->slowMs) : answer;
     });
+  // A journey's purchase whose receipt the server keeps refusing: the retries up to the long wait
+  // are refused too, so the player is told it cannot go through.
+  server.SetHandler("sandbox/payments/refuse-next", [world](const ReceivedRequest&) {
+    world->refuseNext = 6;
+    return Answer::Envelope(nlohmann::json{{"refused", world->refuseNext}});
+  });
 }
 
 

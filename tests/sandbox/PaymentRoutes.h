@@ -36,6 +36,11 @@ struct PaymentWorld {
   // The next verifications credit and then lose their answer (the connection drops): the
   // client learns of the credit only when it asks again.
   int dropAfterCredit = 0;
+  // Coins a sale adds to a product it sells (by the sale id the purchase's payload names), beside
+  // the product's own; none without it.
+  std::function<long long(int saleId, const std::string& sku)> saleFreeCoins;
+  // The next verifications refuse the receipt as invalid (result false), one per request.
+  int refuseNext = 0;
   // The next verifications never answer and credit nothing (a server that hangs).
   int stallNext = 0;
   // Answers of the verification wait this long (wall clock); a test that steps holds them instead.

@@ -193,6 +193,8 @@ int main(int argc, char** argv) {
   double todPreSpin = 1;
   bool extendedVip = false;
   bool superVip = false;
+  bool superVipShop = false;
+  bool superVipBuyer = false;
   bool vipRedesign = false;
   bool proceduralBets = false;
   bool procedural = false;
@@ -206,11 +208,16 @@ int main(int argc, char** argv) {
   bool mastersLobby = false;
   bool leaguePromo = false;
   bool messageStickersPromo = false;
+  bool vorlPromo = false;
+  bool vipLevelLooks = false;
   bool progressPromos = false;
   bool contestEnded = false;
   bool passEnding = false;
   bool vipPromo = false;
   bool coinsSale = false;
+  bool shopSales = false;
+  bool payWalls = false;
+  bool startPopups = false;
   bool x2LeagueSale = false;
   int freeSpinSeconds = 600;
   bool multiQuests = false;
@@ -288,6 +295,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--super-vip") == 0) superVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
+    if (std::strcmp(argv[i], "--super-vip-shop") == 0) superVipShop = true;
+    if (std::strcmp(argv[i], "--super-vip-buyer") == 0) superVipBuyer = true;
     if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
     if (std::strcmp(argv[i], "--store-unavailable") == 0) storeUnavailable = true;
     if (std::strcmp(argv[i], "--magic-boxes") == 0) magicBoxes = true;
@@ -296,11 +305,16 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
     if (std::strcmp(argv[i], "--message-stickers-promo") == 0) messageStickersPromo = true;
+    if (std::strcmp(argv[i], "--vorl-promo") == 0) vorlPromo = true;
+    if (std::strcmp(argv[i], "--vip-level-looks") == 0) vipLevelLooks = true;
     if (std::strcmp(argv[i], "--progress-promos") == 0) progressPromos = true;
     if (std::strcmp(argv[i], "--contest-ended") == 0) contestEnded = true;
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
     if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
     if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
+    if (std::strcmp(argv[i], "--shop-sales") == 0) shopSales = true;
+    if (std::strcmp(argv[i], "--pay-walls") == 0) payWalls = true;
+    if (std::strcmp(argv[i], "--start-popups") == 0) startPopups = true;
     if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
     if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
@@ -446,6 +460,12 @@ int main(int argc, char** argv) {
         storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
       }
     payments->signedInAccount = [&world] { return world.player.userId; };
+    // The double action's packs bring their coins twice.
+    if (shopSales)
+      payments->saleFreeCoins = [coins = payments->coinsBySku](int saleId, const std::string& sku) {
+        const auto it = coins.find(sku);
+        return saleId == sandbox::kMagicVorlSaleId && it != coins.end() ? it->second : 0LL;
+      };
     paymentWorld = payments;
     if (storeFile && !storeUnavailable) {
       QFile f(storeFile);
@@ -812,6 +832,8 @@ int main(int argc, char** argv) {
   world.options.coinsSale = coinsSale;
   world.options.leaguePromo = leaguePromo;
   world.options.messageStickersPromo = messageStickersPromo;
+  world.options.vorlPromo = vorlPromo;
+  world.options.vipLevelLooks = vipLevelLooks;
   world.options.progressPromos = progressPromos;
   // The season pass's last three days.
   if (passEnding) world.options.passEndsIn = 3 * 86400;
@@ -919,6 +941,12 @@ int main(int argc, char** argv) {
   offers->valueOfferLabelN = "3";
   if (!x2LeagueSale) offers->x2LeagueSeconds = 0;
   offers->coinsSale = coinsSale;
+  offers->shopSales = shopSales;
+  offers->payWalls = payWalls;
+  offers->startPopups = startPopups;
+  if (payWalls)
+    for (const char* who : {"photo_friend_100011", "photo_friend_100012", "photo_friend_100013"})
+      offers->restriction->heldPhotos.push_back(sb.baseUrl() + "content/image/" + who + ".png");
   offers->valueOfferGivesSet = true;
   offers->valueOfferSpecialProducts = {"increased_contests_reward", "contests_points_well"};
   offers->bankWidget = !magicBoxes;
@@ -959,6 +987,17 @@ int main(int argc, char** argv) {
         if (module.value("type", std::string()) == "redesign") module["parameters"]["isCarromMainScene"] = true;
     if (richEffects) sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 2 * 86400);
     if (coinsBonusSale) sandbox::AddCoinsBonusSale(snapshot, sb.baseUrl());
+    // Super VIP as sold before the subscription: its module off; with `superVipShop` the player
+    // has it for a week with the day's reward due, with `superVipBuyer` not yet.
+    if (superVipShop || superVipBuyer)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "vip_subscription") module["enabled"] = false;
+    if (superVipShop) {
+      sandbox::Answer::SetStatusSuperVipUntil(static_cast<long long>(std::time(nullptr)) + 7 * 86400);
+      snapshot["super_vip_config"]["reward"] = true;
+      snapshot["super_vip_config"]["rewards_variants"] =
+          nlohmann::ordered_json::array({{{"rewards", {{"products", nlohmann::ordered_json::array({{{"id", 1}, {"count", 100}}})}}}}});
+    }
     if (vipRedesign) {
       snapshot["super_vip_config"]["show_trial"] = true;
       for (auto& module : snapshot["modules"])
@@ -1057,14 +1096,17 @@ int main(int argc, char** argv) {
       return sandbox::Answer::Error(409, 409, "finish_forcing_offers came " + std::to_string(finishes) + " times since the mark");
     return sandbox::Answer::Envelope(nlohmann::json{{"finishes", finishes}});
   });
-  // A journey's double clan points sale, pushed as the server starts it, for an hour from now
-  // (the sale runs on the device's clock; this world's server clock is years behind it, so the
-  // promotion's countdown, which counts on the server's clock, shows the difference).
-  sb.SetHandler("sandbox/offers/x2-clan", [&socket](const sandbox::ReceivedRequest&) {
-    const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
-    socket.Push("league.regular_promo", nlohmann::json{{"points_type", "clan"}, {"finish_time", finish}}.dump());
-    return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
-  });
+  // A journey's double points sale (of the clan league, the league or the event), pushed as the
+  // server starts it, for an hour from now (the sale runs on the device's clock; this world's
+  // server clock is years behind it, so the promotion's countdown, which counts on the server's
+  // clock, shows the difference).
+  for (const auto& [route, pointsType] : {std::pair{"sandbox/offers/x2-clan", "clan"}, std::pair{"sandbox/offers/x2-league", "league"},
+                                          std::pair{"sandbox/offers/x2-contest", "event"}})
+    sb.SetHandler(route, [&socket, pointsType = pointsType](const sandbox::ReceivedRequest&) {
+      const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
+      socket.Push("league.regular_promo", nlohmann::json{{"points_type", pointsType}, {"finish_time", finish}}.dump());
+      return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+    });
   // A journey's finished club league tour: the club took second place in league 3, with coins the
   // server pays once, a hat and a new gift, told by the club league's reward push.
   sb.SetHandler("sandbox/leagues/club-tour-ended", [&world, &socket](const sandbox::ReceivedRequest&) {
@@ -1089,9 +1131,11 @@ int main(int argc, char** argv) {
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();
-  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld, &miniGames, &eventContest](const std::string& sku,
+  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld, &miniGames, &eventContest, offers](const std::string& sku,
                                                                                                      const nlohmann::json& request) {
     if (miniGames.CreditTokenPack(sku)) return;
+    // The pay walls' packs: the held messages are freed, the rooms open.
+    sandbox::CreditRestrictionPack(*offers->restriction, sku);
     // The event's pack: the server adds its currency and pushes it.
     sandbox::CreditEventPack(socket, eventContest, sku);
     // The pets offer's pack: its pets join the gallery and its food the stock.

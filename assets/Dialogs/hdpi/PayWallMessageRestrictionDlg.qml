@@ -26,15 +26,26 @@ AnimatedDialog {
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 196 }
         spacing: -14
+        // Each sender's photo over its framed stand-in; a slot without a sender takes no room.
         Repeater {
             model: 4
-            Rectangle {
-                objectName: "_avatar" + (index + 1)
-                property var components: ["RawPicture", "RemoteRawImage"]
-                width: 70; height: 70; radius: 35
-                color: Theme.surfaceRaised
-                border { color: Theme.panel; width: 4 }
-                Text { anchors.centerIn: parent; text: "👤"; font.pixelSize: 34 }
+            Item {
+                width: photo.visible ? 70 : 0; height: 70
+                Rectangle {
+                    anchors.fill: parent
+                    visible: photo.visible
+                    radius: Theme.radiusMedium
+                    color: Theme.surfaceRaised
+                    border { color: Theme.panel; width: 4 }
+                    Text { anchors.centerIn: parent; text: "👤"; font.pixelSize: 34 }
+                }
+                Image {
+                    id: photo
+                    objectName: "_avatar" + (index + 1)
+                    property var components: ["RawPicture", "RemoteRawImage"]
+                    anchors { fill: parent; margins: 4 }
+                    fillMode: Image.PreserveAspectCrop
+                }
             }
         }
     }
@@ -48,11 +59,12 @@ AnimatedDialog {
         edgeColor: Theme.positiveDark
         width: 320
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 }
-        VText {
+        // The hourglass of the price text stands in while the store's price has not come.
+        StorePriceText {
             objectName: "_buyButtonText"
             anchors.centerIn: parent; anchors.verticalCenterOffset: -2
             color: "white"
-            font { pixelSize: Theme.fontBody; bold: true }
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
         }
         Item {
             objectName: "_spinner"
@@ -60,7 +72,6 @@ AnimatedDialog {
             anchors.centerIn: parent
             width: 40; height: 40
             visible: false
-            Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 28 }
         }
     }
     VText {

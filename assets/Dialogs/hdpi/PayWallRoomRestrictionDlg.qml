@@ -44,11 +44,12 @@ AnimatedDialog {
         edgeColor: Theme.positiveDark
         width: 320
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
-        VText {
+        // The hourglass of the price text stands in while the store's price has not come.
+        StorePriceText {
             objectName: "_buyButtonText"
             anchors.centerIn: parent; anchors.verticalCenterOffset: -2
             color: "white"
-            font { pixelSize: Theme.fontBody; bold: true }
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
         }
         Item {
             objectName: "_spinner"
@@ -56,7 +57,6 @@ AnimatedDialog {
             anchors.centerIn: parent
             width: 40; height: 40
             visible: false
-            Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 28 }
         }
     }
     PillButton {

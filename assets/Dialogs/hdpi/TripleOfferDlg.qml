@@ -40,8 +40,9 @@ AnimatedDialog {
                 width: 144; height: 48; radius: 24
                 color: Theme.positive
                 opacity: enabled ? 1 : 0.5
-                // A long price ("buy for 0.99 €") shrinks to the button rather than running past it.
-                Text {
+                // A long price ("buy for 0.99 €") shrinks to the button rather than running past it;
+                // the price text's hourglass stands in while the store's price has not come.
+                StorePriceText {
                     objectName: "_buttonText"
                     anchors.centerIn: parent
                     width: parent.width - 16
@@ -51,11 +52,10 @@ AnimatedDialog {
                     color: "white"; textFormat: Text.PlainText
                     font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                 }
-                Text {
+                Item {
                     objectName: "_spinner"
                     anchors.centerIn: parent
                     visible: false
-                    text: "⏳"; font.pixelSize: 24
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }

@@ -13,6 +13,7 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/PopupSaveRecords.h"
 #include "net/records/SalesConfigRecords.h"
+#include "shop/offers/OfferClocks.h"
 #include "shop/offers/OffersController.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
@@ -70,6 +71,12 @@ const Config::SalesConfig* X2BoostSales() {
   return GameConfig::hasInstance() ? GameConfig::instance()->sales.get() : nullptr;
 }
 
+// The double clan and contest points run on the device's clock, as their sales count them down:
+// the promo's countdown is the sale's own.
+int64_t X2BoostSecondsLeft(int64_t finishTime) {
+  return finishTime > 0 ? Offers::OfferClocks::SecondsTo(Offers::OfferClock::Device, finishTime) : 0;
+}
+
 void X2BoostOpenBank(const DialogsCollaborators* game) {
   if (game && !game->lifetime.expired() && game->offersController) game->offersController->ShowBankDialog("");
 }
@@ -77,12 +84,12 @@ void X2BoostOpenBank(const DialogsCollaborators* game) {
 }  // namespace
 
 template <class TModel>
-void X2BoostDialogView<TModel>::Initialize(int64_t timeEnd, const X2BoostTexts& texts, const std::string& coefficient) {
+void X2BoostDialogView<TModel>::Initialize(int64_t secondsLeft, const X2BoostTexts& texts, const std::string& coefficient) {
   if (_title) _title->SetText(X2BoostText(texts.titleKey, texts.title, coefficient));
   if (_actTitle) _actTitle->SetText(X2BoostText(texts.ribbonKey, texts.ribbon, coefficient));
   if (_description) _description->SetText(X2BoostText(texts.descriptionKey, texts.description, coefficient));
   if (!_timer) return;
-  const int64_t left = std::max<int64_t>(0, timeEnd - Network::ServerTime::time());
+  const int64_t left = std::max<int64_t>(0, secondsLeft);
   _timer->SetEndTime(Utils::DateTime::Now().AddSeconds(static_cast<double>(left)));
   if (_timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
   _timerEndToken = _timer->onTimerEnded.Add([self = this->template weak<X2BoostDialogView<TModel>>()] {
@@ -103,7 +110,8 @@ template class X2BoostDialogView<X2StickersDialog>;
 
 void X2StickersDialogView::Initialize(int64_t timeEnd, int coefficient, const std::string& imageUrl, bool onAlbumScreen) {
   const std::string coef = std::to_string(coefficient > 0 ? coefficient : 2);
-  X2BoostDialogView<X2StickersDialog>::Initialize(timeEnd, kX2StickersTexts, coef);
+  // The stickers sale ends on the server's clock.
+  X2BoostDialogView<X2StickersDialog>::Initialize(timeEnd - Network::ServerTime::time(), kX2StickersTexts, coef);
   auto text = [](const char* key, const char* fallback) { return Vorl::LocalizationData::instance().GetString(key, fallback); };
   if (_btnText) _btnText->SetText(onAlbumScreen ? text("close", "Close") : text("move_in_album", "Go to albums"));
   _imageUrl = imageUrl;
@@ -147,7 +155,7 @@ void X2StickersDialog::GoToAlbums() {
 
 engine::Routine X2ClanDialog::OnShowWith(UI::ProgressStatePtr state, const std::string* given) {
   const Config::SalesConfig* sales = X2BoostSales();
-  if (auto* view = _view()) view->Initialize(sales ? sales->clanLeagueX2FinishTime : 0, kX2ClanTexts);
+  if (auto* view = _view()) view->Initialize(X2BoostSecondsLeft(sales ? sales->clanLeagueX2FinishTime : 0), kX2ClanTexts);
   if (const auto* place = given) _customStatPlc = *place;
   Statistic::Send(kX2ClanTexts.openedStatistic);
   co_await ADialogWith::OnShowWith(std::move(state), given);
@@ -160,7 +168,7 @@ void X2ClanDialog::OnReceiveBtnPressed() {
 
 engine::Routine X2ContestDialog::OnShowWith(UI::ProgressStatePtr state, const UI::NoParameter* given) {
   const Config::SalesConfig* sales = X2BoostSales();
-  if (auto* view = _view()) view->Initialize(sales ? sales->contestX2FinishTime : 0, kX2ContestTexts);
+  if (auto* view = _view()) view->Initialize(X2BoostSecondsLeft(sales ? sales->contestX2FinishTime : 0), kX2ContestTexts);
   Statistic::Send(kX2ContestTexts.openedStatistic);
   co_await ADialogWith::OnShowWith(std::move(state), given);
 }
@@ -185,7 +193,7 @@ namespace {
 void X2BoostGallerySale(bool clan) {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
   if (!config->sales) config->sales = std::make_shared<Config::SalesConfig>();
-  const int64_t end = Network::ServerTime::time() + 5 * 3600;
+  const int64_t end = Offers::OfferClocks::Now(Offers::OfferClock::Device) + 5 * 3600;
   if (clan) config->sales->UpdateClanLeagueX2FinishTime(end);
   else config->sales->UpdateContestX2FinishTime(end);
 }

@@ -37,9 +37,9 @@ struct X2BoostTexts {
 template <class TModel>
 class X2BoostDialogView : public UI::AnimatedAppearDialogView<TModel> {
  public:
-  // Fills the texts (with their "{coefficient}") and counts down to `timeEnd` (unix seconds);
+  // Fills the texts (with their "{coefficient}") and counts down the seconds left of the sale;
   // the end hides the dialog.
-  void Initialize(int64_t timeEnd, const X2BoostTexts& texts, const std::string& coefficient = "2");
+  void Initialize(int64_t secondsLeft, const X2BoostTexts& texts, const std::string& coefficient = "2");
   void OnReceiveBtnPressed() {
     if (auto* model = this->_model()) model->OnReceiveBtnPressed();
   }

@@ -7,6 +7,7 @@
 #include "core/utils/text/TextUtils.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -144,7 +145,8 @@ void PayWallMessageRestrictionDialogView::Initialize(const Network::RestrictionS
   _buyButton->SetInteractable(true);
   auto popups = Popups();
   ShowReward(_rewardView, popups ? popups->messageRestrictionPopupConfig.get() : nullptr);
-  _buyButtonText->sceneObject()->SetActive(false);
+  // No price yet: the price text's hourglass shows until the store's pack has come.
+  _buyButtonText->SetText("");
   auto model = std::dynamic_pointer_cast<PayWallMesageRestrictionDialog>(_model()->shared_from_this());
   auto task = std::make_shared<FunctionalTask>([model](UI::ProgressStatePtr state) { return model->LoadPack(std::move(state)); });
   _spinner->Show(task);
@@ -161,7 +163,6 @@ void PayWallMessageRestrictionDialogView::Initialize(const Network::RestrictionS
 void PayWallMessageRestrictionDialogView::InitializePack(const Config::RestrictionPackData& pack) {
   _pack = pack;
   _buyButtonText->SetText(PayWallDialogs::BuyText(pack, paywallKey));
-  _buyButtonText->sceneObject()->SetActive(true);
 }
 
 void PayWallMessageRestrictionDialogView::BuyRestriction() {
@@ -216,7 +217,8 @@ void PayWallRoomRestrictionDialog::OnWaitClick() {
 void PayWallRoomRestrictionDialogView::Initialize(float seconds) {
   _buyButton->SetInteractable(true);
   engine::Routines::Stop(_timerRoutine);
-  _buyButtonText->sceneObject()->SetActive(false);
+  // No price yet: the price text's hourglass shows until the store's pack has come.
+  _buyButtonText->SetText("");
   auto model = std::dynamic_pointer_cast<PayWallRoomRestrictionDialog>(_model()->shared_from_this());
   auto task = std::make_shared<FunctionalTask>([model](UI::ProgressStatePtr state) { return model->LoadPack(std::move(state)); });
   _spinner->Show(task);
@@ -253,7 +255,6 @@ void PayWallRoomRestrictionDialogView::OnHidden() {
 void PayWallRoomRestrictionDialogView::InitializePack(const Config::RestrictionPackData& pack) {
   _pack = pack;
   _buyButtonText->SetText(PayWallDialogs::BuyText(pack, paywallKey));
-  _buyButtonText->sceneObject()->SetActive(true);
 }
 
 void PayWallRoomRestrictionDialogView::BuyPack() {
@@ -279,9 +280,24 @@ Network::RestrictionStartResponse SampleHeldMessages() {
   response.photos = std::vector<std::string>{"", "", ""};
   return response;
 }
+
+// What the server says buying off each wall is worth: 50 coins and 20 % more league points.
+void SamplePayWallWorth() {
+  if (!Config::ModulesConfig::instance().isSetUp()) Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {{"popups", true,
+        {R"({"restriction_room":{"worth":150,"leaguePercent":20,"restrictionPeriod":600,"products":[{"productId":1,"count":50}]},)"
+         R"("restriction_message":{"worth":150,"leaguePercent":20,"products":[{"productId":1,"count":50}]}})"}}});
+}
 }  // namespace
 
-VORL_GALLERY_SAMPLE(PayWallMesageRestrictionDialog, "default", [] { return std::any(SampleHeldMessages()); })
-VORL_GALLERY_SAMPLE(PayWallRoomRestrictionDialog, "default", [] { return std::any(185.0f); })
+VORL_GALLERY_SAMPLE(PayWallMesageRestrictionDialog, "default", [] {
+  SamplePayWallWorth();
+  return std::any(SampleHeldMessages());
+})
+VORL_GALLERY_SAMPLE(PayWallRoomRestrictionDialog, "default", [] {
+  SamplePayWallWorth();
+  return std::any(185.0f);
+})
 
 }  // namespace Vorl::FeatureDialogs

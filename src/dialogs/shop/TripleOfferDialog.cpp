@@ -226,7 +226,12 @@ void TripleOfferItemView::InitializeButton() {
 
 engine::Routine TripleOfferItemView::ShowPriceWhenStoreReady() {
   if (_spinner) _spinner->SetActive(true);
-  if (_buttonText) _buttonText->sceneObject()->SetActive(false);
+  // No price yet: the price text's hourglass shows in the button until the store tells it, and
+  // stays when it never does, so the button is never blank.
+  if (_buttonText) {
+    _buttonText->sceneObject()->SetActive(true);
+    _buttonText->SetText("");
+  }
   const std::function<bool()> pending = [] {
     MobilePayments* payments = TripleOfferPayments();
     return !(payments && payments->isInitialized());

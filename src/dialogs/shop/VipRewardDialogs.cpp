@@ -20,6 +20,7 @@
 #include "net/records/Profile.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "net/records/VipRecords.h"
+#include "shop/offers/OfferStore.h"
 #include "shop/offers/OffersController.h"
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/VipController.h"
@@ -295,7 +296,10 @@ engine::Routine VipSystemSaleDialog::OnShowWith(UI::ProgressStatePtr state, cons
 void VipSystemSaleDialog::GoToBuy() {
   Statistic::Send(LogKeys::popupButtonClick, "VipSystemSaleDialog", "go_to_buy");
   const DialogsCollaborators* game = app();
-  const bool offered = game && game->valueOffersController && game->valueOffersController->CheckAndShowActiveOfferDialog("VipSystemSaleDialog");
+  // The value offer waits for the store and shows nothing when it never comes: without a store
+  // the press goes the bank's way, which tells the player the shop is not ready.
+  const bool offered = game && game->valueOffersController && Offers::OfferStore::IsInitialized() &&
+                       game->valueOffersController->CheckAndShowActiveOfferDialog("VipSystemSaleDialog");
   if (!offered) GoToCoinsShop("VipSystemSaleDialog");
   if (auto* view = _view()) view->Hide();
 }

@@ -1,5 +1,6 @@
 #include "dialogs/social/GeneratedAvatarDialog.h"
 
+#include <algorithm>
 #include <random>
 
 #include "analytics/Statistic.h"
@@ -35,6 +36,14 @@ VORL_GALLERY_SAMPLE(GeneratedAvatarDialog, "default", [] {
 })
 
 namespace {
+
+// A filter's or value's caption while the translations lack it: its name in words ("beard_length"
+// reads "Beard length"), never the bare key.
+std::string ReadableName(std::string name) {
+  std::replace(name.begin(), name.end(), '_', ' ');
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
+}
 
 std::mt19937& GenAvatarRandom() {
   static std::mt19937 random{std::random_device{}()};
@@ -207,7 +216,7 @@ void GeneratedAvatarDialogView::InitializeView(Gender gender, const Config::Gene
   _listed.clear();
   if (!_grid.Build(urlTemplate, filters, gender)) return;
   _selectedFilterIndices.assign(_grid.filterNames().size(), -1);
-  const auto loc = [](const Config::NameLocalePair& pair) { return LocalizationData::instance().GetString(pair.localeKey, pair.name); };
+  const auto loc = [](const Config::NameLocalePair& pair) { return LocalizationData::instance().GetString(pair.localeKey, ReadableName(pair.name)); };
   for (size_t f = 0; f < filters.size(); ++f) {
     _keyToLocalizedText[filters[f].filter->name] = loc(*filters[f].filter);
     bool assumed = false;

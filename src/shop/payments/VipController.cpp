@@ -2,7 +2,6 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
-#include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
 #include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
@@ -25,8 +24,10 @@ void VipController::Initialize() {
   Reset();
   _saleConfig = GameConfig::instance()->superVipSaleConfig();
   if (!_saleConfig) return;
-  finishTime = Utils::DateUtils::ConvertToDateTime(_saleConfig->finishTime);
   const uint64_t now = Network::ServerTime::time();
+  // The sale ends on the server's clock: its countdowns, which count on the device's, end that many
+  // seconds from now, whatever the two clocks read.
+  finishTime = Utils::DateTime::Now().AddSeconds(_saleConfig->finishTime > now ? static_cast<int64_t>(_saleConfig->finishTime - now) : 0);
   if (now < _saleConfig->startTime) _startTimer = VipControllerHost::StartCoroutine(EdgeTimer(_saleConfig->startTime - now, true));
   if (now < _saleConfig->finishTime) _finishTimer = VipControllerHost::StartCoroutine(EdgeTimer(_saleConfig->finishTime - now, false));
   if (verboseLogging) Logg::Log("[VipController] Initialize!!!");

@@ -41,7 +41,7 @@ class VipController {
   size_t initializeCount = 0;
   bool verboseLogging = true;
 
-  // The sale's end as a local date-time (the VIP promo's countdown).
+  // The sale's end as a local date-time on the device's clock (the VIP promo's countdown).
   Utils::DateTime finishTime{};
   Utils::Event<> onStarted;
   Utils::Event<> onCompleted;

@@ -461,7 +461,9 @@ TEST_F(OfferDialogsEndToEndTest, TheDoubleClanPointsPromoCountsDownAndItsButtonO
   using Vorl::FeatureDialogs::X2ClanDialog;
   using Vorl::FeatureDialogs::X2ClanDialogView;
   ASSERT_TRUE(Vorl::GameConfig::instance()->sales);
-  Vorl::GameConfig::instance()->sales->UpdateClanLeagueX2FinishTime(Vorl::Network::ServerTime::time() + 7200);
+  // The sale runs on the device's clock, which this world's server clock lags by years.
+  Vorl::GameConfig::instance()->sales->UpdateClanLeagueX2FinishTime(
+      Vorl::Offers::OfferClocks::Now(Vorl::Offers::OfferClock::Device) + 7200);
   game.vorlUI->ShowDialogImmediately<X2ClanDialog>(std::string("fromLeagueStatusWidget"));
   ASSERT_TRUE(StepUntil([&] { return Shown<X2ClanDialog>() != nullptr; }, 300)) << Dialogs();
   auto* view = ViewOf<X2ClanDialogView>(Shown<X2ClanDialog>());
@@ -470,6 +472,10 @@ TEST_F(OfferDialogsEndToEndTest, TheDoubleClanPointsPromoCountsDownAndItsButtonO
   EXPECT_EQ(view->ribbon()->text(), "Action x2 for clan points");
   ASSERT_TRUE(view->timer());
   EXPECT_TRUE(view->timer()->sceneObject()->isActive()) << "the countdown runs";
+  ASSERT_TRUE(view->timer()->text());
+  const std::string countdown = view->timer()->text()->text();
+  EXPECT_FALSE(countdown.empty());
+  EXPECT_EQ(countdown.find('d'), std::string::npos) << "two hours left, not the clocks' difference: " << countdown;
   engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_receiveButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::BankDialog>() != nullptr && Shown<X2ClanDialog>() == nullptr; }, 600))
       << "the bank instead of the promo; " << Dialogs();

@@ -42,7 +42,10 @@ TEST_F(PayWallDialogsTest, TheRoomDialogCountsDownAndClosesWithoutAPackOrAParame
   auto* dialog = Show<PayWallRoomRestrictionDialog>(59.0f);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(TextOf(dialog, "_waitButtonText"), "Wait 0 min");
-  EXPECT_FALSE(Shown(dialog, "_buyButtonText")) << "no price before the pack is loaded";
+  // No price before the pack is loaded: the price text stays, empty, so its hourglass shows in
+  // the button, never a blank one.
+  EXPECT_TRUE(Shown(dialog, "_buyButtonText"));
+  EXPECT_EQ(TextOf(dialog, "_buyButtonText"), "");
   Step(60 * 5);
   EXPECT_NE(Visible<PayWallRoomRestrictionDialog>(), nullptr) << "the store is waited for up to 15 s";
   Step(60 * 11);

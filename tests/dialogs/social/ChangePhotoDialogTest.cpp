@@ -344,10 +344,13 @@ TEST_F(ChangePhotoDialogTest, AnAvatarIsTheProfilePhotoOnlyOnceTheServerAccepted
   Step(30);
   EXPECT_EQ(view->listed().size(), 18u);
   EXPECT_EQ(view->selectedAvatar().at("race"), "asian") << "the assumed race";
-  EXPECT_EQ(view->FilterCaption(0), "race") << "no value pinned: the filter's own caption (its name without a text)";
+  // Without translations a caption is its name in words, never the bare key.
+  EXPECT_EQ(view->FilterCaption(0), "Race") << "no value pinned: the filter's own caption";
+  EXPECT_EQ(view->FilterCaption(1), "Beard length");
   // Backwards from any value pins the last; forwards from the last is any value again.
   view->OnFilterPrevPressed(1);
   EXPECT_EQ(view->selectedAvatar().at("beard_length"), "shaved");
+  EXPECT_EQ(view->FilterCaption(1), "Shaved") << "a pinned value's caption";
   EXPECT_EQ(view->listed().size(), 6u);
   EXPECT_TRUE(HasStatistic("gen_avatars_filter_button_click|beard_length|left|shaved"));
   view->OnFilterNextPressed(1);

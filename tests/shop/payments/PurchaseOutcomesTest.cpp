@@ -329,6 +329,34 @@ TEST_F(PurchaseOutcomesTest, EachStoreAndServerAnswerEndsThePurchaseAsItHappened
   }
 }
 
+// A receipt the server refuses is asked about again at once, so the player hears within seconds
+// that the purchase cannot go through; a server that does not answer is asked later and later.
+TEST_F(PurchaseOutcomesTest, ARefusedReceiptIsRetriedAtOnceAndAnUnansweredOneLaterAndLater) {
+  const struct {
+    const char* name;
+    std::function<void(PurchaseOutcomesTest&)> arrange;
+    int fewest, most;  // verifications in the first ten seconds
+  } rows[] = {
+      // Every attempt up to the long wait, the one after which the player is told.
+      {"refused as invalid", [](auto& t) { t.world->signingKey = "another-key"; },
+       Vorl::Payments::ReceiptPayments::maxAttemps + 1, Vorl::Payments::ReceiptPayments::maxAttemps + 1},
+      {"the server errs", [](auto& t) { t.world->serverErrors = 1000; }, 2, 4},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Begin();
+    if (HasFatalFailure()) return;
+    row.arrange(*this);
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    engine::Routines::Start(nullptr, payments->PurchasePack(state, "coins.100", "bank"));
+    engine::Engine::StepUntil([] { return false; }, 200, 1.0f / 20, 5);
+    EXPECT_GE(world->verifications, row.fewest);
+    EXPECT_LE(world->verifications, row.most);
+    EXPECT_EQ(Credited(), 0);
+    End();
+  }
+}
+
 TEST_F(PurchaseOutcomesTest, ASlowServerIsAwaitedAndASecondPurchaseMeanwhileIsRefused) {
   Begin();
   server->HoldAnswers("api/payment/googlePlay");

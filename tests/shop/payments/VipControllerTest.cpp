@@ -70,6 +70,13 @@ TEST_F(VipControllerTest, TheSaleRunsStrictlyInsideItsWindow) {
   EXPECT_FALSE(vip.IsActiveSale()) << "the module switched off";
 }
 
+// The server's clock here is years from the device's: the countdown still ends when the sale does.
+TEST_F(VipControllerTest, TheSalesEndIsItsSecondsLeftFromNowOnTheDevicesClock) {
+  Sale(-10, 100);
+  const int64_t left = (vip.finishTime - Vorl::Utils::DateTime::Now()).ticks / Vorl::Utils::DateTime::kTicksPerSecond;
+  EXPECT_NEAR(static_cast<double>(left), 100.0, 2.0);
+}
+
 TEST_F(VipControllerTest, TheEdgesRaiseTheirEventsAndALoadRestartsTheTimers) {
   Sale(5, 20);
   Run(6);

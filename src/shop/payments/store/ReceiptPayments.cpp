@@ -172,7 +172,7 @@ void ReceiptPayments::ReleaseBuyer(const std::string& sku, const std::string& er
 void ReceiptPayments::SettleVerification(ProgressState& state, bool requestFailed, const std::string& requestError,
                                          bool accepted, bool duplicate) {
   if (requestFailed) state.OnFailed(requestError.empty() ? std::string("Verify failed: request failed") : requestError);
-  else if (!accepted) state.OnFailed(duplicate ? kDuplicateText : "Server didn't accept purchase");
+  else if (!accepted) state.OnFailed(duplicate ? kDuplicateText : kRefusedText);
   state.Complete();
 }
 
@@ -250,7 +250,7 @@ void ReceiptPayments::FinishVerification(const ProgressStatePtr& state, const st
   }
   record->UnlockPayment();
   _unreleasedPayments->ReplacePaymentToEnd(record);
-  _lastRetryFailed = true;
+  _lastRetryFailed = state->error() != kRefusedText;
   ++_attempts;
   if (_attempts > maxAttemps) {
     _failedAttempsExceeded = true;
@@ -291,7 +291,7 @@ engine::Routine ReceiptPayments::UnreleasedPurchasesLoop(std::weak_ptr<ReceiptPa
         } else {
           Statistic::Send("purchase_validated", record->sku, "");
         }
-        // A server that refuses is asked again later and later, never every frame.
+        // A server that did not answer is asked again later and later, never every frame.
         if (self->_failedAttempsExceeded) delay = longDelaySec;
         else if (self->_lastRetryFailed) {
           delay = self->_retryDelaySec;

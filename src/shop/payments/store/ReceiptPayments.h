@@ -35,7 +35,8 @@ class ReceiptPayments : public IPayment, public std::enable_shared_from_this<Rec
   static constexpr float shortDelaySec = 0.0f;
   static constexpr float hoverDelaySec = 1.0f;
   static constexpr float longDelaySec = 60.0f;
-  // The retry delay after a failed verification starts here and doubles up to longDelaySec.
+  // The retry delay after a verification the server did not answer starts here and doubles up to
+  // longDelaySec.
   static constexpr float firstRetryDelaySec = 2.0f;
   // How long a buying caller waits for the server's answer (also through retries).
   static constexpr float kVerificationWaitSec = 30.0f;
@@ -47,6 +48,9 @@ class ReceiptPayments : public IPayment, public std::enable_shared_from_this<Rec
       "The purchase could not be saved on this device: the store hands it over again at the next start";
   static constexpr const char* kLoggedOutText = "The purchase is kept and verified at the next sign-in";
   static constexpr const char* kDuplicateText = "Duplicate";
+  // The server answered and refused the receipt: asking again at once is cheap and the player
+  // hears of it in seconds; only a server that did not answer is asked later and later.
+  static constexpr const char* kRefusedText = "Server didn't accept purchase";
 
   // `logTag` names the back-end in its log lines. The facade's three notifications: their
   // pointers belong to the facade, which `facadeLife` follows, so a back-end whose routines
