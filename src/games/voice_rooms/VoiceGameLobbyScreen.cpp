@@ -43,6 +43,9 @@
 namespace Vorl {
 
 VORL_PART_BINDING(Widgets::HorizontalPager);
+// The room cells' parts (the cells are declared with the lobby's tabs).
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(HashTagLineItemView);
 
 VORL_SCREEN_RESOURCE(VoiceGameLobbyScreen, "VoiceGameLobbyScreen", VoiceGameLobbyScreenView)
 

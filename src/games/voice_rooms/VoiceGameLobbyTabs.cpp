@@ -10,8 +10,6 @@
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
-VORL_PART_BINDING(::RemoteRawImage);
-VORL_PART_BINDING(Vorl::HashTagLineItemView);
 VORL_PART_BINDING(Vorl::VoiceGameHashTagPanel);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyAllTab);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyExploreTab);
@@ -183,7 +181,7 @@ VoiceGameHashTagPanel* VoiceGameLobbyExploreTab::hashTagPanel() const {
 
 VoiceGameRoomGridAdapter* VoiceGameLobbyExploreTab::GridOf(RoomList list) const {
   Bind();
-  return list == RoomList::Hot ? _hotGridAdapter : nullptr;
+  return list == RoomList::Hot ? _hotGridAdapter.get() : nullptr;
 }
 
 std::vector<int32_t> VoiceGameLobbyExploreTab::selectedTags() const {
