@@ -19,11 +19,6 @@
 #include "ui/framework/SettingsErrorType.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
-#include "ui/framework/DeclaredPartsBinding.h"
-
-VORL_PART_BINDING(::RemoteRawImage);
-VORL_PART_BINDING(Vorl::HashTagsGroupView);
-VORL_PART_BINDING(Vorl::SpeakersRoomCreationInputFieldView);
 
 namespace Vorl {
 
@@ -93,7 +88,9 @@ bool SpeakersRoomEditAnswerAccepted(const Network::SpeakersRoomEditResponse& ans
 void HashTagView::Bind() {
   auto* root = sceneObject();
   if (!_toggle) _toggle = root->FindComponent<engine::Toggle>();
-  BindDeclaredParts(engine::TemplateParts(root));
+  Widgets::BindPart(_activeStateImage, root, "_activeStateImage");
+  Widgets::BindPart(_inactiveStateImage, root, "_inactiveStateImage");
+  Widgets::BindPart(_hashTagText, root, "_hashTagText");
 }
 
 void HashTagView::Initialize(const Config::HashTag* data, bool isToggleDisabled) {
@@ -143,7 +140,7 @@ void HashTagsGroupView::Initialize(const std::vector<Config::HashTag>& hashtags)
 }
 
 void HashTagsGroupView::InitializeGroup(const std::vector<Config::HashTag>& hashTags) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_hashTagsGroupContainer, sceneObject(), "_hashTagsGroupContainer");
   engine::SceneObject* tagTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_hashTagTemplate");
   engine::SceneObject* container = _hashTagsGroupContainer ? _hashTagsGroupContainer : sceneObject();
   if (tagTemplate) {
@@ -225,7 +222,8 @@ void HashTagsGroupView::Clear() {
 // ---- SpeakersRoomCreationInputFieldView
 
 void SpeakersRoomCreationInputFieldView::Bind() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_inputField, sceneObject(), "_inputField");
+  Widgets::BindPart(_charLimit, sceneObject(), "_charLimit");
 }
 
 void SpeakersRoomCreationInputFieldView::Initialize(std::function<void(const std::string&)> onEndEditEvent) {
@@ -284,7 +282,15 @@ void SpeakersRoomCreationInputFieldView::SetInteractable(bool interactable) {
 
 void BaseSpeakersRoomEditPanel::Bind() {
   auto* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
+  Widgets::BindPart(_confirmButton, root, "_confirmButton");
+  Widgets::BindPart(_cancelButton, root, "_cancelButton");
+  Widgets::BindPart(_chooseIconButton, root, "_chooseIconButton");
+  Widgets::BindPart(_icon, root, "_icon");
+  Widgets::BindPart(_iconStub, root, "_iconStub");
+  Widgets::BindPart(_spinner, root, "_spinner");
+  Widgets::BindPart(_hashTags, root, "_hashTags");
+  Widgets::BindPart(_nameInput, root, "_nameInput");
+  Widgets::BindPart(_descriptionInput, root, "_descriptionInput");
 }
 
 void BaseSpeakersRoomEditPanel::Initialize(ConfirmCallback onConfirmPressed, std::function<void()> onChooseIconPressed,
@@ -388,7 +394,7 @@ void CreateSpeakersRoomView::Initialize(ConfirmCallback onConfirmPressed, std::f
                                         const std::vector<Config::HashTag>& hashTags, std::function<void()> onHide) {
   BaseSpeakersRoomEditPanel::Initialize(std::move(onConfirmPressed), std::move(onChooseIconPressed), hashTags);
   _onHide = std::move(onHide);
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_buttonCost, sceneObject(), "_buttonCost");
   if (!_buttonCost) return;
   auto config = Config::Current::speakersRoomConfig();
   const int32_t cost = config ? config->roomCreateCost : 0;
@@ -449,7 +455,7 @@ void OwnerBlockView::Initialize(const Config::SpeakersRoom& room, ConfirmCallbac
   }
   // The room's icon stands from the start.
   LoadIcon(room.iconUrl);
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_editButton, sceneObject(), "_editButton");
   if (_editButton) {
     _editButton->SetInteractable(true);
     _editButton->onClick.RemoveAllListeners();
@@ -510,7 +516,8 @@ void OwnerBlockView::Clear() {
 // ---- A room's hashtag line
 
 void HashTagLineItemView::Initialize(const Config::HashTag& data) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_stateImage, sceneObject(), "_stateImage");
+  Widgets::BindPart(_hashTagText, sceneObject(), "_hashTagText");
   if (auto color = engine::Color::ParseHtml("#" + data.colorActive); color && _stateImage) _stateImage->SetColor(*color);
   if (_hashTagText) _hashTagText->SetText(data.title);
 }

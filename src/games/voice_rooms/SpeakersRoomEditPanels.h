@@ -12,7 +12,6 @@
 #include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/RequestControls.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class UiControl;
@@ -71,7 +70,7 @@ void StartSpeakersRoomEditRequest(UI::RequestControls& requests, engine::UiContr
 
 // One hashtag the player switches on or off. Template parts: the root's Toggle,
 // "_activeStateImage", "_inactiveStateImage", "_hashTagText".
-class HashTagView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HashTagView : public engine::Component {
  public:
   // Nothing for an absent hashtag. Colours that do not read keep the template's.
   void Initialize(const Config::HashTag* data, bool isToggleDisabled);
@@ -90,16 +89,16 @@ class HashTagView : public engine::Component, public ::Vorl::UI::DeclaredParts {
 
  private:
   void Bind();
-  VORL_DECLARED_OPTIONAL_PART(engine::Image, _activeStateImage);
-  VORL_DECLARED_OPTIONAL_PART(engine::Image, _inactiveStateImage);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hashTagText);
+  engine::Image* _activeStateImage = nullptr;
+  engine::Image* _inactiveStateImage = nullptr;
+  engine::Text* _hashTagText = nullptr;
   engine::Toggle* _toggle = nullptr;
   Config::HashTag _data;
 };
 
 // The hashtags to choose from, made from the "_hashTagTemplate" template part in
 // "_hashTagsGroupContainer" (the group itself without one).
-class HashTagsGroupView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HashTagsGroupView : public engine::Component {
  public:
   void Initialize(const std::vector<Config::HashTag>& hashtags);
   void InitializeGroup(const std::vector<Config::HashTag>& hashTags);
@@ -123,14 +122,14 @@ class HashTagsGroupView : public engine::Component, public ::Vorl::UI::DeclaredP
   bool isInitialized() const { return _isInitialized; }
 
  private:
-  VORL_OPTIONAL_PART(engine::SceneObject, _hashTagsGroupContainer);
+  engine::SceneObject* _hashTagsGroupContainer = nullptr;
   int _selectionLimit = -1;
   bool _isInitialized = false;
   std::vector<HashTagView*> _hashTagsInGroupList;
 };
 
 // A text input with its "length/limit" counter. Template parts: "_inputField", "_charLimit".
-class SpeakersRoomCreationInputFieldView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersRoomCreationInputFieldView : public engine::Component {
  public:
   void Initialize(std::function<void(const std::string&)> onEndEditEvent);
   // The text holds something other than white space.
@@ -145,8 +144,8 @@ class SpeakersRoomCreationInputFieldView : public engine::Component, public ::Vo
 
  private:
   void Bind();
-  VORL_OPTIONAL_PART(engine::InputField, _inputField);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _charLimit);
+  engine::InputField* _inputField = nullptr;
+  engine::Text* _charLimit = nullptr;
   int _endEditListener = 0;
   int _valueListener = 0;
 };
@@ -154,7 +153,7 @@ class SpeakersRoomCreationInputFieldView : public engine::Component, public ::Vo
 // The edit panel both the creation panel and the owner's block stand on. Template parts:
 // "_confirmButton", "_cancelButton", "_chooseIconButton", "_icon" (RemoteRawImage), "_iconStub",
 // "_spinner", "_hashTags", "_nameInput", "_descriptionInput".
-class BaseSpeakersRoomEditPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class BaseSpeakersRoomEditPanel : public engine::Component {
  public:
   using ConfirmCallback = std::function<void(const CreateEditSpeakersRoomData&)>;
   // The hashtags a room may carry at most, and the inputs' lengths in characters.
@@ -183,15 +182,15 @@ class BaseSpeakersRoomEditPanel : public engine::Component, public ::Vorl::UI::D
 
  protected:
   void Bind();
-  VORL_OPTIONAL_PART(engine::Button, _confirmButton);
-  VORL_OPTIONAL_PART(engine::Button, _cancelButton);
-  VORL_OPTIONAL_PART(engine::Button, _chooseIconButton);
-  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
-  VORL_OPTIONAL_PART(engine::SceneObject, _iconStub);
-  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
-  VORL_DECLARED_OPTIONAL_PART(HashTagsGroupView, _hashTags);
-  VORL_DECLARED_OPTIONAL_PART(SpeakersRoomCreationInputFieldView, _nameInput);
-  VORL_DECLARED_OPTIONAL_PART(SpeakersRoomCreationInputFieldView, _descriptionInput);
+  engine::Button* _confirmButton = nullptr;
+  engine::Button* _cancelButton = nullptr;
+  engine::Button* _chooseIconButton = nullptr;
+  ::RemoteRawImage* _icon = nullptr;
+  engine::SceneObject* _iconStub = nullptr;
+  engine::SceneObject* _spinner = nullptr;
+  HashTagsGroupView* _hashTags = nullptr;
+  SpeakersRoomCreationInputFieldView* _nameInput = nullptr;
+  SpeakersRoomCreationInputFieldView* _descriptionInput = nullptr;
   bool _isIconLoaded = false;
   std::function<void()> _onChooseIconPressed;
   ConfirmCallback _onConfirmPressed;
@@ -219,7 +218,7 @@ class CreateSpeakersRoomView : public BaseSpeakersRoomEditPanel {
 
  private:
   void HideWithStatistic(const char* reference);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonCost);
+  engine::Text* _buttonCost = nullptr;
   std::function<void()> _onHide;
 };
 
@@ -241,19 +240,19 @@ class OwnerBlockView : public BaseSpeakersRoomEditPanel {
   bool isEditMode() const { return _editMode; }
 
  private:
-  VORL_OPTIONAL_PART(engine::Button, _editButton);
+  engine::Button* _editButton = nullptr;
   int32_t _roomId = 0;
   bool _editMode = false;
 };
 
 // One hashtag of a room's line: "_stateImage" takes its colour, "_hashTagText" its title.
-class HashTagLineItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HashTagLineItemView : public engine::Component {
  public:
   void Initialize(const Config::HashTag& data);
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(engine::Image, _stateImage);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hashTagText);
+  engine::Image* _stateImage = nullptr;
+  engine::Text* _hashTagText = nullptr;
 };
 
 // A room's hashtags in a row, made from the "_itemTemplate" template part.

@@ -206,7 +206,14 @@ const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermiss
 
 
 void SpeakersRoomFavoriteButtonView::BindFavoriteParts() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_favorite, sceneObject(), "_favorite");
+  Widgets::BindPart(_notFavorite, sceneObject(), "_notFavorite");
+  if (_favoriteButton) return;
+  Widgets::BindPart(_favoriteButton, sceneObject(), "_favoriteButton");
+  if (_favoriteButton)
+    _favoriteButton->onClick.AddListener([self = weak<SpeakersRoomFavoriteButtonView>()] {
+      if (auto* v = self.get()) v->OnFavoritePressed();
+    });
 }
 
 void SpeakersRoomFavoriteButtonView::Init(std::function<void()> onFavoritePressed, bool isFavorite) {

@@ -12,10 +12,6 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/timers/Counters.h"
-#include "ui/framework/DeclaredPartsBinding.h"
-
-VORL_PART_BINDING(Vorl::Widgets::Counter);
-VORL_PART_BINDING(Vorl::VoiceGameGameCenterButton);
 
 namespace Vorl {
 
@@ -92,7 +88,23 @@ void VoiceGameFooterPanel::OnCreated() { BindParts(); }
 // to once.
 void VoiceGameFooterPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
+  engine::SceneObject* found = nullptr;
+  auto toggle = [root, &found](engine::Toggle*& field, const char* name) {
+    if (field) return;
+    found = nullptr;
+    Widgets::BindPart(found, root, name);
+    field = found ? found->FindComponent<engine::Toggle>() : nullptr;
+  };
+  toggle(_homeToggle, "_homeToggle");
+  toggle(_gameCenterToggle, "_gameCenterToggle");
+  toggle(_dialogsToggle, "_dialogsToggle");
+  toggle(_profileToggle, "_profileToggle");
+  Widgets::BindPart(_profileNotifyIcon, root, "_profileNotifyIcon");
+  if (!_unreadMessageCounter) {
+    found = nullptr;
+    Widgets::BindPart(found, root, "_unreadMessageCounter");
+    _unreadMessageCounter = found ? found->FindComponent<Widgets::Counter>() : nullptr;
+  }
   // One group keeps one tab on; a tab tapped again stays on.
   auto* group = root->FindComponent<engine::ToggleGroup>();
   if (!group) group = root->MakeComponent<engine::ToggleGroup>();
@@ -171,7 +183,8 @@ void VoiceGameFooterPanel::OnToggleChange(VoiceGameFooterPanelTab tab, bool sele
 
 void VoiceGameGameCenterButton::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
+  Widgets::BindPart(_playButton, root, "_playButton");
+  Widgets::BindPart(_comingSoon, root, "_comingSoon");
   if (_button) return;
   _button = root->FindComponent<engine::Button>();
   if (_button)
@@ -193,7 +206,15 @@ void VoiceGameGameCenterButton::OnButtonPressed() {
 }
 
 void VoiceGameGameCenterPanel::Initialize(InitParameters initParameters) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  engine::SceneObject* root = sceneObject();
+  auto button = [root](VoiceGameGameCenterButton*& field, const char* name) {
+    engine::SceneObject* found = nullptr;
+    Widgets::BindPart(found, root, name);
+    field = found ? found->FindComponent<VoiceGameGameCenterButton>() : nullptr;
+  };
+  button(_bottleButton, "_bottleButton");
+  button(_carromButton, "_carromButton");
+  button(_ludoButton, "_ludoButton");
   if (_bottleButton) _bottleButton->Initialize(std::move(initParameters.onBottlePressed), true);
   if (_carromButton) _carromButton->Initialize(nullptr, false);
   if (_ludoButton) _ludoButton->Initialize(nullptr, false);

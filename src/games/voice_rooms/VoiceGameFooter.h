@@ -10,7 +10,6 @@
 
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -105,7 +104,7 @@ class VoiceGameNotifyController : public IVoiceGameNotifySubject {
 // The bottom bar: four toggles of one group ("_homeToggle", "_gameCenterToggle", "_dialogsToggle",
 // "_profileToggle"), the profile dot "_profileNotifyIcon" and the unread counter
 // "_unreadMessageCounter".
-class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyObserver, public ::Vorl::UI::DeclaredParts {
+class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyObserver {
  public:
   // A fresh dot controller (the sources asked once) and the unread count of the player.
   void Setup(const VoiceRoomsCollaborators* links);
@@ -137,12 +136,12 @@ class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyOb
  private:
   void BindParts();
   engine::Toggle* ToggleOf(VoiceGameFooterPanelTab tab) const;
-  VORL_OPTIONAL_PART(engine::Toggle, _homeToggle);
-  VORL_OPTIONAL_PART(engine::Toggle, _gameCenterToggle);
-  VORL_OPTIONAL_PART(engine::Toggle, _dialogsToggle);
-  VORL_OPTIONAL_PART(engine::Toggle, _profileToggle);
-  VORL_OPTIONAL_PART(engine::SceneObject, _profileNotifyIcon);
-  VORL_DECLARED_OPTIONAL_PART(Widgets::Counter, _unreadMessageCounter);
+  engine::Toggle* _homeToggle = nullptr;
+  engine::Toggle* _gameCenterToggle = nullptr;
+  engine::Toggle* _dialogsToggle = nullptr;
+  engine::Toggle* _profileToggle = nullptr;
+  engine::SceneObject* _profileNotifyIcon = nullptr;
+  Widgets::Counter* _unreadMessageCounter = nullptr;
   VoiceGameFooterPanelTab _currentTab = VoiceGameFooterPanelTab::Home;
   std::unique_ptr<VoiceGameNotifyController> _notifyController;
   int _unreadCount = 0;
@@ -151,7 +150,7 @@ class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyOb
 
 // One game of the game centre: "_playButton" for a game that plays, "_comingSoon" for one that
 // does not yet; the root's button calls the action of an active one.
-class VoiceGameGameCenterButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameGameCenterButton : public engine::Component {
  public:
   void Initialize(std::function<void()> onPressed, bool isActive);
   void OnButtonPressed();
@@ -159,15 +158,15 @@ class VoiceGameGameCenterButton : public engine::Component, public ::Vorl::UI::D
 
  private:
   void BindParts();
-  VORL_OPTIONAL_PART(engine::SceneObject, _playButton);
-  VORL_OPTIONAL_PART(engine::SceneObject, _comingSoon);
+  engine::SceneObject* _playButton = nullptr;
+  engine::SceneObject* _comingSoon = nullptr;
   engine::Button* _button = nullptr;
   std::function<void()> _onPressed;
   bool _isActive = false;
 };
 
 // The room games: the bottle game plays; carrom and ludo are coming.
-class VoiceGameGameCenterPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameGameCenterPanel : public engine::Component {
  public:
   struct InitParameters {
     std::function<void()> onBottlePressed;
@@ -179,9 +178,9 @@ class VoiceGameGameCenterPanel : public engine::Component, public ::Vorl::UI::De
   VoiceGameGameCenterButton* ludoButton() const { return _ludoButton; }
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameGameCenterButton, _bottleButton);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameGameCenterButton, _carromButton);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameGameCenterButton, _ludoButton);
+  VoiceGameGameCenterButton* _bottleButton = nullptr;
+  VoiceGameGameCenterButton* _carromButton = nullptr;
+  VoiceGameGameCenterButton* _ludoButton = nullptr;
 };
 
 }  // namespace Vorl

@@ -15,7 +15,6 @@
 #include "games/voice_rooms/VoiceGameLobbyWidgets.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
 #include "net/records/ProductType.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -51,7 +50,7 @@ class VoiceProfilePiece : public engine::Component {
   void ListenToButton(const char* name, std::function<void()> press);
 };
 
-class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece {
  public:
   struct InitParameters {
     std::function<void()> onProfilePressed;
@@ -69,7 +68,7 @@ class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece, public ::Vorl::
  private:
   Widgets::PlayerIcon* _playerIcon = nullptr;
   Widgets::NameWithAdditionInfo* _nameWith = nullptr;
-  VORL_OPTIONAL_PART(engine::SceneObject, _subscriptionInfo);
+  engine::SceneObject* _subscriptionInfo = nullptr;
   std::function<void()> _onProfilePressed;
   std::function<void()> _onSettingsPressed;
   bool _listening = false;
@@ -93,9 +92,9 @@ class VoiceGameLobbyVorlPassWidget : public VoiceGameTimerWidget {
  private:
   void BindPassParts();
   ::RemoteRawImage* _seasonIcon = nullptr;
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _statusImage);
-  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
+  engine::Text* _statusText = nullptr;
+  engine::SceneObject* _statusImage = nullptr;
+  engine::SceneObject* _saleSticker = nullptr;
   engine::Animator* _blinkAnimator = nullptr;
   VpWidgetState _currentState = VpWidgetState::standard;
   uint64_t _seasonEnd = 0;
@@ -163,7 +162,7 @@ class VoiceGameProfileButtonPets : public VoiceGameProfileButton {
   std::function<bool()> _petsController;
 };
 
-class VoiceGameProfileButtonInventory : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
+class VoiceGameProfileButtonInventory : public VoiceGameProfileButton {
  public:
   void Initialize(std::function<void()> onPressed) override;
   void Clear() override;
@@ -172,15 +171,15 @@ class VoiceGameProfileButtonInventory : public VoiceGameProfileButton, public ::
   int newItemsShown() const { return _newItemsShown; }
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _kickAmount);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _chanceAmount);
+  engine::Text* _kickAmount = nullptr;
+  engine::Text* _chanceAmount = nullptr;
   Widgets::Counter* _newCounter = nullptr;
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
   VoiceGameEventHook<> _newItemHook;
   int _newItemsShown = 0;
 };
 
-class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
+class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton {
  public:
   using VoiceGameProfileButton::Initialize;
   void Initialize(std::function<void()> onPressed, std::function<bool()> isSaleActive);
@@ -191,14 +190,14 @@ class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton, public ::V
 
  private:
   Widgets::TimerBase* _timer = nullptr;
-  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
-  VORL_OPTIONAL_PART(engine::SceneObject, _getVipDescription);
+  engine::SceneObject* _saleSticker = nullptr;
+  engine::SceneObject* _getVipDescription = nullptr;
   std::function<bool()> _isSaleActive;
   VoiceGameEventHook<> _vipHook;
   VoiceLobbySuperVipLook _look;
 };
 
-class VoiceGameProfileButtonClub : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
+class VoiceGameProfileButtonClub : public VoiceGameProfileButton {
  public:
   using WatchLeaves = std::function<std::shared_ptr<void>(std::function<void(uint64_t)>)>;
   using VoiceGameProfileButton::Initialize;
@@ -211,9 +210,9 @@ class VoiceGameProfileButtonClub : public VoiceGameProfileButton, public ::Vorl:
 
  private:
   void OnUserExitFromClan(uint64_t userId);
-  VORL_OPTIONAL_PART(engine::SceneObject, _searchClubIcon);
+  engine::SceneObject* _searchClubIcon = nullptr;
   ::RemoteRawImage* _clubIcon = nullptr;
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _clanText);
+  engine::Text* _clanText = nullptr;
   std::shared_ptr<void> _clansService;  // the watch on leaves; none without a clans service
   std::string _emblemUrl;
 };
@@ -238,14 +237,14 @@ class VoiceGameProfileButtonAlbum : public VoiceGameProfileButton {
   int _counterShown = 0;
 };
 
-class VoiceGameProfileButtonWheel : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
+class VoiceGameProfileButtonWheel : public VoiceGameProfileButton {
  public:
   void Initialize(std::function<void()> onPressed) override;
   void Clear() override;
   void UpdateText();
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _spinsAndAmountText);
+  engine::Text* _spinsAndAmountText = nullptr;
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
 };
 

@@ -15,12 +15,6 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
-#include "ui/framework/DeclaredPartsBinding.h"
-
-VORL_PART_BINDING(::RemoteRawImage);
-
-VORL_PART_BINDING(Vorl::Widgets::HorizontalPager);
-VORL_PART_BINDING(engine::UiGradient);
 
 namespace Vorl {
 
@@ -28,7 +22,10 @@ namespace Vorl {
 
 void VoiceGameLobbySlideItem::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
+  Widgets::BindPart(_backgroundImage, root, "_backgroundImage");
+  Widgets::BindPart(_title, root, "_title");
+  Widgets::BindPart(_titleGradient, root, "_titleGradient");
+  Widgets::BindPart(_salePercentText, root, "_salePercentText");
   if (_button) return;
   _button = root->FindComponent<engine::Button>();
   if (_button)
@@ -81,7 +78,8 @@ void VoiceGameLobbySlideItem::OnPressed() {
 // ---- Slider
 
 void VoiceGameLobbySlider::BindParts() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_pager) Widgets::BindPart(_pager, sceneObject(), "_pager");
+  if (!_content) Widgets::BindPart(_content, sceneObject(), "_content");
 }
 
 void VoiceGameLobbySlider::Initialize(const std::vector<Config::VoiceGameSlideInfo>* slideInfos,

@@ -15,7 +15,6 @@
 #include "games/voice_rooms/VoiceGameController.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/widgets/lists/ListAdapters.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -35,16 +34,16 @@ class VoiceGameMyRoom;
 
 // A room cell: "_title", the room's picture "_remoteRawImage", "_userCount", its first hashtag
 // "_hashTagItemView"; "_button" enters the room.
-class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort>, public ::Vorl::UI::DeclaredParts {
+class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
  public:
   void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> onRoomItemPressed) override;
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userCount);
-  VORL_OPTIONAL_PART(engine::Button, _button);
-  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _remoteRawImage);
-  VORL_DECLARED_OPTIONAL_PART(HashTagLineItemView, _hashTagItemView);
+  engine::Text* _title = nullptr;
+  engine::Text* _userCount = nullptr;
+  engine::Button* _button = nullptr;
+  ::RemoteRawImage* _remoteRawImage = nullptr;
+  HashTagLineItemView* _hashTagItemView = nullptr;
   std::string _iconUrl;
 };
 
@@ -76,7 +75,7 @@ class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config
 
 // A room list with its spinner "_loadingSpinner" while the first page loads and its stub
 // "_emptyStubPanel" when the list has no rooms; the grid is the one under it.
-class VoiceGameRoomListAdapter : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameRoomListAdapter : public engine::Component {
  public:
   // Empties the grid and shows the spinner.
   void ShowSpinner();
@@ -91,13 +90,13 @@ class VoiceGameRoomListAdapter : public engine::Component, public ::Vorl::UI::De
   void Bind() const;
   mutable bool _bound = false;
   mutable VoiceGameRoomGridAdapter* _osaGridAdapter = nullptr;
-  VORL_OPTIONAL_PART(engine::SceneObject, _loadingSpinner);
-  VORL_OPTIONAL_PART(engine::SceneObject, _emptyStubPanel);
+  mutable engine::SceneObject* _loadingSpinner = nullptr;
+  mutable engine::SceneObject* _emptyStubPanel = nullptr;
 };
 
 // One hashtag of the Explore tab's filter: "_hashTagText" on the root's Toggle, coloured as the
 // toggle stands.
-class VoiceGameHashTagToggleView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameHashTagToggleView : public engine::Component {
  public:
   void Initialize(const Config::HashTag& data, std::function<void()> onPressed);
   void OnChanged();
@@ -106,7 +105,7 @@ class VoiceGameHashTagToggleView : public engine::Component, public ::Vorl::UI::
   int32_t id() const { return _hashTagData.id; }
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hashTagText);
+  engine::Text* _hashTagText = nullptr;
   engine::Toggle* _toggle = nullptr;
   engine::Color _selectedColorText = engine::Color::white();
   engine::Color _unSelectedColorText{0.8f, 0.78f, 0.9f, 1.0f};
@@ -173,7 +172,7 @@ class AVoiceGameLobbyTab : public engine::Component {
   bool _loaded[5] = {};
 };
 
-class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab {
  public:
   struct InitParameters {
     std::function<void(int32_t)> onRoomEnterPressed;
@@ -196,8 +195,8 @@ class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab, public ::Vorl::UI::D
  private:
   void Bind() const;
   mutable bool _bound = false;
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameHashTagPanel, _hashTagPanel);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameRoomGridAdapter, _hotGridAdapter);
+  mutable VoiceGameHashTagPanel* _hashTagPanel = nullptr;
+  mutable VoiceGameRoomGridAdapter* _hotGridAdapter = nullptr;
 };
 
 // A tab of two lists on two pages of its pager ("_allPager", "_relatedPager"), page 1 showing the
@@ -308,7 +307,7 @@ class VoiceGameLobbyTopTabsPanel : public engine::Component {
 
 // The lobby's home: the tab bar "_topTabsPanel" with the tasks button "_tasksButton", over the
 // tabs "_exploreTab", "_allTab" and "_relatedTab".
-class VoiceGameLobbyHomePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbyHomePanel : public engine::Component {
  public:
   struct InitParameters {
     std::function<void()> onTasksButtonPressed;
@@ -334,12 +333,12 @@ class VoiceGameLobbyHomePanel : public engine::Component, public ::Vorl::UI::Dec
  private:
   void Bind() const;
   mutable bool _bound = false;
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyTopTabsPanel, _topTabsPanel);
-  VORL_OPTIONAL_PART(engine::Button, _tasksButton);
+  mutable VoiceGameLobbyTopTabsPanel* _topTabsPanel = nullptr;
+  mutable engine::Button* _tasksButton = nullptr;
   std::function<void()> _onTasksButtonPressed;
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyExploreTab, _exploreTab);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyAllTab, _allTab);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyRelatedTab, _relatedTab);
+  mutable VoiceGameLobbyExploreTab* _exploreTab = nullptr;
+  mutable VoiceGameLobbyAllTab* _allTab = nullptr;
+  mutable VoiceGameLobbyRelatedTab* _relatedTab = nullptr;
 };
 
 }  // namespace Vorl

@@ -13,7 +13,6 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Gradient.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
-#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -44,7 +43,7 @@ struct VoiceGameRewardWidgetStatusInfo {
 };
 
 // A card with a title ("_titleText"), a countdown ("_timer") and a press (the root's button).
-class VoiceGameTimerWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameTimerWidget : public engine::Component {
  public:
   enum class WidgetType { League = 0, ClubLeague = 1, Ratings = 2 };
   int _type = 0;  // a WidgetType, set on the template
@@ -63,7 +62,7 @@ class VoiceGameTimerWidget : public engine::Component, public ::Vorl::UI::Declar
   void OnCreated() override;
   void BindTimerParts();
   void ShowTimer(bool show);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  engine::Text* _titleText = nullptr;
   Widgets::TimerBase* _timer = nullptr;
   engine::Button* _button = nullptr;
   std::function<void()> _onPressed;
@@ -90,10 +89,10 @@ class VoiceGameTimerRewardWidget : public VoiceGameTimerWidget {
  protected:
   void OnCreated() override;
   void LoadIcon(const std::string& url);
-  VORL_DECLARED_OPTIONAL_PART(engine::Image, _statusBackImage);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
-  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _remoteIcon);
-  VORL_OPTIONAL_PART(engine::SceneObject, _x2Icon);
+  engine::Image* _statusBackImage = nullptr;
+  engine::Text* _statusText = nullptr;
+  RemoteRawImage* _remoteIcon = nullptr;
+  engine::SceneObject* _x2Icon = nullptr;
   bool _isX2Active = false;
   std::string _iconUrl;
   VoiceGameRewardWidgetStatus _status = VoiceGameRewardWidgetStatus::Default;
@@ -108,7 +107,7 @@ class VoiceGameTimerRewardDisableWidget : public VoiceGameTimerRewardWidget {
 
  protected:
   void OnCreated() override;
-  VORL_DECLARED_OPTIONAL_PART(engine::Image, _backgroundImage);
+  engine::Image* _backgroundImage = nullptr;
   std::vector<engine::Graphic*> _disabledMaterialElements;
   std::vector<engine::Color> _elementDefaultColors;
   engine::Color _disabledMaterialColor{0.55f, 0.55f, 0.58f, 1.0f};
@@ -148,7 +147,7 @@ class VoiceGameLobbyClubWidget : public VoiceGameTimerRewardDisableWidget {
 
  private:
   void ShowClanSearch(const std::string& iconUrl);
-  VORL_OPTIONAL_PART(engine::SceneObject, _clanSearchImage);
+  engine::SceneObject* _clanSearchImage = nullptr;
 };
 
 // The winners of the rating tops, one line a top ("VoiceGameRatingLobbyTopLineView" children),
@@ -183,7 +182,7 @@ class VoiceGameLobbyRatingWidget : public engine::Component {
 
 // The three cards ("_leagueWidget", "_clubWidget", "_ratingWidget", each may be missing), refreshed
 // at every initialisation and on the league's and the clan league's events.
-class VoiceGameLobbyWidgetsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbyWidgetsPanel : public engine::Component {
  public:
   static constexpr const char* PLACE_STAT = "voice_game_lobby_screen";
   // What the cards read of other features (the sales); kept while the panel lives.
@@ -208,9 +207,9 @@ class VoiceGameLobbyWidgetsPanel : public engine::Component, public ::Vorl::UI::
  private:
   void BindParts();
   void UpdateX2();
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyLeagueWidget, _leagueWidget);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyClubWidget, _clubWidget);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyRatingWidget, _ratingWidget);
+  VoiceGameLobbyLeagueWidget* _leagueWidget = nullptr;
+  VoiceGameLobbyClubWidget* _clubWidget = nullptr;
+  VoiceGameLobbyRatingWidget* _ratingWidget = nullptr;
   const VoiceRoomsCollaborators* _links = nullptr;
   VoiceGameEventHook<> _leagueStatus;
   VoiceGameEventHook<> _leagueRewards;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
-#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -21,7 +20,7 @@ namespace Config {
 struct SpeakersRoomShort;
 }
 
-class VoiceGameMyRoom : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameMyRoom : public engine::Component {
  public:
   void Initialize(std::function<void()> onPressed, const std::shared_ptr<Config::SpeakersRoomShort>& roomShort);
   void OnPressed();
@@ -29,9 +28,9 @@ class VoiceGameMyRoom : public engine::Component, public ::Vorl::UI::DeclaredPar
 
  private:
   void Bind();
-  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _remoteRawImage);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _usersCountText);
+  ::RemoteRawImage* _remoteRawImage = nullptr;
+  engine::Text* _title = nullptr;
+  engine::Text* _usersCountText = nullptr;
   std::function<void()> _onPressed;
   std::string _pictureUrl;
 };

@@ -24,12 +24,6 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
-#include "ui/framework/DeclaredPartsBinding.h"
-
-VORL_PART_BINDING(::RemoteRawImage);
-VORL_PART_BINDING(Vorl::VoiceGameClubLeagueStatPanel);
-VORL_PART_BINDING(Vorl::VoiceGameEventContestStatPanel);
-VORL_PART_BINDING(Vorl::VoiceGameLeagueStatPanel);
 
 namespace Vorl {
 
@@ -129,13 +123,14 @@ void VoiceGameValuePanelWithTimer::OnValueUpdatedFromSource() {
 
 void VoiceGameValuePanelWithStatus::OnCreated() {
   VoiceGameValuePanelWithTimer::OnCreated();
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
+  Widgets::BindPart(_x2Icon, sceneObject(), "_x2Icon");
   if (_statusInfos.empty()) _statusInfos = VoiceTopDefaultStatuses();
   if (_x2Icon) _x2Icon->SetActive(_isX2Active);
 }
 
 void VoiceGameValuePanelWithStatus::SetIsX2Active(bool value) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_x2Icon, sceneObject(), "_x2Icon");
   _isX2Active = value;
   if (_x2Icon) _x2Icon->SetActive(value);
 }
@@ -159,7 +154,7 @@ void VoiceGameValuePanelWithStatus::SetStatus(VoiceGameRewardWidgetStatus status
 }
 
 void VoiceGameValuePanelWithStatus::SetStatusStyle(const VoiceGameValuePanelStatusInfo& statusInfo) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
   if (_statusText) {
     _statusText->SetText(statusInfo.key.empty() ? statusInfo.defaultLocale
                                                 : LocalizationData::instance().GetString(statusInfo.key, statusInfo.defaultLocale));
@@ -175,6 +170,9 @@ std::string VoiceGameValuePanelWithStatus::statusText() const {
 
 void VoiceGameValuePanelDisable::OnCreated() {
   VoiceGameValuePanelWithStatus::OnCreated();
+  Widgets::BindPart(_disabledIcon, sceneObject(), "_disabledIcon");
+  Widgets::BindPart(_enabledIcon, sceneObject(), "_enabledIcon");
+  Widgets::BindPart(_disabledPanelBack, sceneObject(), "_disabledPanelBack");
 }
 
 void VoiceGameValuePanelDisable::SetStatusStyle(const VoiceGameValuePanelStatusInfo& statusInfo) {
@@ -241,6 +239,7 @@ void VoiceGameClubLeagueStatPanel::UnsubscribeFromValueUpdates() { _score.Drop()
 
 void VoiceGameValuePanelRemoteIconWithStatus::OnCreated() {
   VoiceGameValuePanelWithStatus::OnCreated();
+  Widgets::BindPart(_icon, sceneObject(), "_icon");
 }
 
 void VoiceGameValuePanelRemoteIconWithStatus::LoadIcon(const std::string& url) {
@@ -265,7 +264,9 @@ void VoiceGameTopPanel::OnCreated() { BindPanels(); }
 
 void VoiceGameTopPanel::BindPanels() {
   engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
+  Widgets::BindPart(_leaguePanel, root, "_leaguePanel");
+  Widgets::BindPart(_clubLeaguePanel, root, "_clubLeaguePanel");
+  Widgets::BindPart(_eventContestPanel, root, "_eventContestPanel");
 }
 
 void VoiceGameTopPanel::Setup(const VoiceRoomsCollaborators* links) {

@@ -13,7 +13,6 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/RecordEvents.h"
 #include "ui/widgets/ValuePanel.h"
-#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -101,7 +100,7 @@ class VoiceGameValuePanelWithTimer : public UI::ValuePanel {
 };
 
 // The status line ("_statusText"), the x2 mark ("_x2Icon") and the status table.
-class VoiceGameValuePanelWithStatus : public VoiceGameValuePanelWithTimer, public ::Vorl::UI::DeclaredParts {
+class VoiceGameValuePanelWithStatus : public VoiceGameValuePanelWithTimer {
  public:
   using VoiceGameValuePanelWithTimer::Initialize;
   bool isX2Active() const { return _isX2Active; }
@@ -117,8 +116,8 @@ class VoiceGameValuePanelWithStatus : public VoiceGameValuePanelWithTimer, publi
 
  protected:
   void OnCreated() override;
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _x2Icon);
+  engine::Text* _statusText = nullptr;
+  engine::SceneObject* _x2Icon = nullptr;
   bool _isX2Active = false;
   VoiceGameRewardWidgetStatus _status = VoiceGameRewardWidgetStatus::Default;
 };
@@ -131,9 +130,9 @@ class VoiceGameValuePanelDisable : public VoiceGameValuePanelWithStatus {
 
  protected:
   void OnCreated() override;
-  VORL_OPTIONAL_PART(engine::SceneObject, _disabledIcon);
-  VORL_OPTIONAL_PART(engine::SceneObject, _enabledIcon);
-  VORL_DECLARED_OPTIONAL_PART(engine::Image, _disabledPanelBack);
+  engine::SceneObject* _disabledIcon = nullptr;
+  engine::SceneObject* _enabledIcon = nullptr;
+  engine::Image* _disabledPanelBack = nullptr;
   engine::Color _disabledColor{0.35f, 0.33f, 0.4f, 1.0f};
   engine::Color _defaultColor{0.29f, 0.14f, 0.44f, 1.0f};
   bool _disabledLook = false;
@@ -193,7 +192,7 @@ class VoiceGameValuePanelRemoteIconWithStatus : public VoiceGameValuePanelWithSt
  protected:
   void OnCreated() override;
   void LoadIcon(const std::string& url);
-  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icon);
+  RemoteRawImage* _icon = nullptr;
   std::string _iconUrl;
 };
 
@@ -215,7 +214,7 @@ class VoiceGameEventContestStatPanel : public VoiceGameValuePanelRemoteIconWithS
 
 // The three panels ("_leaguePanel", "_clubLeaguePanel", "_eventContestPanel"), refreshed at every
 // showing and on the league's and the clan league's events.
-class VoiceGameTopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameTopPanel : public engine::Component {
  public:
   // What the panels read of other features (the sales, the event contest); kept while the bar lives.
   void Setup(const VoiceRoomsCollaborators* links);
@@ -248,9 +247,9 @@ class VoiceGameTopPanel : public engine::Component, public ::Vorl::UI::DeclaredP
   void BindPanels();
   void Unsubscribe();
   void OnLeagueStatusChanged();
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameLeagueStatPanel, _leaguePanel);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameClubLeagueStatPanel, _clubLeaguePanel);
-  VORL_DECLARED_OPTIONAL_PART(VoiceGameEventContestStatPanel, _eventContestPanel);
+  VoiceGameLeagueStatPanel* _leaguePanel = nullptr;
+  VoiceGameClubLeagueStatPanel* _clubLeaguePanel = nullptr;
+  VoiceGameEventContestStatPanel* _eventContestPanel = nullptr;
   const VoiceRoomsCollaborators* _links = nullptr;
   std::string _statisticPlace;
   VoiceGameEventHook<> _leagueStatus;

@@ -9,7 +9,7 @@ namespace Vorl::UI {
 
 void CrossDateWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_dateTxt, sceneObject(), "_dateTxt");
 }
 
 void CrossDateWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ui/widgets/paging/ScrollUtilities.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -13,9 +12,9 @@ class Text;
 
 namespace Vorl::UI {
 
-class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
+class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget {
  public:
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _dateTxt);
+  engine::Text* _dateTxt = nullptr;
   void SetupData(const std::shared_ptr<Vorl::Widgets::AScrollElementData>& data) override;
 
  protected:

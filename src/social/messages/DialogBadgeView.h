@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -13,7 +12,7 @@ class Text;
 
 namespace Vorl {
 
-class DialogBadgeView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class DialogBadgeView : public engine::Component {
  public:
   // Shows the badge with `badgeText`; an empty text hides it.
   void Initialize(const std::string& badgeText);
@@ -24,7 +23,7 @@ class DialogBadgeView : public engine::Component, public ::Vorl::UI::DeclaredPar
  protected:
   void BindParts();
   engine::SceneObject* _badge = nullptr;
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _badgeText);
+  engine::Text* _badgeText = nullptr;
   bool _bound = false;
 };
 
@@ -34,7 +33,7 @@ class DialogCustomizationView : public DialogBadgeView {
   void Initialize(const std::string& badgeText);
 
  private:
-  VORL_OPTIONAL_PART(engine::SceneObject, _background);
+  engine::SceneObject* _background = nullptr;
 };
 
 }  // namespace Vorl

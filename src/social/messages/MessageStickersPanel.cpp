@@ -18,10 +18,6 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
-#include "ui/framework/DeclaredPartsBinding.h"
-
-VORL_PART_BINDING(Vorl::EmojiPackView);
-VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
@@ -69,7 +65,7 @@ void MessageStickersCategoryItemBase::OnCreated() { BindParts(); }
 
 void MessageStickersCategoryItemBase::BindParts() {
   BindPart(_button, sceneObject(), "_button");
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  BindPart(_selectionLine, sceneObject(), "_selectionLine");
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
 }
 
@@ -99,7 +95,7 @@ void MessageStickersCategoryItemShort::Initialize(const MessageStickerPack& pack
                                                   const UI::IMessageStickers* catalogue) {
   _stickerPack = pack;
   MessageStickersCategoryItemBase::Initialize(std::move(onCategoryClicked));
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  BindPart(_categoryImage, sceneObject(), "_categoryImage");
   if (_categoryImage && catalogue) {
     const std::string url = catalogue->GetCategoryImageUrl(pack.id);
     if (!url.empty()) _categoryImage->Load(url, 0.3f);
@@ -112,7 +108,7 @@ void MessageStickersCategoryItemShort::OnCategoryButtonClick() {
 
 void MessageStickersCategoryItem::Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
                                              const UI::IMessageStickers* catalogue) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  BindPart(_progressText, sceneObject(), "_progressText");
   MessageStickersCategoryItemShort::Initialize(pack, std::move(onCategoryClicked), catalogue);
   UpdateProgress(catalogue);
 }
@@ -142,7 +138,7 @@ void MessageStickersCategoryPanel::OnCreated() { BindParts(); }
 
 void MessageStickersCategoryPanel::BindParts() {
   auto* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindPart(_content, root, "_content");
   if (!_itemTemplate) _itemTemplate = engine::TemplateParts(root).GetTemplate("_itemTemplate");
   if (!_recentCategoryItem)
     if (auto* o = engine::TemplateParts(root).FindObject("_recentCategoryItem"))
@@ -277,7 +273,7 @@ void MessageStickersPanel::BindParts() {
     if (auto* o = parts.FindObject("_categoryPanel")) _categoryPanel = o->FindComponent<MessageStickersCategoryPanel>();
   if (!_categoryEmojiPanel)
     if (auto* o = parts.FindObject("_categoryEmojiPanel")) _categoryEmojiPanel = o->FindComponent<MessageStickersCategoryEmojiPanel>();
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindPart(_hintTooltip, root, "_hintTooltip");
   if (_hintTooltip) BindPart(_hintTooltipText, _hintTooltip, "_hintText");
   if (!_list)
     if (auto* o = parts.FindObject("_messageStickersOsaAdapter")) _list = o->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
@@ -511,8 +507,8 @@ void MessageStickerItemView::Release() {
 void MessageStickerItem::OnCreated() {
   MessageStickerItemView::OnCreated();
   BindPart(_button, sceneObject(), "_button");
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+  BindPart(_lockIcon, sceneObject(), "_lockIcon");
   auto self = weak<MessageStickerItem>();
   if (_button) _button->onClick.AddListener([self] { if (auto* t = self.get()) t->OnPressed(); });
 }
@@ -535,7 +531,7 @@ void MessageStickerItem::OnPressed() {
 }
 
 void EmojiItemView::OnCreated() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  BindPart(_emojiRender, sceneObject(), "_emojiRender");
   _button = sceneObject()->FindComponent<engine::Button>();
   auto self = weak<EmojiItemView>();
   if (_button) _button->onClick.AddListener([self] { if (auto* e = self.get()) e->OnPressed(); });
@@ -562,8 +558,11 @@ void MessageStickersPackPanel::OnCreated() {
 void MessageStickersPackPanel::BindParts() {
   auto* root = sceneObject();
   engine::TemplateParts parts(root);
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindPart(_titleText, root, "_titleText");
+  BindPart(_descriptionText, root, "_descriptionText");
+  BindPart(_content, root, "_content");
   if (!_tileTemplate) _tileTemplate = parts.GetTemplate("_tileTemplate");
+  BindPart(_emojiPackView, root, "_emojiPackView");
 }
 
 const std::vector<EmojiItemView*>& MessageStickersPackPanel::emojiItems() const {
@@ -585,7 +584,8 @@ void EmojiPackView::OnCreated() { BindParts(); }
 
 void EmojiPackView::BindParts() {
   auto* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindPart(_titleText, root, "_emojiTitleText");
+  BindPart(_content, root, "_emojiContent");
   if (!_emojiTemplate) _emojiTemplate = engine::TemplateParts(root).GetTemplate("_emojiTemplate");
 }
 
@@ -604,10 +604,10 @@ void EmojiPackView::Initialize(const std::vector<std::string>& emojis,
   BindParts();
   ReturnAll();
   if (emojis.empty()) return;
-  if (_emojiTitleText) _emojiTitleText->SetText(isRecent ? Text("ostrel_recent_emoji", "Recent emoji") : Text("ostrel_emoji", "Emoji"));
+  if (_titleText) _titleText->SetText(isRecent ? Text("ostrel_recent_emoji", "Recent emoji") : Text("ostrel_emoji", "Emoji"));
   Shown(sceneObject(), true);
   for (const std::string& emoji : emojis) {
-    auto* item = TakeFromPool(_emojiItemsPool, _emojiTemplate, _emojiContent ? _emojiContent : sceneObject());
+    auto* item = TakeFromPool(_emojiItemsPool, _emojiTemplate, _content ? _content : sceneObject());
     if (!item) continue;
     item->Setup(emoji, onEmojiPressed);
     _emojiItems.push_back(item);

@@ -16,7 +16,6 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -56,7 +55,7 @@ class MessageStickersSectionData : public Widgets::AScrollElementData {
 };
 
 // A category button: recent, emoji (both id 0) or a pack.
-class MessageStickersCategoryItemBase : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageStickersCategoryItemBase : public engine::Component {
  public:
   Utils::Event<> onCategorySelect;
   virtual int32_t stickerPackId() const { return _recentStickerPackId; }
@@ -69,7 +68,7 @@ class MessageStickersCategoryItemBase : public engine::Component, public ::Vorl:
   void OnCreated() override;
   void BindParts();
   engine::Button* _button = nullptr;
-  VORL_OPTIONAL_PART(engine::SceneObject, _selectionLine);
+  engine::SceneObject* _selectionLine = nullptr;
   std::function<void(int32_t)> _onCategoryClicked;
   int32_t _recentStickerPackId = 0;
 };
@@ -82,7 +81,7 @@ class MessageStickersCategoryItemShort : public MessageStickersCategoryItemBase 
                           const UI::IMessageStickers* catalogue);
 
  protected:
-  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _categoryImage);
+  RemoteRawImage* _categoryImage = nullptr;
   MessageStickerPack _stickerPack;
 };
 
@@ -99,12 +98,12 @@ class MessageStickersCategoryItem : public MessageStickersCategoryItemShort {
   engine::Color _defaultColor = engine::Color::FromBytes(107, 98, 128);
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  engine::Text* _progressText = nullptr;
 };
 
 // The strip of categories; the emoji variant adds the emoji button after the recent one and uses
 // short pack buttons.
-class MessageStickersCategoryPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageStickersCategoryPanel : public engine::Component {
  public:
   void Initialize(const std::vector<MessageStickerPack>& packs, std::function<void(int32_t)> onCategoryClick,
                   std::function<void(int32_t)> onRecentClick, bool isEmojiEnabled, const UI::IMessageStickers* catalogue,
@@ -121,7 +120,7 @@ class MessageStickersCategoryPanel : public engine::Component, public ::Vorl::UI
   void BindParts();
   void MoveTo(MessageStickersCategoryItemBase* item);
   void UnSelectAllCategories();
-  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  engine::SceneObject* _content = nullptr;
   engine::SceneObject* _itemTemplate = nullptr;
   MessageStickersCategoryItemBase* _recentCategoryItem = nullptr;
   MessageStickersCategoryItemBase* _emojiCategoryItem = nullptr;
@@ -170,7 +169,7 @@ class MessageStickersOsaAdapter {
   bool _isEmojiEnabled = false;
 };
 
-class MessageStickersPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageStickersPanel : public engine::Component {
  public:
   static constexpr float scrollAnimateTime = 0.5f;
 
@@ -220,7 +219,7 @@ class MessageStickersPanel : public engine::Component, public ::Vorl::UI::Declar
   void BindParts();
   MessageStickersCategoryPanel* _categoryPanel = nullptr;
   MessageStickersCategoryEmojiPanel* _categoryEmojiPanel = nullptr;
-  VORL_OPTIONAL_PART(engine::SceneObject, _hintTooltip);
+  engine::SceneObject* _hintTooltip = nullptr;
   engine::Text* _hintTooltipText = nullptr;
   Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
   MessageStickersOsaAdapter _messageStickersOsaAdapter;
@@ -264,7 +263,7 @@ class MessageStickerItemView : public engine::Component {
 };
 
 // One sticker tile; a tap within `_timeLock` seconds of the previous one is ignored.
-class MessageStickerItem : public MessageStickerItemView, public ::Vorl::UI::DeclaredParts {
+class MessageStickerItem : public MessageStickerItemView {
  public:
   void Setup(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue,
              std::function<void(int32_t, bool, engine::Rect)> onStickerPressed);
@@ -276,13 +275,13 @@ class MessageStickerItem : public MessageStickerItemView, public ::Vorl::UI::Dec
 
  private:
   engine::Button* _button = nullptr;
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _lockIcon);
+  engine::Text* _lockIcon = nullptr;
   bool _lockedToSend = false;
   double _unlockAt = 0;
   std::function<void(int32_t, bool, engine::Rect)> _onStickerPressed;
 };
 
-class EmojiItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class EmojiItemView : public engine::Component {
  public:
   void Setup(const std::string& emoji, std::function<void(const std::string&)> onEmojiPressed);
   void OnPressed();
@@ -292,14 +291,14 @@ class EmojiItemView : public engine::Component, public ::Vorl::UI::DeclaredParts
   void OnCreated() override;
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _emojiRender);
+  engine::Text* _emojiRender = nullptr;
   engine::Button* _button = nullptr;
   std::function<void(const std::string&)> _onEmojiPressed;
 };
 
 // A section's emoji grid: its title and one item per emoji, the items of earlier fillings going
 // back to the shared object pool for reuse.
-class EmojiPackView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class EmojiPackView : public engine::Component {
  public:
   void Initialize(const std::vector<std::string>& emojis, const std::function<void(const std::string&)>& onEmojiPressed,
                   bool isRecent);
@@ -312,8 +311,8 @@ class EmojiPackView : public engine::Component, public ::Vorl::UI::DeclaredParts
 
  private:
   void BindParts();
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _emojiTitleText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _emojiContent);
+  engine::Text* _titleText = nullptr;
+  engine::SceneObject* _content = nullptr;
   engine::SceneObject* _emojiTemplate = nullptr;
   std::vector<EmojiItemView*> _emojiItems;
   // Hidden items of earlier fillings, taken again before new ones are made.
@@ -321,7 +320,7 @@ class EmojiPackView : public engine::Component, public ::Vorl::UI::DeclaredParts
 };
 
 // One section's row: its title, an emoji grid and the sticker tiles, reused from pools.
-class MessageStickersPackPanel : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
+class MessageStickersPackPanel : public Widgets::AScrollElementWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   int32_t stickerPackId() const { return _stickerPackId; }
@@ -335,11 +334,11 @@ class MessageStickersPackPanel : public Widgets::AScrollElementWidget, public ::
  private:
   void BindParts();
   void ReturnAll();
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _descriptionText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  engine::Text* _titleText = nullptr;
+  engine::SceneObject* _descriptionText = nullptr;
+  engine::SceneObject* _content = nullptr;
   engine::SceneObject* _tileTemplate = nullptr;
-  VORL_DECLARED_OPTIONAL_PART(EmojiPackView, _emojiPackView);
+  EmojiPackView* _emojiPackView = nullptr;
   std::vector<MessageStickerItem*> _messageStickerItems;
   // Hidden tiles of earlier fillings, taken again before new ones are made.
   std::vector<MessageStickerItem*> _MessageStickerItemsPool;

@@ -11,7 +11,8 @@ namespace Vorl {
 bool MessagesButtonElementData::isButtonActive() const { return _playerStats && _playerStats->needShowDialogsIcon; }
 
 void MessagesButtonElementView::BindParts() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_counter, sceneObject(), "_counter");
+  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
   ShowCounter(_counter, _counterText, 0);
 }
 
@@ -39,7 +40,7 @@ void TextMessagesButtonView::OnCreated() { Bind(); }
 
 void TextMessagesButtonView::Bind() {
   if (_button) return;
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_text, sceneObject(), "_text");
   _button = sceneObject()->FindComponent<engine::Button>();
   if (!_button) Widgets::BindPart(_button, sceneObject(), "_button");
   if (_button)

@@ -5,7 +5,6 @@
 #include "core/reactive/Event.h"
 #include "engine/ui/UiControls.h"
 #include "ui/widgets/effects/AButtonElementView.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -25,10 +24,10 @@ class MessagesButtonElementData : public Widgets::ButtonPanelElementData {
   const PlayerStats* _playerStats;
 };
 
-class MessagesButtonElementView : public Widgets::AButtonElementView, public ::Vorl::UI::DeclaredParts {
+class MessagesButtonElementView : public Widgets::AButtonElementView {
  public:
-  VORL_OPTIONAL_PART(engine::SceneObject, _counter);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
+  engine::SceneObject* _counter = nullptr;
+  engine::Text* _counterText = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::messanger; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;
 
@@ -43,7 +42,7 @@ class MessagesButtonElementView : public Widgets::AButtonElementView, public ::V
 };
 
 // A ready-made text on a button: pressing it sends its own label, as it reads at that moment.
-class TextMessagesButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class TextMessagesButtonView : public engine::Component {
  public:
   void Initialize(std::function<void(const std::string&)> onPressed);
   void OnPressed();
@@ -54,7 +53,7 @@ class TextMessagesButtonView : public engine::Component, public ::Vorl::UI::Decl
 
  private:
   void Bind();
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  engine::Text* _text = nullptr;
   engine::Button* _button = nullptr;
   std::function<void(const std::string&)> _onPressed;
 };

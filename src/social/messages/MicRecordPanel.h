@@ -12,7 +12,6 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Input.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -23,7 +22,7 @@ class Text;
 
 namespace Vorl {
 
-class MicButton : public engine::Component, public engine::IPointerReader, public ::Vorl::UI::DeclaredParts {
+class MicButton : public engine::Component, public engine::IPointerReader {
  public:
   static constexpr const char* SEC_SHORT_KEY = "sec_short";
 
@@ -50,11 +49,11 @@ class MicButton : public engine::Component, public engine::IPointerReader, publi
 
  private:
   void BindParts();
-  VORL_DECLARED_OPTIONAL_PART(engine::OpacityGroup, _micContainer);
-  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _micIcon);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _recordDurationText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _durationContainer);
-  VORL_OPTIONAL_PART(engine::SceneObject, _disabledHint);
+  engine::OpacityGroup* _micContainer = nullptr;
+  engine::Graphic* _micIcon = nullptr;
+  engine::Text* _recordDurationText = nullptr;
+  engine::SceneObject* _durationContainer = nullptr;
+  engine::SceneObject* _disabledHint = nullptr;
   std::function<void()> _onPointerDown;
   std::function<void(bool)> _onPointerUp;
   std::function<void(float)> _onDragThreshold;
@@ -118,7 +117,7 @@ class MicRecordPanel : public engine::Component {
   std::map<const void*, engine::Vector3> _initialScales;
 };
 
-class VoiceMessageHint : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceMessageHint : public engine::Component {
  public:
   // Sets the label and keeps the callback; the caller makes the hint visible.
   void Show(const std::string& text, std::function<void()> onButtonClick);
@@ -130,8 +129,8 @@ class VoiceMessageHint : public engine::Component, public ::Vorl::UI::DeclaredPa
 
  private:
   void BindParts();
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
-  VORL_OPTIONAL_BUTTON(_hintButton, OnButtonClick());
+  engine::Text* _text = nullptr;
+  engine::Button* _button = nullptr;
   std::function<void()> _onButtonClick;
 };
 

@@ -10,7 +10,6 @@
 
 #include "engine/loop/Scene.h"
 #include "social/messages/DialogsController.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -18,7 +17,7 @@ class DialogsPageView;
 class PlayerStats;
 class ShortProfile;
 
-class RoomDialogsListView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomDialogsListView : public engine::Component {
  public:
   using DialogClicked = std::function<void(const std::shared_ptr<ShortProfile>&, bool isWard)>;
 
@@ -44,8 +43,8 @@ class RoomDialogsListView : public engine::Component, public ::Vorl::UI::Declare
   void BindParts();
   engine::SceneObject* _pageClassic = nullptr;
   engine::SceneObject* _pageWards = nullptr;
-  VORL_OPTIONAL_PART(engine::SceneObject, _pageTabs);
-  VORL_OPTIONAL_PART(engine::SceneObject, _singlePageStub);
+  engine::SceneObject* _pageTabs = nullptr;
+  engine::SceneObject* _singlePageStub = nullptr;
   DialogsPageView* _dialogsPageClassic = nullptr;
   DialogsPageView* _dialogsPageWards = nullptr;
   bool _bound = false;

@@ -12,7 +12,6 @@
 #include "engine/ui/Tween.h"
 #include "ui/framework/TableConversations.h"
 #include "ui/widgets/lists/ScrollbarAndPanels.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -34,7 +33,7 @@ class RoomPersonalMessengerView;
 class ShortProfile;
 class Profile;
 
-class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, public UI::ITableConversations, public ::Vorl::UI::DeclaredParts {
+class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, public UI::ITableConversations {
  public:
   static constexpr float DELTA_EXPANDED = 28.0f;
   static constexpr float DELTA_COLLAPSED = 620.0f;
@@ -98,10 +97,10 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, pub
 
   RoomDialogsListView* _dialogsView = nullptr;
   RoomPersonalMessengerView* _messengerView = nullptr;
-  VORL_OPTIONAL_PART(engine::SceneObject, _expandBtn);
-  VORL_OPTIONAL_PART(engine::SceneObject, _collapseBtn);
+  engine::SceneObject* _expandBtn = nullptr;
+  engine::SceneObject* _collapseBtn = nullptr;
   engine::RectTransform* _mentionAnimation = nullptr;
-  VORL_OPTIONAL_PART(engine::SceneObject, _wardPanel);
+  engine::SceneObject* _wardPanel = nullptr;
   engine::RectTransform* _panelRect = nullptr;
   bool _bound = false;
 
