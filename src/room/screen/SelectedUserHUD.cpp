@@ -449,12 +449,23 @@ void SelectedUserHUD::OnShopHide() {
   if (_visible && !_isTutorial) Hide();
 }
 
+// The plain card's rows settle after it opens (a price comes into a button, a row wraps): the shop
+// below it follows, so no button of the card stays under the shop.
+void SelectedUserHUD::Update() {
+  if (!_visible || !_isStaticPlayerSlot || !_staticShopRt) return;
+  const engine::Rect below = Utils::Extensions::GetScreenRect(_staticShopRt);
+  if (below.yMax() != _appliedShopTop || below.height != _appliedShopHeight) AdjustShopRect(-1);
+}
+
 void SelectedUserHUD::AdjustShopRect(int slotPosition) {
   GiftsAndCollectionsShopView* shopView = SelectedUserHUDShop() ? SelectedUserHUDShop()->view() : nullptr;
   engine::RectTransform* shopRect = shopView ? shopView->panelRect() : nullptr;
   if (_isStaticPlayerSlot) {
     if (shopRect && _staticShopRt) {
-      Utils::Extensions::SetScreenRect(shopRect, Utils::Extensions::GetScreenRect(_staticShopRt));
+      const engine::Rect below = Utils::Extensions::GetScreenRect(_staticShopRt);
+      _appliedShopTop = below.yMax();
+      _appliedShopHeight = below.height;
+      Utils::Extensions::SetScreenRect(shopRect, below);
       if (auto* layout = shopView->panelLayout()) layout->ForceRebuild();
     }
     if (_nameWithAdditionInfoHUD) UI::Dialogs::SetShown(_nameWithAdditionInfoHUD->sceneObject(), true);

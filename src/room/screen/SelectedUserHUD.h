@@ -164,6 +164,7 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
  protected:
   void OnCreated() override;
   void OnDestroying() override;
+  void Update() override;
 
  private:
   void ReleaseShopHandlers();
@@ -184,6 +185,8 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   std::unique_ptr<IPlayerSlot> _tableSeat;
   // Layout, set in the template.
   bool _isStaticPlayerSlot = true;
+  // Where the gift shop was put beside the plain card, to follow the card when its rows change.
+  float _appliedShopTop = 0, _appliedShopHeight = 0;
   engine::RectTransform* _staticShopRt = nullptr;
   std::vector<UserSelectedSlotPlaceholder*> _placeholders;
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsContainer);
