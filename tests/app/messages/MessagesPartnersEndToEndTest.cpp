@@ -172,6 +172,8 @@ TEST_F(MessagesEndToEndTest, AStartMessageGoesAsTheRelationInviteAndTheHeaderHea
   EXPECT_EQ(server.RequestCount("api/messenger/send_message"), 1);
   view->OnSendPressedFromInput("And see you there");
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/send_message") == 2; }, 600));
+  // A message counts once the server has answered its send, which a busy machine may bring late.
+  EXPECT_TRUE(StepUntil([&] { return ads->CounterValue("messengerCount") >= counted + 2; }, 600));
   Step(60);
   EXPECT_EQ(server.RequestCount("api/datingGoals/inviteMessageSent"), 1) << "only the start message is the invitation";
   EXPECT_EQ(ads->CounterValue("messengerCount"), counted + 2);
