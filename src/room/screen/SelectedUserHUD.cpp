@@ -453,6 +453,8 @@ void SelectedUserHUD::OnShopHide() {
 // below it follows, so no button of the card stays under the shop.
 void SelectedUserHUD::Update() {
   if (!_visible || !_isStaticPlayerSlot || !_staticShopRt) return;
+  // Without a shop beside the card there is nothing to follow it.
+  if (!SelectedUserHUDShop() || !SelectedUserHUDShop()->view()) return;
   const engine::Rect below = Utils::Extensions::GetScreenRect(_staticShopRt);
   if (below.yMax() != _appliedShopTop || below.height != _appliedShopHeight) AdjustShopRect(-1);
 }
