@@ -4,8 +4,6 @@
 // shown at start-up, and the forcing offers the server's push starts. The coins shown are the
 // server's; the other products are mirrored once.
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -1005,17 +1003,13 @@ TEST_F(OfferDialogsEndToEndTest, TheTripleOffersCountdownCountsOnTheControllersC
     int spent;
   };
   int spent = 0;
-  // The seconds the test itself takes pass on the controller's clock too: a slow run (the
-  // sanitizers) takes a few, which the comparison allows, never the minutes of the background.
-  const auto began = std::chrono::steady_clock::now();
   for (const Case& c : {Case{"65 s of frames", 65, 0, 65}, Case{"ten minutes in the background", 0, 600, 0},
                         Case{"both", 30, 120, 30}}) {
     engine::Engine::Step(c.frameSeconds * 60);
     engine::PassRealTime(c.backgroundSeconds);
     engine::Engine::Step(1);
     spent += c.spent;
-    const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    EXPECT_NEAR(controller.GetLeftTimer(), left - spent, 1 + std::ceil(taken)) << c.what;
+    EXPECT_NEAR(controller.GetLeftTimer(), left - spent, 1) << c.what;
     EXPECT_EQ(view->timer()->FormattedTimeLeft(), expected()) << c.what;
     EXPECT_TRUE(StepUntil([&] { return view->timer()->text()->text() == expected(); }, 90))
         << c.what << ": the text shown, " << view->timer()->text()->text() << " for " << expected();
