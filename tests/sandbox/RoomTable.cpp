@@ -88,6 +88,8 @@ void RoomTable::NewTable(Kind kind) {
   _phase = Phase::Idle;
   _spinner = _chosen = 0;
   _roundsAtTable = 0;
+  // The rounds a player let pass are counted at the table they were let pass at.
+  _ownUnansweredRounds = 0;
   _due.clear();
   _chat.clear();
   _phaseEnds = _now + _options.pauseBetweenRounds;

@@ -97,6 +97,9 @@ class RoomTable {
     bool todTutorialRound = false;
     // Seconds a truth-or-dare round waits before its spin (at least 1), while the chance can be raised.
     double todPreSpinSeconds = 1;
+    // The truth-or-dare table's first rounds that are the player's own (the tasks of the first three
+    // go a text, a picture, a player to choose).
+    int todOwnFirstRounds = 3;
     // Golden kicks the own player holds (spent by kicks); while there are any, kicks are golden.
     int goldenKicks = 0;
     // The player may not write in chats: every line is refused.

@@ -1,6 +1,7 @@
 #include "sandbox/ToDTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "sandbox/RoomTable.h"
 #include "sandbox/Sandbox.h"
@@ -66,7 +67,7 @@ void ToDTable::OnNewTable(double now) {
   _activity = nullptr;
   _openVotings = nlohmann::json::array();
   _moves.clear();
-  _ownRounds = 0;
+  _ownRounds = _ownPlayed = _ownMissed = 0;
   _stageEnds = now + kTodPause;
 }
 
@@ -243,8 +244,11 @@ void ToDTable::Spin() {
   const uint64_t own = _table.options().ownUserId;
   auto ids = SeatedIds();
   if (ids.empty()) return;
-  // The player's own rounds first, then every third round; the bots' otherwise.
-  const bool ownTurn = _table.ownPlayerSeated() && (_ownRounds < 3 || _rounds % 3 == 0);
+  // The player's own first rounds (one let pass gives another, as many as there are first
+  // rounds), then every third round after the third; the bots' otherwise.
+  const int ownFirst = _table.options().todOwnFirstRounds;
+  const int firstRounds = ownFirst + std::min(_ownMissed, ownFirst);
+  const bool ownTurn = _table.ownPlayerSeated() && (_ownRounds < firstRounds || (_rounds > 3 && _rounds % 3 == 0));
   if (ownTurn) {
     _target = own;
     ++_ownRounds;
@@ -262,11 +266,13 @@ void ToDTable::Spin() {
   }
 }
 
-void ToDTable::Choose(uint64_t userId, int choice) {
+void ToDTable::Choose(uint64_t userId, int choice, bool timedOut) {
   if (_stage != Stage::Spinned || userId != _target) return;
   _choice = choice == 1 ? 1 : 2;
   const uint64_t own = _table.options().ownUserId;
-  const int type = userId == own && _ownRounds <= 3 ? kTodOwnTasks[(_ownRounds - 1) % 3] : 1 + static_cast<int>(_rounds % 9);
+  int type = 1 + static_cast<int>(_rounds % 9);
+  if (userId == own && timedOut) ++_ownMissed;
+  else if (userId == own && _ownPlayed < static_cast<int>(std::size(kTodOwnTasks))) type = kTodOwnTasks[_ownPlayed++];
   _activity = ActivityFor(type);
   _stage = Stage::Choiced;
   _stageEnds = _now + kAnswerSeconds;
@@ -363,7 +369,7 @@ void ToDTable::Advance(double now) {
     // dare for the target.
     case Stage::Spinned:
       if (_target == _table.options().ownUserId) _table.Push("tod.userOnlineCheck", {{"userId", _target}});
-      Choose(_target, 2);
+      Choose(_target, 2, true);
       break;
     case Stage::Choiced: {
       // Nobody answered: the task is given up.

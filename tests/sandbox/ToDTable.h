@@ -65,7 +65,8 @@ class ToDTable {
  private:
   void StartRound();
   void Spin();
-  void Choose(uint64_t userId, int choice);
+  // A choice the target made, or the server's for a target who let the time run out.
+  void Choose(uint64_t userId, int choice, bool timedOut = false);
   void AnswerTask(uint64_t userId, const nlohmann::json& answer);
   void Result();
   void PushRound(const std::string& method, nlohmann::json data);
@@ -99,6 +100,10 @@ class ToDTable {
   bool _answered = false;
   int _rounds = 0;
   int _ownRounds = 0;
+  // The player's own rounds played (a choice of their own) and let pass: the first rounds' tasks
+  // go to the rounds played, and a round let pass gives the player one more of the first rounds.
+  int _ownPlayed = 0;
+  int _ownMissed = 0;
   double _now = 0;
   double _stageEnds = 0;
   // Bot moves of the round: when they are due and what they do.

@@ -127,6 +127,7 @@
 // button; its tables play their rounds with bots (the player's own first: a text task, a picture
 // task, a player to choose), the bots vote on the answers and the rounds go on by themselves.
 // `--tod-competition-at N` starts a table's first competition at its Nth round (else the tenth).
+// `--tod-own-rounds N` gives the player a truth-or-dare table's first N rounds (else 3).
 // `--tod-pre-spin S` lets a truth-or-dare round wait S seconds before its spin (else 1).
 // `--tod-tutorial` gives the player the truth-or-dare tutorial round first: the table's rounds
 // wait until it is answered.
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
   bool todTutorial = false;
   bool todDirectMatch = false;
   double todPreSpin = 1;
+  int todOwnRounds = 3;
   bool extendedVip = false;
   bool superVip = false;
   bool superVipShop = false;
@@ -292,6 +294,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--tod-tutorial") == 0) todTutorial = true;
     if (std::strcmp(argv[i], "--tod-direct-match") == 0) todDirectMatch = true;
     if (std::strcmp(argv[i], "--tod-pre-spin") == 0 && i + 1 < argc) todPreSpin = std::atof(argv[++i]);
+    if (std::strcmp(argv[i], "--tod-own-rounds") == 0 && i + 1 < argc) todOwnRounds = std::clamp(std::atoi(argv[++i]), 0, 3);
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--super-vip") == 0) superVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
@@ -538,6 +541,7 @@ int main(int argc, char** argv) {
     room.todFirstCompetitionRound = todCompetitionAt;
     room.todTutorialRound = todTutorial;
     room.todPreSpinSeconds = todPreSpin;
+    room.todOwnFirstRounds = todOwnRounds;
     room.botChatInterval = 7;
     room.botGiftInterval = 11;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);

@@ -324,7 +324,11 @@ class ToDTaskHintsEndToEndTest : public ToDHintsEndToEndTest {
     world.options.truthOrDareTasks = tasks;
     ToDHintsEndToEndTest::SetUp();
   }
-  void Configure(sandbox::RoomTable::Options& options) override { options.autoPlay = true; }
+  // Two first rounds of the player's own; the one let pass gives a third.
+  void Configure(sandbox::RoomTable::Options& options) override {
+    options.autoPlay = true;
+    options.todOwnFirstRounds = 2;
+  }
 };
 
 TEST_F(ToDTaskHintsEndToEndTest, TheTasksHintsShowAtTheirStepsAndAFailedAnswersHintOutlastsANewRound) {
@@ -352,22 +356,23 @@ TEST_F(ToDTaskHintsEndToEndTest, TheTasksHintsShowAtTheirStepsAndAFailedAnswersH
   // The game field's shade goes with it; the next own choice may shade the middle again.
   EXPECT_TRUE(!lock()->isShown() || std::string(lock()->sortingLayer()) == "Tutorial");
 
-  // The second own round, a picture task answered: the own completed line asks for votes.
+  // The second own round, the first the player plays: its task in words, answered in the chat;
+  // the own completed line asks for votes.
   engine::Button* choice = WaitForOwnChoice();
-  ASSERT_TRUE(choice);
-  choice->Click();
-  ASSERT_TRUE(StepUntil([&] { return tod().currentActivityType() == Vorl::ActivityTypeEnum::WhatPictureYouLike; }, 60 * 10));
-  Model()->OnToDImageSelected("pic_1");
-  ASSERT_TRUE(StepUntil([&] { return hints()->currentHint() == "voteForYouAnswerHint"; }, 60 * 10));
-  EXPECT_TRUE(lock()->isShown());
-  // The third, answered in the chat.
-  choice = WaitForOwnChoice();
   ASSERT_TRUE(choice);
   choice->Click();
   ASSERT_TRUE(StepUntil([&] { return tod().isChatOverrideActivitySend(); }, 60 * 10));
   Vorl::SendChatParameters answer;
   answer.message = "Something nice";
   Model()->SendToDChatAnswer(&answer);
+  ASSERT_TRUE(StepUntil([&] { return hints()->currentHint() == "voteForYouAnswerHint"; }, 60 * 10));
+  EXPECT_TRUE(lock()->isShown());
+  // The third, the one the round let pass gave: a picture task answered by a tap.
+  choice = WaitForOwnChoice();
+  ASSERT_TRUE(choice);
+  choice->Click();
+  ASSERT_TRUE(StepUntil([&] { return tod().currentActivityType() == Vorl::ActivityTypeEnum::WhatPictureYouLike; }, 60 * 10));
+  Model()->OnToDImageSelected("pic_1");
   ASSERT_TRUE(StepUntil([&] { return tod().state().toUserId != 0 && !tod().isMyTurn(); }, 60 * 30)) << "no bot's round";
 
   // A bot's completed line with its voting: the vote hint and the hand over each vote button.
