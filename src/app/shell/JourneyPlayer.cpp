@@ -311,6 +311,11 @@ void JourneyPlayer::Update() {
       case StepKind::Type:
       case StepKind::Erase:
         return Fail("no text field has the keyboard");
+      case StepKind::WaitCountdownRanOn:
+        return Fail("the countdown reads " + (_lastCountdown ? std::to_string(*_lastCountdown) + " s" : std::string("nothing")) +
+                    ", where the one noted " + std::to_string(static_cast<int>(Now() - _notedAt)) + " s ago at " +
+                    std::to_string(*_notedCountdown) + " s would read " +
+                    std::to_string(static_cast<int>(static_cast<float>(*_notedCountdown) - (Now() - _notedAt))) + " s");
       default:
         return Fail("gave up waiting after " + std::to_string(static_cast<int>(step.seconds * _waitScale)) + " s");
     }
@@ -392,6 +397,12 @@ bool JourneyPlayer::NewestIsClosedByRule() const {
 // Not while the newest dialog is one the journey closes whenever it shows, nor while a dialog is
 // being shown or loaded: either would take the press meant for what lies below. Such a dialog under
 // another one is no hindrance: it is closed once it is the newest again.
+std::optional<int> JourneyPlayer::CountdownIn(const std::string& part) {
+  for (const std::string& text : engine::UiProbe::TextsIn(part))
+    if (auto seconds = CountdownSeconds(text)) return seconds;
+  return std::nullopt;
+}
+
 bool JourneyPlayer::DialogInTheWay() const {
   if (WebPageShown()) return false;
   if (NewestIsClosedByRule()) return true;
@@ -510,6 +521,26 @@ bool JourneyPlayer::Play(const Step& step) {
       return TapPointOf(step.targets.front()).has_value();
     case StepKind::WaitLog:
       return LoggedSinceStep(step.text) >= step.count;
+    case StepKind::NoteCountdown: {
+      _notedCountdown = CountdownIn(step.targets.front().value);
+      _notedAt = Now();
+      if (_notedCountdown) Logg::Log("[Journey] The countdown reads " + std::to_string(*_notedCountdown) + " s");
+      return _notedCountdown.has_value();
+    }
+    case StepKind::WaitCountdownRanOn: {
+      if (!_notedCountdown) {
+        Fail("no countdown was noted before");
+        return false;
+      }
+      _lastCountdown = CountdownIn(step.targets.front().value);
+      // The reading is whole seconds of a clock that ran on: a second either way, and one more for
+      // the frame the note was read in.
+      const float expected = static_cast<float>(*_notedCountdown) - (Now() - _notedAt);
+      if (!_lastCountdown || std::abs(static_cast<float>(*_lastCountdown) - expected) > 2.0f) return false;
+      Logg::Log("[Journey] The countdown reads " + std::to_string(*_lastCountdown) + " s, " +
+                std::to_string(static_cast<int>(Now() - _notedAt)) + " s after the note");
+      return true;
+    }
     case StepKind::Pause:
       return Now() - _stepStarted >= step.seconds;
     case StepKind::AppPause:

@@ -89,6 +89,8 @@ class JourneyPlayer : public engine::Component {
   void AddToGallery(const std::string& file);
   bool TakePicture(const std::string& name);
   int LoggedSinceStep(const std::string& fragment);
+  // The countdown the part of that name shows now, in seconds; none while it shows none.
+  static std::optional<int> CountdownIn(const std::string& part);
   // A sandbox step: true once the test backend agreed; fails the journey when it refuses.
   bool AskSandbox(const std::string& path);
   // The back key, pressed by a back step; where it went is watched (WatchBackPress).
@@ -117,6 +119,11 @@ class JourneyPlayer : public engine::Component {
   float _holdUntil = 0;
   PulsingFinger _finger;  // a hold until gone
   bool _fingerDown = false;
+  // The countdown a note step read, and when: a later wait compares the part's reading with it.
+  std::optional<int> _notedCountdown;
+  float _notedAt = 0;
+  // A countdown wait's last reading, for its failure.
+  std::optional<int> _lastCountdown;
   // A sandbox step's request to the test backend, while it runs.
   std::unique_ptr<engine::WebRequest> _sandboxRequest;
   std::vector<Whenever> _whenever;

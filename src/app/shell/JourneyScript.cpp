@@ -255,6 +255,12 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
   } else if (verb == "wait" && n == 3 && word(1, "tap")) {
     step.kind = StepKind::WaitTappable;
     step.targets = {TargetOf(t[2])};
+  } else if (verb == "note" && n == 3 && word(1, "countdown") && !t[2].quoted) {
+    step.kind = StepKind::NoteCountdown;
+    step.targets = {TargetOf(t[2])};
+  } else if (verb == "wait" && n == 5 && word(1, "countdown") && !t[2].quoted && word(3, "ran") && word(4, "on")) {
+    step.kind = StepKind::WaitCountdownRanOn;
+    step.targets = {TargetOf(t[2])};
   } else if (verb == "wait" && (n == 3 || n == 4) && word(1, "log") && t[2].quoted) {
     step.kind = StepKind::WaitLog;
     step.text = t[2].text;
@@ -373,6 +379,25 @@ KnownErrors ParseKnownErrors(const std::string& text) {
 bool PulsingFinger::Down(float now) const {
   if (every <= 0 || press >= every) return true;
   return std::fmod(std::max(0.0f, now - start), every) < press;
+}
+
+std::optional<int> CountdownSeconds(const std::string& text) {
+  auto digit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!digit(at) || (at > 0 && digit(at - 1))) continue;
+    // The leading field, then one or two fields of two digits after a colon.
+    size_t i = at;
+    int value = 0;
+    while (digit(i)) value = value * 10 + (text[i++] - '0');
+    int fields = 0;
+    while (fields < 2 && i + 2 < text.size() && text[i] == ':' && digit(i + 1) && digit(i + 2) && !digit(i + 3)) {
+      value = value * 60 + (text[i + 1] - '0') * 10 + (text[i + 2] - '0');
+      i += 3;
+      ++fields;
+    }
+    if (fields > 0) return value;
+  }
+  return std::nullopt;
 }
 
 }  // namespace Vorl::Journeys

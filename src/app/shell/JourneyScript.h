@@ -27,6 +27,12 @@
 //   wait tap NAME|"TEXT"             until the part can be pressed (without pressing it)
 //   wait log "TEXT" [COUNT]          until the app has logged a line holding TEXT that often
 //                                    since the step began
+//   note countdown NAME              until the part shows a countdown (m:ss or h:mm:ss), and
+//                                    keep what it reads and when
+//   wait countdown NAME ran on       until the part's countdown reads what the noted one reads
+//                                    now, had it run on since (within 2 s): a timer that kept
+//                                    its time through what happened meanwhile, never one that
+//                                    started again or stood still
 //   wait SECONDS                     let the app run
 //   pause | resume                   the app goes to the background, or comes back to the front
 //   sandbox PATH                     ask the test backend the app plays against for something
@@ -80,6 +86,8 @@ enum class StepKind {
   WaitPressable,
   WaitNotPressable,
   WaitLog,
+  NoteCountdown,
+  WaitCountdownRanOn,
   Pause,
   AppPause,
   AppResume,
@@ -102,7 +110,8 @@ struct Step {
   int line = 0;
   std::string source;
   StepKind kind = StepKind::Pause;
-  std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, wait pressable, whenever:
+  std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, wait pressable, the
+                                // countdown steps, whenever:
                                 // one or more; wait text: none, or the part it looks in; a
                                 // hold until gone: the part held, then the part that goes; a
                                 // whenever of a dialog: none (back) or the one part it presses
@@ -128,6 +137,10 @@ struct Script {
 constexpr float kDefaultTimeout = 10.0f;
 
 Script ParseScript(const std::string& text);
+
+// The seconds a countdown text reads ("9:52", "1:05:00", within other words); none when it holds
+// no such countdown.
+std::optional<int> CountdownSeconds(const std::string& text);
 
 // How often a whenever rule acted, and where: it acts only on its screens, and acting once more
 // than its bound fails the journey.

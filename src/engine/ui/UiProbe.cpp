@@ -331,6 +331,19 @@ std::vector<std::string> UiProbe::ShownTexts() {
   return texts;
 }
 
+std::vector<std::string> UiProbe::TextsIn(const std::string& part) {
+  std::vector<QQuickItem*> parts;
+  ForEachShown([&](const SeenItem& seen) {
+    if (NamedPart(seen, part)) parts.push_back(seen.item);
+  });
+  std::vector<std::string> texts;
+  ForEachShown([&](const SeenItem& seen) {
+    if (std::none_of(parts.begin(), parts.end(), [&](QQuickItem* p) { return p == seen.item || p->isAncestorOf(seen.item); })) return;
+    if (auto t = ShownText(seen.item)) texts.push_back(*t);
+  });
+  return texts;
+}
+
 bool UiProbe::TypeText(const std::string& text) {
   QQuickWindow* w = ui::window();
   QQuickItem* focus = w ? w->activeFocusItem() : nullptr;

@@ -42,6 +42,8 @@ class UiProbe {
   static bool IsSettled(const SceneObject* object);
   // The texts a player can see now, in painting order (for a failure report).
   static std::vector<std::string> ShownTexts();
+  // The texts shown inside the shown parts of that object name (covered or not), in painting order.
+  static std::vector<std::string> TextsIn(const std::string& part);
 
   // Types `text` into the item with keyboard focus, one key event a character; false when no
   // text item has focus.

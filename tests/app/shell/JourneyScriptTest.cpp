@@ -7,6 +7,7 @@
 namespace journey_script_test {
 namespace {
 
+using Vorl::Journeys::CountdownSeconds;
 using Vorl::Journeys::FrameLimits;
 using Vorl::Journeys::ParseKnownErrors;
 using Vorl::Journeys::ParseScript;
@@ -52,6 +53,8 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
       {"wait gone _hint", StepKind::WaitGone, {{"_hint", false}}, "", 10},
       {"wait tap \"Send\"", StepKind::WaitTappable, {{"Send", true}}, "", 10},
       {"wait log \"reset round\" 5 within 90", StepKind::WaitLog, {}, "reset round", 90, 0, 0, 5},
+      {"note countdown _timer", StepKind::NoteCountdown, {{"_timer", false}}, "", 10},
+      {"wait countdown _timer ran on within 5", StepKind::WaitCountdownRanOn, {{"_timer", false}}, "", 5},
       {"wait 2.5", StepKind::Pause, {}, "", 2.5f},
       {"screenshot lobby-first", StepKind::Screenshot, {}, "lobby-first", 10},
       {"sandbox news/next within 5", StepKind::Sandbox, {}, "news/next", 5},
@@ -81,6 +84,17 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
     EXPECT_FLOAT_EQ(step.dy, c.dy);
     EXPECT_EQ(step.count, c.count);
     EXPECT_FLOAT_EQ(step.hold, c.hold);
+  }
+}
+
+TEST(JourneyScriptTest, ACountdownReadsAsItsSecondsWhereverItStands) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"9:52", 592},       {"0:05", 5},     {"1:05:00", 3900},     {"167:59", 10079},  {"Free in 10:00 min", 600},
+      {"1600", std::nullopt}, {"9:5", std::nullopt}, {"x 12:345", std::nullopt}, {"", std::nullopt}, {"2 of 3 at 4:07", 247},
+  };
+  for (const auto& [text, seconds] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(CountdownSeconds(text), seconds);
   }
 }
 
