@@ -396,6 +396,22 @@ std::optional<int> CountdownSeconds(const std::string& text) {
       ++fields;
     }
     if (fields > 0) return value;
+    // Or fields with their units, down to the seconds: "1h. 59m. 30s.", "8m. 27s.".
+    i = at;
+    int64_t total = 0;
+    bool seconds = false;
+    while (digit(i) && !seconds) {
+      int64_t number = 0;
+      while (digit(i)) number = number * 10 + (text[i++] - '0');
+      const char unit = i < text.size() ? text[i] : '\0';
+      const int64_t scale = unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : unit == 's' ? 1 : 0;
+      if (scale == 0 || i + 1 >= text.size() || text[i + 1] != '.') break;
+      total += number * scale;
+      seconds = unit == 's';
+      i += 2;
+      while (i < text.size() && text[i] == ' ') ++i;
+    }
+    if (seconds) return static_cast<int>(total);
   }
   return std::nullopt;
 }

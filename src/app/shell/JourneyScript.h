@@ -27,7 +27,7 @@
 //   wait tap NAME|"TEXT"             until the part can be pressed (without pressing it)
 //   wait log "TEXT" [COUNT]          until the app has logged a line holding TEXT that often
 //                                    since the step began
-//   note countdown NAME              until the part shows a countdown (m:ss or h:mm:ss), and
+//   note countdown NAME              until the part shows a countdown (m:ss, h:mm:ss, "8m. 27s."), and
 //                                    keep what it reads and when
 //   wait countdown NAME ran on       until the part's countdown reads what the noted one reads
 //                                    now, had it run on since (within 2 s): a timer that kept
@@ -138,7 +138,7 @@ constexpr float kDefaultTimeout = 10.0f;
 
 Script ParseScript(const std::string& text);
 
-// The seconds a countdown text reads ("9:52", "1:05:00", within other words); none when it holds
+// The seconds a countdown text reads ("9:52", "1:05:00", "8m. 27s.", within other words); none when it holds
 // no such countdown.
 std::optional<int> CountdownSeconds(const std::string& text);
 

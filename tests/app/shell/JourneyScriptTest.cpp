@@ -91,6 +91,7 @@ TEST(JourneyScriptTest, ACountdownReadsAsItsSecondsWhereverItStands) {
   const std::vector<std::pair<std::string, std::optional<int>>> cases = {
       {"9:52", 592},       {"0:05", 5},     {"1:05:00", 3900},     {"167:59", 10079},  {"Free in 10:00 min", 600},
       {"1600", std::nullopt}, {"9:5", std::nullopt}, {"x 12:345", std::nullopt}, {"", std::nullopt}, {"2 of 3 at 4:07", 247},
+      {"1h. 59m. 30s.", 7170}, {"8m. 27s.", 507}, {"Free in 5s.", 5}, {"2d. 3h.", std::nullopt}, {"10m", std::nullopt},
   };
   for (const auto& [text, seconds] : cases) {
     SCOPED_TRACE(text);
