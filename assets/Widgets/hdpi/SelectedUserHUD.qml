@@ -9,6 +9,8 @@ Item {
     id: card
     property var components: ["SelectedUserHUD"]
     property bool universal: false
+    // The foot of the universal form's buttons: its panel ends below them and the shop below that.
+    readonly property real universalButtonsBottom: panelTop + 66 + buttonsFlow.height + 8 + vorlPassSlot.height
     // The table's geometry, for the placeholders of the universal form (the room screen's own).
     property real tableX: width / 2
     property real tableY: 394
@@ -74,10 +76,13 @@ Item {
                 Item {
                     objectName: "buttonsSlot"
                     x: 20; width: card.width - 40
-                    y: card.panelTop + 66; height: 150
+                    y: card.panelTop + 66; height: card.universalButtonsBottom - y
                 }
-                Item { objectName: "giftsListSlot"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 600 }
-                Item { objectName: "multiGiftsPanelSlot"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 640 }
+                // Below the panel, so that none of the card's buttons is under the shop.
+                Item { objectName: "giftsListSlot"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                       height: Math.max(0, Math.min(600, card.height - card.universalButtonsBottom - 22)) }
+                Item { objectName: "multiGiftsPanelSlot"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                       height: Math.max(0, Math.min(640, card.height - card.universalButtonsBottom - 22)) }
             }
         }
     }
@@ -98,7 +103,7 @@ Item {
     Rectangle {
         visible: card.universal
         x: 12; width: card.width - 24
-        y: card.panelTop; height: 230
+        y: card.panelTop; height: card.universalButtonsBottom - y + 14
         radius: Theme.radiusLarge; color: "#fbf7ff"
         SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
         MouseArea { anchors.fill: parent }

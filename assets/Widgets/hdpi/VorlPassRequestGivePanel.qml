@@ -2,12 +2,12 @@ import QtQuick
 import "../../Common"
 
 // The season-pass choices of the player card: one button alone, or two stacked with the one used
-// last in the card and the other behind "more". The card takes one row: the gift shop that opens
-// with the card lies below it, so the other choice opens above the row.
+// last in the card and the other behind "more", which opens below the row: the card grows by it
+// and the gift shop below the card follows.
 Item {
     id: root
     property var components: ["VorlPassRequestGivePanel"]
-    width: 300; height: 52
+    width: 300; height: bottomPanel.visible && topRow.visible ? 116 : 52
 
     component PassButton: PillButton {
         width: 236; height: 52
@@ -31,9 +31,10 @@ Item {
         }
     }
     Item {
+        id: bottomPanel
         objectName: "_commonBottomSubPanel"
         visible: false
-        x: 0; y: topRow.visible ? -64 : 0; z: 1; width: 236; height: 52
+        x: 0; y: topRow.visible ? 64 : 0; z: 1; width: 236; height: 52
         PassButton { objectName: "_giveVpBtnBottom"; text: "🎁 Give Vorl Pass"; visible: false }
         PassButton { objectName: "_requestVpBtnBottom"; text: "🙏 Ask for Vorl Pass" }
     }

@@ -449,45 +449,59 @@ void SelectedUserHUD::OnShopHide() {
   if (_visible && !_isTutorial) Hide();
 }
 
-// The plain card's rows settle after it opens (a price comes into a button, a row wraps): the shop
-// below it follows, so no button of the card stays under the shop.
+// The card's rows settle after it opens (a price comes into a button, a row wraps, the season
+// pass's choices come in): the shop below it follows, so no button of the card stays under the
+// shop.
 void SelectedUserHUD::Update() {
-  if (!_visible || !_isStaticPlayerSlot || !_staticShopRt) return;
+  if (!_visible) return;
   // Without a shop beside the card there is nothing to follow it.
   if (!SelectedUserHUDShop() || !SelectedUserHUDShop()->view()) return;
-  const engine::Rect below = Utils::Extensions::GetScreenRect(_staticShopRt);
-  if (below.yMax() != _appliedShopTop || below.height != _appliedShopHeight) AdjustShopRect(-1);
+  engine::RectTransform* place = ShopPlace();
+  if (!place) return;
+  const engine::Rect below = Utils::Extensions::GetScreenRect(place);
+  if (below.yMax() != _appliedShopTop || below.height != _appliedShopHeight) AdjustShopRect(_isStaticPlayerSlot ? -1 : _shopSlotPosition);
+}
+
+namespace {
+bool MultiGiftPanelShop() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return config && config->giftShopCfgEnabled() && config->giftShopConfig() && config->giftShopConfig()->multiGiftPanelEnabled;
+}
+}  // namespace
+
+engine::RectTransform* SelectedUserHUD::ShopPlace() const {
+  if (_isStaticPlayerSlot) return _staticShopRt;
+  if (_shopSlotPosition < 0 || _shopSlotPosition >= static_cast<int>(_placeholders.size())) return nullptr;
+  const UserSelectedSlotPlaceholder& placeholder = *_placeholders[static_cast<size_t>(_shopSlotPosition)];
+  return MultiGiftPanelShop() ? placeholder.multiGiftsPanelSlot : placeholder.giftsListSlot;
 }
 
 void SelectedUserHUD::AdjustShopRect(int slotPosition) {
   GiftsAndCollectionsShopView* shopView = SelectedUserHUDShop() ? SelectedUserHUDShop()->view() : nullptr;
   engine::RectTransform* shopRect = shopView ? shopView->panelRect() : nullptr;
+  auto placeShop = [&](engine::RectTransform* to) {
+    if (!shopRect || !to) return;
+    const engine::Rect below = Utils::Extensions::GetScreenRect(to);
+    _appliedShopTop = below.yMax();
+    _appliedShopHeight = below.height;
+    Utils::Extensions::SetScreenRect(shopRect, below);
+    if (auto* layout = shopView->panelLayout()) layout->ForceRebuild();
+  };
   if (_isStaticPlayerSlot) {
-    if (shopRect && _staticShopRt) {
-      const engine::Rect below = Utils::Extensions::GetScreenRect(_staticShopRt);
-      _appliedShopTop = below.yMax();
-      _appliedShopHeight = below.height;
-      Utils::Extensions::SetScreenRect(shopRect, below);
-      if (auto* layout = shopView->panelLayout()) layout->ForceRebuild();
-    }
+    placeShop(_staticShopRt);
     if (_nameWithAdditionInfoHUD) UI::Dialogs::SetShown(_nameWithAdditionInfoHUD->sceneObject(), true);
     return;
   }
   if (slotPosition < 0 || slotPosition >= static_cast<int>(_placeholders.size())) return;
   UserSelectedSlotPlaceholder& placeholder = *_placeholders[static_cast<size_t>(slotPosition)];
   placeholder.Bind();
+  _shopSlotPosition = slotPosition;
   auto place = [](engine::SceneObject* object, engine::RectTransform* to) {
     if (object && to) Utils::Extensions::SetScreenRect(engine::RectTransform::Of(object), Utils::Extensions::GetScreenRect(to));
   };
   if (_playerSlot) place(_playerSlot->sceneObject(), placeholder.playerSlot);
   place(_buttonsContainer, placeholder.buttonsSlot);
-  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  const bool multiGiftPanel = config && config->giftShopCfgEnabled() && config->giftShopConfig() && config->giftShopConfig()->multiGiftPanelEnabled;
-  if (shopRect) {
-    engine::RectTransform* to = multiGiftPanel ? placeholder.multiGiftsPanelSlot : placeholder.giftsListSlot;
-    if (to) Utils::Extensions::SetScreenRect(shopRect, Utils::Extensions::GetScreenRect(to));
-    if (auto* layout = shopView->panelLayout()) layout->ForceRebuild();
-  }
+  placeShop(ShopPlace());
   if (_followButtonRect && placeholder.followBottonSiblingIndex != -1) _followButtonRect->SetSiblingIndex(placeholder.followBottonSiblingIndex);
   const auto alignment =
       static_cast<engine::LayoutGroup::ChildAlignment>(NameWithAdditionInfoHUD::HorizontalAlignment(placeholder.nameAndAgeTextAligment));

@@ -170,6 +170,9 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   void ReleaseShopHandlers();
   void ShowCard(const PlayerReadOnly& player, Mode mode);
   void AdjustShopRect(int slotPosition);
+  // Where the shop stands beside the card in its form: below the plain card, at the foot of the
+  // universal form's place of the seat shown; none before a seat's place was taken.
+  engine::RectTransform* ShopPlace() const;
   void TakeBackKeyAndShopHide();
   void InitRelation(const ProfileReadOnly& target, bool me);
   void ShowMedals(const ProfileReadOnly& target);
@@ -187,6 +190,8 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   bool _isStaticPlayerSlot = true;
   // Where the gift shop was put beside the plain card, to follow the card when its rows change.
   float _appliedShopTop = 0, _appliedShopHeight = 0;
+  // The universal form's seat position the card was laid out for.
+  int _shopSlotPosition = -1;
   engine::RectTransform* _staticShopRt = nullptr;
   std::vector<UserSelectedSlotPlaceholder*> _placeholders;
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsContainer);

@@ -1,8 +1,12 @@
 // The player card in the app at the sandbox's table: a courtship from a seated player's card goes
 // to the server and its answer points at the button, and the back key closes the card with its shop.
+#include <algorithm>
+#include <limits>
+
 #include "app/room/RoomScreenTestSupport.h"
 #include "net/records/RelationshipRecords.h"
 #include "net/records/Profile.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/BackKey.h"
@@ -23,6 +27,41 @@ namespace startup_test {
 namespace {
 
 class RoomPlayerCardEndToEndTest : public RoomScreenTableTest {};
+
+// The gift shop opens below the card and follows it as the card grows: with the season pass's
+// other choice opened behind "more", every shown button of the card still lies above the shop.
+TEST_F(RoomPlayerCardEndToEndTest, EveryButtonOfTheCardLiesAboveItsShopAsTheCardGrows) {
+  EnterTable();
+  Vorl::Room::PlayerSlot* seat = View()->FindPlayerSlot(SomeBot());
+  ASSERT_TRUE(seat);
+  engine::TemplateParts(seat->sceneObject()).Find<engine::Button>("_seatButton")->Click();
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120)) << "no card";
+  auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
+  ASSERT_TRUE(shop);
+  ASSERT_TRUE(StepUntil([&] { return shop->IsVisible() && shop->view() && shop->view()->panelRect(); }, 120)) << "no shop beside the card";
+  engine::TemplateParts parts(card->sceneObject());
+  engine::SceneObject* buttons = parts.FindObject("_buttonsContainer");
+  ASSERT_TRUE(buttons);
+  auto lowestButton = [&] {
+    std::vector<engine::Button*> shown;
+    buttons->FindComponentsInChildren(shown);
+    float lowest = std::numeric_limits<float>::max();
+    for (engine::Button* button : shown)
+      lowest = std::min(lowest, Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(button->sceneObject())).y);
+    return lowest;
+  };
+  auto shopTop = [&] { return Vorl::Utils::Extensions::GetScreenRect(shop->view()->panelRect()).yMax(); };
+  Step(30);
+  EXPECT_GE(lowestButton(), shopTop()) << "a button of the card lies under its shop";
+  auto* more = parts.Find<engine::Toggle>("_showMoreToggle");
+  ASSERT_TRUE(more && more->sceneObject()->isActiveInTree()) << "no choice behind more";
+  const float topBefore = shopTop();
+  more->SetIsOn(true);
+  Step(30);
+  EXPECT_LT(shopTop(), topBefore) << "the shop did not follow the grown card";
+  EXPECT_GE(lowestButton(), shopTop()) << "the choice behind more lies under the shop";
+}
 
 // A courtship from a seated player's card goes to the server; the refused answer points at the
 // button, and the back key then closes the card together with its gift shop.

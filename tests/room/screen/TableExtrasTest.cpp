@@ -230,16 +230,16 @@ TEST_F(VorlPassPanelTest, TheChoicesFollowBothPlayersPasses) {
   }
 }
 
-// The card keeps one row for the choices and the gift shop lies below it: a shown choice, alone or
-// the other one behind "more", never lies lower than that row.
-TEST_F(VorlPassPanelTest, EveryShownChoiceLiesWithinTheCardsRow) {
+// The card grows by the panel's own height and the gift shop below the card follows it: a shown
+// choice, alone or the other one behind "more", lies within the panel, never above it over the
+// card's other buttons nor below it under the shop.
+TEST_F(VorlPassPanelTest, EveryShownChoiceLiesWithinThePanel) {
   // Canvas units, y up.
   auto edge = [](const engine::SceneObject* object, bool top) {
     const auto corners = engine::RectTransform::Of(const_cast<engine::SceneObject*>(object))->worldCorners();
     const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     return top ? high : low;
   };
-  const float rowHeight = engine::RectTransform::Of(panel->commonTopSubPanel())->sizeDelta().y;
   struct Case {
     bool ownPremium, targetPremium, more;
     const char* what;
@@ -257,7 +257,8 @@ TEST_F(VorlPassPanelTest, EveryShownChoiceLiesWithinTheCardsRow) {
     for (engine::Button* button : {panel->giveVpBtnTop(), panel->requestVpBtnTop(), panel->giveVpBtnBottom(), panel->requestVpBtnBottom()}) {
       if (!Shown(button)) continue;
       ++shown;
-      EXPECT_GE(edge(button->sceneObject(), false), edge(made, true) - rowHeight - 0.5f) << c.what;
+      EXPECT_GE(edge(button->sceneObject(), false), edge(made, false) - 0.5f) << c.what;
+      EXPECT_LE(edge(button->sceneObject(), true), edge(made, true) + 0.5f) << c.what;
     }
     EXPECT_EQ(shown, c.more ? 2 : 1) << c.what;
   }
