@@ -1,8 +1,7 @@
 #include "sandbox/SeasonRoutes.h"
 
-#include <optional>
-
 #include <algorithm>
+#include <optional>
 
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/Sandbox.h"
@@ -405,8 +404,10 @@ void InstallSeasonRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
   InstallPass(server, socket, world);
   InstallWinStreak(server, socket, world);
   InstallRewardTrack(server, socket, world);
-  // The season's modules come from this world, the others as the options world makes them.
-  server.SetHandler("api/modules", [world](const ReceivedRequest& request) {
+  // The season's modules come from this world; the others as the handler before it answers them
+  // (the event's world, say), else as the options world makes them.
+  auto otherModules = server.HandlerFor("api/modules");
+  server.SetHandler("api/modules", [world, otherModules](const ReceivedRequest& request) {
     std::vector<std::string> keys;
     if (request.method == "GET") {
       if (auto types = request.Query("types")) keys.push_back(*types);
@@ -416,9 +417,23 @@ void InstallSeasonRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
         for (const auto& key : body["types"])
           if (key.is_string()) keys.push_back(key.get<std::string>());
     }
+    Json others = Json::array();
+    const bool asksOthers = std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return world->ModuleOf(key).is_null(); });
+    if (asksOthers && otherModules) {
+      const Json answer = Json::parse(otherModules(request).Body(), nullptr, false);
+      if (answer.is_object() && answer.contains("response") && answer["response"].is_object() &&
+          answer["response"].contains("modules") && answer["response"]["modules"].is_array())
+        others = answer["response"]["modules"];
+    }
+    auto otherOf = [&](const std::string& key) {
+      for (const auto& module : others)
+        if (module.is_object() && module.value("type", std::string()) == key) return module;
+      return Json(nullptr);
+    };
     Json modules = Json::array();
     for (const auto& key : keys) {
       Json module = world->ModuleOf(key);
+      if (module.is_null()) module = otherOf(key);
       if (module.is_null()) module = Json::parse(MakeModule(key, world->contentBase).dump());
       if (!module.is_null()) modules.push_back(module);
     }
