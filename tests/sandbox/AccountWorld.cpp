@@ -99,6 +99,10 @@ struct AccountWorld::State {
 
   std::function<std::string()> servedPlayer;
   std::string ServedPlayer() const { return servedPlayer ? servedPlayer() : std::string(); }
+  // The device id the last session start named ("" before any), and the first name of the
+  // player served now.
+  std::function<std::string()> lastDevice;
+  std::function<std::string()> servedName;
 
   std::string NewToken() { return "sandbox-access-token-" + std::to_string(++nextToken); }
 };
@@ -128,6 +132,8 @@ void AccountWorld::SetServedPlayer(std::function<std::string()> served) { _state
 void LinkAccountPlayers(StartupWorld& startup, std::shared_ptr<AccountWorld> world) {
   std::shared_ptr<AccountWorld::State> state = world->_state;
   world->SetServedPlayer([&startup] { return startup.signedInAccount; });
+  state->lastDevice = [&startup] { return startup.lastDeviceId; };
+  state->servedName = [&startup] { return startup.player.profile.value("firstName", std::string()); };
   startup.ownAccount = [state](const std::string& socialId, const std::string& accessToken) {
     StartupWorld::OwnAccountSession session;
     auto it = state->accounts.find(socialId);
@@ -305,6 +311,18 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
     return json{{"cupTemplate", "https://content.example.invalid/cups/{leagueId}.png"}, {"users", users}};
   });
   route("api/popup/save_shown", [](Flow&, const ReceivedRequest&) { return Ok(); });
+  // A journey's ask: the own account served now had signed in on this device with its Google
+  // account as well: the store binds that one, with the account's current access token, to the
+  // device the last session start named, which then lists it among its accounts.
+  server.SetHandler("sandbox/accounts/link-device", [state](const ReceivedRequest&) {
+    const std::string device = state->lastDevice ? state->lastDevice() : std::string();
+    const std::string name = state->servedName ? state->servedName() : std::string();
+    auto account = state->accounts.find(state->ServedPlayer());
+    if (device.empty() || name.empty() || account == state->accounts.end() || account->second.accessToken.empty())
+      return Answer::Error(400, 1, "no device or own account served to link");
+    state->devices[device].push_back({"Google", account->first, account->second.accessToken, name, 3});
+    return Answer::Envelope({{"linked", state->devices[device].size()}});
+  });
   // A journey's ask: every own account's sign-in expires (its password changed on another
   // device), so a session carrying an earlier token is refused.
   server.SetHandler("sandbox/accounts/expire", [state](const ReceivedRequest&) {

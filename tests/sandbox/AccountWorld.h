@@ -11,6 +11,8 @@
 //   api/auth/saveLoginData, api/auth/savePassword, api/auth/changePassword
 //   api/session/getUserProfiles, api/popup/save_shown
 //   sandbox/accounts/expire (a journey's: every sign-in's token is renewed, the old refused)
+//   sandbox/accounts/link-device (a journey's: the own account served now is bound, as a Google
+//   account of its player's name, to the device of the last session start)
 //
 // Each account has a player of its own (LinkAccountPlayers): a sign-in with its password, a
 // recovery or a registration hands out a token that only that account's sessions carry.

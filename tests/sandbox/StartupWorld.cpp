@@ -176,17 +176,19 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
       if (faults.sessionRefusals > 0) --faults.sessionRefusals;
       return Answer::Error(403, faults.sessionRefusalCode, faults.sessionRefusalMessage);
     }
+    world.lastDeviceId = request.Field("deviceId");
     if (!SwitchAccount(world, socket, request)) return Answer::Error(403, kInvalidTokenCode, "The sign-in has expired");
     Answer answer = server.BuiltInAnswer(request);
     // With several accounts the session is the served player's, whichever id the device signs in with.
     const bool severalAccounts = !world.otherAccounts.empty() || !world.signedInAccount.empty() || world.ownAccount != nullptr;
-    if (world.returningPlayer || world.needChooseGame || severalAccounts) {
+    if (world.returningPlayer || world.needChooseGame || severalAccounts || faults.lowAge) {
       auto body = nlohmann::json::parse(answer.body, nullptr, false);
       if (body.is_object() && body.contains("response")) {
         if (world.returningPlayer) body["response"]["is_new"] = false;
         if (world.needChooseGame) body["response"]["isNeedChooseGame"] = true;
         if (severalAccounts) body["response"]["userId"] = world.player.userId;
         if (world.player.needsSex) body["response"]["isNeedSex"] = true;
+        if (faults.lowAge) body["response"]["isLowAge"] = true;
       }
       answer.body = body.dump();
     }
@@ -235,6 +237,10 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     world.faults.sessionRefusalMessage = "You have been banned";
     world.faults.sessionRefusals = -1;
     return Answer::Envelope({{"banned", true}});
+  });
+  server.SetHandler("sandbox/startup/low-age", [&world](const ReceivedRequest&) {
+    world.faults.lowAge = true;
+    return Answer::Envelope({{"lowAge", true}});
   });
   // The first choice of game: taken once, after which the login no longer asks for it.
   server.SetHandler("api/me/chooseGame", [&world](const ReceivedRequest& request) {

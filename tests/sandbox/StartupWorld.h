@@ -34,6 +34,8 @@ struct StartupFaults {
   bool newVersionCanClose = false;
   // "api/session" drops its connection without an answer (the backend unreachable), while set.
   bool dropSession = false;
+  // Every session start says the player is below the game's minimum age ("sandbox/startup/low-age").
+  bool lowAge = false;
 };
 
 // A content group as the content server keeps it: file name to bytes.
@@ -71,6 +73,8 @@ struct StartupWorld {
   std::map<std::string, long long> accountCoins;
   // The account `player` now is ("" for the device's).
   std::string signedInAccount;
+  // The device id the last session start named.
+  std::string lastDeviceId;
   // Told when a session start changes the player served, with the player now served.
   std::function<void(const PlayerWorld&)> onAccountChanged;
   // The own accounts (logins with passwords) that sessions may name as their socialId, when the
@@ -92,7 +96,8 @@ struct StartupWorld {
 // window of N seconds, 5 unless named, told at once on the socket as a ping echo does, with a
 // countdown two seconds short of it),
 // "sandbox/startup/unreachable" and ".../reachable" (session starts dropped until then),
-// "sandbox/startup/ban" (every later session start refused as a banned player's). The world is kept by reference: tests change it between starts.
+// "sandbox/startup/ban" (every later session start refused as a banned player's),
+// "sandbox/startup/low-age" (every later session start says the player is below the minimum age). The world is kept by reference: tests change it between starts.
 void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& world);
 
 }  // namespace sandbox

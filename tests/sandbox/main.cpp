@@ -896,7 +896,10 @@ int main(int argc, char** argv) {
   sandbox::InstallPopupControlRoutes(sb, socket);
   if (signInScreen)
     sb.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
-      return sandbox::Answer::Envelope(nlohmann::json(sandbox::MakePreloginData()));
+      // Google signs in with the accounts the backend knows for the device, chosen in the app.
+      nlohmann::json data = sandbox::MakePreloginData();
+      data["adAuth"] = nlohmann::json::array({"Google"});
+      return sandbox::Answer::Envelope(data);
     });
   // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.
   auto season = sandbox::SeasonWorld::Generate(player.userId, sb.baseUrl());

@@ -106,12 +106,16 @@ void AuthorizationScreen::LoginAuth(const std::string& plc) {
 void AuthorizationScreen::OnRestorePressed() { AccountDialogs::Get().OpenAccountRestoreDialog(); }
 void AuthorizationScreen::LoginSocialNetwork(SocnetType type) { LoginSocialNetworkFunc(type); }
 void AuthorizationScreen::LoginSocialNetworkFunc(SocnetType type) {
-  if (NeedsSignInSdk(type) && !platform::SocialSdks::scripted()) {
+  UI::IProviderSignIn* signIn = _links ? _links->providerSignIn() : nullptr;
+  // A provider the backend signs in with the accounts it knows for the device needs no SDK: the
+  // player chooses one of them in the app.
+  const bool byKnownAccounts = signIn && signIn->CheckAdAuth(type);
+  if (NeedsSignInSdk(type) && !byKnownAccounts && !platform::SocialSdks::scripted()) {
     // The player learns at once that this way is closed, instead of waiting through retries.
     ShowSignInUnavailable();
     return;
   }
-  if (UI::IProviderSignIn* signIn = _links ? _links->providerSignIn() : nullptr) signIn->LoginSocialNetwork(type, false);
+  if (signIn) signIn->LoginSocialNetwork(type, false);
   else Logg::LogError("[AuthorizationScreen] No login controller to start a login");
 }
 

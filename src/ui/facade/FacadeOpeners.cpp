@@ -141,6 +141,9 @@ class FacadeOpeners final : public Openers {
   void SetBackButtonHandler(std::function<void()> handler) override {
     if (VorlUI* facade = Facade()) facade->SetBackButtonHandler(std::move(handler));
   }
+  void SetBackButtonHandlerWhile(std::weak_ptr<const void> owner, std::function<void()> handler) override {
+    if (VorlUI* facade = Facade()) facade->SetBackButtonHandlerWhile(std::move(owner), std::move(handler));
+  }
   AppLinks* links() const override {
     VorlUI* facade = Facade();
     return facade ? facade->links() : nullptr;

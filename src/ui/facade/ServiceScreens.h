@@ -72,6 +72,9 @@ class LowAgeScreen : public AScreenViewModel<LowAgeScreenView> {
  public:
   VORL_UI_MODEL(LowAgeScreen)
   bool canGoBack() const override { return false; }
+  // The player has been signed out here: the offers and news still queued from the start-up are
+  // not shown over it.
+  bool holdsQueuedDialogs() const override { return true; }
   engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override;
 };
 

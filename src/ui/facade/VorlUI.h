@@ -239,7 +239,18 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
 
   // ---- Back key and start-up checks
   void CheckBackButtonPressed();
-  void SetBackButtonHandler(std::function<void()> handler) { _backButtonHandler = std::move(handler); }
+  void SetBackButtonHandler(std::function<void()> handler) {
+    _backButtonHandler = std::move(handler);
+    _backButtonOwner.reset();
+    _backButtonOwned = false;
+  }
+  // A handler that holds only while `owner` lives (a dialog that may close another way): once the
+  // owner is gone the key acts as it would without it.
+  void SetBackButtonHandlerWhile(std::weak_ptr<const void> owner, std::function<void()> handler) {
+    _backButtonHandler = std::move(handler);
+    _backButtonOwner = std::move(owner);
+    _backButtonOwned = true;
+  }
   // The footer notice of the settings screens.
   FooterInfoMessage& footer() { return _footer; }
   void CheckStartupDialogs(bool fromTutorial);
@@ -476,6 +487,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   engine::Weak<WebPage> _webPage;
   bool _isShowPopup = false;
   std::function<void()> _backButtonHandler;
+  std::weak_ptr<const void> _backButtonOwner;
+  bool _backButtonOwned = false;
   std::deque<DialogShowInfo> _requiredToShowDialogs;
   std::vector<DialogShowInfo> _requiredToShowDialogsImmediately;
   std::vector<DialogShowInfo> _requiredToShowDialogsAfterExitScreen;

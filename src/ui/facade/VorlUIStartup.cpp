@@ -70,6 +70,7 @@ constexpr int64_t kLeaguePassRepeatSeconds = 3600;
 
 void VorlUI::CheckBackButtonPressed() {
   if (!platform::BackKey::ConsumePress()) return;
+  if (_backButtonOwned && _backButtonOwner.expired()) SetBackButtonHandler(nullptr);
   // The device's gallery and its date picker lie over the whole app while the player picks.
   if (platform::GalleryPicker::IsPicking()) {
     platform::GalleryPicker::CancelPick();

@@ -141,6 +141,11 @@ class Openers {
   virtual void ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) = 0;
   virtual void HideLoadingSpinner() = 0;
   virtual void SetBackButtonHandler(std::function<void()> handler) = 0;
+  // The handler holds only while `owner` lives; an opener without owners keeps it as it is.
+  virtual void SetBackButtonHandlerWhile(std::weak_ptr<const void> owner, std::function<void()> handler) {
+    (void)owner;
+    SetBackButtonHandler(std::move(handler));
+  }
   // The helix game's two ends: its score handed to the event (the scene unloaded first), or the
   // game left without a result.
   virtual void ShowHelixReward(int helixScore, bool isWin) = 0;

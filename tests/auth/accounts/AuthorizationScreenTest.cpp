@@ -7,6 +7,7 @@
 #include "auth/accounts/AuthorizationController.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "auth/accounts/AuthorizationScreen.h"
+#include "data/config/GameConfig.h"
 #include "engine/device/Culture.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
@@ -138,6 +139,18 @@ TEST_F(AuthorizationScreenTest, WithoutScriptedSdksTheirButtonsSayTheSignInIsUna
   }
   press("_btnMdLong");
   EXPECT_EQ(logins(), std::vector<SocnetType>{SocnetType::MobileDevice});
+
+  // Google signing in with the accounts the backend knows for the device needs no SDK: the press
+  // asks the backend for them (this test has none, so nothing opens) instead of refusing.
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  config->adAuth = {"Google"};
+  game->authorizationController->SetupDependencies(&startup, nullptr, config);
+  press("_btnGgShort");
+  EXPECT_EQ(shownMessage(), "");
+  press("_btnVkLong");
+  EXPECT_EQ(shownMessage(), "This way of signing in is not available on this device. Please choose another one.");
+  for (auto* dialog : manager->visibleDialogs()) manager->HideDialog(dialog, false);
+  Step(30);
 
   platform::SocialSdks::UseScriptedAnswers(true);
   startup.connected.clear();

@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/FrameworkTestScreens.h"
+#include "ui/framework/FrameworkTestTypes.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/facade/ServiceScreens.h"
 #include "ui/framework/StartupLinks.h"
@@ -143,6 +144,10 @@ TEST_F(ServiceScreensTest, LowAgeScreenReportsLogsOutAndOffersNoWayBack) {
   EXPECT_FALSE(manager->TryShowPreviousScreen());
   Step(10);
   EXPECT_EQ(manager->currentScreen()->name(), "LowAgeScreen");
+  // An offer queued from the start-up stays queued over the signed-out player.
+  manager->ShowDialog<DefaultDialog>();
+  Step(60);
+  EXPECT_FALSE(manager->IsDialogVisible<DefaultDialog>());
 }
 
 }  // namespace

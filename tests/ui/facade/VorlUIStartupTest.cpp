@@ -8,6 +8,7 @@
 #include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "ui/dialogs/account/LinkDialogs.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/FrameworkTestTypes.h"
 #include "notifications/PopupsController.h"
@@ -95,6 +96,20 @@ TEST_F(BackKeyTest, ThePressTakesTheFirstOfFiveOutcomes) {
 
   Press();  // the lobby cannot go back
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->IsDialogVisible<Vorl::UI::Dialogs::QuitDialog>(); }, 120)) << "the quit dialog opens";
+}
+
+// The account-link dialog closes by itself too (a link made, the device account restored): the
+// back handler it set goes with it, and the next press goes back a screen instead of being lost.
+TEST_F(BackKeyTest, AnAccountLinkDialogClosedByItselfLeavesTheKeyToTheScreen) {
+  Visit<LobbyScreen>();
+  Visit<SettingsScreen>();
+  ShowReal<Vorl::UI::Dialogs::LinkSocnetDialog>();
+  manager->HideDialog<Vorl::UI::Dialogs::LinkSocnetDialog>();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !manager->hasVisibleDialogs(); }, 600));
+  Step(5);
+  Press();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && UiTypes::Of<LobbyScreen>().IsExactTypeOf(manager->currentScreen()); }, 600))
+      << "back a screen";
 }
 
 TEST_F(BackKeyTest, PressesBehindARefusingDialogQueueNoQuitDialog) {

@@ -188,11 +188,19 @@ void SocialLinkFlow::StartRestoreMD() {
 
 engine::Routine LinkSocnetDialog::OnShowWith(ProgressStatePtr state, const UI::NoParameter* given) {
   std::weak_ptr<IDialogViewModel> weak = weak_from_this();
+  // The dialog also closes by itself (a link made, a conflict, the device account restored): its
+  // handler goes with it, so the next back press acts on what lies beneath.
+  _shown = std::make_shared<char>();
   if (Openers::hasInstance())
-    Openers::instance()->SetBackButtonHandler([weak] {
+    Openers::instance()->SetBackButtonHandlerWhile(_shown, [weak] {
       if (auto self = std::static_pointer_cast<LinkSocnetDialog>(weak.lock())) self->Close();
     });
   co_await ADialogWith::OnShowWith(std::move(state), given);
+}
+
+void LinkSocnetDialog::OnHide() {
+  _shown.reset();
+  ADialogWith::OnHide();
 }
 
 void LinkSocnetDialog::Close() {

@@ -82,9 +82,12 @@ class LinkSocnetDialog : public ADialogWith<UI::NoParameter, LinkSocnetDialogVie
   // The sign-in and link flow of one press; the dialog hides when it ends with the link made,
   // a conflict or the device account restored.
   engine::Routine LinkSocialNetwork(ProgressStatePtr state, SocnetType type);
+  void OnHide() override;
 
  private:
   void PressProvider(SocnetType type);
+  // Lives while the dialog is shown: the back handler it sets holds only that long.
+  std::shared_ptr<char> _shown;
 };
 
 class LinkSocnetDialogView : public AnimatedAppearDialogView<LinkSocnetDialog> {
