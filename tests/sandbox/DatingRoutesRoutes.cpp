@@ -334,7 +334,15 @@ void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRou
   server.SetHandler("api/gameOnboarding/getUsersForQuest", [&world](const ReceivedRequest&) {
     return Answer::Envelope({{"success", true}, {"users", world.candidates}});
   });
+  server.SetHandler("sandbox/dating/partner-away", [&world](const ReceivedRequest&) {
+    world.partnerAwayOnce = true;
+    return Answer::Envelope({{"result", true}});
+  });
   server.SetHandler("api/gameOnboarding/selectUserForQuest", [&world](const ReceivedRequest& r) {
+    if (world.partnerAwayOnce) {
+      world.partnerAwayOnce = false;
+      return Answer::Envelope({{"success", false}, {"error", "The player has left"}});
+    }
     const std::string id = DatingField(r, "userId");
     for (const json& c : world.candidates)
       if (std::to_string(c.value("userId", uint64_t{0})) == id) {

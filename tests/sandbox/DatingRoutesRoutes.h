@@ -45,6 +45,9 @@ struct DatingRoutesWorld {
   uint64_t ownUserId = 0;
   // Told each partner the server accepted for the "tasks_with_user" quest (her card).
   std::function<void(const nlohmann::json&)> onPartnerSelected;
+  // The next partner chosen has just left her table (a journey's "sandbox/dating/partner-away"):
+  // that one choice is refused, as a server refuses a partner who is not there.
+  bool partnerAwayOnce = false;
 
   static DatingRoutesWorld Generate(const std::string& contentBase, uint64_t ownUserId);
   // The character, dialog or photo of that id in the record; null when there is none.

@@ -52,6 +52,8 @@ struct LeaguesClansWorld::Impl {
   json clans = json::array();
   std::map<int, std::vector<json>> chats;
   json friends = json::array();
+  // The friends invited to the player's clan, not yet answered.
+  std::vector<uint64_t> invited;
   json tops = json::array();
   std::vector<std::pair<int, int>> pendingRewards;
   int playerClanId = 0;
@@ -334,8 +336,31 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     if (!w.IsOwner(*clan)) return refuse("not owner", 9);
     return act(*clan);
   };
-  route("api/clan/invite_user", [ownerOnly, ok](const ReceivedRequest&, const json&) {
-    return ownerOnly([ok](json&) { return ok({{"error", ""}}); });
+  route("api/clan/invite_user", [&w, ownerOnly, ok](const ReceivedRequest&, const json& body) {
+    const uint64_t receiverId = body.value("receiver_id", uint64_t{0});
+    return ownerOnly([&w, ok, receiverId](json&) {
+      w.invited.push_back(receiverId);
+      return ok({{"error", ""}});
+    });
+  });
+  // The journeys' control route: the friends the player invited accept, and each joins the
+  // player's clan as the server tells the members.
+  server.SetHandler("sandbox/clans/invites-accepted", [&w](const ReceivedRequest&) {
+    json* clan = w.Clan(w.playerClanId);
+    json joined = json::array();
+    if (clan)
+      for (const uint64_t id : w.invited)
+        for (const auto& buddy : w.friends)
+          if (buddy["profile"].value("userId", uint64_t{0}) == id) {
+            json card = buddy["profile"];
+            card["clan_id"] = w.playerClanId;
+            (*clan)["users"].push_back(card);
+            w.Recount(*clan);
+            w.socket.Push("clan_join", json{{"user", card}}.dump());
+            joined.push_back(id);
+          }
+    w.invited.clear();
+    return Answer::Json({{"joined", joined}});
   });
   route("api/clan/remove_user", [&w, ownerOnly, ok, refuse](const ReceivedRequest&, const json& body) {
     const uint64_t userId = body.value("user_id", uint64_t{0});

@@ -7,7 +7,8 @@
 // api/clan/search, api/clan/join, api/clan/leave, api/clan/get_chat, api/clan/send_message,
 // api/clan/getFriendsForInvite, api/clan/invite_user, api/clan/remove_user, api/clan/change_owner,
 // api/clan/update, api/clan/check_name, api/clan/create, api/ratings/getTops (the daily-task trigger is the season's). Pushes: "clan_join",
-// "clan_leave", "clan_kick", "clan_chat.new".
+// "clan_leave", "clan_kick", "clan_chat.new". A journey's "sandbox/clans/invites-accepted" has the
+// friends the player invited join the player's clan.
 // As strict as a server: a session is needed; a closed or full clan cannot be joined; a player in
 // a clan cannot join another; a clan costs its price in coins; only the owner may invite, remove,
 // hand over or edit; an owner may not leave a clan that still has members; a chat message needs a

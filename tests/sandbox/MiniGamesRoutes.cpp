@@ -155,6 +155,8 @@ void UseCarromShortOfTokens(MiniGamesWorld& world) {
   world.finishedSteps = {200, 300, 301};
   world.dailyTasks = false;
   world.tokens = 100;
+  // A stake beyond every token pack: short of it, no pack covers what is missing.
+  world.bets[4] = {20000, 40000};
 }
 
 void UseCarromTasksDone(MiniGamesWorld& world) {

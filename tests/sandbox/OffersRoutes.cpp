@@ -76,6 +76,20 @@ void AddStartPopups(nlohmann::ordered_json& snapshot) {
   }
 }
 
+// The bottle room's introduction, on the first entry to a room (beside any start-up popups).
+void AddBottleRoomIntro(nlohmann::ordered_json& snapshot) {
+  if (!snapshot.contains("modules")) return;
+  for (auto& module : snapshot["modules"]) {
+    if (module.value("type", "") != "popups") continue;
+    auto& config = module["parameters"]["startConfig"];
+    if (!config.is_object())
+      config = {{"enabled", true}, {"start", nlohmann::ordered_json::array()}, {"round", nlohmann::ordered_json::array()},
+                {"screen", nlohmann::ordered_json::array()}};
+    config["enabled"] = true;
+    config["screen"].push_back({{"popupName", "BottleRoomIntroDialog"}, {"trigger", 0}, {"screenName", "RoomScreen"}, {"cooldown", 0}});
+  }
+}
+
 // The walls in force from the start, each worth 50 coins and 20 % more league points.
 void AddPayWalls(nlohmann::ordered_json& snapshot) {
   if (!snapshot.contains("modules")) return;
@@ -106,6 +120,7 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
   if (world.coinsSale) snapshot["sales"]["coin_sale"] = {{"finish_time", now + 86400}, {"percent", 30}};
   if (world.shopSales) AddShopSales(snapshot, now);
   if (world.startPopups) AddStartPopups(snapshot);
+  if (world.bottleRoomIntro) AddBottleRoomIntro(snapshot);
   if (world.payWalls) AddPayWalls(snapshot);
   snapshot["nice_offers_config"]["nice_offers_active"] = {{{"type", "goldRush"}, {"finish_time", now + 3600}}};
   nlohmann::ordered_json niceOffers = nlohmann::ordered_json::array();

@@ -76,6 +76,8 @@ struct OffersWorld {
   // The server's list of start-up popups: the fourfold points and the VIP points sale (a list in
   // force takes the place of the start-up's own checks).
   bool startPopups = false;
+  // The popups module opens the bottle room's introduction the first time the player enters a room.
+  bool bottleRoomIntro = false;
   // The pay walls in force: the rooms are locked for ten minutes (the lobby's Play meets the wall)
   // and three messages are held from the start, each wall worth coins and league points.
   bool payWalls = false;

@@ -659,6 +659,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (spec.truthOrDareTutorialRound)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "truth_or_dare") module["parameters"]["tutorialRoundEnabled"] = true;
+  if (spec.truthOrDareIntro)
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "truth_or_dare") module["parameters"]["isNeedShowIntro"] = true;
   if (!spec.accountLossWarning)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;

@@ -56,6 +56,8 @@ struct OptionsWorldSpec {
   nlohmann::json truthOrDareTasks;
   // The "truth_or_dare" module asks a new player to play its tutorial round first.
   bool truthOrDareTutorialRound = false;
+  // The "truth_or_dare" module has the one-time introduction still to show.
+  bool truthOrDareIntro = false;
   // The "truth_or_dare" module's matching record in place of the usual one (first messages in
   // the conversation); none: the usual one.
   nlohmann::json truthOrDareMatching;

@@ -88,10 +88,13 @@ bool RelationsWorld::IsReady(const Partner& p, size_t index) {
   return s.productId != 1005 && s.productId != 1008 && s.productId != 1009;
 }
 
-// Every pair sent a gift; every third partner also declined an invitation.
+// Every pair sent a gift; every third partner also declined an invitation. The new partner at the
+// top of the list was seen at a table, which offers to join there: not online, the join finds no
+// table.
 static json RelationsActionTags(const RelationsWorld::Partner& p) {
   json tags = json::array({{{"text", "Sent a gift"}, {"type", 30}}});
   if (p.userId % 3 == 0) tags.push_back({{"text", "Declined your invitation"}, {"type", 50}});
+  if (p.userId == 7002) tags.push_back({{"text", "At a table"}, {"type", 40}});
   return tags;
 }
 

@@ -128,4 +128,24 @@ void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasW
   });
 }
 
+void AddFirstPurchasePoll(nlohmann::ordered_json& snapshot, const RoomExtrasWorld& world) {
+  const auto poll = world.polls.find(1);
+  if (poll == world.polls.end() || !snapshot.contains("modules")) return;
+  using ordered = nlohmann::ordered_json;
+  const ordered item = {
+      {"id", 1},
+      {"title", "How was your purchase?"},
+      {"description", "Tell us what you think and get " + std::to_string(poll->second) + " coins"},
+      {"answers", ordered::array({{{"id", "1"}, {"type", ""}, {"text", "Great, all went well"}, {"placeholder", ""}},
+                                  {{"id", "2"}, {"type", ""}, {"text", "It took too long"}, {"placeholder", ""}},
+                                  {{"id", "3"}, {"type", "text"}, {"text", "Something else"}, {"placeholder", "Your comment"}}})},
+      {"rewards", ordered::array({{{"id", 1}, {"count", poll->second}}})},
+      {"canClose", true},
+      {"sendButtonText", "Send"},
+      {"declineButtonText", "Not now"},
+      {"hintText", "Pick an answer first"}};
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "vote") module["parameters"] = {{"votingList", ordered::array({item})}};
+}
+
 }  // namespace sandbox

@@ -54,4 +54,8 @@ struct RoomExtrasWorld {
 // Answers the paths from `world` (kept by reference); a nudge is told back as "shake.delivered".
 void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasWorld& world);
 
+// The "vote" module asks the first-purchase poll of `world` (its coins the poll's reward) after
+// the player's first purchase.
+void AddFirstPurchasePoll(nlohmann::ordered_json& snapshot, const RoomExtrasWorld& world);
+
 }  // namespace sandbox

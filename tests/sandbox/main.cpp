@@ -87,7 +87,9 @@
 // player past the tutorial: the first match's pockets wide (CarromShortMatch) and the bot one that
 // aims to miss and always draws the same chances, so a match played by the same shots ends the same
 // way. `--carrom-short-of-tokens` too, for a player past the tutorial with 100 tokens in a game
-// without daily tasks: the play button offers the token pack that covers the stake.
+// without daily tasks: the play button offers the token pack that covers the stake; its fourth
+// stake, 20000 tokens, lacks more than any pack holds.
+// `--first-purchase-poll` has the server ask its poll after the player's first purchase.
 // `--carrom-second-seat` is the short match with the player in the second seat, the board turned,
 // against a player who never comes: that player's short turns run out, and the second loses the match. `--carrom-tasks-done` too, for a player past the tutorial whose first daily task is done, the
 // reward tutorial still to see and a super prize with a striker. `--choose-game` makes the login ask the player to choose a game (the bottle room or truth or
@@ -131,6 +133,9 @@
 // `--tod-pre-spin S` lets a truth-or-dare round wait S seconds before its spin (else 1).
 // `--tod-tutorial` gives the player the truth-or-dare tutorial round first: the table's rounds
 // wait until it is answered.
+// `--bottle-room-intro` has the server's popups open the bottle room's introduction at the first
+// entry to a room.
+// `--tod-intro` has the lobby's Truth or Dare open the game's one-time introduction first.
 // `--tod-direct-match` lets the truth-or-dare match dialog send the first message itself: typed,
 // or one of its stickers; the seated players take it as a new conversation.
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
@@ -179,6 +184,7 @@ int main(int argc, char** argv) {
   bool carromShortMatch = false;
   bool carromSecondSeat = false;
   bool carromShortOfTokens = false;
+  bool firstPurchasePoll = false;
   bool carromTasksDone = false;
   bool carromTaskDone = false;
   bool chooseGame = false;
@@ -190,6 +196,7 @@ int main(int argc, char** argv) {
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
   int todCompetitionAt = 0;
   bool todTutorial = false;
+  bool todIntro = false;
   bool todDirectMatch = false;
   double todPreSpin = 1;
   int todOwnRounds = 3;
@@ -220,6 +227,7 @@ int main(int argc, char** argv) {
   bool shopSales = false;
   bool payWalls = false;
   bool startPopups = false;
+  bool bottleRoomIntro = false;
   bool x2LeagueSale = false;
   int freeSpinSeconds = 600;
   bool multiQuests = false;
@@ -276,6 +284,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--carrom-short-match") == 0) carrom = carromShortMatch = true;
     if (std::strcmp(argv[i], "--carrom-second-seat") == 0) carrom = carromShortMatch = carromSecondSeat = true;
     if (std::strcmp(argv[i], "--carrom-short-of-tokens") == 0) carrom = carromShortOfTokens = true;
+    if (std::strcmp(argv[i], "--first-purchase-poll") == 0) firstPurchasePoll = true;
     if (std::strcmp(argv[i], "--carrom-tasks-done") == 0) carrom = carromTasksDone = true;
     if (std::strcmp(argv[i], "--choose-game") == 0) chooseGame = true;
     if (std::strcmp(argv[i], "--kicks-cost-coins") == 0) kicksCostCoins = true;
@@ -292,6 +301,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--tod-tutorial") == 0) todTutorial = true;
+    if (std::strcmp(argv[i], "--tod-intro") == 0) todIntro = true;
     if (std::strcmp(argv[i], "--tod-direct-match") == 0) todDirectMatch = true;
     if (std::strcmp(argv[i], "--tod-pre-spin") == 0 && i + 1 < argc) todPreSpin = std::atof(argv[++i]);
     if (std::strcmp(argv[i], "--tod-own-rounds") == 0 && i + 1 < argc) todOwnRounds = std::clamp(std::atoi(argv[++i]), 0, 3);
@@ -318,6 +328,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--shop-sales") == 0) shopSales = true;
     if (std::strcmp(argv[i], "--pay-walls") == 0) payWalls = true;
     if (std::strcmp(argv[i], "--start-popups") == 0) startPopups = true;
+    if (std::strcmp(argv[i], "--bottle-room-intro") == 0) bottleRoomIntro = true;
     if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
     if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
@@ -816,6 +827,7 @@ int main(int argc, char** argv) {
     world.options.disabledModules.push_back("speakers_room");
     world.options.truthOrDareTasks = sandbox::ToDQuestList();
     world.options.truthOrDareTutorialRound = todTutorial;
+    world.options.truthOrDareIntro = todIntro;
     if (todDirectMatch)
       world.options.truthOrDareMatching = {{"isEnabled", true}, {"directMatchMessage", true}, {"dialogType", 2}, {"stickers", {1, 2, 3}}};
     // The win streak's tile and the reward track's banners would take the truth-or-dare tasks
@@ -951,6 +963,7 @@ int main(int argc, char** argv) {
   offers->shopSales = shopSales;
   offers->payWalls = payWalls;
   offers->startPopups = startPopups;
+  offers->bottleRoomIntro = bottleRoomIntro;
   if (payWalls)
     for (const char* who : {"photo_friend_100011", "photo_friend_100012", "photo_friend_100013"})
       offers->restriction->heldPhotos.push_back(sb.baseUrl() + "content/image/" + who + ".png");
@@ -984,6 +997,7 @@ int main(int argc, char** argv) {
     // The options carry the inventory's album, whose period runs, so the lobby shows its button.
     if (albumInOptions) snapshot["albums"] = inventory.albums;
     if (albumInOptions && albumsPromo) snapshot["popups"].push_back("album_may2");
+    if (firstPurchasePoll) sandbox::AddFirstPurchasePoll(snapshot, extras);
     if (extendedVip)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
