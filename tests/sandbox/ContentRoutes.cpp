@@ -348,10 +348,11 @@ std::string KeepUploadedPhoto(const std::string& name, const std::string& bytes)
 std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
   const std::string prefix = "content/";
   // The content host's folders that the app addresses from the host's root (the rich effects'
-  // previews, the dating routes', the events' and the pets' pictures): a picture for each.
+  // previews and the big pictures of the effects an event gives, the dating routes', the events'
+  // and the pets' pictures): a picture for each.
   const std::string& path = request.path;
   const bool picture = path.size() > 4 && (path.compare(path.size() - 4, 4, ".png") == 0 || path.compare(path.size() - 4, 4, ".jpg") == 0);
-  for (const char* folder : {"ostrel/", "dating/", "event_contest/", "pets/"})
+  for (const char* folder : {"ostrel/", "rich_effects/", "dating/", "event_contest/", "pets/"})
     if (picture && path.rfind(folder, 0) == 0) {
       ReceivedRequest moved = request;
       moved.path = prefix + "image/" + path;

@@ -210,6 +210,19 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     EventContestPushes::AddResource(socket, 25);
     return Answer::Json({{"currency", world.currency()}});
   });
+  // The journeys' control route: the first piece collector not yet full is completed, and the
+  // server tells of the item it gave by its push.
+  server.SetHandler("sandbox/event/piece-collected", [&world, &socket](const ReceivedRequest&) {
+    if (!world.module.contains("pieceCollectors")) return Answer::Error(404, 404, "sandbox: this event collects no pieces");
+    for (json& collector : world.module["pieceCollectors"])
+      if (!collector.value("isCollected", false)) {
+        collector["amount"] = collector.value("maxAmount", 0);
+        collector["isCollected"] = true;
+        EventContestPushes::AddEventItem(socket, collector.value("type", 0));
+        return Answer::Json({{"collected", collector["type"]}});
+      }
+    return Answer::Error(404, 404, "sandbox: no piece collector left to complete");
+  });
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);
     return Answer::Error(403, 403, "sandbox: " + why);

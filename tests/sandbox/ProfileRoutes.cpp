@@ -93,7 +93,8 @@ ProfileWorld ProfileWorld::Generate(const std::string& base) {
     const char* about;
     bool canPeek;
   };
-  // The contacts of the player world (501 to 503), the blocked player (77), and visitors.
+  // The contacts of the player world (501 to 503), the blocked player (77), visitors, and the pets
+  // top's leader (777).
   const Named named[] = {
       {501, "Ada", 0, 25, "Painter, climber, night owl.", true},
       {502, "Bo", 1, 29, "", false},
@@ -104,8 +105,12 @@ ProfileWorld ProfileWorld::Generate(const std::string& base) {
                                       "profile, about travel, music, books and the sea, so that show-more has work to do.",
        false},
       {612, "Léa", 0, 21, "Bonjour 👋", true},
+      {777, "Other", 1, 31, "Foxes, mostly.", false},
   };
   for (const Named& n : named) w.players[n.id] = Player(base, n.id, n.name, n.gender, n.age, n.about, n.canPeek);
+  // The pets top's leader keeps a house of the pets world's own kind, which the profile's pets
+  // button opens.
+  w.players[777]["petsType"] = 2;
   // Léa plays the event contest for her country group and has won two medals; the group's name
   // is the server's text, shown as it stands.
   w.players[612]["eventContestGeoGroup"] = {{"place", 3}, {"points", 1250}, {"groupId", 49}, {"countryCode", "FR"},

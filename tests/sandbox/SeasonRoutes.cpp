@@ -293,6 +293,21 @@ void InstallRewardTrack(Sandbox& server, SessionSocket& socket, std::shared_ptr<
     socket.Push("module.update", Json{{"types", Json::array({"reward_track"})}, {"delay", 0}}.dump());
     return Answer::Envelope({{"announced", true}});
   });
+  // A journey's stand-in for the Ocean track's end: the server pays its final prize (200 coins) at
+  // once and puts the prize on the event, and the module update tells the client. The rush's
+  // announcement was for its start: the update no longer requires it.
+  server.SetHandler("sandbox/season/ocean-ended", [world, &socket](const ReceivedRequest&) {
+    for (auto& event : world->rewardTrack["eventList"])
+      if (event.contains("eventPopup")) event["eventPopup"]["isShowRequired"] = false;
+    for (auto& event : world->rewardTrack["eventList"])
+      if (event.value("type", 0) == 1 && !event.contains("prizes")) {
+        event["prizes"] = SeasonCoins(200);
+        Answer::CreditPrizeCoins(event["prizes"]);
+        socket.Push("module.update", Json{{"types", Json::array({"reward_track"})}, {"delay", 0}}.dump());
+        return Answer::Envelope({{"ended", true}});
+      }
+    return SeasonRefuse(*world, "The Ocean track has ended already");
+  });
   server.SetHandler("api/rewardTrack/receiveReward", [world, track](const ReceivedRequest& request) {
     auto t = track(IntQuery(request, "eventType", 0));
     if (!t) return SeasonRefuse(*world, "No such track");

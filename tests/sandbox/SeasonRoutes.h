@@ -10,7 +10,8 @@
 // api/vorlPass/requestVorlPass, api/smartOptions/getModuleByType, api/winstreak/get, api/winstreak/start,
 // api/winstreak/drop, api/winstreak/getReward, api/rewardTrack/get, api/rewardTrack/receiveReward.
 // Pushes: "dailytasks.progress", "vorl_pass.points", "rewardTrack.updatePoints". Control route:
-// "sandbox/dailytasks/gift-sent" (the day's gift task moves on, as a gift sent would).
+// "sandbox/dailytasks/gift-sent" (the day's gift task moves on, as a gift sent would); the
+// journeys' "sandbox/season/..." routes further below.
 
 #include <cstdint>
 #include <map>

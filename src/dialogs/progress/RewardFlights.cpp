@@ -17,6 +17,13 @@ void HoldShownCoinsForFlight(const std::vector<RewardProduct>& products) {
     coins->WillManuallyChangeValue();
 }
 
+void ShowCoinsBeforePaidFlight(int64_t paidCoins) {
+  CoinsPanel* coins = CoinsPanel::currentVisible();
+  if (!coins || paidCoins <= 0) return;
+  coins->SetValue(std::max<int64_t>(0, coins->value() - paidCoins));
+  coins->WillManuallyChangeValue();
+}
+
 void ShowRewardInterstitial(const UI::AppLinks* links) {
   const DialogsCollaborators* app = DialogsCollaborators::Of(links);
   if (app && app->advertising) app->advertising->ShowInterstitial(AdPointType::interstitialReward);

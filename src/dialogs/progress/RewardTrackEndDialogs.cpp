@@ -6,6 +6,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/TextUtils.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/RewardFlights.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateValue.h"
@@ -164,6 +165,10 @@ void RewardTrackRewardsDialogView::OnGetRewardPressed() {
   // The server paid these when the event ended: they only fly to their counters.
   if (_prizesProductPanel) {
     engine::RectTransform* from = engine::RectTransform::Of(_prizesProductPanel->sceneObject());
+    int64_t coins = 0;
+    for (const ProductBasic& product : _prizes->products)
+      if (product.id == ProductType::Coins) coins += static_cast<int64_t>(product.count);
+    ShowCoinsBeforePaidFlight(coins);
     for (const ProductBasic& product : _prizes->products)
       animator->Animate(product.id, from, static_cast<int64_t>(product.count), nullptr, "", true);
   }

@@ -5,6 +5,7 @@
 #include "app/room/TableTestSupport.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/progress/EventGalleryDialog.h"
+#include "dialogs/progress/RewardTrackEndDialogs.h"
 #include "dialogs/progress/StickerRushDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/timers/EventBannerWithTimer.h"
@@ -23,6 +24,8 @@
 #include "dialogs/progress/WinStreakTourDialogs.h"
 #include "progress/pass/WinStreakViews.h"
 #include "sandbox/SeasonRoutes.h"
+#include "shop/payments/CoinsPanel.h"
+#include "engine/ui/Prefab.h"
 
 namespace startup_test {
 namespace {
@@ -210,6 +213,48 @@ TEST_F(SeasonEventsEndToEndTest, AModuleUpdateWithAFinishedTourOpensItsResult) {
     socket.Push("module.update", nlohmann::json{{"types", nlohmann::json::array({"win_streak"})}, {"delay", 0}}.dump());
     EXPECT_TRUE(StepUntil([&] { return shown(row.dialog); }, 600)) << "the module update opened no result";
   }
+}
+
+// The server pays an ended track's prize when the track ends and tells the client by updating
+// the module: the update's answer brings the balance with the prize, and the prize's dialog then
+// flies the coins, which count the coins shown up to the server's balance, never past it.
+TEST_F(SeasonEventsEndToEndTest, AnEndedTracksPaidPrizeCountsUpToTheServersBalanceNeverPastIt) {
+  ReachLobby();
+  auto& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return game.rewardTrackService->isActive(); }, 900));
+  Step(60);
+  uiManager->HideAllDialogs();
+  Step(30);
+  const long long paid = sandbox::Answer::StatusMoney() + 200;
+  const auto ended = server.HandlerFor("sandbox/season/ocean-ended");
+  ASSERT_TRUE(ended);
+  ended(sandbox::ReceivedRequest{});
+  ASSERT_EQ(sandbox::Answer::StatusMoney(), paid);
+  auto view = [&]() -> Vorl::FeatureDialogs::RewardTrackRewardsDialogView* {
+    for (auto* model : uiManager->visibleDialogs())
+      if (Vorl::UI::UiTypes::Of<Vorl::FeatureDialogs::RewardTrackRewardsDialog>().IsExactTypeOf(model))
+        return dynamic_cast<Vorl::FeatureDialogs::RewardTrackRewardsDialogView*>(model->view());
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return view() != nullptr; }, 600)) << "the update opened no prize";
+  ASSERT_TRUE(StepUntil([&] { return game.playerStats->money().value() == static_cast<uint64_t>(paid); }, 600));
+  Step(30);
+  Vorl::CoinsPanel* panel = Vorl::CoinsPanel::currentVisible();
+  ASSERT_TRUE(panel) << "the lobby shows the coins";
+  ASSERT_EQ(panel->value(), paid);
+  engine::TemplateParts(view()->sceneObject()).Find<engine::Button>("_getRewardButton")->Click();
+  long long most = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    most = std::max<long long>(most, panel->value());
+    return view() == nullptr;
+  }, 900)) << "closes after the flight";
+  for (int frame = 0; frame < 240; ++frame) {
+    Step(1);
+    most = std::max<long long>(most, panel->value());
+  }
+  EXPECT_EQ(most, paid) << "the count stops at the server's figure";
+  EXPECT_EQ(panel->value(), paid);
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), paid) << "nothing paid twice";
 }
 
 TEST_F(SeasonEventsEndToEndTest, ATrackLevelsPrizeIsCollectedOnlyOnceAvailable) {
