@@ -24,6 +24,7 @@
 #include "progress/leagues/ClansService.h"
 #include "ui/framework/Spinners.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/UIManager.h"
 
 namespace Vorl::UI::GallerySamples {
 namespace {
@@ -123,13 +124,39 @@ WidgetSample RatingsWidgets() {
           }};
 }
 
+// The clans a search answers (the gallery has no server: the rows are handed to the list), one
+// of them closed and one named as a hostile player might name it.
+void ShowFoundClans() {
+  auto* view = UIManager::hasInstance() && UIManager::instance()->currentScreen()
+                   ? dynamic_cast<ClanSearchScreenView*>(UIManager::instance()->currentScreen()->view())
+                   : nullptr;
+  if (!view) return;
+  struct Found { int32_t id; const char* name; int32_t users; float points; bool closed; };
+  const Found found[] = {{21, "Bottle Spinners", 18, 1840, false}, {11, "Night <i>Owls</i>", 16, 1525.5f, false},
+                         {34, "Quiet Corner", 12, 960, true}, {47, "{0}{1}", 7, 310, false}, {52, "Late Starters", 3, 40, false}};
+  std::vector<std::shared_ptr<ClanSearchElementData>> rows;
+  for (const Found& f : found) {
+    ShortClanData clan;
+    clan.id = f.id;
+    clan.name = f.name;
+    clan.icon = 1 + f.id % 8;
+    clan.usersCount = f.users;
+    clan.points = f.points;
+    clan.isClosed = f.closed;
+    rows.push_back(std::make_shared<ClanSearchElementData>(clan));
+  }
+  view->SetClans(rows);
+  view->HideLoading();
+}
+
 }  // namespace
 
 VORL_WIDGET_SAMPLE("RatingsWidgets", RatingsWidgets())
 // Long enough for the spinner to fade once the clan has come.
 VORL_GALLERY_SAMPLE(ClanScreen, "own_clan", [] { return OwnClan(); }, 120)
 VORL_GALLERY_RECORD(ClanScreen, "own_clan", OwnClanRecord)
-VORL_GALLERY_SAMPLE(ClanSearchScreen, "default", [] { Player(0); return std::any(); })
+VORL_GALLERY_SAMPLE(ClanSearchScreen, "default", [] { Player(0); return std::any(); }, ::Vorl::UI::kSpinnerSettleFrames)
+VORL_GALLERY_THEN(ClanSearchScreen, "default", ShowFoundClans)
 VORL_GALLERY_SAMPLE(RatingsScreen, "default", [] { Player(0); return std::any(); })
 VORL_GALLERY_SAMPLE(ContestScreen, "running", [] { return Contest(); }, ::Vorl::UI::kSpinnerSettleFrames)
 

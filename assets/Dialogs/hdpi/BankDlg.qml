@@ -36,7 +36,10 @@ AnimatedDialog {
             objectName: "_saleSticker"
             property var components: ["SaleSticker"]
             visible: false
-            anchors { left: parent.right; leftMargin: -14; bottom: parent.top; bottomMargin: -14 }
+            // At the balance's top right corner, moved left as far as a long message (a Black
+            // Friday sale with its countdown) needs to stay inside the dialog.
+            x: Math.min(parent.width - 14, root.panelWidth - 16 - parent.x - stickerBack.width)
+            anchors { bottom: parent.top; bottomMargin: -14 }
             // No width of its own: the sticker's look animates its background's width, which a
             // width bound to it would follow frame by frame into a binding loop.
             height: 30

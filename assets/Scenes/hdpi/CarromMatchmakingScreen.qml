@@ -68,15 +68,15 @@ y: 50 }
             objectName: "_prizeCanvasGroup"
             property var components: ["OpacityGroup"]
             anchors.fill: parent
-        Column {
-            anchors.centerIn: parent
-            spacing: 6
-            Text { text: "Prize pot"; color: Theme.textOnDarkDim; anchors.horizontalCenter: parent.horizontalCenter
-                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-            Row { spacing: 6; anchors.horizontalCenter: parent.horizontalCenter
-                  Text { text: "🪙"; font.pixelSize: 40 }
-                  Text { objectName: "_prizeAmountText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 48; bold: true } } }
-        }
+        // The label keeps under the amount: the stakes' coins fly in from the players above and
+        // land around the amount, never over the label.
+        Text { text: "Prize pot"; color: Theme.textOnDarkDim
+               anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+        Row { spacing: 6
+              anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -14 }
+              Text { text: "🪙"; font.pixelSize: 40 }
+              Text { objectName: "_prizeAmountText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 48; bold: true } } }
         }
     }
     Item {

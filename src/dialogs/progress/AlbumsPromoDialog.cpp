@@ -11,6 +11,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/RichText.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
@@ -52,8 +53,9 @@ void AlbumsPromoDialogView::Initialize(const Albums::Promo* promo) {
     Hide();
     return;
   }
-  if (_title) _title->SetText(promo->title);
-  if (_description) _description->SetText(Description(promo->promoDescription));
+  // The promo's texts are the game's own content: their tags style and their sprite codes draw.
+  if (_title) _title->SetMarkup(Widgets::RichText::GameText(promo->title));
+  if (_description) _description->SetMarkup(Widgets::RichText::GameText(Description(promo->promoDescription)));
   if (_albumIcon && !promo->promoImageUrl.empty())
     _albumIcon->Load(Utils::TextUtils::ReplaceAll(promo->promoImageUrl, "{resolution}", GameConfig::CurrentResolutionName()), 0.3f);
 }

@@ -8,6 +8,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfigAccess.h"
 #include "engine/ui/Markup.h"
+#include "ui/widgets/RichText.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -103,7 +104,8 @@ void HashTagView::Initialize(const Config::HashTag* data, bool isToggleDisabled)
     if (_activeStateImage) _activeStateImage->SetColor(*active);
     if (_inactiveStateImage) _inactiveStateImage->SetColor(*inactive);
   }
-  if (_hashTagText) _hashTagText->SetText(_data.title);
+  // A hashtag's title is the options' own text: its tags style, never shown as letters.
+  if (_hashTagText) _hashTagText->SetMarkup(Widgets::RichText::GameText(_data.title));
   if (!_toggle) return;
   _toggle->SetInteractable(!isToggleDisabled);
   _toggle->onValueChanged.AddListener([self = weak<HashTagView>()](bool on) {
@@ -519,7 +521,7 @@ void HashTagLineItemView::Initialize(const Config::HashTag& data) {
   Widgets::BindPart(_stateImage, sceneObject(), "_stateImage");
   Widgets::BindPart(_hashTagText, sceneObject(), "_hashTagText");
   if (auto color = engine::Color::ParseHtml("#" + data.colorActive); color && _stateImage) _stateImage->SetColor(*color);
-  if (_hashTagText) _hashTagText->SetText(data.title);
+  if (_hashTagText) _hashTagText->SetMarkup(Widgets::RichText::GameText(data.title));
 }
 
 void HashTagLineElement::AddHashTags(const Config::SpeakersRoomShort& data) {

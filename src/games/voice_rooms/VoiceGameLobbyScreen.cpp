@@ -23,6 +23,7 @@
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/RichText.h"
 #include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
@@ -309,7 +310,8 @@ void VoiceGameHashTagToggleView::Initialize(const Config::HashTag& data, std::fu
         if (auto* v = self.get()) v->OnChanged();
       });
   }
-  if (_hashTagText) _hashTagText->SetText(data.title);
+  // The options' own text: its tags style, never shown as letters.
+  if (_hashTagText) _hashTagText->SetMarkup(Widgets::RichText::GameText(data.title));
 }
 
 void VoiceGameHashTagToggleView::OnChanged() {

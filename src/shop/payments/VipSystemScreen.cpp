@@ -82,6 +82,15 @@ void Tint(engine::Graphic* graphic, engine::Color color, float alpha) {
 void KeepAlphaTint(engine::Graphic* graphic, engine::Color color) {
   if (graphic) graphic->SetColor({color.r, color.g, color.b, graphic->color().a});
 }
+// The pager's page of the card of level `levelNumber`. A list that starts at level 0 has each
+// level on the page of its number, but a server's list may start at level 1: the page is found by
+// the level's id, and a number no card carries stays the page (the pager clamps it).
+int PageOfLevel(const std::vector<Config::VipSystemLevel>* levels, int levelNumber) {
+  if (levels)
+    for (size_t i = 0; i < levels->size(); ++i)
+      if ((*levels)[i].levelId == levelNumber) return static_cast<int>(i);
+  return levelNumber;
+}
 }  // namespace
 
 // ---- Progress
@@ -672,7 +681,7 @@ uint64_t VipSystemScreen::progressGoal() const {
 engine::Routine VipSystemScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   const auto* shown = std::any_cast<VipSystemScreenParameters>(&parameter);
   _preview = shown ? shown->preview : nullptr;
-  int pageIndex = currentLevelNumber();
+  int pageIndex = PageOfLevel(vipSystemLevels(), currentLevelNumber());
   VipSystemController* controller = vipSystemController();
   if (!_preview && (!controller || !controller->isEnabled())) {
     GoPreviousScreen();
@@ -681,7 +690,7 @@ engine::Routine VipSystemScreen::OnShowing(UI::ProgressStatePtr state, std::any 
   if (shown) pageIndex = shown->pageIndex;
   auto record = _preview ? nullptr : GameConfig::ModuleConfig<Config::VipSystemConfig>();
   if (record && record->isNewLevelHintEnabled) {
-    if (const Config::VipSystemLevel* last = controller->GetLastLevel()) pageIndex = last->levelId;
+    if (const Config::VipSystemLevel* last = controller->GetLastLevel()) pageIndex = PageOfLevel(vipSystemLevels(), last->levelId);
     record->SetNewLevelHintEnabled(false);
     controller->SendNewLevelHintEnabled();
   }
@@ -737,7 +746,7 @@ void VipSystemScreenView::OnLevelUpdated() {
   if (!model || !_isInitialized) return;
   _widgetsPanel->UpdateLevelInfo(model->currentPoints(), model->currentLevelNumber());
   _benefitsPanelView->UpdateEndDateText(model->endDate());
-  _widgetsPanel->ScrollToLevel(model->currentLevelNumber());
+  _widgetsPanel->ScrollToLevel(PageOfLevel(model->vipSystemLevels(), model->currentLevelNumber()));
 }
 
 void VipSystemScreenView::OnPointsUpdated() {

@@ -1093,6 +1093,8 @@ TEST_F(AlbumEndToEndTest, TheStartUpsAlbumsPromoShowsTheAlbumsWordsAndLeadsToIt)
   Step(30);
   engine::TemplateParts parts(promo());
   EXPECT_EQ(parts.Find<engine::Text>("_description")->text(), "Collect & win");
+  auto* title = parts.Find<engine::Text>("_title");
+  EXPECT_TRUE(title->text() == "Summer <b>album</b>" && title->showsMarkup()) << "the options' title styled: " << title->text();
   int told = 0;
   for (const auto& request : server.RequestsTo("api/popup/save_shown")) told += request.Json().value("popup", "") == "album_may2";
   EXPECT_EQ(told, 1) << "the server hears once that the promo was shown";

@@ -983,7 +983,8 @@ TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepsAreClaimedAndBoughtUntilThe
 
 // The dialog's countdown keeps to the controller's clock: frames move both alike, and time in the
 // background moves neither, so the offer never ends while its dialog still counts (or the other
-// way round).
+// way round). Every frame the test runs counts, those it waits for the text's next tick too: the
+// text refreshes once a second, so that wait takes up to a second of frames.
 TEST_F(OfferDialogsEndToEndTest, TheTripleOffersCountdownCountsOnTheControllersClock) {
   sandbox::AddOffersToOptions(snapshot, *offers);
   StartInLobby();
@@ -994,22 +995,20 @@ TEST_F(OfferDialogsEndToEndTest, TheTripleOffersCountdownCountsOnTheControllersC
     return Vorl::Utils::DateUtils::ConvertToShortClockFormat(Vorl::Utils::TimeSpan::FromSeconds(controller.GetLeftTimer()), 4);
   };
   const int left = controller.GetLeftTimer();
+  const int64_t firstFrame = engine::Time::frameCount();
   ASSERT_GT(left, 3600);
   EXPECT_EQ(view->timer()->FormattedTimeLeft(), expected());
   struct Case {
     const char* what;
     int frameSeconds;
     double backgroundSeconds;
-    int spent;
   };
-  int spent = 0;
-  for (const Case& c : {Case{"65 s of frames", 65, 0, 65}, Case{"ten minutes in the background", 0, 600, 0},
-                        Case{"both", 30, 120, 30}}) {
+  for (const Case& c : {Case{"65 s of frames", 65, 0}, Case{"ten minutes in the background", 0, 600}, Case{"both", 30, 120}}) {
     engine::Engine::Step(c.frameSeconds * 60);
     engine::PassRealTime(c.backgroundSeconds);
     engine::Engine::Step(1);
-    spent += c.spent;
-    EXPECT_NEAR(controller.GetLeftTimer(), left - spent, 1) << c.what;
+    const double stepped = static_cast<double>(engine::Time::frameCount() - firstFrame) * engine::Engine::kFrameTime;
+    EXPECT_NEAR(controller.GetLeftTimer(), left - stepped, 1) << c.what;
     EXPECT_EQ(view->timer()->FormattedTimeLeft(), expected()) << c.what;
     EXPECT_TRUE(StepUntil([&] { return view->timer()->text()->text() == expected(); }, 90))
         << c.what << ": the text shown, " << view->timer()->text()->text() << " for " << expected();

@@ -19,6 +19,7 @@
 #include "dialogs/shop/VipRewardDialogs.h"
 #include "data/config/ModulesConfig.h"
 #include "shop/payments/VipSystemController.h"
+#include "shop/payments/VipSystemScreen.h"
 #include "ui/widgets/player/VipLevelBadge.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
@@ -505,6 +506,34 @@ TEST_F(VipRewardDialogsEndToEndTest, TheLevelUpShowsTheLevelsBadgeWhileTheVipSys
   ASSERT_TRUE(badge);
   EXPECT_FALSE(badge->isActiveInTree()) << "no badge while the VIP system is off";
   ASSERT_TRUE(close());
+}
+
+// The server's levels start at VIP1: once the player reached level 3, the level's dialog's button
+// opens the VIP screen on the VIP3 card with that level's benefits, not on the fourth card.
+TEST_F(VipRewardDialogsEndToEndTest, TheLevelsDialogOpensTheVipScreenOnTheLevelReached) {
+  StartInLobby();
+  auto& game = initializer->game();
+  ASSERT_TRUE(game.vipSystemController && game.vipSystemController->isEnabled());
+  socket.Push("vipSystem.updateConfigShort",
+              nlohmann::json{{"vipSystemShort", {{"currentLevel", 3}, {"currentVipPoints", 300}, {"pointsCurrentLevelGoal", 600}}}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return game.vipSystemController->currentLevelNumber() == 3; }, 600));
+  game.vorlUI->ShowDialogImmediately<FD::VipSystemLevelIncreasedDialog>();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::VipSystemLevelIncreasedDialog>() != nullptr; }, 300)) << "the level's dialog";
+  Step(60);
+  engine::TemplateParts(Dialog<FD::VipSystemLevelIncreasedDialog>()->view()->sceneObject()).Find<engine::Button>("_goButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VipSystemScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* view = dynamic_cast<Vorl::VipSystemScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(view && view->widgetsPanel() && view->widgetsPanel()->pager());
+  Step(60);
+  const auto& cards = view->widgetsPanel()->topWidgets();
+  const int page = view->widgetsPanel()->pager()->currentPage();
+  ASSERT_TRUE(page >= 0 && page < static_cast<int>(cards.size())) << page;
+  auto text = [](engine::SceneObject* root, const char* name) {
+    auto* found = engine::TemplateParts(root).Find<engine::Text>(name);
+    return found ? found->text() : std::string("<none>");
+  };
+  EXPECT_EQ(text(cards[static_cast<size_t>(page)]->sceneObject(), "_levelTitleText"), "VIP3") << "page " << page;
+  EXPECT_EQ(text(view->benefitsPanel()->sceneObject(), "_benefitsTitle"), "Benefits VIP3");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A configured hashtag whose name is a megabyte of text with markup: the lobby's filter and the
-// room list's filter show it as typed, as plain text, and its pill stays within its bounds.
+// room list's filter draw its tags as styling (the options' own text, never tags as letters), and
+// its pill stays within its bounds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,19 +30,21 @@ class VoiceRoomsHashTagHostileTest : public VoiceGameStartupTest {
         for (auto& tag : module["parameters"]["hashTags"])
           if (tag.value("id", 0) == 2) tag["title"] = kHugeHashTag;
   }
-  // The text shows the name as typed, plain, and neither it nor its pill is wider than a pill.
-  static void ExpectPlainAndBounded(engine::SceneObject* pill) {
+  // The text holds the name as written, its tags styling it, and neither it nor its pill is wider
+  // than a pill.
+  static void ExpectStyledAndBounded(engine::SceneObject* pill) {
     ASSERT_TRUE(pill);
     auto* text = engine::TemplateParts(pill).Find<engine::Text>("_hashTagText");
     ASSERT_TRUE(text);
-    EXPECT_TRUE(text->text() == kHugeHashTag) << "as typed";
-    EXPECT_FALSE(text->showsMarkup());
+    EXPECT_TRUE(text->text() == kHugeHashTag) << "as written";
+    EXPECT_TRUE(text->showsMarkup());
+    EXPECT_EQ(text->renderedText().find("&lt;b"), std::string::npos) << "no tag drawn as letters";
     EXPECT_LE(engine::RectTransform::Of(text->sceneObject())->width(), 240.0f);
     EXPECT_LE(engine::RectTransform::Of(pill)->width(), 280.0f);
   }
 };
 
-TEST_F(VoiceRoomsHashTagHostileTest, AMegabyteHashTagShowsAsTypedWithinItsPill) {
+TEST_F(VoiceRoomsHashTagHostileTest, AMegabyteHashTagIsStyledByItsTagsWithinItsPill) {
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
   HashTagApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen",
@@ -53,7 +56,7 @@ TEST_F(VoiceRoomsHashTagHostileTest, AMegabyteHashTagShowsAsTypedWithinItsPill) 
   engine::SceneObject* lobbyPill = nullptr;
   for (auto* toggle : lobby->hashTagPanel()->items())
     if (toggle->id() == 2) lobbyPill = toggle->sceneObject();
-  ExpectPlainAndBounded(lobbyPill);
+  ExpectStyledAndBounded(lobbyPill);
   if (HasFatalFailure()) return;
 
   HashTagApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomSelectionScreen", std::any(std::string("test")));
@@ -64,7 +67,7 @@ TEST_F(VoiceRoomsHashTagHostileTest, AMegabyteHashTagShowsAsTypedWithinItsPill) 
   engine::SceneObject* listPill = nullptr;
   for (auto* view : list->hashTags()->hashTagsInGroupList())
     if (view->id() == 2) listPill = view->sceneObject();
-  ExpectPlainAndBounded(listPill);
+  ExpectStyledAndBounded(listPill);
 }
 
 // The lobby's room cells show a room's first hashtag when the configuration knows it; a room

@@ -48,6 +48,9 @@ TEST_F(AlbumsPromoDialogTest, ThePromoShowsTheAlbumsOwnWordsAndClosesWithoutThem
     }
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TextOf(dialog, "_title"), "Albums <b>are back</b>") << "the server's text is shown as it stands";
+    auto* title = engine::TemplateParts(dialog->view()->sceneObject()).Find<engine::Text>("_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->showsMarkup()) << "its tags style the title, never shown as letters";
     EXPECT_EQ(TextOf(dialog, "_description"), "Fill the albums");
     Click(dialog, "_toAlbumsButton");
     Click(dialog, "_toAlbumsButton");
