@@ -837,7 +837,10 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
       _infoPanel.SetupGameEnd(state->freemanWord, state->spyWord);
       break;
   }
-  // A player's event shows the state again, but the stage's countdown runs on.
+  // A player's event shows the state again, but the stage's countdown runs on. The game's pushes
+  // still arrive while the app is in the background (the seat is kept), and a stage begun then
+  // starts no countdown: the return loads the room again and counts from there.
+  if (engine::ApplicationState::isPaused()) return;
   const std::string timerStage = state->gameId + "/" + std::to_string(state->roundNumber) + "/" + std::to_string(static_cast<int>(stage));
   if (timerStage != _timerStage) {
     _timerStage = timerStage;

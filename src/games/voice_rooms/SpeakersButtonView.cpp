@@ -9,6 +9,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::Timer);
 
 namespace Vorl {
 
@@ -90,11 +96,7 @@ void SpeakersButtonView::Bind() {
   _bound = true;
   auto* root = sceneObject();
   _button = root->FindComponent<engine::Button>();
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_timer, root, "_timer");
-  Widgets::BindPart(_timerIcon, root, "_timerIcon");
-  Widgets::BindPart(_remoteIcon, root, "_remoteIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void SpeakersButtonView::Setup(const SpeakersButtonViewData& data, std::shared_ptr<Config::SpeakerPlayer> player,

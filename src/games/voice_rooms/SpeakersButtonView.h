@@ -15,6 +15,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/VoiceRoomRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -67,7 +68,7 @@ struct SpeakersButtonViewData {
 
 // A menu button made from the menu's template. Parts: its Button, "_icon" (the picture), "_title",
 // "_timer" (a countdown with "_timerIcon"), "_remoteIcon".
-class SpeakersButtonView : public engine::Component {
+class SpeakersButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using OnClick = std::function<void(SpeakersButtonType, const std::shared_ptr<Config::SpeakerPlayer>&, const std::optional<Config::VoiceSlot>&)>;
   void Setup(const SpeakersButtonViewData& data, std::shared_ptr<Config::SpeakerPlayer> player, std::optional<Config::VoiceSlot> slot,
@@ -86,11 +87,11 @@ class SpeakersButtonView : public engine::Component {
   void Bind();
   bool _bound = false;
   engine::Button* _button = nullptr;
-  engine::Image* _icon = nullptr;
-  engine::Text* _title = nullptr;
-  Widgets::Timer* _timer = nullptr;
-  engine::Image* _timerIcon = nullptr;
-  ::RemoteRawImage* _remoteIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _timerIcon);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _remoteIcon);
   SpeakersButtonType _type = SpeakersButtonType::Profile;
   bool _isOff = false;
 };

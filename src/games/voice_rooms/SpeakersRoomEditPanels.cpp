@@ -20,6 +20,11 @@
 #include "ui/framework/SettingsErrorType.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::HashTagsGroupView);
+VORL_PART_BINDING(Vorl::SpeakersRoomCreationInputFieldView);
 
 namespace Vorl {
 
@@ -89,9 +94,7 @@ bool SpeakersRoomEditAnswerAccepted(const Network::SpeakersRoomEditResponse& ans
 void HashTagView::Bind() {
   auto* root = sceneObject();
   if (!_toggle) _toggle = root->FindComponent<engine::Toggle>();
-  Widgets::BindPart(_activeStateImage, root, "_activeStateImage");
-  Widgets::BindPart(_inactiveStateImage, root, "_inactiveStateImage");
-  Widgets::BindPart(_hashTagText, root, "_hashTagText");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void HashTagView::Initialize(const Config::HashTag* data, bool isToggleDisabled) {
@@ -142,7 +145,7 @@ void HashTagsGroupView::Initialize(const std::vector<Config::HashTag>& hashtags)
 }
 
 void HashTagsGroupView::InitializeGroup(const std::vector<Config::HashTag>& hashTags) {
-  Widgets::BindPart(_hashTagsGroupContainer, sceneObject(), "_hashTagsGroupContainer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   engine::SceneObject* tagTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_hashTagTemplate");
   engine::SceneObject* container = _hashTagsGroupContainer ? _hashTagsGroupContainer : sceneObject();
   if (tagTemplate) {
@@ -224,8 +227,7 @@ void HashTagsGroupView::Clear() {
 // ---- SpeakersRoomCreationInputFieldView
 
 void SpeakersRoomCreationInputFieldView::Bind() {
-  Widgets::BindPart(_inputField, sceneObject(), "_inputField");
-  Widgets::BindPart(_charLimit, sceneObject(), "_charLimit");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void SpeakersRoomCreationInputFieldView::Initialize(std::function<void(const std::string&)> onEndEditEvent) {
@@ -284,15 +286,7 @@ void SpeakersRoomCreationInputFieldView::SetInteractable(bool interactable) {
 
 void BaseSpeakersRoomEditPanel::Bind() {
   auto* root = sceneObject();
-  Widgets::BindPart(_confirmButton, root, "_confirmButton");
-  Widgets::BindPart(_cancelButton, root, "_cancelButton");
-  Widgets::BindPart(_chooseIconButton, root, "_chooseIconButton");
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_iconStub, root, "_iconStub");
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_hashTags, root, "_hashTags");
-  Widgets::BindPart(_nameInput, root, "_nameInput");
-  Widgets::BindPart(_descriptionInput, root, "_descriptionInput");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void BaseSpeakersRoomEditPanel::Initialize(ConfirmCallback onConfirmPressed, std::function<void()> onChooseIconPressed,
@@ -396,7 +390,7 @@ void CreateSpeakersRoomView::Initialize(ConfirmCallback onConfirmPressed, std::f
                                         const std::vector<Config::HashTag>& hashTags, std::function<void()> onHide) {
   BaseSpeakersRoomEditPanel::Initialize(std::move(onConfirmPressed), std::move(onChooseIconPressed), hashTags);
   _onHide = std::move(onHide);
-  Widgets::BindPart(_buttonCost, sceneObject(), "_buttonCost");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_buttonCost) return;
   auto config = Config::Current::speakersRoomConfig();
   const int32_t cost = config ? config->roomCreateCost : 0;
@@ -457,7 +451,7 @@ void OwnerBlockView::Initialize(const Config::SpeakersRoom& room, ConfirmCallbac
   }
   // The room's icon stands from the start.
   LoadIcon(room.iconUrl);
-  Widgets::BindPart(_editButton, sceneObject(), "_editButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_editButton) {
     _editButton->SetInteractable(true);
     _editButton->onClick.RemoveAllListeners();
@@ -518,8 +512,7 @@ void OwnerBlockView::Clear() {
 // ---- A room's hashtag line
 
 void HashTagLineItemView::Initialize(const Config::HashTag& data) {
-  Widgets::BindPart(_stateImage, sceneObject(), "_stateImage");
-  Widgets::BindPart(_hashTagText, sceneObject(), "_hashTagText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (auto color = engine::Color::ParseHtml("#" + data.colorActive); color && _stateImage) _stateImage->SetColor(*color);
   if (_hashTagText) _hashTagText->SetMarkup(Widgets::RichText::GameText(data.title));
 }

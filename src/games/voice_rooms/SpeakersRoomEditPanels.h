@@ -12,6 +12,7 @@
 #include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class UiControl;
@@ -70,7 +71,7 @@ void StartSpeakersRoomEditRequest(UI::RequestControls& requests, engine::UiContr
 
 // One hashtag the player switches on or off. Template parts: the root's Toggle,
 // "_activeStateImage", "_inactiveStateImage", "_hashTagText".
-class HashTagView : public engine::Component {
+class HashTagView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Nothing for an absent hashtag. Colours that do not read keep the template's.
   void Initialize(const Config::HashTag* data, bool isToggleDisabled);
@@ -89,16 +90,16 @@ class HashTagView : public engine::Component {
 
  private:
   void Bind();
-  engine::Image* _activeStateImage = nullptr;
-  engine::Image* _inactiveStateImage = nullptr;
-  engine::Text* _hashTagText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _activeStateImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _inactiveStateImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hashTagText);
   engine::Toggle* _toggle = nullptr;
   Config::HashTag _data;
 };
 
 // The hashtags to choose from, made from the "_hashTagTemplate" template part in
 // "_hashTagsGroupContainer" (the group itself without one).
-class HashTagsGroupView : public engine::Component {
+class HashTagsGroupView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<Config::HashTag>& hashtags);
   void InitializeGroup(const std::vector<Config::HashTag>& hashTags);
@@ -122,14 +123,14 @@ class HashTagsGroupView : public engine::Component {
   bool isInitialized() const { return _isInitialized; }
 
  private:
-  engine::SceneObject* _hashTagsGroupContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _hashTagsGroupContainer);
   int _selectionLimit = -1;
   bool _isInitialized = false;
   std::vector<HashTagView*> _hashTagsInGroupList;
 };
 
 // A text input with its "length/limit" counter. Template parts: "_inputField", "_charLimit".
-class SpeakersRoomCreationInputFieldView : public engine::Component {
+class SpeakersRoomCreationInputFieldView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void(const std::string&)> onEndEditEvent);
   // The text holds something other than white space.
@@ -144,8 +145,8 @@ class SpeakersRoomCreationInputFieldView : public engine::Component {
 
  private:
   void Bind();
-  engine::InputField* _inputField = nullptr;
-  engine::Text* _charLimit = nullptr;
+  VORL_OPTIONAL_PART(engine::InputField, _inputField);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _charLimit);
   int _endEditListener = 0;
   int _valueListener = 0;
 };
@@ -153,7 +154,7 @@ class SpeakersRoomCreationInputFieldView : public engine::Component {
 // The edit panel both the creation panel and the owner's block stand on. Template parts:
 // "_confirmButton", "_cancelButton", "_chooseIconButton", "_icon" (RemoteRawImage), "_iconStub",
 // "_spinner", "_hashTags", "_nameInput", "_descriptionInput".
-class BaseSpeakersRoomEditPanel : public engine::Component {
+class BaseSpeakersRoomEditPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using ConfirmCallback = std::function<void(const CreateEditSpeakersRoomData&)>;
   // The hashtags a room may carry at most, and the inputs' lengths in characters.
@@ -182,15 +183,15 @@ class BaseSpeakersRoomEditPanel : public engine::Component {
 
  protected:
   void Bind();
-  engine::Button* _confirmButton = nullptr;
-  engine::Button* _cancelButton = nullptr;
-  engine::Button* _chooseIconButton = nullptr;
-  ::RemoteRawImage* _icon = nullptr;
-  engine::SceneObject* _iconStub = nullptr;
-  engine::SceneObject* _spinner = nullptr;
-  HashTagsGroupView* _hashTags = nullptr;
-  SpeakersRoomCreationInputFieldView* _nameInput = nullptr;
-  SpeakersRoomCreationInputFieldView* _descriptionInput = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _confirmButton);
+  VORL_OPTIONAL_PART(engine::Button, _cancelButton);
+  VORL_OPTIONAL_PART(engine::Button, _chooseIconButton);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _iconStub);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_DECLARED_OPTIONAL_PART(HashTagsGroupView, _hashTags);
+  VORL_DECLARED_OPTIONAL_PART(SpeakersRoomCreationInputFieldView, _nameInput);
+  VORL_DECLARED_OPTIONAL_PART(SpeakersRoomCreationInputFieldView, _descriptionInput);
   bool _isIconLoaded = false;
   std::function<void()> _onChooseIconPressed;
   ConfirmCallback _onConfirmPressed;
@@ -218,7 +219,7 @@ class CreateSpeakersRoomView : public BaseSpeakersRoomEditPanel {
 
  private:
   void HideWithStatistic(const char* reference);
-  engine::Text* _buttonCost = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonCost);
   std::function<void()> _onHide;
 };
 
@@ -240,19 +241,19 @@ class OwnerBlockView : public BaseSpeakersRoomEditPanel {
   bool isEditMode() const { return _editMode; }
 
  private:
-  engine::Button* _editButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _editButton);
   int32_t _roomId = 0;
   bool _editMode = false;
 };
 
 // One hashtag of a room's line: "_stateImage" takes its colour, "_hashTagText" its title.
-class HashTagLineItemView : public engine::Component {
+class HashTagLineItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::HashTag& data);
 
  private:
-  engine::Image* _stateImage = nullptr;
-  engine::Text* _hashTagText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _stateImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hashTagText);
 };
 
 // A room's hashtags in a row, made from the "_itemTemplate" template part.

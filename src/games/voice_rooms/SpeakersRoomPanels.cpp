@@ -13,6 +13,17 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/AnimatedComponents.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::OwnerBlockView);
+VORL_PART_BINDING(Vorl::SpectatorBlockView);
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::HashTagsGroupView);
+VORL_PART_BINDING(Vorl::SpeakersPlayerListAdapter);
+VORL_PART_BINDING(Vorl::SpeakersRoomCreationInputFieldView);
+VORL_PART_BINDING(Vorl::SpeakersRoomFavoriteButtonView);
+VORL_PART_BINDING(Vorl::UI::AnimatedMoveTextView);
 
 namespace Vorl {
 
@@ -47,14 +58,7 @@ void SpeakersRoomTopPanel::Bind() {
   if (_bound) return;
   _bound = true;
   auto* root = sceneObject();
-  Widgets::BindPart(_playersCounter, root, "_playersCounter");
-  Widgets::BindPart(_pointCounter, root, "_pointCounter");
-  Widgets::BindPart(_roomTitle, root, "_roomTitle");
-  Widgets::BindPart(_roomIcon, root, "_roomIcon");
-  Widgets::BindPart(_settingsIcon, root, "_settingsIcon");
-  Widgets::BindPart(_adminMsgBtn, root, "_adminMessageButton");
-  Widgets::BindPart(_favoriteView, root, "_favoriteView");
-  Widgets::BindPart(_moveTitle, root, "_moveTitle");
+  BindDeclaredParts(engine::TemplateParts(root));
   _settingsButton = BindSpeakersPanelButton(this, "_settingsButton", &SpeakersRoomTopPanel::OnSettingsButtonPressed);
   _topListenersButton = BindSpeakersPanelButton(this, "_topListenersButton", &SpeakersRoomTopPanel::OnTopListenersButtonPressed);
   _leagueStatPanel = BindSpeakersPanelButton(this, "_leagueStatPanel", &SpeakersRoomTopPanel::OnLeagueStatPanelPressed);
@@ -72,7 +76,7 @@ void SpeakersRoomTopPanel::Initialize(bool isOwner, const Config::SpeakersRoom& 
   UpdateTitle(room.title);
   UpdateIcon(room.iconUrl);
   if (_settingsIcon) _settingsIcon->SetActive(isOwner);
-  if (_adminMsgBtn) _adminMsgBtn->sceneObject()->SetActive(isOwner);
+  if (_adminMessageButton) _adminMessageButton->sceneObject()->SetActive(isOwner);
   // The favourite toggle is the listener's; the owner has the settings mark instead.
   if (_favoriteView) {
     _favoriteView->SetActive(!isOwner);
@@ -131,12 +135,7 @@ void SpectatorBlockView::Bind() {
   if (_bound) return;
   _bound = true;
   auto* root = sceneObject();
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_cameraIcon, root, "_iconStub");
-  Widgets::BindPart(_hashTags, root, "_hashTags");
-  Widgets::BindPart(_nameInput, root, "_nameInput");
-  Widgets::BindPart(_descriptionInput, root, "_descriptionInput");
-  Widgets::BindPart(_photoButton, root, "_chooseIconButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   _closeButton = BindSpeakersPanelButton(this, "_cancelButton", &SpectatorBlockView::Close);
 }
 
@@ -155,7 +154,7 @@ void SpectatorBlockView::Initialize(const Config::SpeakersRoom& roomData, const 
     _descriptionInput->SetInteractable(false);
   }
   if (_icon && VoiceRoomsPictureAllowed("SpectatorBlockView", roomData.iconUrl)) _icon->Load(roomData.iconUrl, 0.3f);
-  if (_cameraIcon) _cameraIcon->SetActive(false);
+  if (_iconStub) _iconStub->SetActive(false);
   if (_hashTags) {
     _hashTags->Clear();
     _hashTags->InitializeGroup(GetRoomHashTags(roomData));
@@ -166,7 +165,7 @@ void SpectatorBlockView::Initialize(const Config::SpeakersRoom& roomData, const 
     }
     _hashTags->SetHashTagsInteractable(false);
   }
-  if (_photoButton) _photoButton->SetInteractable(false);
+  if (_chooseIconButton) _chooseIconButton->SetInteractable(false);
   SetActive(true);
 }
 
@@ -177,8 +176,7 @@ void SpectatorBlockView::SetActive(bool isActive) { sceneObject()->SetActive(isA
 void SpeakersMenuSettingsPanel::Bind() const {
   if (_bound) return;
   _bound = true;
-  Widgets::BindPart(_ownerBlock, sceneObject(), "_ownerBlock");
-  Widgets::BindPart(_spectatorBlock, sceneObject(), "_spectatorBlock");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 OwnerBlockView* SpeakersMenuSettingsPanel::ownerBlock() const {
@@ -298,8 +296,7 @@ void SpeakersPlayerListWidget::Initialize(const SpeakersPlayerData& data) {
 void SpeakersMenuPlayerListPanel::Bind() {
   if (_bound) return;
   _bound = true;
-  Widgets::BindPart(_tabTitle, sceneObject(), "_tabTitle");
-  Widgets::BindPart(_playerList, sceneObject(), "_playerList");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   engine::Button* close = nullptr;
   Widgets::BindPart(close, sceneObject(), "_playerListCloseButton");
   if (close)

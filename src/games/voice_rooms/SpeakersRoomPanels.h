@@ -15,6 +15,7 @@
 #include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -44,7 +45,7 @@ std::vector<Config::HashTag> SpeakersRoomHashTagsOf(const Config::SpeakersRoomSh
 // "_roomTitle" (inside "_moveTitle", its running title), "_roomIcon" (RemoteRawImage) on the
 // "_settingsButton" with the owner's "_settingsIcon" mark, "_adminMessageButton" (the owner's),
 // "_favoriteView" (the listener's), "_topListenersButton", "_leagueStatPanel".
-class SpeakersRoomTopPanel : public engine::Component {
+class SpeakersRoomTopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(bool isOwner, const Config::SpeakersRoom& room, std::function<void()> onFavoritePressed,
                   std::function<void()> onTopListenersPressed, std::function<void()> onLeagueStatPanelPressed,
@@ -59,23 +60,23 @@ class SpeakersRoomTopPanel : public engine::Component {
   void OnLeagueStatPanelPressed();
   void OnSettingsButtonPressed();
   SpeakersRoomFavoriteButtonView* favoriteView() const { return _favoriteView; }
-  engine::Button* adminMessageButton() const { return _adminMsgBtn; }
+  engine::Button* adminMessageButton() const { return _adminMessageButton; }
   const std::string& title() const;
   const std::string& iconUrl() const { return _iconUrl; }
 
  private:
   void Bind();
-  engine::Text* _playersCounter = nullptr;
-  engine::Text* _pointCounter = nullptr;
-  engine::Text* _roomTitle = nullptr;
-  ::RemoteRawImage* _roomIcon = nullptr;
-  engine::SceneObject* _settingsIcon = nullptr;
-  engine::Button* _adminMsgBtn = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _playersCounter);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointCounter);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _roomTitle);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _roomIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _settingsIcon);
+  VORL_OPTIONAL_PART(engine::Button, _adminMessageButton);
   engine::Button* _settingsButton = nullptr;
   engine::Button* _topListenersButton = nullptr;
   engine::Button* _leagueStatPanel = nullptr;
-  SpeakersRoomFavoriteButtonView* _favoriteView = nullptr;
-  UI::AnimatedMoveTextView* _moveTitle = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(SpeakersRoomFavoriteButtonView, _favoriteView);
+  VORL_DECLARED_OPTIONAL_PART(UI::AnimatedMoveTextView, _moveTitle);
   bool _bound = false;
   std::string _iconUrl;
   std::function<void()> _onTopListenersPressed;
@@ -87,7 +88,7 @@ class SpeakersRoomTopPanel : public engine::Component {
 // hashtags, none of them taking presses. Template parts as the edit panel's: "_icon",
 // "_iconStub" (the camera mark), "_chooseIconButton" (the photo button), "_hashTags",
 // "_nameInput", "_descriptionInput"; "_cancelButton" closes it.
-class SpectatorBlockView : public engine::Component {
+class SpectatorBlockView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::SpeakersRoom& roomData, const std::vector<Config::HashTag>& currentRoomTags);
   static std::vector<Config::HashTag> GetRoomHashTags(const Config::SpeakersRoomShort& roomData) { return SpeakersRoomHashTagsOf(roomData); }
@@ -97,19 +98,19 @@ class SpectatorBlockView : public engine::Component {
  private:
   void Bind();
   void Close();
-  ::RemoteRawImage* _icon = nullptr;
-  engine::SceneObject* _cameraIcon = nullptr;
-  HashTagsGroupView* _hashTags = nullptr;
-  SpeakersRoomCreationInputFieldView* _nameInput = nullptr;
-  SpeakersRoomCreationInputFieldView* _descriptionInput = nullptr;
-  engine::Button* _photoButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _iconStub);
+  VORL_DECLARED_OPTIONAL_PART(HashTagsGroupView, _hashTags);
+  VORL_DECLARED_OPTIONAL_PART(SpeakersRoomCreationInputFieldView, _nameInput);
+  VORL_DECLARED_OPTIONAL_PART(SpeakersRoomCreationInputFieldView, _descriptionInput);
+  VORL_OPTIONAL_PART(engine::Button, _chooseIconButton);
   engine::Button* _closeButton = nullptr;
   bool _bound = false;
 };
 
 // The room's settings: the owner's block for the owner, the spectator's block for anyone else.
 // Template parts: "_ownerBlock", "_spectatorBlock".
-class SpeakersMenuSettingsPanel : public engine::Component {
+class SpeakersMenuSettingsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using ConfirmCallback = std::function<void(const CreateEditSpeakersRoomData&)>;
   void Initialize(bool isOwner, const Config::SpeakersRoom& roomData, ConfirmCallback onConfirmButtonPressed,
@@ -124,8 +125,8 @@ class SpeakersMenuSettingsPanel : public engine::Component {
 
  private:
   void Bind() const;
-  mutable OwnerBlockView* _ownerBlock = nullptr;
-  mutable SpectatorBlockView* _spectatorBlock = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(OwnerBlockView, _ownerBlock);
+  VORL_DECLARED_OPTIONAL_PART(SpectatorBlockView, _spectatorBlock);
   mutable bool _bound = false;
   bool _isOwner = false;
   Config::SpeakersRoom _roomData;
@@ -175,7 +176,7 @@ class SpeakersPlayerListAdapter : public Widgets::ListAdapterCore<SpeakersPlayer
 };
 
 // The sliding player list. Template parts: "_tabTitle", "_playerList", "_playerListCloseButton".
-class SpeakersMenuPlayerListPanel : public engine::Component {
+class SpeakersMenuPlayerListPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using OnButton = std::function<void(SpeakersButtonType, const std::shared_ptr<Config::SpeakerPlayer>&, const std::optional<Config::VoiceSlot>&)>;
   void Initialize(bool isOwner, uint64_t ownUserId, OnButton onListMenuButtonPressed,
@@ -192,8 +193,8 @@ class SpeakersMenuPlayerListPanel : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _tabTitle = nullptr;
-  SpeakersPlayerListAdapter* _playerList = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _tabTitle);
+  VORL_DECLARED_OPTIONAL_PART(SpeakersPlayerListAdapter, _playerList);
   bool _bound = false;
   bool _isOwner = false;
   uint64_t _ownUserId = 0;

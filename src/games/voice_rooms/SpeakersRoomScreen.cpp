@@ -206,14 +206,7 @@ const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermiss
 
 
 void SpeakersRoomFavoriteButtonView::BindFavoriteParts() {
-  Widgets::BindPart(_favorite, sceneObject(), "_favorite");
-  Widgets::BindPart(_notFavorite, sceneObject(), "_notFavorite");
-  if (_favoriteButton) return;
-  Widgets::BindPart(_favoriteButton, sceneObject(), "_favoriteButton");
-  if (_favoriteButton)
-    _favoriteButton->onClick.AddListener([self = weak<SpeakersRoomFavoriteButtonView>()] {
-      if (auto* v = self.get()) v->OnFavoritePressed();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void SpeakersRoomFavoriteButtonView::Init(std::function<void()> onFavoritePressed, bool isFavorite) {

@@ -23,6 +23,7 @@
 #include "ui/framework/GiftShopTypes.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -196,7 +197,7 @@ class SpeakersMenuButtonsPanel : public engine::Component {
 
 // The listener's favourite toggle in the room's top bar: "_favorite" or "_notFavorite" shows, and a
 // press on "_favoriteButton" flips the look at once, before the server answers.
-class SpeakersRoomFavoriteButtonView : public engine::Component {
+class SpeakersRoomFavoriteButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Init(std::function<void()> onFavoritePressed, bool isFavorite);
   void SetView();
@@ -206,9 +207,9 @@ class SpeakersRoomFavoriteButtonView : public engine::Component {
 
  private:
   void BindFavoriteParts();
-  engine::SceneObject* _favorite = nullptr;
-  engine::SceneObject* _notFavorite = nullptr;
-  engine::Button* _favoriteButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _favorite);
+  VORL_OPTIONAL_PART(engine::SceneObject, _notFavorite);
+  VORL_OPTIONAL_BUTTON(_favoriteButton, OnFavoritePressed());
   bool _isFavorite = false;
   std::function<void()> _onFavoritePressed;
 };

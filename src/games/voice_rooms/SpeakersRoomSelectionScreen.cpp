@@ -25,6 +25,11 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 
+
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::HashTagLineElement);
+
 namespace Vorl {
 
 VORL_PART_BINDING(Widgets::HorizontalPager);
@@ -58,13 +63,7 @@ void SpeakersRoomListItem::Bind() {
   if (_bound) return;
   _bound = true;
   auto* root = sceneObject();
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_description, root, "_description");
-  Widgets::BindPart(_points, root, "_points");
-  Widgets::BindPart(_userCount, root, "_userCount");
-  Widgets::BindPart(_enterButton, root, "_enterButton");
-  Widgets::BindPart(_hashTagLine, root, "_hashTagLine");
+  BindDeclaredParts(engine::TemplateParts(root));
   // The row is reused for other rooms: its press reads the room it shows now.
   if (_enterButton)
     _enterButton->onClick.AddListener([self = weak<SpeakersRoomListItem>()] {

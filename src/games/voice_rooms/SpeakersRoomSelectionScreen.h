@@ -38,7 +38,7 @@ struct SpeakersRoomEditResponse;
 
 // A row of a room list: the room's picture "_icon", "_title", "_description", its points
 // "_points", its listeners "_userCount", its hashtags "_hashTagLine"; "_enterButton" enters it.
-class SpeakersRoomListItem : public engine::Component {
+class SpeakersRoomListItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Nothing for no room.
   void Initialize(const Config::SpeakersRoomShort* room, std::function<void(int32_t)> onRoomEnter);
@@ -49,13 +49,13 @@ class SpeakersRoomListItem : public engine::Component {
   bool _bound = false;
   int32_t _roomId = 0;
   std::function<void(int32_t)> _onRoomEnter;
-  ::RemoteRawImage* _icon = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _points = nullptr;
-  engine::Text* _userCount = nullptr;
-  engine::Button* _enterButton = nullptr;
-  HashTagLineElement* _hashTagLine = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _points);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userCount);
+  VORL_OPTIONAL_PART(engine::Button, _enterButton);
+  VORL_DECLARED_OPTIONAL_PART(HashTagLineElement, _hashTagLine);
   std::string _iconUrl;
 };
 

@@ -12,6 +12,10 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/timers/Counters.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::Counter);
+VORL_PART_BINDING(Vorl::VoiceGameGameCenterButton);
 
 namespace Vorl {
 
@@ -88,23 +92,7 @@ void VoiceGameFooterPanel::OnCreated() { BindParts(); }
 // to once.
 void VoiceGameFooterPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  engine::SceneObject* found = nullptr;
-  auto toggle = [root, &found](engine::Toggle*& field, const char* name) {
-    if (field) return;
-    found = nullptr;
-    Widgets::BindPart(found, root, name);
-    field = found ? found->FindComponent<engine::Toggle>() : nullptr;
-  };
-  toggle(_homeToggle, "_homeToggle");
-  toggle(_gameCenterToggle, "_gameCenterToggle");
-  toggle(_dialogsToggle, "_dialogsToggle");
-  toggle(_profileToggle, "_profileToggle");
-  Widgets::BindPart(_profileNotifyIcon, root, "_profileNotifyIcon");
-  if (!_unreadMessageCounter) {
-    found = nullptr;
-    Widgets::BindPart(found, root, "_unreadMessageCounter");
-    _unreadMessageCounter = found ? found->FindComponent<Widgets::Counter>() : nullptr;
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
   // One group keeps one tab on; a tab tapped again stays on.
   auto* group = root->FindComponent<engine::ToggleGroup>();
   if (!group) group = root->MakeComponent<engine::ToggleGroup>();
@@ -183,8 +171,7 @@ void VoiceGameFooterPanel::OnToggleChange(VoiceGameFooterPanelTab tab, bool sele
 
 void VoiceGameGameCenterButton::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_playButton, root, "_playButton");
-  Widgets::BindPart(_comingSoon, root, "_comingSoon");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_button) return;
   _button = root->FindComponent<engine::Button>();
   if (_button)
@@ -206,15 +193,7 @@ void VoiceGameGameCenterButton::OnButtonPressed() {
 }
 
 void VoiceGameGameCenterPanel::Initialize(InitParameters initParameters) {
-  engine::SceneObject* root = sceneObject();
-  auto button = [root](VoiceGameGameCenterButton*& field, const char* name) {
-    engine::SceneObject* found = nullptr;
-    Widgets::BindPart(found, root, name);
-    field = found ? found->FindComponent<VoiceGameGameCenterButton>() : nullptr;
-  };
-  button(_bottleButton, "_bottleButton");
-  button(_carromButton, "_carromButton");
-  button(_ludoButton, "_ludoButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_bottleButton) _bottleButton->Initialize(std::move(initParameters.onBottlePressed), true);
   if (_carromButton) _carromButton->Initialize(nullptr, false);
   if (_ludoButton) _ludoButton->Initialize(nullptr, false);

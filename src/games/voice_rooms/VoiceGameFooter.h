@@ -10,6 +10,7 @@
 
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -104,7 +105,7 @@ class VoiceGameNotifyController : public IVoiceGameNotifySubject {
 // The bottom bar: four toggles of one group ("_homeToggle", "_gameCenterToggle", "_dialogsToggle",
 // "_profileToggle"), the profile dot "_profileNotifyIcon" and the unread counter
 // "_unreadMessageCounter".
-class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyObserver {
+class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyObserver, public ::Vorl::UI::DeclaredParts {
  public:
   // A fresh dot controller (the sources asked once) and the unread count of the player.
   void Setup(const VoiceRoomsCollaborators* links);
@@ -136,12 +137,12 @@ class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyOb
  private:
   void BindParts();
   engine::Toggle* ToggleOf(VoiceGameFooterPanelTab tab) const;
-  engine::Toggle* _homeToggle = nullptr;
-  engine::Toggle* _gameCenterToggle = nullptr;
-  engine::Toggle* _dialogsToggle = nullptr;
-  engine::Toggle* _profileToggle = nullptr;
-  engine::SceneObject* _profileNotifyIcon = nullptr;
-  Widgets::Counter* _unreadMessageCounter = nullptr;
+  VORL_OPTIONAL_PART(engine::Toggle, _homeToggle);
+  VORL_OPTIONAL_PART(engine::Toggle, _gameCenterToggle);
+  VORL_OPTIONAL_PART(engine::Toggle, _dialogsToggle);
+  VORL_OPTIONAL_PART(engine::Toggle, _profileToggle);
+  VORL_OPTIONAL_PART(engine::SceneObject, _profileNotifyIcon);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Counter, _unreadMessageCounter);
   VoiceGameFooterPanelTab _currentTab = VoiceGameFooterPanelTab::Home;
   std::unique_ptr<VoiceGameNotifyController> _notifyController;
   int _unreadCount = 0;
@@ -150,7 +151,7 @@ class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyOb
 
 // One game of the game centre: "_playButton" for a game that plays, "_comingSoon" for one that
 // does not yet; the root's button calls the action of an active one.
-class VoiceGameGameCenterButton : public engine::Component {
+class VoiceGameGameCenterButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed, bool isActive);
   void OnButtonPressed();
@@ -158,15 +159,15 @@ class VoiceGameGameCenterButton : public engine::Component {
 
  private:
   void BindParts();
-  engine::SceneObject* _playButton = nullptr;
-  engine::SceneObject* _comingSoon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _playButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _comingSoon);
   engine::Button* _button = nullptr;
   std::function<void()> _onPressed;
   bool _isActive = false;
 };
 
 // The room games: the bottle game plays; carrom and ludo are coming.
-class VoiceGameGameCenterPanel : public engine::Component {
+class VoiceGameGameCenterPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   struct InitParameters {
     std::function<void()> onBottlePressed;
@@ -178,9 +179,9 @@ class VoiceGameGameCenterPanel : public engine::Component {
   VoiceGameGameCenterButton* ludoButton() const { return _ludoButton; }
 
  private:
-  VoiceGameGameCenterButton* _bottleButton = nullptr;
-  VoiceGameGameCenterButton* _carromButton = nullptr;
-  VoiceGameGameCenterButton* _ludoButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameGameCenterButton, _bottleButton);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameGameCenterButton, _carromButton);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameGameCenterButton, _ludoButton);
 };
 
 }  // namespace Vorl

@@ -112,7 +112,7 @@ void VoiceGameLobbyProfileInfoPanel::Initialize(InitParameters parameters) {
   }
   if (!_playerIcon) _playerIcon = VoiceProfileComponentOf<Widgets::PlayerIcon>(sceneObject(), "_playerIcon");
   if (!_nameWith) _nameWith = VoiceProfileComponentOf<Widgets::NameWithAdditionInfo>(sceneObject(), "_nameWith");
-  Widgets::BindPart(_subscriptionInfo, sceneObject(), "_subscriptionInfo");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 
   auto player = UI::PlayerView();
   const ProfileReadOnly* own = player ? player->profile() : nullptr;
@@ -150,9 +150,6 @@ void VoiceGameLobbyProfileInfoPanel::OnSettingsButtonPressed() {
 void VoiceGameLobbyVorlPassWidget::BindPassParts() {
   BindTimerParts();
   if (!_seasonIcon) _seasonIcon = VoiceProfileComponentOf<::RemoteRawImage>(sceneObject(), "_seasonIcon");
-  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
-  Widgets::BindPart(_statusImage, sceneObject(), "_statusImage");
-  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
   if (!_blinkAnimator) _blinkAnimator = sceneObject()->FindComponent<engine::Animator>();
 }
 
@@ -324,8 +321,7 @@ void VoiceGameProfileButtonInventory::Clear() {
 }
 
 void VoiceGameProfileButtonInventory::UpdateCounts() {
-  Widgets::BindPart(_kickAmount, sceneObject(), "_kickAmount");
-  Widgets::BindPart(_chanceAmount, sceneObject(), "_chanceAmount");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_kickAmount) _kickAmount->SetText(Utils::Extensions::ToStringShort(VoiceProfileAmount(ProductType::Kick), 0));
   if (_chanceAmount) _chanceAmount->SetText(Utils::Extensions::ToStringShort(VoiceProfileAmount(ProductType::Chance), 0));
 }
@@ -368,8 +364,7 @@ void VoiceGameProfileButtonSuperVip::UpdateVipState() {
   } else {
     ShowPart("_timer", _look.countdown);
   }
-  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
-  Widgets::BindPart(_getVipDescription, sceneObject(), "_getVipDescription");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_saleSticker) _saleSticker->SetActive(_look.saleSticker);
   if (_getVipDescription) _getVipDescription->SetActive(_look.description);
 }
@@ -400,8 +395,7 @@ void VoiceGameProfileButtonClub::UpdateState(bool left) {
   const ProfileReadOnly* own = player ? player->profile() : nullptr;
   const GameConfig* config = VoiceProfileConfig();
   const bool inClan = !left && own && own->isValid() && own->isInClan() && config && config->clans;
-  Widgets::BindPart(_searchClubIcon, sceneObject(), "_searchClubIcon");
-  Widgets::BindPart(_clanText, sceneObject(), "_clanText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_searchClubIcon) _searchClubIcon->SetActive(!inClan);
   if (_clubIcon) _clubIcon->sceneObject()->SetActive(inClan);
   if (_clanText) _clanText->SetText(inClan ? own->clanName() : LocalizationData::instance().GetString("clan_search", "Clan search"));
@@ -458,7 +452,7 @@ void VoiceGameProfileButtonWheel::Clear() {
 }
 
 void VoiceGameProfileButtonWheel::UpdateText() {
-  Widgets::BindPart(_spinsAndAmountText, sceneObject(), "_spinsAndAmountText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_spinsAndAmountText)
     _spinsAndAmountText->SetText(
         VoiceLobbyWheelText(VoiceProfileAmount(ProductType::WheelOfFortune), LocalizationData::instance().GetString("spins", "spins")));

@@ -15,6 +15,7 @@
 #include "games/voice_rooms/VoiceGameLobbyWidgets.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
 #include "net/records/ProductType.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -50,7 +51,7 @@ class VoiceProfilePiece : public engine::Component {
   void ListenToButton(const char* name, std::function<void()> press);
 };
 
-class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece {
+class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece, public ::Vorl::UI::DeclaredParts {
  public:
   struct InitParameters {
     std::function<void()> onProfilePressed;
@@ -68,7 +69,7 @@ class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece {
  private:
   Widgets::PlayerIcon* _playerIcon = nullptr;
   Widgets::NameWithAdditionInfo* _nameWith = nullptr;
-  engine::SceneObject* _subscriptionInfo = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _subscriptionInfo);
   std::function<void()> _onProfilePressed;
   std::function<void()> _onSettingsPressed;
   bool _listening = false;
@@ -92,9 +93,9 @@ class VoiceGameLobbyVorlPassWidget : public VoiceGameTimerWidget {
  private:
   void BindPassParts();
   ::RemoteRawImage* _seasonIcon = nullptr;
-  engine::Text* _statusText = nullptr;
-  engine::SceneObject* _statusImage = nullptr;
-  engine::SceneObject* _saleSticker = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _statusImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
   engine::Animator* _blinkAnimator = nullptr;
   VpWidgetState _currentState = VpWidgetState::standard;
   uint64_t _seasonEnd = 0;
@@ -162,7 +163,7 @@ class VoiceGameProfileButtonPets : public VoiceGameProfileButton {
   std::function<bool()> _petsController;
 };
 
-class VoiceGameProfileButtonInventory : public VoiceGameProfileButton {
+class VoiceGameProfileButtonInventory : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed) override;
   void Clear() override;
@@ -171,15 +172,15 @@ class VoiceGameProfileButtonInventory : public VoiceGameProfileButton {
   int newItemsShown() const { return _newItemsShown; }
 
  private:
-  engine::Text* _kickAmount = nullptr;
-  engine::Text* _chanceAmount = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _kickAmount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _chanceAmount);
   Widgets::Counter* _newCounter = nullptr;
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
   VoiceGameEventHook<> _newItemHook;
   int _newItemsShown = 0;
 };
 
-class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton {
+class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
  public:
   using VoiceGameProfileButton::Initialize;
   void Initialize(std::function<void()> onPressed, std::function<bool()> isSaleActive);
@@ -190,14 +191,14 @@ class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton {
 
  private:
   Widgets::TimerBase* _timer = nullptr;
-  engine::SceneObject* _saleSticker = nullptr;
-  engine::SceneObject* _getVipDescription = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
+  VORL_OPTIONAL_PART(engine::SceneObject, _getVipDescription);
   std::function<bool()> _isSaleActive;
   VoiceGameEventHook<> _vipHook;
   VoiceLobbySuperVipLook _look;
 };
 
-class VoiceGameProfileButtonClub : public VoiceGameProfileButton {
+class VoiceGameProfileButtonClub : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
  public:
   using WatchLeaves = std::function<std::shared_ptr<void>(std::function<void(uint64_t)>)>;
   using VoiceGameProfileButton::Initialize;
@@ -210,9 +211,9 @@ class VoiceGameProfileButtonClub : public VoiceGameProfileButton {
 
  private:
   void OnUserExitFromClan(uint64_t userId);
-  engine::SceneObject* _searchClubIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _searchClubIcon);
   ::RemoteRawImage* _clubIcon = nullptr;
-  engine::Text* _clanText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _clanText);
   std::shared_ptr<void> _clansService;  // the watch on leaves; none without a clans service
   std::string _emblemUrl;
 };
@@ -237,14 +238,14 @@ class VoiceGameProfileButtonAlbum : public VoiceGameProfileButton {
   int _counterShown = 0;
 };
 
-class VoiceGameProfileButtonWheel : public VoiceGameProfileButton {
+class VoiceGameProfileButtonWheel : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed) override;
   void Clear() override;
   void UpdateText();
 
  private:
-  engine::Text* _spinsAndAmountText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _spinsAndAmountText);
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
 };
 

@@ -44,6 +44,9 @@
 namespace Vorl {
 
 VORL_PART_BINDING(Widgets::HorizontalPager);
+// The room cells' parts (the cells are declared with the lobby's tabs).
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(HashTagLineItemView);
 
 VORL_SCREEN_RESOURCE(VoiceGameLobbyScreen, "VoiceGameLobbyScreen", VoiceGameLobbyScreenView)
 
@@ -80,11 +83,7 @@ void VoiceLobbyOpen(const std::string& name, std::any parameter) {
 void VoiceGameRoomItemView::Initialize(const Config::SpeakersRoomShort& data,
                                        std::function<void(const Config::SpeakersRoomShort&)> onRoomItemPressed) {
   auto* root = sceneObject();
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_userCount, root, "_userCount");
-  Widgets::BindPart(_button, root, "_button");
-  Widgets::BindPart(_remoteRawImage, root, "_remoteRawImage");
-  Widgets::BindPart(_hashTagItemView, root, "_hashTagItemView");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_title) _title->SetText(data.title);
   if (_userCount) _userCount->SetText(std::to_string(data.userCount));
   if (_remoteRawImage && data.iconUrl != _iconUrl) {
@@ -302,7 +301,7 @@ void VoiceGameLobbyScreen::OpenTasksScreen() {
 void VoiceGameHashTagToggleView::Initialize(const Config::HashTag& data, std::function<void()> onPressed) {
   _hashTagData = data;
   _onPressed = std::move(onPressed);
-  Widgets::BindPart(_hashTagText, sceneObject(), "_hashTagText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_toggle) {
     _toggle = sceneObject()->FindComponent<engine::Toggle>();
     if (_toggle)

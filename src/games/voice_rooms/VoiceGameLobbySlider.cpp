@@ -15,6 +15,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+
+VORL_PART_BINDING(Vorl::Widgets::HorizontalPager);
+VORL_PART_BINDING(engine::UiGradient);
 
 namespace Vorl {
 
@@ -22,10 +28,7 @@ namespace Vorl {
 
 void VoiceGameLobbySlideItem::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_backgroundImage, root, "_backgroundImage");
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_titleGradient, root, "_titleGradient");
-  Widgets::BindPart(_salePercentText, root, "_salePercentText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_button) return;
   _button = root->FindComponent<engine::Button>();
   if (_button)
@@ -78,8 +81,7 @@ void VoiceGameLobbySlideItem::OnPressed() {
 // ---- Slider
 
 void VoiceGameLobbySlider::BindParts() {
-  if (!_pager) Widgets::BindPart(_pager, sceneObject(), "_pager");
-  if (!_content) Widgets::BindPart(_content, sceneObject(), "_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VoiceGameLobbySlider::Initialize(const std::vector<Config::VoiceGameSlideInfo>* slideInfos,

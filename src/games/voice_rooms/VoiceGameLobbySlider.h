@@ -9,6 +9,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "net/records/VoiceRoomRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -29,7 +30,7 @@ using Config::VoiceGameSlideType;
 
 // One slide: its picture ("_backgroundImage"), title ("_title", coloured by the slide's gradient
 // through "_titleGradient") and sale text ("_salePercentText"); the root's button reports it.
-class VoiceGameLobbySlideItem : public engine::Component {
+class VoiceGameLobbySlideItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // `eventContestImageUrl` is the event's slide picture (used for an event slide only).
   void Initialize(const Config::VoiceGameSlideInfo& slideInfo, std::function<void(VoiceGameSlideType)> onPressed,
@@ -42,10 +43,10 @@ class VoiceGameLobbySlideItem : public engine::Component {
 
  private:
   void BindParts();
-  RemoteRawImage* _backgroundImage = nullptr;
-  engine::Text* _title = nullptr;
-  engine::UiGradient* _titleGradient = nullptr;
-  engine::Text* _salePercentText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _backgroundImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::UiGradient, _titleGradient);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _salePercentText);
   engine::Button* _button = nullptr;
   VoiceGameSlideType _type = VoiceGameSlideType::EventContest;
   std::function<void(VoiceGameSlideType)> _onPressed;
@@ -54,7 +55,7 @@ class VoiceGameLobbySlideItem : public engine::Component {
 };
 
 // Slides made from "_itemTemplate" under "_content" (the pager "_pager"'s content), pooled.
-class VoiceGameLobbySlider : public engine::Component {
+class VoiceGameLobbySlider : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr double kAdvanceSeconds = 5.0;
   // `isEventContestOn` leaves an event slide out while the event is off.
@@ -76,8 +77,8 @@ class VoiceGameLobbySlider : public engine::Component {
   void BindParts();
   void LayOutSlides();
   engine::Routine AnimationLoop();
-  engine::SceneObject* _content = nullptr;
-  Widgets::HorizontalPager* _pager = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
   std::vector<VoiceGameLobbySlideItem*> _items;
   std::vector<VoiceGameLobbySlideItem*> _pool;
   engine::RoutineHandle _animationLoop;

@@ -8,6 +8,14 @@
 #include "games/voice_rooms/VoiceGameMyRoom.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::VoiceGameHashTagPanel);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyAllTab);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyExploreTab);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyRelatedTab);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyTopTabsPanel);
+VORL_PART_BINDING(Vorl::VoiceGameRoomGridAdapter);
 
 namespace Vorl {
 
@@ -17,8 +25,7 @@ void VoiceGameRoomListAdapter::Bind() const {
   if (_bound) return;
   _bound = true;
   _osaGridAdapter = sceneObject()->FindComponentInChildren<VoiceGameRoomGridAdapter>(true);
-  Widgets::BindPart(_loadingSpinner, sceneObject(), "_loadingSpinner");
-  Widgets::BindPart(_emptyStubPanel, sceneObject(), "_emptyStubPanel");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 VoiceGameRoomGridAdapter* VoiceGameRoomListAdapter::grid() const {
@@ -164,8 +171,7 @@ void AVoiceGameLobbyTab::LoadList(RoomList list, bool isClearData) {
 void VoiceGameLobbyExploreTab::Bind() const {
   if (_bound) return;
   _bound = true;
-  Widgets::BindPart(_hashTagPanel, sceneObject(), "_hashTagPanel");
-  Widgets::BindPart(_hotGridAdapter, sceneObject(), "_hotGridAdapter");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 VoiceGameHashTagPanel* VoiceGameLobbyExploreTab::hashTagPanel() const {
@@ -175,7 +181,7 @@ VoiceGameHashTagPanel* VoiceGameLobbyExploreTab::hashTagPanel() const {
 
 VoiceGameRoomGridAdapter* VoiceGameLobbyExploreTab::GridOf(RoomList list) const {
   Bind();
-  return list == RoomList::Hot ? _hotGridAdapter : nullptr;
+  return list == RoomList::Hot ? _hotGridAdapter.get() : nullptr;
 }
 
 std::vector<int32_t> VoiceGameLobbyExploreTab::selectedTags() const {
@@ -298,11 +304,7 @@ void VoiceGameLobbyHomePanel::Bind() const {
   if (_bound) return;
   _bound = true;
   auto* root = sceneObject();
-  Widgets::BindPart(_topTabsPanel, root, "_topTabsPanel");
-  Widgets::BindPart(_tasksButton, root, "_tasksButton");
-  Widgets::BindPart(_exploreTab, root, "_exploreTab");
-  Widgets::BindPart(_allTab, root, "_allTab");
-  Widgets::BindPart(_relatedTab, root, "_relatedTab");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 VoiceGameLobbyExploreTab* VoiceGameLobbyHomePanel::exploreTab() const {

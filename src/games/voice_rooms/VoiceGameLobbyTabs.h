@@ -15,6 +15,7 @@
 #include "games/voice_rooms/VoiceGameController.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -34,16 +35,16 @@ class VoiceGameMyRoom;
 
 // A room cell: "_title", the room's picture "_remoteRawImage", "_userCount", its first hashtag
 // "_hashTagItemView"; "_button" enters the room.
-class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
+class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort>, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> onRoomItemPressed) override;
 
  private:
-  engine::Text* _title = nullptr;
-  engine::Text* _userCount = nullptr;
-  engine::Button* _button = nullptr;
-  ::RemoteRawImage* _remoteRawImage = nullptr;
-  HashTagLineItemView* _hashTagItemView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userCount);
+  VORL_OPTIONAL_PART(engine::Button, _button);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _remoteRawImage);
+  VORL_DECLARED_OPTIONAL_PART(HashTagLineItemView, _hashTagItemView);
   std::string _iconUrl;
 };
 
@@ -75,7 +76,7 @@ class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config
 
 // A room list with its spinner "_loadingSpinner" while the first page loads and its stub
 // "_emptyStubPanel" when the list has no rooms; the grid is the one under it.
-class VoiceGameRoomListAdapter : public engine::Component {
+class VoiceGameRoomListAdapter : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Empties the grid and shows the spinner.
   void ShowSpinner();
@@ -90,13 +91,13 @@ class VoiceGameRoomListAdapter : public engine::Component {
   void Bind() const;
   mutable bool _bound = false;
   mutable VoiceGameRoomGridAdapter* _osaGridAdapter = nullptr;
-  mutable engine::SceneObject* _loadingSpinner = nullptr;
-  mutable engine::SceneObject* _emptyStubPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _loadingSpinner);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyStubPanel);
 };
 
 // One hashtag of the Explore tab's filter: "_hashTagText" on the root's Toggle, coloured as the
 // toggle stands.
-class VoiceGameHashTagToggleView : public engine::Component {
+class VoiceGameHashTagToggleView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::HashTag& data, std::function<void()> onPressed);
   void OnChanged();
@@ -105,7 +106,7 @@ class VoiceGameHashTagToggleView : public engine::Component {
   int32_t id() const { return _hashTagData.id; }
 
  private:
-  engine::Text* _hashTagText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hashTagText);
   engine::Toggle* _toggle = nullptr;
   engine::Color _selectedColorText = engine::Color::white();
   engine::Color _unSelectedColorText{0.8f, 0.78f, 0.9f, 1.0f};
@@ -172,7 +173,7 @@ class AVoiceGameLobbyTab : public engine::Component {
   bool _loaded[5] = {};
 };
 
-class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab {
+class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab, public ::Vorl::UI::DeclaredParts {
  public:
   struct InitParameters {
     std::function<void(int32_t)> onRoomEnterPressed;
@@ -195,8 +196,8 @@ class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab {
  private:
   void Bind() const;
   mutable bool _bound = false;
-  mutable VoiceGameHashTagPanel* _hashTagPanel = nullptr;
-  mutable VoiceGameRoomGridAdapter* _hotGridAdapter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameHashTagPanel, _hashTagPanel);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameRoomGridAdapter, _hotGridAdapter);
 };
 
 // A tab of two lists on two pages of its pager ("_allPager", "_relatedPager"), page 1 showing the
@@ -307,7 +308,7 @@ class VoiceGameLobbyTopTabsPanel : public engine::Component {
 
 // The lobby's home: the tab bar "_topTabsPanel" with the tasks button "_tasksButton", over the
 // tabs "_exploreTab", "_allTab" and "_relatedTab".
-class VoiceGameLobbyHomePanel : public engine::Component {
+class VoiceGameLobbyHomePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   struct InitParameters {
     std::function<void()> onTasksButtonPressed;
@@ -333,12 +334,12 @@ class VoiceGameLobbyHomePanel : public engine::Component {
  private:
   void Bind() const;
   mutable bool _bound = false;
-  mutable VoiceGameLobbyTopTabsPanel* _topTabsPanel = nullptr;
-  mutable engine::Button* _tasksButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyTopTabsPanel, _topTabsPanel);
+  VORL_OPTIONAL_PART(engine::Button, _tasksButton);
   std::function<void()> _onTasksButtonPressed;
-  mutable VoiceGameLobbyExploreTab* _exploreTab = nullptr;
-  mutable VoiceGameLobbyAllTab* _allTab = nullptr;
-  mutable VoiceGameLobbyRelatedTab* _relatedTab = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyExploreTab, _exploreTab);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyAllTab, _allTab);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyRelatedTab, _relatedTab);
 };
 
 }  // namespace Vorl

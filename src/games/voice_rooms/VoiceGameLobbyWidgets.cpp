@@ -26,6 +26,12 @@
 #include "ui/widgets/VoiceGameRatingViews.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyClubWidget);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyLeagueWidget);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyRatingWidget);
 
 namespace Vorl {
 
@@ -65,7 +71,7 @@ void VoiceGameTimerWidget::OnCreated() {
 }
 
 void VoiceGameTimerWidget::BindTimerParts() {
-  Widgets::BindPart(_titleText, sceneObject(), "_titleText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_timer) return;
   engine::SceneObject* timer = nullptr;
   Widgets::BindPart(timer, sceneObject(), "_timer");
@@ -106,16 +112,12 @@ void VoiceGameTimerWidget::OnPressed() {
 
 void VoiceGameTimerRewardWidget::OnCreated() {
   VoiceGameTimerWidget::OnCreated();
-  Widgets::BindPart(_statusBackImage, sceneObject(), "_statusBackImage");
-  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
-  Widgets::BindPart(_remoteIcon, sceneObject(), "_remoteIcon");
-  Widgets::BindPart(_x2Icon, sceneObject(), "_x2Icon");
   if (_statusInfos.empty()) _statusInfos = VoiceCardsDefaultStatuses();
   if (_x2Icon) _x2Icon->SetActive(_isX2Active);
 }
 
 void VoiceGameTimerRewardWidget::SetIsX2Active(bool value) {
-  Widgets::BindPart(_x2Icon, sceneObject(), "_x2Icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _isX2Active = value;
   if (_x2Icon) _x2Icon->SetActive(value);
 }
@@ -146,7 +148,7 @@ void VoiceGameTimerRewardWidget::SetStatus(VoiceGameRewardWidgetStatus status) {
 }
 
 void VoiceGameTimerRewardWidget::SetStatusStyle(const VoiceGameRewardWidgetStatusInfo& statusInfo) {
-  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_statusText)
     _statusText->SetText(statusInfo.key.empty() ? statusInfo.defaultLocale
                                                 : LocalizationData::instance().GetString(statusInfo.key, statusInfo.defaultLocale));
@@ -168,7 +170,6 @@ std::string VoiceGameTimerRewardWidget::statusText() const {
 
 void VoiceGameTimerRewardDisableWidget::OnCreated() {
   VoiceGameTimerRewardWidget::OnCreated();
-  Widgets::BindPart(_backgroundImage, sceneObject(), "_backgroundImage");
   if (_backgroundImage) {
     _defaultColor = _backgroundImage->color();
     _targetGradient = _backgroundImage->sceneObject()->FindComponent<engine::UiGradient>();
@@ -219,7 +220,6 @@ void VoiceGameLobbyLeagueWidget::CheckLeaguesReward() {
 
 void VoiceGameLobbyClubWidget::OnCreated() {
   VoiceGameTimerRewardDisableWidget::OnCreated();
-  Widgets::BindPart(_clanSearchImage, sceneObject(), "_clanSearchImage");
 }
 
 void VoiceGameLobbyClubWidget::ShowClanSearch(const std::string& iconUrl) {
@@ -345,9 +345,7 @@ void VoiceGameLobbyRatingWidget::OnPressed() {
 
 void VoiceGameLobbyWidgetsPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_leagueWidget, root, "_leagueWidget");
-  Widgets::BindPart(_clubWidget, root, "_clubWidget");
-  Widgets::BindPart(_ratingWidget, root, "_ratingWidget");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void VoiceGameLobbyWidgetsPanel::Initialize(const IRatingTopWinners* ratingsController) {

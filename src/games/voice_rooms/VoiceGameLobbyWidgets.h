@@ -13,6 +13,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Gradient.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -43,7 +44,7 @@ struct VoiceGameRewardWidgetStatusInfo {
 };
 
 // A card with a title ("_titleText"), a countdown ("_timer") and a press (the root's button).
-class VoiceGameTimerWidget : public engine::Component {
+class VoiceGameTimerWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   enum class WidgetType { League = 0, ClubLeague = 1, Ratings = 2 };
   int _type = 0;  // a WidgetType, set on the template
@@ -62,7 +63,7 @@ class VoiceGameTimerWidget : public engine::Component {
   void OnCreated() override;
   void BindTimerParts();
   void ShowTimer(bool show);
-  engine::Text* _titleText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
   Widgets::TimerBase* _timer = nullptr;
   engine::Button* _button = nullptr;
   std::function<void()> _onPressed;
@@ -89,10 +90,10 @@ class VoiceGameTimerRewardWidget : public VoiceGameTimerWidget {
  protected:
   void OnCreated() override;
   void LoadIcon(const std::string& url);
-  engine::Image* _statusBackImage = nullptr;
-  engine::Text* _statusText = nullptr;
-  RemoteRawImage* _remoteIcon = nullptr;
-  engine::SceneObject* _x2Icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _statusBackImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _remoteIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _x2Icon);
   bool _isX2Active = false;
   std::string _iconUrl;
   VoiceGameRewardWidgetStatus _status = VoiceGameRewardWidgetStatus::Default;
@@ -107,7 +108,7 @@ class VoiceGameTimerRewardDisableWidget : public VoiceGameTimerRewardWidget {
 
  protected:
   void OnCreated() override;
-  engine::Image* _backgroundImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _backgroundImage);
   std::vector<engine::Graphic*> _disabledMaterialElements;
   std::vector<engine::Color> _elementDefaultColors;
   engine::Color _disabledMaterialColor{0.55f, 0.55f, 0.58f, 1.0f};
@@ -147,7 +148,7 @@ class VoiceGameLobbyClubWidget : public VoiceGameTimerRewardDisableWidget {
 
  private:
   void ShowClanSearch(const std::string& iconUrl);
-  engine::SceneObject* _clanSearchImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _clanSearchImage);
 };
 
 // The winners of the rating tops, one line a top ("VoiceGameRatingLobbyTopLineView" children),
@@ -182,7 +183,7 @@ class VoiceGameLobbyRatingWidget : public engine::Component {
 
 // The three cards ("_leagueWidget", "_clubWidget", "_ratingWidget", each may be missing), refreshed
 // at every initialisation and on the league's and the clan league's events.
-class VoiceGameLobbyWidgetsPanel : public engine::Component {
+class VoiceGameLobbyWidgetsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* PLACE_STAT = "voice_game_lobby_screen";
   // What the cards read of other features (the sales); kept while the panel lives.
@@ -207,9 +208,9 @@ class VoiceGameLobbyWidgetsPanel : public engine::Component {
  private:
   void BindParts();
   void UpdateX2();
-  VoiceGameLobbyLeagueWidget* _leagueWidget = nullptr;
-  VoiceGameLobbyClubWidget* _clubWidget = nullptr;
-  VoiceGameLobbyRatingWidget* _ratingWidget = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyLeagueWidget, _leagueWidget);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyClubWidget, _clubWidget);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyRatingWidget, _ratingWidget);
   const VoiceRoomsCollaborators* _links = nullptr;
   VoiceGameEventHook<> _leagueStatus;
   VoiceGameEventHook<> _leagueRewards;

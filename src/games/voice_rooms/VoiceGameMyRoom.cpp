@@ -12,13 +12,16 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+
+
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
 void VoiceGameMyRoom::Bind() {
-  Widgets::BindPart(_remoteRawImage, sceneObject(), "_remoteRawImage");
-  Widgets::BindPart(_title, sceneObject(), "_title");
-  Widgets::BindPart(_usersCountText, sceneObject(), "_usersCountText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VoiceGameMyRoom::Initialize(std::function<void()> onPressed, const std::shared_ptr<Config::SpeakersRoomShort>& roomShort) {

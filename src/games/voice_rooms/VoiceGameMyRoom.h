@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -20,7 +21,7 @@ namespace Config {
 struct SpeakersRoomShort;
 }
 
-class VoiceGameMyRoom : public engine::Component {
+class VoiceGameMyRoom : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed, const std::shared_ptr<Config::SpeakersRoomShort>& roomShort);
   void OnPressed();
@@ -28,9 +29,9 @@ class VoiceGameMyRoom : public engine::Component {
 
  private:
   void Bind();
-  ::RemoteRawImage* _remoteRawImage = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _usersCountText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _remoteRawImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _usersCountText);
   std::function<void()> _onPressed;
   std::string _pictureUrl;
 };

@@ -157,22 +157,7 @@ void VoiceGameTaskItem::OnCreated() {
 
 void VoiceGameTaskItem::BindParts() {
   auto* root = sceneObject();
-  if (!_title) Widgets::BindPart(_title, root, "_title");
-  if (!_progress) Widgets::BindPart(_progress, root, "_progress");
-  if (!_description) Widgets::BindPart(_description, root, "_description");
-  if (!_rewardItem) Widgets::BindPart(_rewardItem, root, "_rewardItem");
-  if (!_goButton) {
-    Widgets::BindPart(_goButton, root, "_goButton");
-    if (_goButton) _goButton->onClick.AddListener([self = weak<VoiceGameTaskItem>()] {
-      if (auto* item = self.get()) item->OnGoPressed();
-    });
-  }
-  if (!_rewardButton) {
-    Widgets::BindPart(_rewardButton, root, "_rewardButton");
-    if (_rewardButton) _rewardButton->onClick.AddListener([self = weak<VoiceGameTaskItem>()] {
-      if (auto* item = self.get()) item->OnGetRewardPressed();
-    });
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void VoiceGameTaskItem::Initialize(std::shared_ptr<DailyTask> dailyTask, std::function<void(const std::shared_ptr<DailyTask>&)> openTargetUi) {
@@ -225,14 +210,7 @@ void VoiceGameTaskSuperPrizeItem::OnCreated() {
 
 void VoiceGameTaskSuperPrizeItem::BindParts() {
   auto* root = sceneObject();
-  if (!_progress) Widgets::BindPart(_progress, root, "_progress");
-  if (!_rewardsText) Widgets::BindPart(_rewardsText, root, "_rewardsPanel");
-  if (!_rewardButton) {
-    Widgets::BindPart(_rewardButton, root, "_rewardButton");
-    if (_rewardButton) _rewardButton->onClick.AddListener([self = weak<VoiceGameTaskSuperPrizeItem>()] {
-      if (auto* item = self.get()) item->OnGetRewardPressed();
-    });
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void VoiceGameTaskSuperPrizeItem::Initialize(const PrizesBasic* prizes, DailyTaskContext* dailyTaskContext, std::function<void()> collectSuperPrize) {
@@ -249,10 +227,10 @@ void VoiceGameTaskSuperPrizeItem::ApplyButtons() {
 }
 
 void VoiceGameTaskSuperPrizeItem::UpdateData() {
-  if (_rewardsText) {
+  if (_rewardsPanel) {
     std::string text;
     for (const ProductBasic& product : _products) text += (text.empty() ? "" : "  ") + VoiceTaskCardCount(product.count);
-    _rewardsText->SetText(text);
+    _rewardsPanel->SetText(text);
   }
   ApplyButtons();
 }
@@ -265,7 +243,7 @@ void VoiceGameTaskSuperPrizeItem::UpdateProgress() {
 
 std::vector<VoiceGameTaskRewardView> VoiceGameTaskSuperPrizeItem::GetProductsView() {
   std::vector<VoiceGameTaskRewardView> views;
-  engine::RectTransform* from = _rewardsText ? engine::RectTransform::Of(_rewardsText->sceneObject()) : nullptr;
+  engine::RectTransform* from = _rewardsPanel ? engine::RectTransform::Of(_rewardsPanel->sceneObject()) : nullptr;
   for (const ProductBasic& product : _products) views.push_back({product, from});
   return views;
 }
@@ -287,22 +265,7 @@ void VoiceGameNoviceTaskItem::OnCreated() {
 
 void VoiceGameNoviceTaskItem::BindParts() {
   auto* root = sceneObject();
-  if (!_title) Widgets::BindPart(_title, root, "_title");
-  if (!_progress) Widgets::BindPart(_progress, root, "_progress");
-  if (!_description) Widgets::BindPart(_description, root, "_description");
-  if (!_rewardItem) Widgets::BindPart(_rewardItem, root, "_rewardItem");
-  if (!_infoButton) {
-    Widgets::BindPart(_infoButton, root, "_infoButton");
-    if (_infoButton) _infoButton->onClick.AddListener([self = weak<VoiceGameNoviceTaskItem>()] {
-      if (auto* item = self.get()) item->OnInfoPressed();
-    });
-  }
-  if (!_rewardButton) {
-    Widgets::BindPart(_rewardButton, root, "_rewardButton");
-    if (_rewardButton) _rewardButton->onClick.AddListener([self = weak<VoiceGameNoviceTaskItem>()] {
-      if (auto* item = self.get()) item->OnTakeRewardButtonPressed();
-    });
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void VoiceGameNoviceTaskItem::Initialize(const Task& task, std::function<void(const Task&)> onRewardPressed,

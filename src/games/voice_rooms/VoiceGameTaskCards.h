@@ -13,6 +13,7 @@
 #include "engine/ui/Tween.h"
 #include "net/records/ProfileSubRecords.h"
 #include "net/records/RewardRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -75,7 +76,7 @@ class VoiceGameAnimatedTaskBase : public engine::Component {
 
 // A daily-style task: texts from the task, the take-reward button only for a completed task (and
 // unclickable once pressed until the card is filled again), the go button only for one in progress.
-class VoiceGameTaskItem : public VoiceGameAnimatedTaskBase {
+class VoiceGameTaskItem : public VoiceGameAnimatedTaskBase, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<DailyTask> dailyTask, std::function<void(const std::shared_ptr<DailyTask>&)> openTargetUi);
   void UpdateData() override;
@@ -89,19 +90,19 @@ class VoiceGameTaskItem : public VoiceGameAnimatedTaskBase {
 
  private:
   void BindParts();
-  engine::Text* _title = nullptr;
-  engine::Text* _progress = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _rewardItem = nullptr;
-  engine::Button* _goButton = nullptr;
-  engine::Button* _rewardButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progress);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardItem);
+  VORL_OPTIONAL_BUTTON(_goButton, OnGoPressed());
+  VORL_OPTIONAL_BUTTON(_rewardButton, OnGetRewardPressed());
   std::shared_ptr<DailyTask> _dailyTask;
   std::function<void(const std::shared_ptr<DailyTask>&)> _openTargetUi;
 };
 
 // The super prize of a daily list: its rewards, the list's medals of all, and the take button
 // while the whole list is done.
-class VoiceGameTaskSuperPrizeItem : public VoiceGameAnimatedTaskBase {
+class VoiceGameTaskSuperPrizeItem : public VoiceGameAnimatedTaskBase, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const PrizesBasic* prizes, DailyTaskContext* dailyTaskContext, std::function<void()> collectSuperPrize);
   void UpdateData() override;
@@ -116,9 +117,9 @@ class VoiceGameTaskSuperPrizeItem : public VoiceGameAnimatedTaskBase {
  private:
   void BindParts();
   void ApplyButtons();
-  engine::Text* _progress = nullptr;
-  engine::Text* _rewardsText = nullptr;
-  engine::Button* _rewardButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progress);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardsPanel);
+  VORL_OPTIONAL_BUTTON(_rewardButton, OnGetRewardPressed());
   std::vector<ProductBasic> _products;
   DailyTaskContext* _dailyTaskContext = nullptr;
   std::weak_ptr<const bool> _contextAlive;
@@ -127,7 +128,7 @@ class VoiceGameTaskSuperPrizeItem : public VoiceGameAnimatedTaskBase {
 
 // A task of the player's own list. The card keeps its own copy of the task: the list drops a
 // finished task at once, and the card may still be playing its way out.
-class VoiceGameNoviceTaskItem : public VoiceGameAnimatedTaskBase {
+class VoiceGameNoviceTaskItem : public VoiceGameAnimatedTaskBase, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Task& task, std::function<void(const Task&)> onRewardPressed, std::function<void(const Subtask&)> onInfoPressed);
   void UpdateData() override;
@@ -141,12 +142,12 @@ class VoiceGameNoviceTaskItem : public VoiceGameAnimatedTaskBase {
 
  private:
   void BindParts();
-  engine::Text* _title = nullptr;
-  engine::Text* _progress = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _rewardItem = nullptr;
-  engine::Button* _infoButton = nullptr;
-  engine::Button* _rewardButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progress);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardItem);
+  VORL_OPTIONAL_BUTTON(_infoButton, OnInfoPressed());
+  VORL_OPTIONAL_BUTTON(_rewardButton, OnTakeRewardButtonPressed());
   Task _task;
   bool _hasTask = false;
   std::function<void(const Task&)> _onRewardPressed;

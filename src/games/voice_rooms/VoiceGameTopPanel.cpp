@@ -24,6 +24,12 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::VoiceGameClubLeagueStatPanel);
+VORL_PART_BINDING(Vorl::VoiceGameEventContestStatPanel);
+VORL_PART_BINDING(Vorl::VoiceGameLeagueStatPanel);
 
 namespace Vorl {
 
@@ -123,14 +129,13 @@ void VoiceGameValuePanelWithTimer::OnValueUpdatedFromSource() {
 
 void VoiceGameValuePanelWithStatus::OnCreated() {
   VoiceGameValuePanelWithTimer::OnCreated();
-  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
-  Widgets::BindPart(_x2Icon, sceneObject(), "_x2Icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_statusInfos.empty()) _statusInfos = VoiceTopDefaultStatuses();
   if (_x2Icon) _x2Icon->SetActive(_isX2Active);
 }
 
 void VoiceGameValuePanelWithStatus::SetIsX2Active(bool value) {
-  Widgets::BindPart(_x2Icon, sceneObject(), "_x2Icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _isX2Active = value;
   if (_x2Icon) _x2Icon->SetActive(value);
 }
@@ -154,7 +159,7 @@ void VoiceGameValuePanelWithStatus::SetStatus(VoiceGameRewardWidgetStatus status
 }
 
 void VoiceGameValuePanelWithStatus::SetStatusStyle(const VoiceGameValuePanelStatusInfo& statusInfo) {
-  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_statusText) {
     _statusText->SetText(statusInfo.key.empty() ? statusInfo.defaultLocale
                                                 : LocalizationData::instance().GetString(statusInfo.key, statusInfo.defaultLocale));
@@ -170,9 +175,6 @@ std::string VoiceGameValuePanelWithStatus::statusText() const {
 
 void VoiceGameValuePanelDisable::OnCreated() {
   VoiceGameValuePanelWithStatus::OnCreated();
-  Widgets::BindPart(_disabledIcon, sceneObject(), "_disabledIcon");
-  Widgets::BindPart(_enabledIcon, sceneObject(), "_enabledIcon");
-  Widgets::BindPart(_disabledPanelBack, sceneObject(), "_disabledPanelBack");
 }
 
 void VoiceGameValuePanelDisable::SetStatusStyle(const VoiceGameValuePanelStatusInfo& statusInfo) {
@@ -239,7 +241,6 @@ void VoiceGameClubLeagueStatPanel::UnsubscribeFromValueUpdates() { _score.Drop()
 
 void VoiceGameValuePanelRemoteIconWithStatus::OnCreated() {
   VoiceGameValuePanelWithStatus::OnCreated();
-  Widgets::BindPart(_icon, sceneObject(), "_icon");
 }
 
 void VoiceGameValuePanelRemoteIconWithStatus::LoadIcon(const std::string& url) {
@@ -264,9 +265,7 @@ void VoiceGameTopPanel::OnCreated() { BindPanels(); }
 
 void VoiceGameTopPanel::BindPanels() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_leaguePanel, root, "_leaguePanel");
-  Widgets::BindPart(_clubLeaguePanel, root, "_clubLeaguePanel");
-  Widgets::BindPart(_eventContestPanel, root, "_eventContestPanel");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void VoiceGameTopPanel::Setup(const VoiceRoomsCollaborators* links) {

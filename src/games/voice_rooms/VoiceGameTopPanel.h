@@ -13,6 +13,7 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/RecordEvents.h"
 #include "ui/widgets/ValuePanel.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -100,7 +101,7 @@ class VoiceGameValuePanelWithTimer : public UI::ValuePanel {
 };
 
 // The status line ("_statusText"), the x2 mark ("_x2Icon") and the status table.
-class VoiceGameValuePanelWithStatus : public VoiceGameValuePanelWithTimer {
+class VoiceGameValuePanelWithStatus : public VoiceGameValuePanelWithTimer, public ::Vorl::UI::DeclaredParts {
  public:
   using VoiceGameValuePanelWithTimer::Initialize;
   bool isX2Active() const { return _isX2Active; }
@@ -116,8 +117,8 @@ class VoiceGameValuePanelWithStatus : public VoiceGameValuePanelWithTimer {
 
  protected:
   void OnCreated() override;
-  engine::Text* _statusText = nullptr;
-  engine::SceneObject* _x2Icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _x2Icon);
   bool _isX2Active = false;
   VoiceGameRewardWidgetStatus _status = VoiceGameRewardWidgetStatus::Default;
 };
@@ -130,9 +131,9 @@ class VoiceGameValuePanelDisable : public VoiceGameValuePanelWithStatus {
 
  protected:
   void OnCreated() override;
-  engine::SceneObject* _disabledIcon = nullptr;
-  engine::SceneObject* _enabledIcon = nullptr;
-  engine::Image* _disabledPanelBack = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _disabledIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _enabledIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _disabledPanelBack);
   engine::Color _disabledColor{0.35f, 0.33f, 0.4f, 1.0f};
   engine::Color _defaultColor{0.29f, 0.14f, 0.44f, 1.0f};
   bool _disabledLook = false;
@@ -192,7 +193,7 @@ class VoiceGameValuePanelRemoteIconWithStatus : public VoiceGameValuePanelWithSt
  protected:
   void OnCreated() override;
   void LoadIcon(const std::string& url);
-  RemoteRawImage* _icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icon);
   std::string _iconUrl;
 };
 
@@ -214,7 +215,7 @@ class VoiceGameEventContestStatPanel : public VoiceGameValuePanelRemoteIconWithS
 
 // The three panels ("_leaguePanel", "_clubLeaguePanel", "_eventContestPanel"), refreshed at every
 // showing and on the league's and the clan league's events.
-class VoiceGameTopPanel : public engine::Component {
+class VoiceGameTopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // What the panels read of other features (the sales, the event contest); kept while the bar lives.
   void Setup(const VoiceRoomsCollaborators* links);
@@ -247,9 +248,9 @@ class VoiceGameTopPanel : public engine::Component {
   void BindPanels();
   void Unsubscribe();
   void OnLeagueStatusChanged();
-  VoiceGameLeagueStatPanel* _leaguePanel = nullptr;
-  VoiceGameClubLeagueStatPanel* _clubLeaguePanel = nullptr;
-  VoiceGameEventContestStatPanel* _eventContestPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLeagueStatPanel, _leaguePanel);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameClubLeagueStatPanel, _clubLeaguePanel);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameEventContestStatPanel, _eventContestPanel);
   const VoiceRoomsCollaborators* _links = nullptr;
   std::string _statisticPlace;
   VoiceGameEventHook<> _leagueStatus;

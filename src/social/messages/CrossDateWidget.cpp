@@ -9,7 +9,7 @@ namespace Vorl::UI {
 
 void CrossDateWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
-  Widgets::BindPart(_dateTxt, sceneObject(), "_dateTxt");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void CrossDateWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -12,9 +13,9 @@ class Text;
 
 namespace Vorl::UI {
 
-class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget {
+class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
  public:
-  engine::Text* _dateTxt = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _dateTxt);
   void SetupData(const std::shared_ptr<Vorl::Widgets::AScrollElementData>& data) override;
 
  protected:

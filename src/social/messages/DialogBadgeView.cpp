@@ -24,9 +24,9 @@ void DialogBadgeView::BindParts() {
   if (_bound) return;
   _bound = true;
   BindPart(_badge, sceneObject(), "_badge");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // The badge may be the component's own object.
   if (!_badge) _badge = sceneObject();
-  BindPart(_badgeText, sceneObject(), "_badgeText");
 }
 
 void DialogBadgeView::Initialize(const std::string& badgeText) {
@@ -43,7 +43,7 @@ std::string DialogBadgeView::text() const { return _badgeText ? _badgeText->text
 
 void DialogCustomizationView::Initialize(const std::string& badgeText) {
   DialogBadgeView::Initialize(badgeText);
-  BindPart(_background, sceneObject(), "_background");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   Shown(_background, !badgeText.empty());
 }
 

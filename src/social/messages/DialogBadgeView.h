@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -12,7 +13,7 @@ class Text;
 
 namespace Vorl {
 
-class DialogBadgeView : public engine::Component {
+class DialogBadgeView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Shows the badge with `badgeText`; an empty text hides it.
   void Initialize(const std::string& badgeText);
@@ -23,7 +24,7 @@ class DialogBadgeView : public engine::Component {
  protected:
   void BindParts();
   engine::SceneObject* _badge = nullptr;
-  engine::Text* _badgeText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _badgeText);
   bool _bound = false;
 };
 
@@ -33,7 +34,7 @@ class DialogCustomizationView : public DialogBadgeView {
   void Initialize(const std::string& badgeText);
 
  private:
-  engine::SceneObject* _background = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _background);
 };
 
 }  // namespace Vorl

@@ -180,8 +180,7 @@ void DialogElementWidget::UpdateDialogInfo() {
 // ---- Ward row
 
 void WardStatElement::OnCreated() {
-  BindPart(_label, sceneObject(), "_label");
-  BindPart(_progressBar, sceneObject(), "_progressBar");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void WardStatElement::Initialize(int32_t current, int32_t maximum) {
@@ -269,12 +268,7 @@ void DialogsPageView::BindParts() {
   engine::SceneObject* list = nullptr;
   BindPart(list, root, "_verticalScroller");
   if (list && !_verticalScroller) _verticalScroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
-  BindPart(_searchInputField, root, "_searchInputField");
-  BindPart(_searchBar, root, "_searchBar");
-  BindPart(_dialogStub, root, "_dialogStub");
-  BindPart(_searchStub, root, "_searchStub");
-  BindPart(_unreadMessagesCounter, root, "_pageUnreadCounter");
-  BindPart(_unreadMessagesCounterText, root, "_pageUnreadCounterText");
+  BindDeclaredParts(engine::TemplateParts(root));
   Shown(_searchBar, false);
   Shown(_searchStub, false);
 }
@@ -399,8 +393,8 @@ bool DialogsPageView::searchStubShown() const { return MessagesViews::IsShown(_s
 bool DialogsPageView::dialogStubShown() const { return MessagesViews::IsShown(_dialogStub); }
 
 void DialogsPageView::SetUnreadCounter(int32_t count) {
-  Shown(_unreadMessagesCounter, count > 0);
-  if (_unreadMessagesCounterText) _unreadMessagesCounterText->SetText(std::to_string(count));
+  Shown(_pageUnreadCounter, count > 0);
+  if (_pageUnreadCounterText) _pageUnreadCounterText->SetText(std::to_string(count));
 }
 
 void DialogsPageView::ToggleSearch() {

@@ -10,6 +10,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -84,7 +85,7 @@ class DialogElementWidget : public Widgets::AScrollElementWidget {
 };
 
 // One of a ward's three figures: "current from maximum" and a bar filled to their ratio.
-class WardStatElement : public engine::Component {
+class WardStatElement : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(int32_t current, int32_t maximum);
   std::string label() const;
@@ -94,8 +95,8 @@ class WardStatElement : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _label = nullptr;
-  engine::Image* _progressBar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _label);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
 };
 
 // A ward row: the ordinary row with the ward's daily visits, conversations and league against
@@ -127,7 +128,7 @@ class DialogWardElementWidget : public DialogElementWidget {
 };
 
 // One page of the list: its rows, the search field and the two stubs.
-class DialogsPageView : public engine::Component {
+class DialogsPageView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using ClickHandler = std::function<void(const DialogItem&, bool isWardPage)>;
   void Init(bool isWardPage, ClickHandler onClicked, std::function<void(const std::string&)> onSearch,
@@ -163,12 +164,12 @@ class DialogsPageView : public engine::Component {
   int IndexOf(uint64_t userId) const;
   DialogElementWidget* VisibleRow(int index) const;
   Widgets::VerticalScrollerOsaAdapter* _verticalScroller = nullptr;
-  engine::InputField* _searchInputField = nullptr;
-  engine::SceneObject* _searchBar = nullptr;
-  engine::SceneObject* _dialogStub = nullptr;
-  engine::SceneObject* _searchStub = nullptr;
-  engine::SceneObject* _unreadMessagesCounter = nullptr;
-  engine::Text* _unreadMessagesCounterText = nullptr;
+  VORL_OPTIONAL_PART(engine::InputField, _searchInputField);
+  VORL_OPTIONAL_PART(engine::SceneObject, _searchBar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogStub);
+  VORL_OPTIONAL_PART(engine::SceneObject, _searchStub);
+  VORL_OPTIONAL_PART(engine::SceneObject, _pageUnreadCounter);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pageUnreadCounterText);
   bool _isWardPage = false;
   ClickHandler _onDialogElementClicked;
   std::function<void(const std::string&)> _onSearchClicked;

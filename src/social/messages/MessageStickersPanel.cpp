@@ -18,6 +18,10 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::EmojiPackView);
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
@@ -65,7 +69,7 @@ void MessageStickersCategoryItemBase::OnCreated() { BindParts(); }
 
 void MessageStickersCategoryItemBase::BindParts() {
   BindPart(_button, sceneObject(), "_button");
-  BindPart(_selectionLine, sceneObject(), "_selectionLine");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
 }
 
@@ -95,7 +99,7 @@ void MessageStickersCategoryItemShort::Initialize(const MessageStickerPack& pack
                                                   const UI::IMessageStickers* catalogue) {
   _stickerPack = pack;
   MessageStickersCategoryItemBase::Initialize(std::move(onCategoryClicked));
-  BindPart(_categoryImage, sceneObject(), "_categoryImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_categoryImage && catalogue) {
     const std::string url = catalogue->GetCategoryImageUrl(pack.id);
     if (!url.empty()) _categoryImage->Load(url, 0.3f);
@@ -108,7 +112,7 @@ void MessageStickersCategoryItemShort::OnCategoryButtonClick() {
 
 void MessageStickersCategoryItem::Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
                                              const UI::IMessageStickers* catalogue) {
-  BindPart(_progressText, sceneObject(), "_progressText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   MessageStickersCategoryItemShort::Initialize(pack, std::move(onCategoryClicked), catalogue);
   UpdateProgress(catalogue);
 }
@@ -138,7 +142,7 @@ void MessageStickersCategoryPanel::OnCreated() { BindParts(); }
 
 void MessageStickersCategoryPanel::BindParts() {
   auto* root = sceneObject();
-  BindPart(_content, root, "_content");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_itemTemplate) _itemTemplate = engine::TemplateParts(root).GetTemplate("_itemTemplate");
   if (!_recentCategoryItem)
     if (auto* o = engine::TemplateParts(root).FindObject("_recentCategoryItem"))
@@ -273,7 +277,7 @@ void MessageStickersPanel::BindParts() {
     if (auto* o = parts.FindObject("_categoryPanel")) _categoryPanel = o->FindComponent<MessageStickersCategoryPanel>();
   if (!_categoryEmojiPanel)
     if (auto* o = parts.FindObject("_categoryEmojiPanel")) _categoryEmojiPanel = o->FindComponent<MessageStickersCategoryEmojiPanel>();
-  BindPart(_hintTooltip, root, "_hintTooltip");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_hintTooltip) BindPart(_hintTooltipText, _hintTooltip, "_hintText");
   if (!_list)
     if (auto* o = parts.FindObject("_messageStickersOsaAdapter")) _list = o->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
@@ -507,8 +511,8 @@ void MessageStickerItemView::Release() {
 void MessageStickerItem::OnCreated() {
   MessageStickerItemView::OnCreated();
   BindPart(_button, sceneObject(), "_button");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
-  BindPart(_lockIcon, sceneObject(), "_lockIcon");
   auto self = weak<MessageStickerItem>();
   if (_button) _button->onClick.AddListener([self] { if (auto* t = self.get()) t->OnPressed(); });
 }
@@ -531,7 +535,7 @@ void MessageStickerItem::OnPressed() {
 }
 
 void EmojiItemView::OnCreated() {
-  BindPart(_emojiRender, sceneObject(), "_emojiRender");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _button = sceneObject()->FindComponent<engine::Button>();
   auto self = weak<EmojiItemView>();
   if (_button) _button->onClick.AddListener([self] { if (auto* e = self.get()) e->OnPressed(); });
@@ -558,11 +562,8 @@ void MessageStickersPackPanel::OnCreated() {
 void MessageStickersPackPanel::BindParts() {
   auto* root = sceneObject();
   engine::TemplateParts parts(root);
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_descriptionText, root, "_descriptionText");
-  BindPart(_content, root, "_content");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_tileTemplate) _tileTemplate = parts.GetTemplate("_tileTemplate");
-  BindPart(_emojiPackView, root, "_emojiPackView");
 }
 
 const std::vector<EmojiItemView*>& MessageStickersPackPanel::emojiItems() const {
@@ -584,8 +585,7 @@ void EmojiPackView::OnCreated() { BindParts(); }
 
 void EmojiPackView::BindParts() {
   auto* root = sceneObject();
-  BindPart(_titleText, root, "_emojiTitleText");
-  BindPart(_content, root, "_emojiContent");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_emojiTemplate) _emojiTemplate = engine::TemplateParts(root).GetTemplate("_emojiTemplate");
 }
 
@@ -604,10 +604,10 @@ void EmojiPackView::Initialize(const std::vector<std::string>& emojis,
   BindParts();
   ReturnAll();
   if (emojis.empty()) return;
-  if (_titleText) _titleText->SetText(isRecent ? Text("ostrel_recent_emoji", "Recent emoji") : Text("ostrel_emoji", "Emoji"));
+  if (_emojiTitleText) _emojiTitleText->SetText(isRecent ? Text("ostrel_recent_emoji", "Recent emoji") : Text("ostrel_emoji", "Emoji"));
   Shown(sceneObject(), true);
   for (const std::string& emoji : emojis) {
-    auto* item = TakeFromPool(_emojiItemsPool, _emojiTemplate, _content ? _content : sceneObject());
+    auto* item = TakeFromPool(_emojiItemsPool, _emojiTemplate, _emojiContent ? _emojiContent : sceneObject());
     if (!item) continue;
     item->Setup(emoji, onEmojiPressed);
     _emojiItems.push_back(item);

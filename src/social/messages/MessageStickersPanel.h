@@ -16,6 +16,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -55,7 +56,7 @@ class MessageStickersSectionData : public Widgets::AScrollElementData {
 };
 
 // A category button: recent, emoji (both id 0) or a pack.
-class MessageStickersCategoryItemBase : public engine::Component {
+class MessageStickersCategoryItemBase : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   Utils::Event<> onCategorySelect;
   virtual int32_t stickerPackId() const { return _recentStickerPackId; }
@@ -68,7 +69,7 @@ class MessageStickersCategoryItemBase : public engine::Component {
   void OnCreated() override;
   void BindParts();
   engine::Button* _button = nullptr;
-  engine::SceneObject* _selectionLine = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectionLine);
   std::function<void(int32_t)> _onCategoryClicked;
   int32_t _recentStickerPackId = 0;
 };
@@ -81,7 +82,7 @@ class MessageStickersCategoryItemShort : public MessageStickersCategoryItemBase 
                           const UI::IMessageStickers* catalogue);
 
  protected:
-  RemoteRawImage* _categoryImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _categoryImage);
   MessageStickerPack _stickerPack;
 };
 
@@ -98,12 +99,12 @@ class MessageStickersCategoryItem : public MessageStickersCategoryItemShort {
   engine::Color _defaultColor = engine::Color::FromBytes(107, 98, 128);
 
  private:
-  engine::Text* _progressText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
 };
 
 // The strip of categories; the emoji variant adds the emoji button after the recent one and uses
 // short pack buttons.
-class MessageStickersCategoryPanel : public engine::Component {
+class MessageStickersCategoryPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<MessageStickerPack>& packs, std::function<void(int32_t)> onCategoryClick,
                   std::function<void(int32_t)> onRecentClick, bool isEmojiEnabled, const UI::IMessageStickers* catalogue,
@@ -120,7 +121,7 @@ class MessageStickersCategoryPanel : public engine::Component {
   void BindParts();
   void MoveTo(MessageStickersCategoryItemBase* item);
   void UnSelectAllCategories();
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _itemTemplate = nullptr;
   MessageStickersCategoryItemBase* _recentCategoryItem = nullptr;
   MessageStickersCategoryItemBase* _emojiCategoryItem = nullptr;
@@ -169,7 +170,7 @@ class MessageStickersOsaAdapter {
   bool _isEmojiEnabled = false;
 };
 
-class MessageStickersPanel : public engine::Component {
+class MessageStickersPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float scrollAnimateTime = 0.5f;
 
@@ -219,7 +220,7 @@ class MessageStickersPanel : public engine::Component {
   void BindParts();
   MessageStickersCategoryPanel* _categoryPanel = nullptr;
   MessageStickersCategoryEmojiPanel* _categoryEmojiPanel = nullptr;
-  engine::SceneObject* _hintTooltip = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintTooltip);
   engine::Text* _hintTooltipText = nullptr;
   Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
   MessageStickersOsaAdapter _messageStickersOsaAdapter;
@@ -263,7 +264,7 @@ class MessageStickerItemView : public engine::Component {
 };
 
 // One sticker tile; a tap within `_timeLock` seconds of the previous one is ignored.
-class MessageStickerItem : public MessageStickerItemView {
+class MessageStickerItem : public MessageStickerItemView, public ::Vorl::UI::DeclaredParts {
  public:
   void Setup(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue,
              std::function<void(int32_t, bool, engine::Rect)> onStickerPressed);
@@ -275,13 +276,13 @@ class MessageStickerItem : public MessageStickerItemView {
 
  private:
   engine::Button* _button = nullptr;
-  engine::Text* _lockIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _lockIcon);
   bool _lockedToSend = false;
   double _unlockAt = 0;
   std::function<void(int32_t, bool, engine::Rect)> _onStickerPressed;
 };
 
-class EmojiItemView : public engine::Component {
+class EmojiItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Setup(const std::string& emoji, std::function<void(const std::string&)> onEmojiPressed);
   void OnPressed();
@@ -291,14 +292,14 @@ class EmojiItemView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _emojiRender = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _emojiRender);
   engine::Button* _button = nullptr;
   std::function<void(const std::string&)> _onEmojiPressed;
 };
 
 // A section's emoji grid: its title and one item per emoji, the items of earlier fillings going
 // back to the shared object pool for reuse.
-class EmojiPackView : public engine::Component {
+class EmojiPackView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<std::string>& emojis, const std::function<void(const std::string&)>& onEmojiPressed,
                   bool isRecent);
@@ -311,8 +312,8 @@ class EmojiPackView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _titleText = nullptr;
-  engine::SceneObject* _content = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _emojiTitleText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emojiContent);
   engine::SceneObject* _emojiTemplate = nullptr;
   std::vector<EmojiItemView*> _emojiItems;
   // Hidden items of earlier fillings, taken again before new ones are made.
@@ -320,7 +321,7 @@ class EmojiPackView : public engine::Component {
 };
 
 // One section's row: its title, an emoji grid and the sticker tiles, reused from pools.
-class MessageStickersPackPanel : public Widgets::AScrollElementWidget {
+class MessageStickersPackPanel : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   int32_t stickerPackId() const { return _stickerPackId; }
@@ -334,11 +335,11 @@ class MessageStickersPackPanel : public Widgets::AScrollElementWidget {
  private:
   void BindParts();
   void ReturnAll();
-  engine::Text* _titleText = nullptr;
-  engine::SceneObject* _descriptionText = nullptr;
-  engine::SceneObject* _content = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _descriptionText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _tileTemplate = nullptr;
-  EmojiPackView* _emojiPackView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(EmojiPackView, _emojiPackView);
   std::vector<MessageStickerItem*> _messageStickerItems;
   // Hidden tiles of earlier fillings, taken again before new ones are made.
   std::vector<MessageStickerItem*> _MessageStickerItemsPool;

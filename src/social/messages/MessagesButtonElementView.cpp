@@ -11,8 +11,7 @@ namespace Vorl {
 bool MessagesButtonElementData::isButtonActive() const { return _playerStats && _playerStats->needShowDialogsIcon; }
 
 void MessagesButtonElementView::BindParts() {
-  Widgets::BindPart(_counter, sceneObject(), "_counter");
-  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   ShowCounter(_counter, _counterText, 0);
 }
 
@@ -40,7 +39,7 @@ void TextMessagesButtonView::OnCreated() { Bind(); }
 
 void TextMessagesButtonView::Bind() {
   if (_button) return;
-  Widgets::BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _button = sceneObject()->FindComponent<engine::Button>();
   if (!_button) Widgets::BindPart(_button, sceneObject(), "_button");
   if (_button)

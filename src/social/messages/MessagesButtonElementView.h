@@ -5,6 +5,7 @@
 #include "core/reactive/Event.h"
 #include "engine/ui/UiControls.h"
 #include "ui/widgets/effects/AButtonElementView.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -24,10 +25,10 @@ class MessagesButtonElementData : public Widgets::ButtonPanelElementData {
   const PlayerStats* _playerStats;
 };
 
-class MessagesButtonElementView : public Widgets::AButtonElementView {
+class MessagesButtonElementView : public Widgets::AButtonElementView, public ::Vorl::UI::DeclaredParts {
  public:
-  engine::SceneObject* _counter = nullptr;
-  engine::Text* _counterText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _counter);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::messanger; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;
 
@@ -42,7 +43,7 @@ class MessagesButtonElementView : public Widgets::AButtonElementView {
 };
 
 // A ready-made text on a button: pressing it sends its own label, as it reads at that moment.
-class TextMessagesButtonView : public engine::Component {
+class TextMessagesButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void(const std::string&)> onPressed);
   void OnPressed();
@@ -53,7 +54,7 @@ class TextMessagesButtonView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   engine::Button* _button = nullptr;
   std::function<void(const std::string&)> _onPressed;
 };

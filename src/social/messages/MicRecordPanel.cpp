@@ -12,6 +12,10 @@
 #include "engine/ui/UiElements.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Graphic);
+VORL_PART_BINDING(engine::OpacityGroup);
 
 namespace Vorl {
 
@@ -41,11 +45,7 @@ void MicButton::OnCreated() { BindParts(); }
 void MicButton::BindParts() {
   auto* root = sceneObject();
   if (_micContainer && _micIcon) return;
-  BindPart(_micContainer, root, "_micContainer");
-  BindPart(_micIcon, root, "_micIcon");
-  BindPart(_recordDurationText, root, "_recordDurationText");
-  BindPart(_durationContainer, root, "_durationContainer");
-  BindPart(_disabledHint, root, "_disabledHint");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void MicButton::Init(float duration, std::function<void()> onButtonStart, std::function<void(bool)> onButtonReleased,
@@ -273,11 +273,7 @@ void VoiceMessageHint::OnCreated() { BindParts(); }
 
 // The parts may come after the component while the prefab is built: bound again on use.
 void VoiceMessageHint::BindParts() {
-  BindPart(_text, sceneObject(), "_text");
-  if (_button) return;
-  BindPart(_button, sceneObject(), "_hintButton");
-  auto self = weak<VoiceMessageHint>();
-  if (_button) _button->onClick.AddListener([self] { if (auto* h = self.get()) h->OnButtonClick(); });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 engine::Text* VoiceMessageHint::text() {

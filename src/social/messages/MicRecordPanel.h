@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Input.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ class Text;
 
 namespace Vorl {
 
-class MicButton : public engine::Component, public engine::IPointerReader {
+class MicButton : public engine::Component, public engine::IPointerReader, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* SEC_SHORT_KEY = "sec_short";
 
@@ -49,11 +50,11 @@ class MicButton : public engine::Component, public engine::IPointerReader {
 
  private:
   void BindParts();
-  engine::OpacityGroup* _micContainer = nullptr;
-  engine::Graphic* _micIcon = nullptr;
-  engine::Text* _recordDurationText = nullptr;
-  engine::SceneObject* _durationContainer = nullptr;
-  engine::SceneObject* _disabledHint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::OpacityGroup, _micContainer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _micIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _recordDurationText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _durationContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _disabledHint);
   std::function<void()> _onPointerDown;
   std::function<void(bool)> _onPointerUp;
   std::function<void(float)> _onDragThreshold;
@@ -117,7 +118,7 @@ class MicRecordPanel : public engine::Component {
   std::map<const void*, engine::Vector3> _initialScales;
 };
 
-class VoiceMessageHint : public engine::Component {
+class VoiceMessageHint : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Sets the label and keeps the callback; the caller makes the hint visible.
   void Show(const std::string& text, std::function<void()> onButtonClick);
@@ -129,8 +130,8 @@ class VoiceMessageHint : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _text = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_OPTIONAL_BUTTON(_hintButton, OnButtonClick());
   std::function<void()> _onButtonClick;
 };
 

@@ -22,8 +22,7 @@ void RoomDialogsListView::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindPart(_pageClassic, root, "_dialogsPageClassic");
   BindPart(_pageWards, root, "_dialogsPageWards");
-  BindPart(_pageTabs, root, "_pageTabs");
-  BindPart(_singlePageStub, root, "_singlePageStub");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_pageClassic) _dialogsPageClassic = _pageClassic->FindComponent<DialogsPageView>();
   if (_pageWards) _dialogsPageWards = _pageWards->FindComponent<DialogsPageView>();
   auto self = weak<RoomDialogsListView>();

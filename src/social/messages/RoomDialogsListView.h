@@ -10,6 +10,7 @@
 
 #include "engine/loop/Scene.h"
 #include "social/messages/DialogsController.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -17,7 +18,7 @@ class DialogsPageView;
 class PlayerStats;
 class ShortProfile;
 
-class RoomDialogsListView : public engine::Component {
+class RoomDialogsListView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using DialogClicked = std::function<void(const std::shared_ptr<ShortProfile>&, bool isWard)>;
 
@@ -43,8 +44,8 @@ class RoomDialogsListView : public engine::Component {
   void BindParts();
   engine::SceneObject* _pageClassic = nullptr;
   engine::SceneObject* _pageWards = nullptr;
-  engine::SceneObject* _pageTabs = nullptr;
-  engine::SceneObject* _singlePageStub = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _pageTabs);
+  VORL_OPTIONAL_PART(engine::SceneObject, _singlePageStub);
   DialogsPageView* _dialogsPageClassic = nullptr;
   DialogsPageView* _dialogsPageWards = nullptr;
   bool _bound = false;

@@ -45,10 +45,8 @@ void RoomPersonalDialogsPanel::BindParts() {
   engine::SceneObject* mention = nullptr;
   BindPart(dialogs, root, "_dialogsView");
   BindPart(messenger, root, "_messengerView");
-  BindPart(_expandBtn, root, "_expandBtn");
-  BindPart(_collapseBtn, root, "_collapseBtn");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindPart(mention, root, "_mentionAnimation");
-  BindPart(_wardPanel, root, "_wardPanel");
   BindPart(_closeField, root, "_closeField");
   if (dialogs) _dialogsView = dialogs->FindComponent<RoomDialogsListView>();
   if (messenger) _messengerView = messenger->FindComponent<RoomPersonalMessengerView>();

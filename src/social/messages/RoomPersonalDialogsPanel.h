@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "ui/framework/TableConversations.h"
 #include "ui/widgets/lists/ScrollbarAndPanels.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -33,7 +34,7 @@ class RoomPersonalMessengerView;
 class ShortProfile;
 class Profile;
 
-class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, public UI::ITableConversations {
+class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, public UI::ITableConversations, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float DELTA_EXPANDED = 28.0f;
   static constexpr float DELTA_COLLAPSED = 620.0f;
@@ -97,10 +98,10 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, pub
 
   RoomDialogsListView* _dialogsView = nullptr;
   RoomPersonalMessengerView* _messengerView = nullptr;
-  engine::SceneObject* _expandBtn = nullptr;
-  engine::SceneObject* _collapseBtn = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandBtn);
+  VORL_OPTIONAL_PART(engine::SceneObject, _collapseBtn);
   engine::RectTransform* _mentionAnimation = nullptr;
-  engine::SceneObject* _wardPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _wardPanel);
   engine::RectTransform* _panelRect = nullptr;
   bool _bound = false;
 

@@ -16,6 +16,12 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Chat::AdvancedInputPanel);
+VORL_PART_BINDING(Vorl::DialogBadgeView);
+VORL_PART_BINDING(Vorl::UI::MobileKeyboardListener);
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
 
 namespace Vorl {
 
@@ -30,28 +36,7 @@ void RoomPersonalMessengerView::BindParts() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  BindPart(_spinner, root, "_spinner");
-  BindPart(_verticalScroller, root, "_verticalScroller");
-  BindPart(_advancedInputPanel, root, "_advancedInputPanel");
-  BindPart(_name, root, "_name");
-  BindPart(_status, root, "_status");
-  BindPart(_avatar, root, "_avatar");
-  BindPart(_dialogStub, root, "_dialogStub");
-  BindPart(_dialogDropdownAnimator, root, "_dialogDropdownAnimator");
-  BindPart(_moreButtonImage, root, "_moreButtonImage");
-  BindPart(_stickerButtonAnimator, root, "_stickerButtonAnimator");
-  BindPart(_messageStickerNewIcon, root, "_messageStickerNewIcon");
-  BindPart(_blockUserBtnObj, root, "_blockUserBtnObj");
-  BindPart(_unblockUserBtnObj, root, "_unblockUserBtnObj");
-  BindPart(_dialogBadgeView, root, "_dialogBadgeView");
-  BindPart(_imageButton, root, "_imageButton");
-  BindPart(_micRecordPanel, root, "_micRecordPanel");
-  BindPart(_recordPanel, root, "_recordPanel");
-  BindPart(_voiceMsgHint, root, "_voiceMsgHint");
-  BindPart(_messageStickersPanel, root, "_messageStickersPanel");
-  BindPart(_shakeButton, root, "_shakeButton");
-  BindPart(_background, root, "_background");
-  BindPart(_mobileKeyboardListener, root, "_mobileKeyboardListener");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<RoomPersonalMessengerView>();
   auto bind = [&](const char* name, void (RoomPersonalMessengerView::*handler)()) {
     engine::Button* button = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/loop/Scene.h"
 #include "social/messages/PersonalDialogConversation.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ class RoomPersonalMessengerModel;
 class ShakeButton;
 class ShortProfile;
 
-class RoomPersonalMessengerView : public engine::Component {
+class RoomPersonalMessengerView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* STATISTIC_PLACE = "private";
 
@@ -100,28 +101,28 @@ class RoomPersonalMessengerView : public engine::Component {
 
  private:
   void BindParts();
-  engine::SceneObject* _spinner = nullptr;
-  engine::SceneObject* _verticalScroller = nullptr;
-  Chat::AdvancedInputPanel* _advancedInputPanel = nullptr;
-  engine::Text* _name = nullptr;
-  engine::SceneObject* _status = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::SceneObject* _dialogStub = nullptr;
-  engine::SceneObject* _dialogDropdownAnimator = nullptr;
-  engine::SceneObject* _moreButtonImage = nullptr;
-  engine::SceneObject* _stickerButtonAnimator = nullptr;
-  engine::SceneObject* _messageStickerNewIcon = nullptr;
-  engine::SceneObject* _blockUserBtnObj = nullptr;
-  engine::SceneObject* _unblockUserBtnObj = nullptr;
-  DialogBadgeView* _dialogBadgeView = nullptr;
-  engine::SceneObject* _imageButton = nullptr;
-  engine::SceneObject* _micRecordPanel = nullptr;
-  engine::SceneObject* _recordPanel = nullptr;
-  engine::SceneObject* _voiceMsgHint = nullptr;
-  engine::SceneObject* _messageStickersPanel = nullptr;
-  engine::SceneObject* _shakeButton = nullptr;
-  engine::SceneObject* _background = nullptr;
-  UI::MobileKeyboardListener* _mobileKeyboardListener = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::SceneObject, _verticalScroller);
+  VORL_DECLARED_OPTIONAL_PART(Chat::AdvancedInputPanel, _advancedInputPanel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_OPTIONAL_PART(engine::SceneObject, _status);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogStub);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogDropdownAnimator);
+  VORL_OPTIONAL_PART(engine::SceneObject, _moreButtonImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _stickerButtonAnimator);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageStickerNewIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _blockUserBtnObj);
+  VORL_OPTIONAL_PART(engine::SceneObject, _unblockUserBtnObj);
+  VORL_DECLARED_OPTIONAL_PART(DialogBadgeView, _dialogBadgeView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _imageButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _micRecordPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _voiceMsgHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _shakeButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _background);
+  VORL_DECLARED_OPTIONAL_PART(UI::MobileKeyboardListener, _mobileKeyboardListener);
   bool _bound = false;
 
   RoomPersonalMessengerModel* _viewModel = nullptr;

@@ -1,7 +1,7 @@
 // The spy table and the app's pauses on the real socket: going to the background while the table
-// shows leaves it the passive way (the seat kept, the countdown stopped), coming back loads the
-// room again and the game's countdown runs again; a hidden table hears neither; a room the server
-// no longer gives opens the lobby with the can't-find-room dialog.
+// shows leaves it the passive way (the seat kept, the countdown stopped even as the game's pushes
+// go on), coming back loads the room again and the game's countdown runs again; a hidden table
+// hears neither; a room the server no longer gives opens the lobby with the can't-find-room dialog.
 #include "app/minigames/SpyTableTestSupport.h"
 
 #include "engine/loop/ApplicationState.h"
@@ -42,6 +42,11 @@ TEST_F(SpyTablePauseEndToEndTest, GoingToTheBackgroundAndBackReloadsTheTableAndI
   EXPECT_EQ(View()->timerShown(), "") << "the countdown stops with the app";
   EXPECT_EQ(CurrentScreen(), "SpyRoomScreen") << "the screen stays";
   EXPECT_TRUE(table->ownPlayerSeated()) << "a passive exit keeps the seat";
+  // The game goes on at the table meanwhile, and its pushes still arrive: the voting that begins
+  // while the app is away draws the seats but starts no countdown.
+  ASSERT_TRUE(StepUntil([&] { return state().state == Stage::VotingRound; }, 1800)) << static_cast<int>(state().state);
+  Step(5);
+  EXPECT_EQ(View()->timerShown(), "") << "a stage begun in the background started the countdown";
 
   engine::ApplicationState::NotifyPause(false);
   EXPECT_TRUE(log.Contains("[SpyRoomScreen]+App resume"));
