@@ -57,17 +57,21 @@ ToDTutorialLockPanel* ToDLoopPanel::tutorialLockPanel() {
   return _tutorialLockPanel;
 }
 
-void ToDLoopPanel::Attach(ToDLoopContainer* loop, ToDController* controller) {
+void ToDLoopPanel::Attach(ToDLoopContainer* loop, ToDController* controller, std::weak_ptr<void> loopLife) {
   Detach();
   _loop = loop;
+  _loopLife = std::move(loopLife);
   _controller = controller;
   if (_loop) _loop->AddToDLoopEventsDelegate(this);
 }
 
 void ToDLoopPanel::Detach() {
-  if (_loop) _loop->RemoveToDLoopEventsDelegate(this);
+  if (_loop && !_loopLife.expired()) _loop->RemoveToDLoopEventsDelegate(this);
   _loop = nullptr;
+  _loopLife.reset();
 }
+
+ToDLoopPanel::~ToDLoopPanel() { Detach(); }
 
 bool ToDLoopPanel::IsOwnTurn() const { return _controller && _controller->isMyTurn(); }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,13 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   std::function<void()> onMessageButtonPressed;
   std::function<void()> showKeyboard;
 
-  // Follows `loop`, reading the round from `controller`; again with others replaces them.
-  void Attach(ToDLoopContainer* loop, ToDController* controller);
+  // Follows `loop` while `loopLife` (its owner's) lasts, reading the round from `controller`;
+  // again with others replaces them.
+  void Attach(ToDLoopContainer* loop, ToDController* controller, std::weak_ptr<void> loopLife);
   void Detach();
+  // A panel whose object never woke (it starts hidden) is destroyed without being told: it lets go
+  // of the loop here all the same.
+  ~ToDLoopPanel() override;
 
   void Show();
   void Hide();
@@ -100,6 +105,7 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   bool HiddenOutOfToDRoom();
   bool _bound = false;
   ToDLoopContainer* _loop = nullptr;
+  std::weak_ptr<void> _loopLife;
   ToDController* _controller = nullptr;
   ToDCentralInfoPanel* _central = nullptr;
   ToDPanel* _task = nullptr;

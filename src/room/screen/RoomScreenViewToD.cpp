@@ -28,7 +28,7 @@ void RoomScreenView::WireToDLoopPanel() {
     RoomState* r = room();
     return r && r->roomId != 0 && r->isTodRoom();
   };
-  if (RoomState* r = room()) _toDLoopPanel->Attach(&r->toDLoopContainer(), g ? g->toDController : nullptr);
+  if (RoomState* r = room()) _toDLoopPanel->Attach(&r->toDLoopContainer(), g ? g->toDController : nullptr, r->lifeToken());
   _toDLoopPanel->onSpinBottle.AddListener([this](int seconds) { SpinBottleToD(static_cast<float>(seconds)); });
   _toDLoopPanel->onRoundEnded.AddListener([this] {
     MoveSpinnedToPlayerBackFromAnswerPlace();

@@ -454,6 +454,24 @@ TEST_F(ToDRoundLoopTest, AFastMatchShowsAtOnceAloneAndKeepsNoList) {
 namespace room_test {
 namespace {
 
+// A panel that never woke (its object stayed hidden, as the room screen's does out of a
+// truth-or-dare room) lets go of the round loop when it goes: the next reset, at a logout, tells
+// only the panels that are there.
+TEST_F(ToDRoundLoopTest, APanelThatNeverWokeLetsGoOfTheLoopWhenItGoes) {
+  engine::SceneObject* hidden = engine::SceneObject::Create("hidden");
+  hidden->SetActive(false);
+  auto* root = engine::Prefabs::Instantiate("ToDLoopTestPanel", hidden);
+  ASSERT_TRUE(root);
+  auto* panel = root->FindChild("_toDLoopPanel")->FindComponent<ToDLoopPanel>();
+  ASSERT_TRUE(panel);
+  panel->Attach(&loop(), &tod, room->lifeToken());
+  engine::SceneObject::Destroy(hidden);
+  engine::Engine::Step(2);
+  // Told a panel that is gone, this reset would call into freed memory.
+  loop().ResetConnect();
+  EXPECT_EQ(step(), ToDRoundLoopStateEnum::Waiting);
+}
+
 // The middle of the table, as every player of the room sees it: the stage, the chosen player and
 // their choice's icon (a truth shows the truth's, a dare the dare's), the task's short name, Truth
 // and Dare only for the chosen player, who chooses once; an automatic task's result.
@@ -464,7 +482,7 @@ TEST_F(ToDRoundLoopTest, TheMiddleOfTheTableShowsEachStepWithTheChoiceMadeAndThe
   ASSERT_TRUE(panel);
   ToDCentralInfoPanel* middle = panel->toDCentralInfoPanel();
   ASSERT_TRUE(middle);
-  panel->Attach(&loop(), &tod);
+  panel->Attach(&loop(), &tod, room->lifeToken());
   std::vector<std::pair<ToDTypeEnum, std::string>> chosen;
   panel->onChoicePressed.AddListener([&](ToDTypeEnum c, const std::string& place) { chosen.emplace_back(c, place); });
   tod.SetupReadyState();
@@ -562,7 +580,7 @@ TEST_F(ToDRoundLoopTest, TheOwnTaskShowsTheAnswersOfItsKindAndSendsOneAnswer) {
   auto* panel = root->FindChild("_toDLoopPanel")->FindComponent<ToDLoopPanel>();
   ASSERT_TRUE(panel && panel->toDPanel());
   ToDPanel* task = panel->toDPanel();
-  panel->Attach(&loop(), &tod);
+  panel->Attach(&loop(), &tod, room->lifeToken());
   int keyboards = 0, messageButtons = 0;
   panel->showKeyboard = [&] { ++keyboards; };
   panel->onMessageButtonPressed = [&] { ++messageButtons; };
@@ -682,7 +700,7 @@ TEST_F(ToDRoundLoopTest, TheChanceButtonShowsForAPlayerWhoMayBeChosenAndEachStep
   auto* panel = root->FindChild("_toDLoopPanel")->FindComponent<ToDLoopPanel>();
   ToDCentralInfoPanel* middle = panel->toDCentralInfoPanel();
   ASSERT_TRUE(middle);
-  panel->Attach(&loop(), &tod);
+  panel->Attach(&loop(), &tod, room->lifeToken());
   std::vector<std::string> shown;
   std::vector<int> percents;
   int refusals = 0;
