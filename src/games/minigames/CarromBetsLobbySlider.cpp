@@ -114,6 +114,8 @@ void CarromBetsLobbySlider::OnRightButtonPressed() {
 void CarromBetsLobbySlider::OnBeginScroll() {
   if (_leftButton) _leftButton->SetInteractable(false);
   if (_rightButton) _rightButton->SetInteractable(false);
+  // The stake the pager heads for is the one played from now on, also before the move ends.
+  if (_onBetSelected && _osaList) _onBetSelected(_osaList->CurrentElement());
 }
 
 void CarromBetsLobbySlider::OnScrollFinished() {

@@ -12,9 +12,11 @@ BetItem CarromBetsOsaListAdapter::CurrentElement() const {
 
 void CarromBetsOsaListAdapter::ScrollToIdx(int newIdx) {
   if (!IsIndexInRange(newIdx) || _isScrolling) return;
+  // The move's start is told with the stake it heads for already current: a Play pressed while the
+  // pager still moves plays the stake it shows arriving, never the one it left.
+  _currentIndex = newIdx;
   if (OnBeginScroll) OnBeginScroll();
   _isScrolling = true;
-  _currentIndex = newIdx;
   SetItemsInteractable(false);
   auto self = weak<CarromBetsOsaListAdapter>();
   auto finished = [self] {

@@ -93,13 +93,15 @@ TEST_F(FeatureListPanelsTest, SliderArrowsFollowTheCurrentStake) {
   slider->Init(params);
   EXPECT_FALSE(slider->_leftButton->interactable()) << "both arrows rest while the pager moves to the current stake";
   Step(70);
-  ASSERT_EQ(selected.size(), 1u);
-  EXPECT_EQ(selected[0], bets[2]);
+  ASSERT_FALSE(selected.empty());
+  for (const BetItem& bet : selected) EXPECT_EQ(bet, bets[2]);
   EXPECT_TRUE(slider->_leftButton->interactable());
   EXPECT_TRUE(slider->_rightButton->interactable());
   slider->_rightButton->Click();
   EXPECT_FALSE(slider->_rightButton->interactable());
   EXPECT_FALSE(slider->_leftButton->interactable());
+  // The stake the pager heads for is the one a Play pressed now plays, before the move ends.
+  EXPECT_EQ(selected.back(), bets[3]);
   Step(70);
   EXPECT_EQ(selected.back(), bets[3]);
   EXPECT_TRUE(slider->_leftButton->interactable());
