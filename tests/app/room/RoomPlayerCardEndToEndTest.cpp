@@ -32,11 +32,8 @@ class RoomPlayerCardEndToEndTest : public RoomScreenTableTest {};
 // other choice opened behind "more", every shown button of the card still lies above the shop.
 TEST_F(RoomPlayerCardEndToEndTest, EveryButtonOfTheCardLiesAboveItsShopAsTheCardGrows) {
   EnterTable();
-  Vorl::Room::PlayerSlot* seat = View()->FindPlayerSlot(SomeBot());
-  ASSERT_TRUE(seat);
-  engine::TemplateParts(seat->sceneObject()).Find<engine::Button>("_seatButton")->Click();
-  auto* card = View()->selectedUserHud();
-  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120)) << "no card";
+  auto* card = OpenCardAtSeat(SomeBot());
+  ASSERT_TRUE(card) << "no card";
   auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
   ASSERT_TRUE(shop);
   ASSERT_TRUE(StepUntil([&] { return shop->IsVisible() && shop->view() && shop->view()->panelRect(); }, 120)) << "no shop beside the card";
@@ -75,11 +72,8 @@ TEST_F(RoomPlayerCardEndToEndTest, TheCardCourtsThroughTheServerAndTheBackKeyClo
   relationship->flirtation->canAdmire = true;
   relationship->flirtation->price = 30;
   player->profile->relationship = relationship;
-  Vorl::Room::PlayerSlot* seat = View()->FindPlayerSlot(bot);
-  ASSERT_TRUE(seat);
-  engine::TemplateParts(seat->sceneObject()).Find<engine::Button>("_seatButton")->Click();
-  auto* card = View()->selectedUserHud();
-  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120)) << "no card";
+  auto* card = OpenCardAtSeat(bot);
+  ASSERT_TRUE(card) << "no card";
   auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
   ASSERT_TRUE(shop);
   EXPECT_TRUE(StepUntil([&] { return shop->IsVisible(); }, 120)) << "no shop beside the card";
@@ -150,11 +144,8 @@ class RoomCardFollowEndToEndTest : public RoomScreenTableTest {
 TEST_F(RoomCardFollowEndToEndTest, ASeatedPlayersCardFollowsThroughItsButtonOnce) {
   EnterTable();
   const uint64_t bot = SomeBot();
-  Vorl::Room::PlayerSlot* seat = View()->FindPlayerSlot(bot);
-  ASSERT_TRUE(seat);
-  engine::TemplateParts(seat->sceneObject()).Find<engine::Button>("_seatButton")->Click();
-  auto* card = View()->selectedUserHud();
-  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120)) << "no card";
+  auto* card = OpenCardAtSeat(bot);
+  ASSERT_TRUE(card) << "no card";
   EXPECT_TRUE(card->shownButtons().follow) << "no following offered with the module on";
   auto* follow = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_followButton");
   ASSERT_TRUE(follow && follow->sceneObject()->isActiveInTree()) << "the follow button is hidden";

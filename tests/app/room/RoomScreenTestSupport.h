@@ -11,6 +11,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "room/screen/SelectedUserHUD.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/LobbyScreenView.h"
 
@@ -75,6 +76,14 @@ class RoomScreenTableTest : public TableStartupTest {
     for (const auto& s : table->seats())
       if (s && s->isBot) return s->userId;
     return 0;
+  }
+  // A tap on the seat of `userId`: its card, once it shows; none where no seat or no card does.
+  Vorl::Room::SelectedUserHUD* OpenCardAtSeat(uint64_t userId) {
+    Vorl::Room::PlayerSlot* seat = View() ? View()->FindPlayerSlot(userId) : nullptr;
+    if (!seat) return nullptr;
+    engine::TemplateParts(seat->sceneObject()).Find<engine::Button>("_seatButton")->Click();
+    auto* card = View()->selectedUserHud();
+    return card && StepUntil([&] { return card->visible(); }, 120) ? card : nullptr;
   }
 };
 
