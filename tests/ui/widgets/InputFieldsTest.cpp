@@ -155,7 +155,7 @@ TEST_F(InputFieldsTest, NameFadesInToExactlyOpaque) {
 }
 
 TEST_F(InputFieldsTest, EyeButtonPopsInAndOutOnce) {
-  auto* eye = Find<AdvancedInputFieldPassword>("_passwordField")->_showPasswordButton;
+  auto* eye = Find<AdvancedInputFieldPassword>("_passwordField")->_showPasswordButton.get();
   auto* rect = engine::RectTransform::Of(eye->sceneObject());
   int changed = 0;
   eye->onChanged.Add([&](const bool&) { ++changed; });

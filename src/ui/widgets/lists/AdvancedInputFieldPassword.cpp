@@ -6,6 +6,11 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/SwapSpriteButton.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::SwapSpriteButton);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl::Widgets {
 namespace {
@@ -16,10 +21,7 @@ const ValidateAndErrorColorsData& ColorsOf(const std::shared_ptr<ValidateAndErro
 }  // namespace
 
 void AdvancedInputFieldPassword::OnCreated() {
-  BindPart(_inputField, sceneObject(), "_inputField");
-  BindPart(_showPasswordButton, sceneObject(), "_showPasswordButton");
-  BindPart(_validateText, sceneObject(), "_validateText");
-  BindPart(_lineImage, sceneObject(), "_lineImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AdvancedInputFieldPassword::OnShown() {
@@ -33,7 +35,7 @@ void AdvancedInputFieldPassword::OnShown() {
 
 void AdvancedInputFieldPassword::WireEye() {
   // The eye's component is added after this one first wakes: it is found on first use.
-  BindPart(_showPasswordButton, sceneObject(), "_showPasswordButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_showPasswordButton || _eyeRegistration || !isEnabledInTree()) return;
   auto self = weak<AdvancedInputFieldPassword>();
   _eyeRegistration = _showPasswordButton->onChanged.Add([self](const bool& show) {
@@ -89,8 +91,7 @@ void AdvancedInputFieldPassword::SetActiveError(bool value) {
 }
 
 void AdvancedInputFieldText::OnCreated() {
-  BindPart(_inputField, sceneObject(), "_inputField");
-  BindPart(_lineImage, sceneObject(), "_lineImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AdvancedInputFieldText::OnShown() {

@@ -6,6 +6,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -27,13 +28,13 @@ struct ValidateAndErrorColorsData {
   engine::Color GetInactiveColor() const { return _inactiveColor; }
 };
 
-class AdvancedInputFieldPassword : public engine::Component {
+class AdvancedInputFieldPassword : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::InputField* _inputField = nullptr;
-  SwapSpriteButton* _showPasswordButton = nullptr;
-  engine::Text* _validateText = nullptr;
+  VORL_OPTIONAL_PART(engine::InputField, _inputField);
+  VORL_DECLARED_OPTIONAL_PART(SwapSpriteButton, _showPasswordButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _validateText);
   std::shared_ptr<ValidateAndErrorColorsData> _colors = std::make_shared<ValidateAndErrorColorsData>();
-  engine::Image* _lineImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _lineImage);
 
   std::string text() const;
   void SetText(const std::string& value);
@@ -56,11 +57,11 @@ class AdvancedInputFieldPassword : public engine::Component {
   uint64_t _eyeRegistration = 0;
 };
 
-class AdvancedInputFieldText : public engine::Component {
+class AdvancedInputFieldText : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::InputField* _inputField = nullptr;
+  VORL_OPTIONAL_PART(engine::InputField, _inputField);
   std::shared_ptr<ValidateAndErrorColorsData> _colors = std::make_shared<ValidateAndErrorColorsData>();
-  engine::Image* _lineImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _lineImage);
 
   std::string text() const;
   // Writes the field without running the input-changed step.

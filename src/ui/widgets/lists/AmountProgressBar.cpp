@@ -7,6 +7,9 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
@@ -72,7 +75,7 @@ std::string AmountIntTextProgressBar::Caption(int max, float value, ProgressBarT
 
 void AmountIntTextProgressBar::OnCreated() {
   AmountProgressBar::OnCreated();
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AmountIntTextProgressBar::Clear() {

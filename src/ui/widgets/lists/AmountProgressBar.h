@@ -4,6 +4,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -41,9 +42,9 @@ class AmountProgressBar : public engine::Component {
 enum class ProgressBarTextFormat { ValueSlashMax = 0, Value = 1 };
 
 // The bar with an integer caption ("4/7").
-class AmountIntTextProgressBar : public AmountProgressBar {
+class AmountIntTextProgressBar : public AmountProgressBar, public UI::DeclaredParts {
  public:
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   ProgressBarTextFormat _textFormat = ProgressBarTextFormat::ValueSlashMax;
 
   void Initialize(int maxValue, int currentValue);

@@ -5,7 +5,9 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
@@ -18,8 +20,7 @@ std::string AnimatedAutoSlider::Caption(float duration, float value) {
 }
 
 void AnimatedAutoSlider::OnCreated() {
-  BindPart(_slider, sceneObject(), "_slider");
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_slider) return;
   auto self = weak<AnimatedAutoSlider>();
   _token = _slider->onValueChanged.AddListener([self](float v) {

@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Slider;
@@ -14,10 +15,10 @@ namespace Vorl::Widgets {
 
 // The playback bar of a voice message: runs from its start to its end over the message's
 // duration with the elapsed time as "mm:ss".
-class AnimatedAutoSlider : public engine::Component {
+class AnimatedAutoSlider : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Slider* _slider = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_OPTIONAL_PART(engine::Slider, _slider);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
 
   void Initialize(float duration, std::function<void()> onFinished);
   void RunAnimation();

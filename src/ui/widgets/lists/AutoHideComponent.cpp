@@ -5,6 +5,9 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
@@ -53,12 +56,12 @@ void AnimatedAutoHideComponent::OnHidden() { _hideSequence.Kill(); }
 
 void AnimatedAutoHideText::OnCreated() {
   AnimatedAutoHideComponent::OnCreated();
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AnimatedAutoHideText::Show(const std::string& text) {
   // A notice that starts hidden has not woken yet: its text is found on first use.
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_text) _text->SetText(text);
   sceneObject()->SetActive(true);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -48,9 +49,9 @@ class AnimatedAutoHideComponent : public engine::Component {
 };
 
 // A short notice that shows a text and hides itself.
-class AnimatedAutoHideText : public AnimatedAutoHideComponent {
+class AnimatedAutoHideText : public AnimatedAutoHideComponent, public UI::DeclaredParts {
  public:
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   void Show(const std::string& text);
 
  protected:

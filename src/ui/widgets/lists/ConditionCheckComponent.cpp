@@ -5,12 +5,15 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/SimpleButtons.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
 void ConditionCheckComponentBase::OnCreated() {
-  BindPart(_background, sceneObject(), "_background");
-  BindPart(_icon, sceneObject(), "_icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ConditionCheckComponentBase::Initialize(bool isSuccess) {
@@ -24,12 +27,12 @@ void ConditionCheckComponentBase::Initialize(bool isSuccess) {
 }
 
 void ConditionCheckComponent::OnCreated() {
+  // The base binds this row's text with its own parts.
   ConditionCheckComponentBase::OnCreated();
-  BindPart(_text, sceneObject(), "_text");
 }
 
 void ConditionCheckComponent::Initialize(const std::string& text, bool isCompleted) {
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   ConditionCheckComponentBase::Initialize(isCompleted);
   if (!_text) return;
   _text->SetText(text);

@@ -7,6 +7,7 @@
 #include "core/utils/images/SpriteRef.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -23,12 +24,12 @@ struct ConditionCheckComponentData {
   SpriteRef iconSprite;
 };
 
-class ConditionCheckComponentBase : public engine::Component {
+class ConditionCheckComponentBase : public engine::Component, public UI::DeclaredParts {
  public:
   std::shared_ptr<ConditionCheckComponentData> _successData;
   std::shared_ptr<ConditionCheckComponentData> _unSuccessData;
-  engine::Image* _background = nullptr;
-  engine::Image* _icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _background);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
 
   // Background colour, icon sprite and icon colour of the success (or the failure) look.
   void Initialize(bool isSuccess);
@@ -44,7 +45,7 @@ class ConditionCheckComponentBase : public engine::Component {
 // A condition row with one text.
 class ConditionCheckComponent : public ConditionCheckComponentBase {
  public:
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   void Initialize(const std::string& text, bool isCompleted);
 
  protected:

@@ -10,6 +10,9 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/GoodViews.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Widgets {
 
@@ -35,7 +38,7 @@ void GeneratedAvatarsAdapter::SelectElement(const std::string& elem) {
   _list->SmoothScrollTo(std::clamp(row, 0, ListCount() - 1), 0.1f, 0.5f, 0.5f);
 }
 
-void RemoteImageListItem::OnCreated() { BindPart(_image, sceneObject(), "_image"); }
+void RemoteImageListItem::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void RemoteImageListItem::Initialize(const std::string& url, std::function<void(const std::string&)> onImagePressed) {
   if (!_image) OnCreated();
@@ -54,7 +57,7 @@ void RemoteImageListItem::OnImagePressed() {
 }
 
 void MatchedProfileView::OnCreated() {
-  BindPart(_button, sceneObject(), "_button");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_avatar) _avatar = sceneObject()->FindComponentInChildren<PlayerAvatar>(true);
 }
 

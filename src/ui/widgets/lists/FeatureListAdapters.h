@@ -6,6 +6,7 @@
 
 #include "net/records/GoodsRecords.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -31,9 +32,9 @@ class GeneratedAvatarsAdapter : public SimpleOsaLoopedAdapter<std::string> {
 };
 
 // A picture row of the picker.
-class RemoteImageListItem : public engine::Component, public IItemViewWithGetter<std::string> {
+class RemoteImageListItem : public engine::Component, public IItemViewWithGetter<std::string>, public UI::DeclaredParts {
  public:
-  RemoteRawImage* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
 
   void Initialize(const std::string& url, std::function<void(const std::string&)> onImagePressed) override;
   std::string GetData() const override { return _url; }
@@ -49,10 +50,10 @@ class RemoteImageListItem : public engine::Component, public IItemViewWithGetter
 
 using MatchedProfile = std::shared_ptr<Vorl::Network::MatchedProfileData>;
 
-class MatchedProfileView : public engine::Component, public IItemView<MatchedProfile> {
+class MatchedProfileView : public engine::Component, public IItemView<MatchedProfile>, public UI::DeclaredParts {
  public:
   PlayerAvatar* _avatar = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _button);
   void Initialize(const MatchedProfile& data, std::function<void(const MatchedProfile&)> itemPressed) override;
 
  protected:

@@ -12,6 +12,9 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/SimpleButtons.h"
 #include "ui/widgets/paging/PageIndexViews.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
@@ -53,10 +56,9 @@ void HintWithAutoHide::Update() {
 }
 
 void HintWithButton::OnCreated() {
-  BindPart(_hintText, sceneObject(), "_hintText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_canvas) _canvas = engine::RectTransform::Of(sceneObject());
-  engine::Button* button = nullptr;
-  BindPart(button, sceneObject(), "_button");
+  engine::Button* button = _button;
   if (!button) button = sceneObject()->FindComponent<engine::Button>();
   if (!button) return;
   auto self = weak<HintWithButton>();
@@ -66,7 +68,7 @@ void HintWithButton::OnCreated() {
 }
 
 void HintWithButton::Init(const std::string& text, std::function<void()> onButtonPressed) {
-  BindPart(_hintText, sceneObject(), "_hintText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_canvas) _canvas = engine::RectTransform::Of(sceneObject());
   if (_hintText) _hintText->SetText(text);
   _onButtonPressed = std::move(onButtonPressed);

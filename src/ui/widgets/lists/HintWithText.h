@@ -7,6 +7,7 @@
 
 #include "core/utils/images/SpriteRef.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -47,11 +48,11 @@ class HintWithAutoHide : public HintWithText {
 };
 
 // A hint with one button; pressing it reports and hides the hint.
-class HintWithButton : public engine::Component {
+class HintWithButton : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* LAYER = "Top";
   engine::RectTransform* _canvas = nullptr;
-  engine::Text* _hintText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintText);
 
   // Sets the text and the press handler and lifts the hint onto the top layer.
   void Init(const std::string& text, std::function<void()> onButtonPressed);
@@ -62,6 +63,7 @@ class HintWithButton : public engine::Component {
   void OnCreated() override;
 
  private:
+  VORL_OPTIONAL_PART(engine::Button, _button);
   std::function<void()> _onButtonPressed;
 };
 

@@ -6,12 +6,17 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::Widgets::RemoteImageWithCount);
 
 namespace Vorl::Widgets {
 
 void ImageWithText::OnCreated() {
-  BindPart(_image, sceneObject(), "_image");
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 // Each of these may be set up while it starts hidden and has not woken yet: its parts are found
@@ -32,8 +37,7 @@ void CroppedText::Init(const std::string& text) {
 }
 
 void RemoteImageWithCount::OnCreated() {
-  BindPart(_image, sceneObject(), "_image");
-  BindPart(_countText, sceneObject(), "_countText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RemoteImageWithCount::Init(const std::string& url, int amount, const std::string& prefix) {
@@ -43,8 +47,7 @@ void RemoteImageWithCount::Init(const std::string& url, int amount, const std::s
 }
 
 void GiftWithText::OnCreated() {
-  BindPart(_text, sceneObject(), "_text");
-  BindPart(_imageWithCount, sceneObject(), "_imageWithCount");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void GiftWithText::Init(uint32_t giftId, int amount, const std::string& text) {

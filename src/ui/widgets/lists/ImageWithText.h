@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -16,10 +17,10 @@ class RemoteRawImage;
 
 namespace Vorl::Widgets {
 
-class ImageWithText : public engine::Component {
+class ImageWithText : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Image* _image = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   void Init(const std::string& text);
 
  protected:
@@ -37,10 +38,10 @@ class CroppedText : public engine::Component {
   void OnCreated() override;
 };
 
-class RemoteImageWithCount : public engine::Component {
+class RemoteImageWithCount : public engine::Component, public UI::DeclaredParts {
  public:
-  RemoteRawImage* _image = nullptr;
-  engine::Text* _countText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
   // Loads the picture (fading in over 0.3 s); the count reads prefix + amount.
   void Init(const std::string& url, int amount, const std::string& prefix);
 
@@ -48,10 +49,10 @@ class RemoteImageWithCount : public engine::Component {
   void OnCreated() override;
 };
 
-class GiftWithText : public engine::Component {
+class GiftWithText : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Text* _text = nullptr;
-  RemoteImageWithCount* _imageWithCount = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(RemoteImageWithCount, _imageWithCount);
   // The gift's picture with "x <amount>", and the text.
   void Init(uint32_t giftId, int amount, const std::string& text);
 

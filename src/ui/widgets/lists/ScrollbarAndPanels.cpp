@@ -12,6 +12,9 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::Widgets {
 
@@ -29,7 +32,7 @@ void VerticalScrollbar::OnCreated() {
   if (!_scrollRect) _scrollRect = sceneObject()->FindComponentInChildren<engine::ScrollPane>(true);
   // A bar beside its scroll view follows the one next to it.
   if (!_scrollRect && sceneObject()->parent()) _scrollRect = sceneObject()->parent()->FindComponentInChildren<engine::ScrollPane>(true);
-  BindPart(_handleRect, sceneObject(), "_handleRect");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _animator = sceneObject()->FindComponent<engine::Animator>();
   if (_handleRect) {
     const float y = direction == Direction::ToBottom ? 1.0f : 0.0f;

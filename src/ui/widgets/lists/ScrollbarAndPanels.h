@@ -5,6 +5,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -16,11 +17,11 @@ class UiControl;
 namespace Vorl::Widgets {
 
 // A thin vertical scrollbar that follows a scroll rect and shows only while the content moves.
-class VerticalScrollbar : public engine::Component {
+class VerticalScrollbar : public engine::Component, public UI::DeclaredParts {
  public:
   enum class Direction { ToTop = 0, ToBottom = 1 };
   engine::ScrollPane* _scrollRect = nullptr;
-  engine::RectTransform* _handleRect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _handleRect);
   Direction direction = Direction::ToBottom;
   float speedOfHandleScale = 10;
   float speedOfHandleMove = 5;

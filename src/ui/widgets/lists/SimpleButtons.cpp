@@ -5,6 +5,10 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl::Widgets {
 
@@ -31,12 +35,12 @@ void ForwardClicks(T* owner) {
 }  // namespace
 
 void ButtonWithText::OnCreated() {
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   ForwardClicks(this);
 }
 
 void ButtonWithText::Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed) {
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _buttonId = buttonId;
   _onButtonPressed = std::move(onButtonPressed);
   if (_text) _text->SetText(text);
@@ -47,8 +51,7 @@ void ButtonWithText::OnButtonPressed() {
 }
 
 void ButtonWithIdSpriteAndText::OnCreated() {
-  BindPart(_image, sceneObject(), "_image");
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   ForwardClicks(this);
 }
 
@@ -56,8 +59,7 @@ void ButtonWithIdSpriteAndText::Init(int buttonId, const std::string& text, Spri
                                      std::function<void(int)> onButtonPressed) {
   // A button that starts hidden (or a copy of a template) has not woken yet: its parts are found
   // on first use, here and in the components below.
-  BindPart(_image, sceneObject(), "_image");
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _buttonId = buttonId;
   _onButtonPressed = std::move(onButtonPressed);
   if (_text) _text->SetText(text);
@@ -69,19 +71,19 @@ void ButtonWithIdSpriteAndText::OnButtonPressed() {
 }
 
 void SelectableButton::OnCreated() {
-  BindPart(_selectableItem, sceneObject(), "_selectableItem");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   ForwardClicks(this);
 }
 
 void SelectableButton::Init(int buttonId, std::function<void(int, bool)> onButtonPressed) {
-  BindPart(_selectableItem, sceneObject(), "_selectableItem");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _buttonId = buttonId;
   _onButtonPressed = std::move(onButtonPressed);
   if (_selectableItem) _selectableItem->SetActive(false);
 }
 
 void SelectableButton::SetSelected(bool isSelected) {
-  BindPart(_selectableItem, sceneObject(), "_selectableItem");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_selectableItem) _selectableItem->SetActive(isSelected);
   _isSelected = isSelected;
 }
@@ -92,14 +94,14 @@ void SelectableButton::OnButtonPressed() {
 }
 
 void SelectableButtonWithIdAndText::OnCreated() {
-  BindPart(_selectableItem, sceneObject(), "_selectableItem");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_buttonWithIdAndText) _buttonWithIdAndText = sceneObject()->FindComponentInChildren<ButtonWithText>(true);
 }
 
 void SelectableButtonWithIdAndText::Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed) {
   // Components of inner objects are added after this one wakes: found on first use.
   if (!_buttonWithIdAndText) _buttonWithIdAndText = sceneObject()->FindComponentInChildren<ButtonWithText>(true);
-  BindPart(_selectableItem, sceneObject(), "_selectableItem");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   SetSelected(false);
   _onButtonPressed = std::move(onButtonPressed);
   if (!_buttonWithIdAndText) return;
@@ -119,12 +121,12 @@ void SelectableButtonWithIdAndText::OnButtonPressed(int buttonId) {
 }
 
 void FaqCategoryComponent::OnCreated() {
-  BindPart(_buttonText, sceneObject(), "_buttonText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   ForwardClicks(this);
 }
 
 void FaqCategoryComponent::Init(int idx, const std::string& text, std::function<void(int)> onButtonPressed) {
-  BindPart(_buttonText, sceneObject(), "_buttonText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _index = idx;
   _onButtonPressed = std::move(onButtonPressed);
   if (_buttonText) _buttonText->SetText(text);

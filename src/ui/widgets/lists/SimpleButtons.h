@@ -5,6 +5,7 @@
 
 #include "core/utils/images/SpriteRef.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -14,9 +15,9 @@ class Text;
 namespace Vorl::Widgets {
 
 // A button with a caption that reports its id.
-class ButtonWithText : public engine::Component {
+class ButtonWithText : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
 
   void Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed);
   void OnButtonPressed();
@@ -31,10 +32,10 @@ class ButtonWithText : public engine::Component {
 };
 
 // A button with a picture and a caption that reports its id.
-class ButtonWithIdSpriteAndText : public engine::Component {
+class ButtonWithIdSpriteAndText : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Image* _image = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
 
   void Init(int buttonId, const std::string& text, SpriteRef sprite, std::function<void(int)> onButtonPressed);
   void OnButtonPressed();
@@ -49,9 +50,9 @@ class ButtonWithIdSpriteAndText : public engine::Component {
 };
 
 // A button with a selection mark that flips with each press and reports (id, selected).
-class SelectableButton : public engine::Component {
+class SelectableButton : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::SceneObject* _selectableItem = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectableItem);
 
   // Hides the mark; the stored selection is left as it was.
   void Init(int buttonId, std::function<void(int, bool)> onButtonPressed);
@@ -70,10 +71,10 @@ class SelectableButton : public engine::Component {
 
 // A captioned button with a selection mark: a press marks it and reports its id; the owner
 // clears the marks of the others.
-class SelectableButtonWithIdAndText : public engine::Component {
+class SelectableButtonWithIdAndText : public engine::Component, public UI::DeclaredParts {
  public:
   ButtonWithText* _buttonWithIdAndText = nullptr;
-  engine::SceneObject* _selectableItem = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectableItem);
 
   void Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed);
   void SetSelected(bool isSelected);
@@ -87,9 +88,9 @@ class SelectableButtonWithIdAndText : public engine::Component {
 };
 
 // A category button of the help screen that reports its index.
-class FaqCategoryComponent : public engine::Component {
+class FaqCategoryComponent : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Text* _buttonText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
 
   void Init(int idx, const std::string& text, std::function<void(int)> onButtonPressed);
   void OnButtonPressed();

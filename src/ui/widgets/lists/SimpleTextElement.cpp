@@ -3,12 +3,15 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
 void SimpleTextElementWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void SimpleTextElementWidget::SetupData(const std::shared_ptr<AScrollElementData>& data) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -21,9 +22,9 @@ class SimpleTextElementData : public AScrollElementData {
   std::string text;
 };
 
-class SimpleTextElementWidget : public AScrollElementWidget {
+class SimpleTextElementWidget : public AScrollElementWidget, public UI::DeclaredParts {
  public:
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   void SetupData(const std::shared_ptr<AScrollElementData>& data) override;
 
  protected:

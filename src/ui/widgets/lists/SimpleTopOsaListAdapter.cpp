@@ -5,16 +5,17 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
 
 namespace Vorl::Widgets {
 
 void SimpleTopUserSlot::Bind() {
   // A row may be bound before its own parts were made.
   auto* root = sceneObject();
-  BindPart(_place, root, "_place");
-  BindPart(_avatar, root, "_avatar");
-  BindPart(_name, root, "_name");
-  BindPart(_points, root, "_points");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_button) _button = root->FindComponent<engine::Button>();
 }
 

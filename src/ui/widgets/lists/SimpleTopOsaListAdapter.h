@@ -6,6 +6,7 @@
 #include "engine/loop/Scene.h"
 #include "net/records/RelationsRecords.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ namespace Vorl::Widgets {
 
 class PlayerAvatar;
 
-class SimpleTopUserSlot : public engine::Component, public IItemView<ZivEriDuvu> {
+class SimpleTopUserSlot : public engine::Component, public IItemView<ZivEriDuvu>, public UI::DeclaredParts {
  public:
   void Initialize(const ZivEriDuvu& data, std::function<void(const ZivEriDuvu&)> itemPressed) override;
 
@@ -25,10 +26,10 @@ class SimpleTopUserSlot : public engine::Component, public IItemView<ZivEriDuvu>
 
  private:
   void Bind();
-  engine::Text* _place = nullptr;
-  PlayerAvatar* _avatar = nullptr;
-  engine::Text* _name = nullptr;
-  engine::Text* _points = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _place);
+  VORL_DECLARED_OPTIONAL_PART(PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _points);
   engine::Button* _button = nullptr;
 };
 

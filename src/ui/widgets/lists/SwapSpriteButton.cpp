@@ -5,11 +5,14 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/SimpleButtons.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl::Widgets {
 
 void SwapSpriteButton::OnCreated() {
-  BindPart(_icon, sceneObject(), "_icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   auto self = weak<SwapSpriteButton>();
   OnClickOf(this, [self] {
     if (auto* b = self.get()) b->OnPressed();
@@ -50,12 +53,12 @@ void SwapSpriteButton::OnPressed() {
 
 void SwapSpriteButton::SetMode(bool enabledButton) {
   // A button that starts hidden has not woken yet: its icon is found on first use.
-  BindPart(_icon, sceneObject(), "_icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_icon) _icon->SetSprite(enabledButton ? _enabledIcon : _disabledIcon);
 }
 
 void SwapSpriteButton::SetColor(engine::Color color) {
-  BindPart(_icon, sceneObject(), "_icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_icon) _icon->SetColor(color);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -15,10 +16,10 @@ namespace Vorl::Widgets {
 
 // A two-state icon button (the password field's eye): each press flips its state, swaps the
 // icon and reports the new state. It pops in and out by scale.
-class SwapSpriteButton : public engine::Component {
+class SwapSpriteButton : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float ANIMATION_DURATION = 0.1f;
-  engine::Image* _icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
   std::string _disabledIcon = "emoji:🙈";
   std::string _enabledIcon = "emoji:👁️";
   Vorl::Utils::Event<bool> onChanged;

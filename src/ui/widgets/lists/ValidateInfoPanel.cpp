@@ -3,14 +3,16 @@
 #include "engine/ui/Prefab.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/HintWithText.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::HintWithText);
 
 namespace Vorl::Widgets {
 
 using Vorl::UI::SettingsErrorType;
 
 void ValidateInfoPanel::OnCreated() {
-  BindPart(_icon, sceneObject(), "_icon");
-  BindPart(_hintWithText, sceneObject(), "_hintWithText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ValidateInfoPanel::ShowTextError(const std::string& message, std::function<void()> onHide) {
@@ -41,8 +43,7 @@ void ValidateInfoPanel::Show(FooterInfoType type, const std::string& message) {
   if (type == FooterInfoType::positive) return;
   sceneObject()->SetActive(true);
   // Components of inner objects are added after this one wakes: found on first use.
-  BindPart(_hintWithText, sceneObject(), "_hintWithText");
-  BindPart(_icon, sceneObject(), "_icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   StopAllRoutines();
   StartRoutine(HideLater());
   if (_icon) _icon->SetActive(true);

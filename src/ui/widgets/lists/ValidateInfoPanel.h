@@ -5,6 +5,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/SettingsErrors.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Widgets {
 
@@ -13,10 +14,10 @@ class HintWithText;
 enum class FooterInfoType { positive = 0, negative = 1 };
 
 // The settings screens' error line: an icon and a text hint that show an error for a few seconds.
-class ValidateInfoPanel : public engine::Component {
+class ValidateInfoPanel : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::SceneObject* _icon = nullptr;
-  HintWithText* _hintWithText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _icon);
+  VORL_DECLARED_OPTIONAL_PART(HintWithText, _hintWithText);
   float _timeToHide = 3.0f;
 
   void ShowTextError(const std::string& message, std::function<void()> onHide);
