@@ -14,12 +14,16 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/FrameRarityData.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Widgets {
 
 void RaritySticker::OnCreated() {
-  BindPart(_rarityBg, sceneObject(), "_rarityBg");
-  BindPart(_rarityText, sceneObject(), "_rarityText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RaritySticker::Initialize(uint32_t rarity) {
@@ -46,9 +50,7 @@ void RaritySticker::Initialize(uint32_t rarity) {
 }
 
 void GoodView::OnCreated() {
-  BindPart(_goodIconImage, sceneObject(), "_goodIconImage");
-  BindPart(_rarityBg, sceneObject(), "_rarityBg");
-  BindPart(_levelText, sceneObject(), "_levelText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_selectedCheckmark)
     if (engine::SceneObject* mark = sceneObject()->FindChild("_selectedCheckmark")) _selectedCheckmark = mark;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -17,10 +18,10 @@ class RemoteRawImage;
 namespace Vorl::Widgets {
 
 // A rarity's flag with its server name in capitals.
-class RaritySticker : public engine::Component {
+class RaritySticker : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Image* _rarityBg = nullptr;
-  engine::Text* _rarityText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _rarityBg);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rarityText);
 
   void Initialize(uint32_t rarity);
 
@@ -29,12 +30,12 @@ class RaritySticker : public engine::Component {
 };
 
 // The small card of one good: its picture on the rarity background, its level and a selection mark.
-class GoodView : public engine::Component {
+class GoodView : public engine::Component, public UI::DeclaredParts {
  public:
-  RemoteRawImage* _goodIconImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodIconImage);
   engine::SceneObject* _selectedCheckmark = nullptr;
-  engine::Image* _rarityBg = nullptr;
-  engine::Text* _levelText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _rarityBg);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
 
   void Initialize(const Vorl::ExpiredGood& good, bool isSelectable);
 

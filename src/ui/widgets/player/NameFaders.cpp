@@ -11,6 +11,10 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Widgets {
 namespace {
@@ -21,15 +25,6 @@ void ShowIcon(RemoteRawImage* image, const std::string* url) {
   if (!image) return;
   image->sceneObject()->SetActive(true);
   if (url) image->Load(*url, 0.3f, nullptr, nullptr, 1.0f);
-}
-
-template <class Widget>
-void BindFaderParts(Widget* widget) {
-  engine::SceneObject* root = widget->sceneObject();
-  BindPart(widget->_leftImage, root, "_leftImage");
-  BindPart(widget->_rightImage, root, "_rightImage");
-  BindPart(widget->_fader, root, "_fader");
-  BindPart(widget->_splitter, root, "_splitter");
 }
 
 }  // namespace
@@ -76,8 +71,7 @@ void NameFaderChecks::SetIcons(RemoteRawImage* left, RemoteRawImage* right, cons
 // ---- NameFader
 
 void NameFader::OnCreated() {
-  BindPart(_nameText, sceneObject(), "_nameText");
-  BindFaderParts(this);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void NameFader::SetName(const std::string& name) {
@@ -85,7 +79,7 @@ void NameFader::SetName(const std::string& name) {
 }
 
 void NameFader::SetNameWithFader(const std::string& name, const Vorl::ExpiredGood* iconGood, Vorl::IconSize size) {
-  BindFaderParts(this);  // the pictures' components are made after the widget's
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));  // the pictures' components are made after the widget's
   SetName(name);
   NameFaderChecks::SetIcons(_leftImage, _rightImage, iconGood, size);
   const bool active = sceneObject()->isActiveInTree();
@@ -107,7 +101,7 @@ engine::Routine NameFader::CheckSplitter() {
 
 void NameFaderTMP::OnCreated() {
   NameWithColor::OnCreated();
-  BindFaderParts(this);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void NameFaderTMP::OnDestroying() {
@@ -117,7 +111,7 @@ void NameFaderTMP::OnDestroying() {
 
 void NameFaderTMP::SetNameWithFader(const std::string& name, const Vorl::ExpiredGood* iconGood,
                                     const std::shared_ptr<Vorl::ColorGradient>& colorGradient, Vorl::IconSize size) {
-  BindFaderParts(this);  // the pictures' components are made after the widget's
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));  // the pictures' components are made after the widget's
   SetName(name);
   NameFaderChecks::SetIcons(_leftImage, _rightImage, iconGood, size);
   const bool active = sceneObject()->isActiveInTree();

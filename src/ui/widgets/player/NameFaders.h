@@ -9,6 +9,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -34,13 +35,13 @@ struct NameFaderChecks {
 };
 
 // On a plain text label; its checks run on the widget itself.
-class NameFader : public engine::Component {
+class NameFader : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Text* _nameText = nullptr;
-  RemoteRawImage* _leftImage = nullptr;
-  RemoteRawImage* _rightImage = nullptr;
-  engine::SceneObject* _fader = nullptr;
-  engine::SceneObject* _splitter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rightImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fader);
+  VORL_OPTIONAL_PART(engine::SceneObject, _splitter);
   static constexpr float _delta = NameFaderChecks::_delta;
 
   void SetNameWithFader(const std::string& name, const Vorl::ExpiredGood* iconGood, Vorl::IconSize size);
@@ -56,12 +57,12 @@ class NameFader : public engine::Component {
 };
 
 // On the name label with the colour gradient; its checks run on the shared routine host.
-class NameFaderTMP : public NameWithColor {
+class NameFaderTMP : public NameWithColor, public UI::DeclaredParts {
  public:
-  RemoteRawImage* _leftImage = nullptr;
-  RemoteRawImage* _rightImage = nullptr;
-  engine::SceneObject* _fader = nullptr;
-  engine::SceneObject* _splitter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rightImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fader);
+  VORL_OPTIONAL_PART(engine::SceneObject, _splitter);
   static constexpr float _delta = NameFaderChecks::_delta;
 
   void SetNameWithFader(const std::string& name, const Vorl::ExpiredGood* iconGood,

@@ -11,19 +11,16 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::Widgets {
 
 void PlayerDataView::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_playerButton, root, "_playerButton");
-  BindPart(_nameButton, root, "_nameButton");
-  BindPart(_deleteButton, root, "_deleteButton");
-  BindPart(_number, root, "_number");
-  BindPart(_owner, root, "_owner");
-  BindPart(_points, root, "_points");
-  BindPart(_pointsRect, root, "_pointsRect");
-  BindPart(_pointsButton, root, "_pointsButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   Parts();
 }
 

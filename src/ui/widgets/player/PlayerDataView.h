@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/utils/common/ValidateComponent.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -21,20 +22,20 @@ namespace Vorl::Widgets {
 class NameWithAdditionInfo;
 class PlayerAvatar;
 
-class PlayerDataView : public Vorl::Utils::ValidateComponent {
+class PlayerDataView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   using ProfileAction = std::function<void(const Vorl::Profile&)>;
 
-  engine::Button* _playerButton = nullptr;
-  engine::Button* _nameButton = nullptr;
-  engine::Button* _deleteButton = nullptr;
-  engine::Text* _number = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _playerButton);
+  VORL_OPTIONAL_PART(engine::Button, _nameButton);
+  VORL_OPTIONAL_PART(engine::Button, _deleteButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _number);
   PlayerAvatar* _avatar = nullptr;
   NameWithAdditionInfo* _name = nullptr;
-  engine::SceneObject* _owner = nullptr;
-  engine::Text* _points = nullptr;
-  engine::RectTransform* _pointsRect = nullptr;
-  engine::Button* _pointsButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _owner);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _points);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _pointsRect);
+  VORL_OPTIONAL_PART(engine::Button, _pointsButton);
   int maxCharInName = 20;
   ProfileAction onShowMemberProfile;
   ProfileAction onDeleteMemberFromClan;

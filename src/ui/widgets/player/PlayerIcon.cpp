@@ -30,6 +30,10 @@
 #include "ui/widgets/player/PlayerIconVariants.h"
 #include "data/config/Gifts.h"
 #include "net/records/UserProfileRecords.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(RemoteRawImage);
 
 using Merovint::Utils::CoroutinesHost;
 
@@ -96,12 +100,7 @@ int PlayerIcon::StaticFrameLevel(int level, int minAnimated, int maxLevel) {
 
 void PlayerIcon::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_frameRoot, root, "_frameRoot");
-  BindPart(_hatRoot, root, "_hatRoot");
-  BindPart(_giftRoot, root, "_giftRoot");
-  BindPart(_rotationRoot, root, "_rotationRoot");
-  BindPart(_effectRoot, root, "_effectRoot");
-  BindPart(_staticGiftImage, root, "_staticGiftImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_avatar) _avatar = root->FindComponentInChildren<PlayerAvatar>(true);
   auto group = [](engine::RectTransform* layer) {
     if (!layer) return static_cast<engine::OpacityGroup*>(nullptr);

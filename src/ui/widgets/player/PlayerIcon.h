@@ -12,6 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -37,16 +38,16 @@ class PlayerIconEffectAnimation;
 // The player picture with its cosmetic goods in layers: the photo, a frame and a hat (static
 // pictures from downloaded bundles, animated ones on demand), the gift picture and a rotation.
 // While it shows a profile it follows that profile's worn frame and hat.
-class PlayerIcon : public engine::Component {
+class PlayerIcon : public engine::Component, public UI::DeclaredParts {
  public:
   PlayerAvatar* _avatar = nullptr;
-  engine::RectTransform* _frameRoot = nullptr;
-  engine::RectTransform* _hatRoot = nullptr;
-  engine::RectTransform* _giftRoot = nullptr;
-  engine::RectTransform* _rotationRoot = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _frameRoot);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _hatRoot);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _giftRoot);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _rotationRoot);
   // Optional: without it no avatar effect is shown.
-  engine::RectTransform* _effectRoot = nullptr;
-  RemoteRawImage* _staticGiftImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _effectRoot);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _staticGiftImage);
 
   // Called once when the next hat has loaded (the gift shop's flying hat waits on it).
   std::function<void()> onHatLoaded;

@@ -13,6 +13,10 @@
 #include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 namespace {
@@ -103,14 +107,11 @@ void NameWithColor::Reset() {
 void NameWithIcons::OnCreated() {
   NameWithColor::OnCreated();
   BindPictures();
-  BindPart(_vipSystemBadge, sceneObject(), "_vipSystemBadge");
 }
 
 void NameWithIcons::BindPictures() {
   // The pictures' components are made after the widget's: looked for again until found.
-  BindPart(_clanImage, sceneObject(), "_clanImage");
-  BindPart(_leftImage, sceneObject(), "_leftImage");
-  BindPart(_rightImage, sceneObject(), "_rightImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void NameWithIcons::SetNameWithIcons(const Vorl::NameWithIconsData* data, bool isShowVipBadge) {
@@ -142,9 +143,7 @@ void NameWithIcons::SetNameWithIcons(const Vorl::NameWithIconsData* data, bool i
 
 void NameAge::OnCreated() {
   NameWithColor::OnCreated();
-  BindPart(_ageText, sceneObject(), "_ageText");
-  BindPart(_leftImage, sceneObject(), "_leftImage");
-  BindPart(_rightImage, sceneObject(), "_rightImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void NameAge::SetAge(int age, bool isMe, bool isHide) {

@@ -5,6 +5,7 @@
 #include "net/records/NameWithIconsData.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -44,12 +45,12 @@ class NameWithColor : public engine::Component {
 };
 
 // The name with the icon good on both sides, the clan emblem and the VIP badge.
-class NameWithIcons : public NameWithColor {
+class NameWithIcons : public NameWithColor, public UI::DeclaredParts {
  public:
-  RemoteRawImage* _clanImage = nullptr;
-  RemoteRawImage* _leftImage = nullptr;
-  RemoteRawImage* _rightImage = nullptr;
-  engine::SceneObject* _vipSystemBadge = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _clanImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rightImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vipSystemBadge);
 
   void SetNameWithIcons(const Vorl::NameWithIconsData* data, bool isShowVipBadge);
 
@@ -61,11 +62,11 @@ class NameWithIcons : public NameWithColor {
 };
 
 // The name with the age after it.
-class NameAge : public NameWithColor {
+class NameAge : public NameWithColor, public UI::DeclaredParts {
  public:
-  engine::Text* _ageText = nullptr;
-  RemoteRawImage* _leftImage = nullptr;
-  RemoteRawImage* _rightImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _ageText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rightImage);
 
   void SetAge(int age, bool isMe, bool isHide);
   void SetIcon(const Vorl::ExpiredGood* iconGood);

@@ -17,6 +17,11 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/DisableButtonComponent.h"
 #include "ui/widgets/timers/Counters.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
@@ -46,7 +51,7 @@ engine::RectTransform* ButtonWithCount::rt() {
 
 void ButtonWithSpinner::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_completePanel, root, "_completePanel");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindPart(_button, root, "_button");
   if (!_button) _button = root->FindComponent<engine::Button>();
   if (_disableOnLoadItems.empty())
@@ -109,9 +114,7 @@ void ButtonWithEventChangeableImageAndText::OnCreated() {
   engine::SceneObject* root = sceneObject();
   BindPart(_button, root, "_button");
   if (!_button) _button = root->FindComponent<engine::Button>();
-  BindPart(_imageRaw, root, "_imageRaw");
-  BindPart(_image, root, "_image");
-  BindPart(_text, root, "_text");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void ButtonWithEventChangeableImageAndText::Initialize() {
@@ -131,7 +134,7 @@ void ButtonWithEventChangeableImageAndText::Initialize(const std::string& url, c
 }
 
 void ButtonWithEventChangeableImageAndText::UpdateImage(const std::string& url) {
-  BindPart(_imageRaw, sceneObject(), "_imageRaw");  // its component is made after the button's
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));  // its component is made after the button's
   if (!_imageRaw) return;
   // No address is no picture: the built-in one stays.
   if (url.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -45,9 +46,9 @@ class ButtonWithCount : public engine::Component {
 };
 
 // A button that turns into a spinner while its action runs, and into a done mark after.
-class ButtonWithSpinner : public engine::Component {
+class ButtonWithSpinner : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::SceneObject* _completePanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _completePanel);
   // Hidden while loading.
   std::vector<engine::SceneObject*> _disableOnLoadItems;
   Vorl::UI::LoadingSpinner* _spinner = nullptr;
@@ -74,12 +75,12 @@ class ButtonWithSpinner : public engine::Component {
 
 // A button with a built-in picture that a picture from the content server replaces once it has
 // arrived, and a caption kept hidden.
-class ButtonWithEventChangeableImageAndText : public engine::Component {
+class ButtonWithEventChangeableImageAndText : public engine::Component, public UI::DeclaredParts {
  public:
   engine::Button* _button = nullptr;
-  RemoteRawImage* _imageRaw = nullptr;
-  engine::Image* _image = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _imageRaw);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   std::function<void()> onButtonClick;
 
   void Initialize();
