@@ -120,7 +120,7 @@ TEST_F(TextPopupsTest, AHintNamingAShippedSkeletonDrawsItInItsSkinFromTheSetupPo
   EXPECT_FALSE(data.GetDataInfo("none")->shippedSkeleton);
   auto* popup = Make<PopupWithTextInfoRemoteImage>("Widgets/hdpi/PopupWithTextInfo");
   popup->Show(*data.GetDataInfo("spark"), {200, 300, 80, 80}, false, false, nullptr);
-  auto* graphic = popup->_skeletonGraphic;
+  auto* graphic = popup->_skeletonGraphic.get();
   EXPECT_TRUE(graphic->sceneObject()->isActive());
   EXPECT_EQ(graphic->currentAnimation(), "animation");
   EXPECT_EQ(graphic->skin(), "gold");

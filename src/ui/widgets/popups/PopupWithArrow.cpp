@@ -15,6 +15,9 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/paging/PageIndexViews.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::Widgets {
 namespace {
@@ -71,11 +74,7 @@ void PopupWithArrow::OnCreated() { BindPart(_arrow, sceneObject(), "_arrow"); }
 
 void TutorialShadowHole::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  BindPart(shadowHole, root, "shadowHole");
-  BindPart(leftShadow, root, "leftShadow");
-  BindPart(rightShadow, root, "rightShadow");
-  BindPart(topShadow, root, "topShadow");
-  BindPart(bottomShadow, root, "bottomShadow");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void TutorialPanel::OnCreated() {

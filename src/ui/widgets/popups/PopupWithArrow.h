@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -51,13 +52,13 @@ class PopupWithArrow : public engine::Component {
 };
 
 // Darkens the screen around a rectangle with four strips and glides the hole to each target.
-class TutorialShadowHole : public engine::Component {
+class TutorialShadowHole : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::RectTransform* shadowHole = nullptr;
-  engine::RectTransform* leftShadow = nullptr;
-  engine::RectTransform* rightShadow = nullptr;
-  engine::RectTransform* topShadow = nullptr;
-  engine::RectTransform* bottomShadow = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, shadowHole);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, leftShadow);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, rightShadow);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, topShadow);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, bottomShadow);
   float transformCoef = 10.0f;
 
   void SetRect(const engine::RectTransform* rect);

@@ -9,6 +9,12 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::SkeletonAnimation);
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Widgets {
 namespace {
@@ -68,11 +74,7 @@ bool PopupWithTextInfoData::Parse(const std::string& text, PopupWithTextInfoData
 void PopupWithTextInfo::OnCreated() {
   PopupWithText::OnCreated();
   engine::SceneObject* root = sceneObject();
-  BindPart(_title, root, "_title");
-  BindPart(_closeButton, root, "_closeButton");
-  BindPart(_icon, root, "_icon");
-  BindPart(_skeletonGraphic, root, "_skeletonGraphic");
-  BindPart(_graphicContainer, root, "_graphicContainer");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_closeButton) _closeButton->onClick.AddListener([this] { OnClosePressed(); });
 }
 
@@ -126,13 +128,12 @@ void PopupWithTextInfo::HideWithoutCallback() {
 
 void PopupWithTextInfoRemoteImage::OnCreated() {
   PopupWithTextInfo::OnCreated();
-  BindPart(_remoteIcon, sceneObject(), "_remoteIcon");
 }
 
 void PopupWithTextInfoRemoteImage::Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, const std::string& imageUrl,
                                         bool showTop, bool isShowFromBottom, std::function<void()> onHideCallback) {
   PopupWithTextInfo::Show(data, point, showTop, isShowFromBottom, std::move(onHideCallback));
-  BindPart(_remoteIcon, sceneObject(), "_remoteIcon");  // its component is made after the bubble's
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));  // its component is made after the bubble's
   if (_remoteIcon) _remoteIcon->Load(imageUrl, 0.3f);
   if (_graphicContainer && !imageUrl.empty()) _graphicContainer->SetActive(true);
 }

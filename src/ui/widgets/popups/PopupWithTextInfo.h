@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -49,13 +50,13 @@ class PopupWithTextInfoData {
   static bool Parse(const std::string& text, PopupWithTextInfoData& out);
 };
 
-class PopupWithTextInfo : public PopupWithText {
+class PopupWithTextInfo : public PopupWithText, public UI::DeclaredParts {
  public:
-  engine::Text* _title = nullptr;
-  engine::Button* _closeButton = nullptr;
-  engine::Image* _icon = nullptr;
-  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
-  engine::SceneObject* _graphicContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_OPTIONAL_PART(engine::Button, _closeButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::SkeletonAnimation, _skeletonGraphic);
+  VORL_OPTIONAL_PART(engine::SceneObject, _graphicContainer);
 
   void Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, bool showTop, bool isShowFromBottom,
             std::function<void()> onHideCallback);
@@ -75,7 +76,7 @@ class PopupWithTextInfo : public PopupWithText {
 // The same bubble with a picture from the content server.
 class PopupWithTextInfoRemoteImage : public PopupWithTextInfo {
  public:
-  RemoteRawImage* _remoteIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _remoteIcon);
 
   using PopupWithTextInfo::Show;
 

@@ -6,6 +6,10 @@
 #include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 namespace {
@@ -72,7 +76,7 @@ void PopupColorWithText::Show(engine::Rect point, const engine::Markup& text, Po
   PopupWithText::Show(point, text, showTop, false, std::move(onHideCallback));
 }
 
-void PopupWithImage::OnCreated() { BindPart(_image, sceneObject(), "_image"); }
+void PopupWithImage::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 PopupWithText* PopupWithImage::hint() {
   if (!_hint) _hint = sceneObject()->FindComponentInChildren<PopupWithText>(true);
@@ -107,13 +111,13 @@ void PopupWithButton::OnButtonPressed() {
 
 void PopupWithTextAndTitle::OnCreated() {
   PopupWithText::OnCreated();
-  BindPart(_title, sceneObject(), "_title");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void PopupWithTextAndTitle::Show(engine::Rect point, const std::string& title, const engine::Markup& text, bool showTop,
                                  std::function<void()> onHideCallback) {
   // A bubble that starts hidden has not woken yet when its first title arrives.
-  if (!_title) BindPart(_title, sceneObject(), "_title");
+  if (!_title) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_title) _title->SetText(title);
   PopupWithText::Show(point, text, showTop, false, std::move(onHideCallback));
 }

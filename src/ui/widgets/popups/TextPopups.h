@@ -4,6 +4,7 @@
 
 #include "engine/ui/Markup.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -63,9 +64,9 @@ class PopupWithButton : public PopupWithTextWithoutAutoHide {
   std::function<void()> _onButtonPressed;
 };
 
-class PopupWithTextAndTitle : public PopupWithText {
+class PopupWithTextAndTitle : public PopupWithText, public UI::DeclaredParts {
  public:
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   void Show(engine::Rect point, const std::string& title, const engine::Markup& text, bool showTop, std::function<void()> onHideCallback);
 
  protected:
@@ -73,9 +74,9 @@ class PopupWithTextAndTitle : public PopupWithText {
 };
 
 // A picture beside an element that opens a text bubble about it.
-class PopupWithImage : public engine::Component {
+class PopupWithImage : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Image* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   PopupWithText* _hint = nullptr;
 
   void Show(engine::Rect point, const std::string& sprite, const engine::Markup& text, bool showTop, bool isShowFromBottom,

@@ -7,6 +7,9 @@
 #include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 namespace {
@@ -57,8 +60,7 @@ VorlPassInfoLineType VorlPassPopupInfoLine::vorlPassInfoLineType() {
 void VorlPassPopupInfoLine::ReadSettings() {
   if (_settingsRead) return;
   _settingsRead = true;
-  BindPart(_amountText, sceneObject(), "_amountText");
-  BindPart(_titleText, sceneObject(), "_titleText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // A prefab names the kind of its line in the item's `vorlPassInfoLineType` ("frames").
   if (auto kind = engine::TemplateValue(sceneObject(), "vorlPassInfoLineType")) _type = ParseType(*kind);
 }
@@ -86,8 +88,7 @@ int VorlPassPopupInfo::AmountOf(const Vorl::Config::VorlPassPromoInfo& info, Vor
 
 void VorlPassPopupInfo::OnCreated() {
   PopupWithArrow::OnCreated();
-  BindPart(_bannerText, sceneObject(), "_bannerText");
-  BindPart(_banner, sceneObject(), "_banner");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VorlPassPopupInfo::Start() { FindLines(); }

@@ -6,16 +6,17 @@
 
 #include "net/records/SeasonPassRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Widgets {
 
 enum class VorlPassInfoLineType { effects = 0, frames = 1, backgrounds = 2, bottles = 3, stickers = 4, coins = 5, boosts = 6, bonus50 = 7 };
 
-class VorlPassPopupInfoLine : public engine::Component {
+class VorlPassPopupInfoLine : public engine::Component, public UI::DeclaredParts {
  public:
   VorlPassInfoLineType _type = VorlPassInfoLineType::effects;
-  engine::Text* _amountText = nullptr;
-  engine::Text* _titleText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
   static constexpr const char* _textMask = "ostrel_vorlpass_promo_info_benefits_";
 
   VorlPassInfoLineType vorlPassInfoLineType();
@@ -34,10 +35,10 @@ class VorlPassPopupInfoLine : public engine::Component {
   bool _settingsRead = false;
 };
 
-class VorlPassPopupInfo : public PopupWithArrow {
+class VorlPassPopupInfo : public PopupWithArrow, public UI::DeclaredParts {
  public:
-  engine::Text* _bannerText = nullptr;
-  engine::SceneObject* _banner = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _bannerText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _banner);
   std::vector<VorlPassPopupInfoLine*> _vorlPassPopupInfoLines;
 
   using PopupWithArrow::Show;
