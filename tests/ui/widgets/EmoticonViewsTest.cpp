@@ -293,8 +293,8 @@ TEST_F(EmoticonViewsTest, PreviewShowsLockAndReportsTaps) {
 TEST_F(EmoticonViewsTest, AnimatorOpensTheEditorAndCompletesARunningMotionFirst) {
   ASSERT_NE(animator, nullptr);
   Step(1);  // the animator records the start places
-  auto* editor = animator->_editorRt;
-  auto* dialog = animator->_dialogRt;
+  auto* editor = animator->_editorRt.get();
+  auto* dialog = animator->_dialogRt.get();
   const float restEditor = editor->anchoredPosition().y;
   const float restDialog = dialog->anchoredPosition().y;
   EXPECT_FLOAT_EQ(animator->_editorCaption->alpha(), 0);

@@ -5,21 +5,22 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::Widgets {
 
 ARoomBanner::~ARoomBanner() = default;
 
 void ARoomBanner::OnCreated() {
-  BindPart(_animatedContainer, sceneObject(), "_animatedContainer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   BindPart(_canvasGroup, sceneObject(), "_canvasGroup");
   if (!_canvasGroup && _animatedContainer) {
     _canvasGroup = _animatedContainer->sceneObject()->FindComponent<engine::OpacityGroup>();
     if (!_canvasGroup) _canvasGroup = _animatedContainer->sceneObject()->MakeComponent<engine::OpacityGroup>();
   }
-  engine::Button* button = nullptr;
-  BindPart(button, sceneObject(), "_button");
-  if (button) {
+  if (engine::Button* button = _button) {
     auto self = weak<ARoomBanner>();
     button->onClick.AddListener([self] {
       if (auto* b = self.get()) b->OnPressed();

@@ -3,6 +3,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -13,14 +14,14 @@ namespace Vorl::Widgets {
 
 // The base of the small promotional banners in a corner of the room: a banner enters from the
 // right fading in, and leaves to the left fading out a moment after it is asked to.
-class ARoomBanner : public engine::Component {
+class ARoomBanner : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float DURATION = 0.6f;
   static constexpr float HIDE_DURATION = 0.15f;
   static constexpr float OFFSET = 200.0f;
   static constexpr float START_OFFSET = 200.0f;
 
-  engine::RectTransform* _animatedContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animatedContainer);
   engine::OpacityGroup* _canvasGroup = nullptr;
 
   ~ARoomBanner() override;
@@ -36,6 +37,7 @@ class ARoomBanner : public engine::Component {
 
  private:
   void CompleteRunning();
+  VORL_OPTIONAL_PART(engine::Button, _button);
 
   engine::Sequence _sequence;
   std::function<void()> _onPressed;

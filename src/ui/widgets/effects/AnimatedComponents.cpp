@@ -13,6 +13,9 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::UI {
 
@@ -82,7 +85,7 @@ void AnimatedMoveTaskBase::PlayRewardRemoveAnimationDelay() {
 // ---- AnimatedMoveTextView
 
 void AnimatedMoveTextView::OnCreated() {
-  Widgets::BindPart(_textRt, sceneObject(), "_textRt");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   Widgets::BindPart(_rt, sceneObject(), "_rt");
 }
 
@@ -144,10 +147,7 @@ engine::Routine AnimatedMoveTextView::Move() {
 
 void BackgroundSwitchHelper::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(left, root, "left");
-  Widgets::BindPart(right, root, "right");
-  Widgets::BindPart(center1, root, "center1");
-  Widgets::BindPart(center2, root, "center2");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!fades) fades = root->FindComponentInChildren<Vorl::Utils::UI::FadeGroup>(true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -53,9 +54,9 @@ class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent {
 
 // A text that scrolls sideways inside its frame when it does not fit, pausing 3 s at each end.
 // The scroll runs on the shared routine host and goes on while the view is hidden, until Clear.
-class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent {
+class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
-  engine::RectTransform* _textRt = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _textRt);
   float _endPosOffset = 2.0f;
   engine::RectTransform* _rt = nullptr;
   std::optional<engine::Vector2> _textDefPos;
@@ -77,12 +78,12 @@ class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent {
 };
 
 // Four backgrounds of which at most one shows, faded in when none showed before.
-class BackgroundSwitchHelper : public Vorl::Utils::ValidateComponent {
+class BackgroundSwitchHelper : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
-  engine::SceneObject* left = nullptr;
-  engine::SceneObject* right = nullptr;
-  engine::SceneObject* center1 = nullptr;
-  engine::SceneObject* center2 = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, left);
+  VORL_OPTIONAL_PART(engine::SceneObject, right);
+  VORL_OPTIONAL_PART(engine::SceneObject, center1);
+  VORL_OPTIONAL_PART(engine::SceneObject, center2);
   Vorl::Utils::UI::FadeGroup* fades = nullptr;
 
   void SetBackground(int index);

@@ -10,6 +10,9 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Widgets {
 
@@ -25,9 +28,7 @@ engine::Graphic* PictureOf(RemoteRawImage* image) {
 void EmoticonEditorCellView::OnCreated() {
   engine::SceneObject* root = sceneObject();
   if (!_rt) _rt = root->FindComponent<engine::RectTransform>();
-  BindPart(_editBack, root, "_editBack");
-  BindPart(_lockedIcon, root, "_lockedIcon");
-  BindPart(_emoticonImage, root, "_emoticonImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::OpacityGroup>();
   if (!_animation) _animation = root->FindComponentInChildren<EmoticonsAnimationComponent>(true);
   if (auto* button = root->FindComponent<engine::Button>()) {

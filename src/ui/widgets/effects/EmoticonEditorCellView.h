@@ -7,6 +7,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -27,7 +28,7 @@ class EmoticonDataAsset;
 // Emoticon id to its animation asset.
 using EmoticonAnimations = std::map<int, std::shared_ptr<const EmoticonDataAsset>>;
 
-class EmoticonEditorCellView : public engine::Component {
+class EmoticonEditorCellView : public engine::Component, public UI::DeclaredParts {
  public:
   // Emoticon id, whether it is available, the cell's rectangle on screen.
   using Pressed = std::function<void(int, bool, engine::Rect)>;
@@ -37,9 +38,9 @@ class EmoticonEditorCellView : public engine::Component {
   static constexpr float APPEAR_DURATION = 0.3f;
 
   engine::RectTransform* _rt = nullptr;
-  engine::SceneObject* _editBack = nullptr;
-  engine::SceneObject* _lockedIcon = nullptr;
-  RemoteRawImage* _emoticonImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _editBack);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedIcon);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _emoticonImage);
   engine::OpacityGroup* _canvasGroup = nullptr;
   EmoticonsAnimationComponent* _animation = nullptr;
 

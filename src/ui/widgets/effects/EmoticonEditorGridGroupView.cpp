@@ -14,7 +14,7 @@ using Vorl::Utils::Pooling::ObjectPool;
 void EmoticonEditorGridGroupView::OnCreated() {
   engine::SceneObject* root = sceneObject();
   if (!_cellTemplate) _cellTemplate = engine::TemplateParts(root).GetTemplate("_cellTemplate");
-  BindPart(_container, root, "_container");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void EmoticonEditorGridGroupView::ReturnCells() {

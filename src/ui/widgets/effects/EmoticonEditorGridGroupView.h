@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Widgets {
 
@@ -16,10 +17,10 @@ struct EmoticonModel;
 
 namespace Vorl::Widgets {
 
-class EmoticonEditorGridGroupView : public engine::Component {
+class EmoticonEditorGridGroupView : public engine::Component, public UI::DeclaredParts {
  public:
   engine::SceneObject* _cellTemplate = nullptr;
-  engine::SceneObject* _container = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
 
   // Returns the cells shown so far to the pool and shows the group's emoticons in order.
   virtual void Initialize(const EmoticonOsaGridData& data);

@@ -4,13 +4,15 @@
 #include "engine/ui/UiControls.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Widgets {
 
 void EmoticonPreview::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_image, root, "_image");
-  BindPart(_lockedIcon, root, "_lockedIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EmoticonPreview>();
     button->onClick.AddListener([self] {

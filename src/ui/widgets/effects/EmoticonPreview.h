@@ -4,15 +4,16 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
 namespace Vorl::Widgets {
 
-class EmoticonPreview : public engine::Component {
+class EmoticonPreview : public engine::Component, public UI::DeclaredParts {
  public:
-  RemoteRawImage* _image = nullptr;
-  engine::SceneObject* _lockedIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedIcon);
 
   void Init(int id, const std::string& url, bool isAvailable, std::function<void(int, bool)> onButtonPressed);
   void OnButtonPressed();

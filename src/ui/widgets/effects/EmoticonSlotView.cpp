@@ -8,6 +8,9 @@
 #include "ui/widgets/effects/EmoticonModel.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Widgets {
 
@@ -20,11 +23,7 @@ void EmoticonSlotViewShow(engine::SceneObject* object, bool on) {
 void EmoticonSlotView::OnCreated() {
   engine::SceneObject* root = sceneObject();
   if (!_rt) _rt = root->FindComponent<engine::RectTransform>();
-  BindPart(_editorBack, root, "_editorBack");
-  BindPart(_rejectBadge, root, "_rejectBadge");
-  BindPart(_editBadge, root, "_editBadge");
-  BindPart(_lockIcon, root, "_lockIcon");
-  BindPart(_emoticonImage, root, "_emoticonImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::OpacityGroup>();
   if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EmoticonSlotView>();

@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -18,7 +19,7 @@ class RemoteRawImage;
 
 namespace Vorl::Widgets {
 
-class EmoticonSlotView : public engine::Component {
+class EmoticonSlotView : public engine::Component, public UI::DeclaredParts {
  public:
   // Emoticon id, slot id, the slot's rectangle on screen.
   using Pressed = std::function<void(int, int, engine::Rect)>;
@@ -27,11 +28,11 @@ class EmoticonSlotView : public engine::Component {
   static constexpr float ALPHA_HALF = 0.5f;
 
   engine::RectTransform* _rt = nullptr;
-  engine::SceneObject* _editorBack = nullptr;
-  engine::SceneObject* _rejectBadge = nullptr;
-  engine::SceneObject* _editBadge = nullptr;
-  engine::SceneObject* _lockIcon = nullptr;
-  RemoteRawImage* _emoticonImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _editorBack);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rejectBadge);
+  VORL_OPTIONAL_PART(engine::SceneObject, _editBadge);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockIcon);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _emoticonImage);
   engine::OpacityGroup* _canvasGroup = nullptr;
 
   void Setup(const EmoticonModel& model, Pressed onPressed);

@@ -4,6 +4,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::OpacityGroup);
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::Widgets {
 
@@ -15,12 +20,7 @@ engine::Tween Nothing(float duration) { return engine::Tweens::Value(0, 1, durat
 
 void EmoticonsDialogAnimator::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_editorCaption, root, "_editorCaption");
-  BindPart(_editorTitle, root, "_editorTitle");
-  BindPart(_editorBack, root, "_editorBack");
-  BindPart(_editorMaskRt, root, "_editorMaskRt");
-  BindPart(_editorRt, root, "_editorRt");
-  BindPart(_dialogRt, root, "_dialogRt");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void EmoticonsDialogAnimator::Start() {
@@ -28,7 +28,7 @@ void EmoticonsDialogAnimator::Start() {
   if (_dialogRt) _dialogDefaultPos = _dialogRt->anchoredPosition();
   if (auto* rt = RectOf(_editorTitle)) _editorTitleDefaultSize = rt->sizeDelta();
   if (auto* rt = RectOf(_editorCaption)) _editorCaptionDefaultSize = rt->sizeDelta();
-  for (engine::Text* text : {_editorTitle, _editorCaption}) {
+  for (engine::Text* text : {_editorTitle.get(), _editorCaption.get()}) {
     if (!text) continue;
     text->SetAlpha(0);
     engine::RectTransform* rt = text->rectTransform();

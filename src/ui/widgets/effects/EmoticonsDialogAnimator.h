@@ -6,6 +6,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -15,16 +16,16 @@ class Text;
 
 namespace Vorl::Widgets {
 
-class EmoticonsDialogAnimator : public engine::Component {
+class EmoticonsDialogAnimator : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float EDITOR_VERTICAL_MOVE_OFFSET = 3.0f;
 
-  engine::Text* _editorCaption = nullptr;
-  engine::Text* _editorTitle = nullptr;
-  engine::OpacityGroup* _editorBack = nullptr;
-  engine::RectTransform* _editorMaskRt = nullptr;
-  engine::RectTransform* _editorRt = nullptr;
-  engine::RectTransform* _dialogRt = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _editorCaption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _editorTitle);
+  VORL_DECLARED_OPTIONAL_PART(engine::OpacityGroup, _editorBack);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _editorMaskRt);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _editorRt);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _dialogRt);
   float _editorCloseDuration = 0.5f;
   float _editorOpenDuration = 0.5f;
   float _editSelectionOpenDuration = 0.5f;

@@ -6,11 +6,14 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl::Widgets {
 
 void RoomButtonPanel::OnCreated() {
-  BindPart(_vipIcon, sceneObject(), "_vipIcon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // A prefab lists its buttons as children that give their type and priority.
   if (_roomButtons.empty()) {
     std::vector<engine::SceneObject*> pending{sceneObject()};

@@ -6,6 +6,7 @@
 #include "engine/loop/Scene.h"
 #include "ui/widgets/effects/VipIconData.h"
 #include "ui/widgets/effects/ButtonTypes.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -22,11 +23,11 @@ struct RoomButton {
 
 // The room's side column of feature buttons: at most `_maxButtonsCount` show at once, and when
 // more want a place the least important gives way (never to one of equal priority).
-class RoomButtonPanel : public engine::Component {
+class RoomButtonPanel : public engine::Component, public UI::DeclaredParts {
  public:
   uint32_t _maxButtonsCount = 8;
   std::vector<RoomButton> _roomButtons;
-  engine::Image* _vipIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _vipIcon);
   VipIconData _vipIconData;
 
   void ActivateButton(ButtonTypes type);
