@@ -190,14 +190,11 @@ void RoomMessageHint::EnsureCanvasGroup() {
 void RoomMessageHint::OnCreated() {
   EnsureCanvasGroup();
   auto self = weak<RoomMessageHint>();
-  engine::Button* button = nullptr;
-  BindPart(button, sceneObject(), "_button");
-  if (button) button->onClick.AddListener([self] {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (engine::Button* button = _button) button->onClick.AddListener([self] {
       if (auto* h = self.get()) h->OnButtonPressed();
     });
-  engine::Button* close = nullptr;
-  BindPart(close, sceneObject(), "_closeButton");
-  if (close) close->onClick.AddListener([self] {
+  if (engine::Button* close = _closeButton) close->onClick.AddListener([self] {
       if (auto* h = self.get()) h->OnCloseButtonPressed();
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "ui/widgets/ChatMessageDataBase.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -151,7 +152,7 @@ class TransparentDragBase : public engine::Component,
 };
 
 // The hint bubble at a seat: fades in, waits, fades out; either button closes it at once.
-class RoomMessageHint : public engine::Component {
+class RoomMessageHint : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* LAYER = "Top";
   engine::OpacityGroup* _canvasGroup = nullptr;
@@ -172,6 +173,8 @@ class RoomMessageHint : public engine::Component {
   void Hide(bool force);
   void EnsureCanvasGroup();
 
+  VORL_OPTIONAL_PART(engine::Button, _button);
+  VORL_OPTIONAL_PART(engine::Button, _closeButton);
   std::function<void()> _onButtonPressed;
   std::function<void()> _onClosed;
   engine::Sequence _sequence;

@@ -18,6 +18,11 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/PageIndexViews.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl::UI {
 
@@ -42,8 +47,7 @@ engine::RectTransform* RectOf(engine::SceneObject* object) { return object ? eng
 void ProductView::OnCreated() { BindParts(); }
 
 void ProductView::BindParts() {
-  Widgets::BindPart(_icon, sceneObject(), "_icon");
-  Widgets::BindPart(_countText, sceneObject(), "_countText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 engine::RectTransform* ProductView::iconRectTransform() const { return _icon ? RectOf(_icon->sceneObject()) : nullptr; }
@@ -58,7 +62,6 @@ void ProductView::Initialize(const ProductBasic& product) {
 
 void ProductViewAdditionalImage::OnCreated() {
   ProductView::OnCreated();
-  Widgets::BindPart(_additionalImage, sceneObject(), "_additionalImage");
   Widgets::BindPart(_hint, sceneObject(), "_hint");
   if (engine::SceneObject* animate = sceneObject()->FindChild("_rectTransformForAnimate")) _rectTransformForAnimate = RectOf(animate);
   if (_additionalImage)
@@ -125,7 +128,7 @@ engine::RectTransform* ProductViewAdditionalImage::GetRectTransform() const { re
 
 // ---- The count alone
 
-void ProductCountView::OnCreated() { Widgets::BindPart(_countText, sceneObject(), "_countText"); }
+void ProductCountView::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void ProductCountView::Initialize(const ProductBasic& product) {
   if (_countText) _countText->SetText(std::to_string(product.count));

@@ -12,6 +12,7 @@
 #include "net/records/ProductBasic.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -28,7 +29,7 @@ class PopupWithText;
 
 namespace Vorl::UI {
 
-class ProductView : public Vorl::Utils::ValidateComponent {
+class ProductView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   virtual void Initialize(const ProductBasic& product);
 
@@ -41,8 +42,8 @@ class ProductView : public Vorl::Utils::ValidateComponent {
  protected:
   void OnCreated() override;
   void BindParts();
-  ::RemoteRawImage* _icon = nullptr;
-  engine::Text* _countText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
   ProductBasic _product;
 };
 
@@ -68,7 +69,7 @@ class ProductViewAdditionalImage : public ProductView {
   void OnCreated() override;
 
  private:
-  engine::Image* _additionalImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _additionalImage);
   engine::RectTransform* _rectTransformForAnimate = nullptr;
   Widgets::PopupWithText* _hint = nullptr;
   ProductType _productType = ProductType::Unknown;
@@ -79,13 +80,13 @@ class ProductViewAdditionalImage : public ProductView {
                                                {ProductType::ClanPoints, "ostrel_dailyquests_helper_club_points"}};
 };
 
-class ProductCountView : public Vorl::Utils::ValidateComponent {
+class ProductCountView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   void Initialize(const ProductBasic& product);
 
  protected:
   void OnCreated() override;
-  engine::Text* _countText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
 };
 
 class ProductCountWithRectView : public ProductCountView {

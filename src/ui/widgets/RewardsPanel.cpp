@@ -9,10 +9,14 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "data/player/ProductTexts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl {
 
-void ARewardItem::BindParts() { Widgets::BindPart(_text, sceneObject(), "_text"); }
+void ARewardItem::BindParts() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 engine::RectTransform* ARewardItem::CachedRect(engine::Component* of) {
   if (!_animatedRect) _animatedRect = engine::RectTransform::Of(of ? of->sceneObject() : sceneObject());
@@ -42,7 +46,6 @@ engine::RectTransform* TMPRewardItem::animatedRect() { return CachedRect(_text);
 
 void RemoteIconTextRewardItem::BindParts() {
   ARewardItem::BindParts();
-  Widgets::BindPart(_rewardImage, sceneObject(), "_rewardImage");
 }
 
 void RemoteIconTextRewardItem::Initialize(const ProductBasic& reward) {

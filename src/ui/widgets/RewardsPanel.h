@@ -8,6 +8,7 @@
 #include "data/config/GameConfig.h"
 #include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -18,7 +19,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class ARewardItem : public engine::Component {
+class ARewardItem : public engine::Component, public UI::DeclaredParts {
  public:
   const ProductBasic& rewardProduct() const { return _reward; }
   virtual void Initialize(const ProductBasic& reward) { _reward = reward; }
@@ -33,7 +34,7 @@ class ARewardItem : public engine::Component {
   engine::RectTransform* CachedRect(engine::Component* of);
 
   ProductBasic _reward;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
 
  public:
   std::string _prefix;
@@ -60,7 +61,7 @@ class TMPRewardItem : public ARewardItem {
 class RemoteIconTextRewardItem : public ARewardItem {
  public:
   ProductSize _size = ProductSize::middle;
-  RemoteRawImage* _rewardImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rewardImage);
   void Initialize(const ProductBasic& reward) override;
   engine::RectTransform* animatedRect() override;
 

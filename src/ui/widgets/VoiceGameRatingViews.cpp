@@ -7,6 +7,9 @@
 #include "ui/widgets/RatingTopWinners.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::UI {
 
@@ -36,8 +39,7 @@ void VoiceGameRatingLobbyTopAvatarView::Initialize(const Config::RatingTopUser* 
 
 void VoiceGameRatingLobbyTopLineView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_animatedContainer, root, "_animatedContainer");
-  Widgets::BindPart(_animatedImage, root, "_animatedImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_topAvatarViews.empty()) root->FindComponentsInChildren(_topAvatarViews, true);
 }
 

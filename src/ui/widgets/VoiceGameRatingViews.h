@@ -3,6 +3,7 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -42,12 +43,12 @@ class VoiceGameRatingLobbyTopAvatarView : public Vorl::Utils::ValidateComponent 
 };
 
 // The voice game lobby's line of the current winners of one rating, sliding in and out.
-class VoiceGameRatingLobbyTopLineView : public Vorl::Utils::ValidateComponent {
+class VoiceGameRatingLobbyTopLineView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   int _topType = 0;  // a RatingTopType
   std::vector<VoiceGameRatingLobbyTopAvatarView*> _topAvatarViews;
-  engine::RectTransform* _animatedContainer = nullptr;
-  engine::RectTransform* _animatedImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animatedContainer);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animatedImage);
   const IRatingTopWinners* _ratingsController = nullptr;
   static constexpr float Duration = 1.0f;
   static constexpr float ImageWight = 52.0f;
