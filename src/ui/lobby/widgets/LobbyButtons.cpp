@@ -22,6 +22,9 @@
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/widgets/timers/Counters.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl::UI {
 
@@ -37,10 +40,9 @@ void BindComponent(T*& field, engine::SceneObject* root, const char* name) {
 
 void LobbyButton::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_icon, root, "_icon");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_counter, root, "_counter");
   BindComponent(_timer, root, "_timer");
-  Widgets::BindPart(_sticker, root, "_sticker");
   if (!_disableButtonComponent) _disableButtonComponent = root->FindComponentInChildren<Widgets::DisableButtonComponent>(true);
 }
 
@@ -92,7 +94,6 @@ void ContactsLobbyButton::OnShown() {
 
 void InventoryLobbyButton::BindParts() {
   LobbyButton::BindParts();
-  Widgets::BindPart(_retroStoreIcon, sceneObject(), "_retroStoreIcon");
 }
 
 void InventoryLobbyButton::OnShown() {
@@ -106,7 +107,6 @@ void InventoryLobbyButton::OnShown() {
 
 void VipLobbyButton::BindParts() {
   LobbyButton::BindParts();
-  Widgets::BindPart(_vipSubscriptionIcon, sceneObject(), "_vipSubscriptionIcon");
 }
 
 bool VipLobbyButton::IsActiveSale() {
@@ -131,8 +131,6 @@ void VipLobbyButton::OnShown() {
 void WeddingLobbyButton::BindParts() {
   LobbyButton::BindParts();
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_heartIcon, root, "_heartIcon");
-  Widgets::BindPart(_waitingIcon, root, "_waitingIcon");
   BindComponent(_hint, root, "_hint");
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -30,12 +31,12 @@ class TimerBase;
 namespace Vorl::UI {
 
 // A lobby button with its count badge, countdown and sticker.
-class LobbyButton : public Vorl::Utils::ValidateComponent {
+class LobbyButton : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
-  engine::Image* _icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
   Vorl::Widgets::Counter* _counter = nullptr;
   Vorl::Widgets::TimerBase* _timer = nullptr;
-  engine::SceneObject* _sticker = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _sticker);
   Vorl::Widgets::DisableButtonComponent* _disableButtonComponent = nullptr;
 
   void SetCount(int count) { UpdateCount(count); }
@@ -74,7 +75,7 @@ class ContactsLobbyButton : public LobbyButton {
 // The inventory button: the retro store's icon while that store is on.
 class InventoryLobbyButton : public LobbyButton {
  public:
-  engine::SceneObject* _retroStoreIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _retroStoreIcon);
 
  protected:
   void BindParts() override;
@@ -85,7 +86,7 @@ class InventoryLobbyButton : public LobbyButton {
 // super-VIP sale.
 class VipLobbyButton : public LobbyButton {
  public:
-  engine::SceneObject* _vipSubscriptionIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _vipSubscriptionIcon);
 
   // The super-VIP sale is on, the player is not super-VIP and the server time lies inside it.
   static bool IsActiveSale();
@@ -99,8 +100,8 @@ class VipLobbyButton : public LobbyButton {
 // and a one-time hint when weddings first appear.
 class WeddingLobbyButton : public LobbyButton {
  public:
-  engine::SceneObject* _heartIcon = nullptr;
-  engine::SceneObject* _waitingIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _heartIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _waitingIcon);
   Vorl::Widgets::PopupWithText* _hint = nullptr;
   static constexpr const char* kHintShownKey = "weddingLobbyButtonHintShown";
 

@@ -14,6 +14,10 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::UI {
 
@@ -31,10 +35,8 @@ void LobbyWidgetsBindComponent(T*& field, engine::SceneObject* root, const char*
 
 void LobbyWidget::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_back, root, "_back");
-  Widgets::BindPart(_titleText, root, "_titleText");
+  BindDeclaredParts(engine::TemplateParts(root));
   LobbyWidgetsBindComponent(_timer, root, "_timer");
-  Widgets::BindPart(_titleOutline, root, "_titleOutline");
 }
 
 void LobbyWidget::OnCreated() {
@@ -90,8 +92,6 @@ void LobbyCompetitionWidget::BindParts() {
   LobbyWidget::BindParts();
   engine::SceneObject* root = sceneObject();
   LobbyWidgetsBindComponent(_icon, root, "_icon");
-  Widgets::BindPart(_additionalInfoDetailsText, root, "_additionalInfoDetailsText");
-  Widgets::BindPart(_x2Image, root, "_x2Image");
 }
 
 void LobbyCompetitionWidget::ShowCup(const std::string& url) {
@@ -180,7 +180,6 @@ void OpenLeagueRewards() { TopPanelOpen::Open("LeagueRewards"); }
 
 void LeagueLobbyWidget::BindParts() {
   LobbyCompetitionWidget::BindParts();
-  Widgets::BindPart(_sVipImage, sceneObject(), "_sVipImage");
 }
 
 void LeagueLobbyWidget::Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) {
@@ -239,7 +238,6 @@ void ContestLobbyWidget::InitializeResultsState(const std::string& cupImageUrl, 
 
 void ClubLeagueLobbyWidget::BindParts() {
   LobbyCompetitionWidget::BindParts();
-  Widgets::BindPart(_placeholder, sceneObject(), "_placeholder");
 }
 
 void ClubLeagueLobbyWidget::Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) {

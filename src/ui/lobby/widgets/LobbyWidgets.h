@@ -6,6 +6,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -23,14 +24,14 @@ namespace Vorl::UI {
 
 // A lobby widget: a tappable card with a title and a countdown. Each Initialize of a widget
 // replaces its one tap handler, so a widget holds exactly the handler of its current state.
-class LobbyWidget : public Vorl::Utils::ValidateComponent {
+class LobbyWidget : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   Vorl::Utils::Event<> onButtonPress;
-  engine::Image* _back = nullptr;
-  engine::Text* _titleText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _back);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
   Vorl::Widgets::TimerBase* _timer = nullptr;
   // The title's outline, drawn by an object of its own.
-  engine::SceneObject* _titleOutline = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _titleOutline);
 
   // The handler run when the countdown ends; replaces the one set before (none: no handler).
   void SetOnTimerEnd(std::function<void()> action);
@@ -59,7 +60,7 @@ class LobbyWidget : public Vorl::Utils::ValidateComponent {
 class LobbyCompetitionWidget : public LobbyWidget {
  public:
   RemoteRawImage* _icon = nullptr;
-  engine::Text* _additionalInfoDetailsText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _additionalInfoDetailsText);
   engine::Color _disabledMaterial{0.55f, 0.55f, 0.58f, 1.0f};
   std::string _originBackSprite;
   std::string _rewardBackSprite;
@@ -67,7 +68,7 @@ class LobbyCompetitionWidget : public LobbyWidget {
   engine::Color _titleRewardColor = engine::Color::FromBytes(255, 201, 64);
   engine::Color _infoOriginalColor = engine::Color::FromBytes(217, 200, 236);
   engine::Color _infoRewardColor = engine::Color::white();
-  engine::SceneObject* _x2Image = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _x2Image);
 
   virtual void SetActive(bool active);
   bool isX2Active() const { return _isX2Active; }
@@ -96,7 +97,7 @@ class LobbyCompetitionWidget : public LobbyWidget {
 
 class LeagueLobbyWidget : public LobbyCompetitionWidget {
  public:
-  engine::SceneObject* _sVipImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _sVipImage);
 
   void Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) override;
   void InitializeResultsState(const std::string& cupImageUrl, const std::string& title) override;
@@ -123,7 +124,7 @@ class ContestLobbyWidget : public LobbyCompetitionWidget {
 
 class ClubLeagueLobbyWidget : public LobbyCompetitionWidget {
  public:
-  engine::SceneObject* _placeholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeholder);
 
   void Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) override;
   void InitializeResultsState(const std::string& cupImageUrl, const std::string& title) override;

@@ -18,6 +18,10 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::UI {
 
@@ -48,8 +52,7 @@ constexpr HintRow kHints[] = {
 // ---- StatPanel
 
 void StatPanel::OnCreated() {
-  Widgets::BindPart(_icon, sceneObject(), "_icon");
-  Widgets::BindPart(_countText, sceneObject(), "_countText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void StatPanel::SetCount(uint64_t count) {

@@ -4,6 +4,7 @@
 
 #include "core/reactive/Event.h"
 #include "core/utils/common/ValidateComponent.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -24,10 +25,10 @@ class PlayerIcon;
 namespace Vorl::UI {
 
 // One counter of the profile panel: an icon and a shortened number.
-class StatPanel : public Vorl::Utils::ValidateComponent {
+class StatPanel : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
-  engine::Image* _icon = nullptr;
-  engine::Text* _countText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
 
   void SetCount(uint64_t count);
   uint64_t count() const { return _count; }

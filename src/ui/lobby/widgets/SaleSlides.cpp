@@ -17,6 +17,9 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::UI {
 
@@ -42,10 +45,8 @@ Vorl::Utils::DateTime NearestOfferEnd() {
 void SaleSlidesItem::BindParts() {
   engine::SceneObject* root = sceneObject();
   SaleSlidesBindComponent(_remoteRawImage, root, "_remoteRawImage");
-  Widgets::BindPart(_titleWithImage, root, "_titleWithImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   SaleSlidesBindComponent(_timer, root, "_timer");
-  Widgets::BindPart(_saleSticker, root, "_saleSticker");
-  Widgets::BindPart(_saleAdsX2, root, "_saleAdsX2");
   if (!_button) _button = root->FindComponent<engine::Button>();
   if (!_button) Widgets::BindPart(_button, root, "_button");
   if (_button && !_buttonBound) {
@@ -131,9 +132,7 @@ void SaleSlidesScroll::BindParts() {
   engine::SceneObject* root = sceneObject();
   if (!_itemTemplate) _itemTemplate = engine::Prefabs::FindTemplate(root, "_itemTemplate");
   if (!_eventContestItemTemplate) _eventContestItemTemplate = engine::Prefabs::FindTemplate(root, "_eventContestItemTemplate");
-  Widgets::BindPart(_saleContainer, root, "_saleContainer");
-  Widgets::BindPart(_back, root, "_back");
-  Widgets::BindPart(_backDefault, root, "_backDefault");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_pager) _pager = root->FindComponent<Widgets::HorizontalPager>();
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/text/DateTime.h"
 #include "net/records/SalesConfigRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -47,15 +48,15 @@ struct SaleSlidesTypes {
 };
 
 // One slide of the strip: its picture, title, countdown and markers.
-class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
+class SaleSlidesItem : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   std::string saleType;
   RemoteRawImage* _remoteRawImage = nullptr;
   engine::Button* _button = nullptr;
-  engine::Text* _titleWithImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleWithImage);
   Vorl::Widgets::TimerBase* _timer = nullptr;
-  engine::SceneObject* _saleSticker = nullptr;
-  engine::SceneObject* _saleAdsX2 = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleAdsX2);
 
   void Init(const Config::SaleSlide& sale, std::function<void(const Config::SaleSlide&)> onSaleSlidePressed);
   // An offers slide while no offer is active has nothing to show.
@@ -83,13 +84,13 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
 
 // The strip of sale slides under the lobby's header; its items are made on demand and kept
 // between initialisations.
-class SaleSlidesScroll : public Vorl::Utils::ValidateComponent {
+class SaleSlidesScroll : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   engine::SceneObject* _itemTemplate = nullptr;
   engine::SceneObject* _eventContestItemTemplate = nullptr;
-  engine::SceneObject* _saleContainer = nullptr;
-  engine::SceneObject* _back = nullptr;
-  engine::SceneObject* _backDefault = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _back);
+  VORL_OPTIONAL_PART(engine::SceneObject, _backDefault);
   Vorl::Utils::Event<Config::SaleSlide> onSaleSlidePressed;
 
   Vorl::Widgets::HorizontalPager* pager() const { return _pager; }

@@ -21,7 +21,6 @@ std::string StoryLobbyWidgetsLocalized(const char* key, const char* text) { retu
 
 void DatingRoutesLobbyWidget::BindParts() {
   LobbyWidget::BindParts();
-  Widgets::BindPart(_alertIcon, sceneObject(), "_alertIcon");
 }
 
 void DatingRoutesLobbyWidget::Initialize(DatingRoutesController* datingRoutesController) {
@@ -56,7 +55,6 @@ void DatingRoutesLobbyWidget::SetCurrentState() {
 
 void SaveTheGirlLobbyWidget::BindParts() {
   LobbyWidget::BindParts();
-  Widgets::BindPart(_alertIcon, sceneObject(), "_alertIcon");
 }
 
 void SaveTheGirlLobbyWidget::Initialize(SaveTheGirlController* stgController) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 class DatingRoutesController;
@@ -11,7 +12,7 @@ namespace Vorl::UI {
 // The dating-routes card: a call to action that follows the routes' progress.
 class DatingRoutesLobbyWidget : public LobbyWidget {
  public:
-  engine::SceneObject* _alertIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _alertIcon);
   DatingRoutesController* _datingRoutesController = nullptr;
 
   void Initialize(DatingRoutesController* datingRoutesController);
@@ -24,7 +25,7 @@ class DatingRoutesLobbyWidget : public LobbyWidget {
 // The save-the-girl card.
 class SaveTheGirlLobbyWidget : public LobbyWidget {
  public:
-  engine::SceneObject* _alertIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _alertIcon);
   SaveTheGirlController* _stgController = nullptr;
 
   void Initialize(SaveTheGirlController* stgController);

@@ -17,6 +17,10 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Animator);
 
 namespace Vorl::UI {
 
@@ -29,14 +33,10 @@ int64_t ToSigned(uint64_t v) {
 void VorlPassLobbyWidget::BindParts() {
   LobbyWidget::BindParts();
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_rewardButton, root, "_rewardButton");
-  Widgets::BindPart(_buyPremiumButton, root, "_buyPremiumButton");
-  Widgets::BindPart(_timerBack, root, "_timerBack");
-  Widgets::BindPart(_saleSticker, root, "_saleSticker");
-  Widgets::BindPart(_blinkAnimator, root, "_blinkAnimator");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_pillsBound && _rewardButton && _buyPremiumButton) {
     _pillsBound = true;
-    for (engine::SceneObject* pill : {_rewardButton, _buyPremiumButton})
+    for (engine::SceneObject* pill : {_rewardButton.get(), _buyPremiumButton.get()})
       if (auto* button = pill->FindComponent<engine::Button>())
         button->onClick.AddListener([self = weak<VorlPassLobbyWidget>()] {
           if (auto* widget = self.get()) widget->OnPress();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -29,8 +30,8 @@ class VorlPassLobbyWidget : public LobbyWidget {
   std::string _warningBackSprite;
   std::string _defaultTimerSprite;
   std::string _warningTimerSprite;
-  engine::SceneObject* _rewardButton = nullptr;
-  engine::SceneObject* _buyPremiumButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _buyPremiumButton);
   engine::Color _rewardTextColor = engine::Color::FromBytes(255, 247, 214);
   engine::Color _warningTimerColor = engine::Color::white();
   // Where a layout gives no timer sprites, the timer's background takes these colours.
@@ -38,9 +39,9 @@ class VorlPassLobbyWidget : public LobbyWidget {
   engine::Color _warningTimerBackColor = engine::Color::FromBytes(201, 33, 88);
   VorlPassLevelProgress* _vorlPassLevelProgress = nullptr;
   RemoteRawImage* _seasonIcon = nullptr;
-  engine::Image* _timerBack = nullptr;
-  engine::Animator* _blinkAnimator = nullptr;
-  engine::SceneObject* _saleSticker = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _timerBack);
+  VORL_DECLARED_OPTIONAL_PART(engine::Animator, _blinkAnimator);
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
 
   void Initialize();
   VpWidgetState currentState() const { return _currentState; }
