@@ -12,6 +12,10 @@
 #include "progress/pass/WinStreakService.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::TimerBase);
+VORL_PART_BINDING(Vorl::Room::RoomBannerWithTimer);
 
 namespace Vorl::Room {
 
@@ -23,8 +27,7 @@ void RoomBannerWithTimer::OnCreated() {
 }
 
 void RoomBannerWithTimer::BindTimerParts() {
-  if (!_timer) Widgets::BindPart(_timer, sceneObject(), "_timer");
-  if (!_alertIcon) Widgets::BindPart(_alertIcon, sceneObject(), "_alertIcon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RoomBannerWithTimer::Initialize(int64_t endTime, std::function<void()> onPressed, bool showAlertIcon) {
@@ -57,10 +60,7 @@ void RoomBannersPanel::OnCreated() { BindParts(); }
 void RoomBannersPanel::BindParts() {
   // The banners may be made after the strip itself: what is missing is looked for again.
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_winStreakBanner, root, "_winStreakBanner");
-  Widgets::BindPart(_rewardTrackOceanBanner, root, "_rewardTrackOceanBanner");
-  Widgets::BindPart(_rewardTrackSpaceBanner, root, "_rewardTrackSpaceBanner");
-  Widgets::BindPart(_stickerRushBanner, root, "_stickerRushBanner");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void RoomBannersPanel::OnDestroying() { StopRotation(); }
@@ -132,7 +132,7 @@ void RoomBannersPanel::Clear() {
   StopRotation();
   // The sticker-rush banner goes too: left shown, it would stand over the next banner's turn.
   for (RoomBannerWithTimer* banner :
-       {_winStreakBanner, _rewardTrackOceanBanner, _rewardTrackSpaceBanner, _stickerRushBanner})
+       {_winStreakBanner.get(), _rewardTrackOceanBanner.get(), _rewardTrackSpaceBanner.get(), _stickerRushBanner.get()})
     if (banner) banner->SetActive(false);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/loop/Routine.h"
 #include "ui/widgets/effects/ARoomBanner.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -38,12 +39,12 @@ class RoomBannerWithTimer : public Widgets::ARoomBanner {
   void BindTimerParts();
 
  private:
-  Widgets::TimerBase* _timer = nullptr;
-  engine::SceneObject* _alertIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerBase, _timer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _alertIcon);
   int64_t _endTime = 0;
 };
 
-class RoomBannersPanel : public engine::Component {
+class RoomBannersPanel : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float kChangeSeconds = 15.0f;
 
@@ -79,10 +80,10 @@ class RoomBannersPanel : public engine::Component {
   engine::Routine ChangeRoutine(std::vector<RoomBannerWithTimer*> banners);
   void StopRotation();
 
-  RoomBannerWithTimer* _winStreakBanner = nullptr;
-  RoomBannerWithTimer* _rewardTrackOceanBanner = nullptr;
-  RoomBannerWithTimer* _rewardTrackSpaceBanner = nullptr;
-  RoomBannerWithTimer* _stickerRushBanner = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomBannerWithTimer, _winStreakBanner);
+  VORL_DECLARED_OPTIONAL_PART(RoomBannerWithTimer, _rewardTrackOceanBanner);
+  VORL_DECLARED_OPTIONAL_PART(RoomBannerWithTimer, _rewardTrackSpaceBanner);
+  VORL_DECLARED_OPTIONAL_PART(RoomBannerWithTimer, _stickerRushBanner);
   std::function<void()> _onPressed;
   WinStreakService* _winStreakService = nullptr;
   RewardTrackService* _rewardTrackService = nullptr;

@@ -20,6 +20,9 @@
 #include "progress/pets/PetsController.h"
 #include "ui/widgets/effects/PetsLobbyTile.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Room::RoomActivityButton);
 
 namespace Vorl::Room {
 
@@ -65,14 +68,7 @@ void RoomButtonsPanel::OnCreated() { BindParts(); }
 void RoomButtonsPanel::BindParts() {
   // The column's buttons may be made after the column itself: what is missing is looked for again.
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_datingRoutesRoomButton, root, "_datingRoutesRoomButton");
-  Widgets::BindPart(_petsLobbyButton, root, "_petsLobbyButton");
-  Widgets::BindPart(_saveTheGirlButton, root, "_saveTheGirlButton");
-  Widgets::BindPart(_carromRoomButton, root, "_carromRoomButton");
-  Widgets::BindPart(_toDRoomButton, root, "_toDRoomButton");
-  Widgets::BindPart(_toDCompetitionButton, root, "_toDCompetitionButton");
-  Widgets::BindPart(_multiQuestButton, root, "_multiQuestButton");
-  Widgets::BindPart(_winStreakRoomButton, root, "_winStreakRoomButton");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 std::vector<RoomActivityButton*> RoomButtonsPanel::elements() const {

@@ -12,6 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "net/records/RoomStateRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -55,7 +56,7 @@ class RoomActivityButton : public engine::Component {
   std::function<void()> _onTasksPressed;
 };
 
-class RoomButtonsPanel : public engine::Component {
+class RoomButtonsPanel : public engine::Component, public UI::DeclaredParts {
  public:
   struct Actions {
     std::function<void()> onDatingRoutesPressed, onPetsButtonPressed, onStgPressed, onStgTasksPressed, onCarromPressed, onCarromTasksPressed,
@@ -106,14 +107,14 @@ class RoomButtonsPanel : public engine::Component {
   bool MiniGameTasksActive() const;
   bool StgActive() const;
 
-  RoomActivityButton* _datingRoutesRoomButton = nullptr;
-  RoomActivityButton* _petsLobbyButton = nullptr;
-  RoomActivityButton* _saveTheGirlButton = nullptr;
-  RoomActivityButton* _carromRoomButton = nullptr;
-  RoomActivityButton* _toDRoomButton = nullptr;
-  RoomActivityButton* _toDCompetitionButton = nullptr;
-  RoomActivityButton* _multiQuestButton = nullptr;
-  RoomActivityButton* _winStreakRoomButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomActivityButton, _datingRoutesRoomButton);
+  VORL_DECLARED_OPTIONAL_PART(RoomActivityButton, _petsLobbyButton);
+  VORL_DECLARED_OPTIONAL_PART(RoomActivityButton, _saveTheGirlButton);
+  VORL_DECLARED_OPTIONAL_PART(RoomActivityButton, _carromRoomButton);
+  VORL_DECLARED_OPTIONAL_PART(RoomActivityButton, _toDRoomButton);
+  VORL_DECLARED_OPTIONAL_PART(RoomActivityButton, _toDCompetitionButton);
+  VORL_DECLARED_OPTIONAL_PART(RoomActivityButton, _multiQuestButton);
+  VORL_DECLARED_OPTIONAL_PART(RoomActivityButton, _winStreakRoomButton);
   Services _services;
   bool _isEnabled = false;
   RoomPlayTypeEnum _roomPlayTypeEnum = RoomPlayTypeEnum::bottleRoom;

@@ -3,6 +3,9 @@
 #include "engine/ui/Prefab.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Room {
 
@@ -10,8 +13,7 @@ void RoomDecorView::OnCreated() { BindParts(); }
 
 void RoomDecorView::BindParts() {
   // The pictures may be made after the view itself: what is missing is looked for again.
-  Widgets::BindPart(_defaultBackground, sceneObject(), "_defaultBackground");
-  Widgets::BindPart(_decorBackground, sceneObject(), "_decorBackground");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 bool RoomDecorView::isDefaultShown() const { return _defaultBackground && _defaultBackground->isActive(); }

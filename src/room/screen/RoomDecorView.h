@@ -9,12 +9,13 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "data/player/RoomListeners.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
 namespace Vorl::Room {
 
-class RoomDecorView : public engine::Component, public IRoomDecorEvents {
+class RoomDecorView : public engine::Component, public IRoomDecorEvents, public UI::DeclaredParts {
  public:
   static constexpr float kFadeSeconds = 0.3f;
 
@@ -33,8 +34,8 @@ class RoomDecorView : public engine::Component, public IRoomDecorEvents {
   void BindParts();
   engine::Routine HideDefaultAfterFade();
 
-  engine::SceneObject* _defaultBackground = nullptr;
-  RemoteRawImage* _decorBackground = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _defaultBackground);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _decorBackground);
   std::function<std::string(int)> _backgroundPathFunc;
   engine::RoutineHandle _hideDefault;
   // Counts the changes: a picture that loads after a newer change was asked for is not shown.

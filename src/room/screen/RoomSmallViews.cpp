@@ -12,12 +12,15 @@
 #include "room/screen/PlayerSlot.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::PopupWithButton);
 
 namespace Vorl::Room {
 
 // ---- The hall-of-fame hint
 
-void RoomHallOfFameTutorial::OnCreated() { Widgets::BindPart(_hallOffFameTutorialHint, sceneObject(), "_hallOffFameTutorialHint"); }
+void RoomHallOfFameTutorial::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 std::string RoomHallOfFameTutorial::Title(const std::string& firstName) {
   return UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_hall_of_fame_room_tutorial_title", "{name} best player"), "{name}", firstName);
@@ -108,8 +111,8 @@ void AlbumsButton::OnDestroying() {
 // ---- The ward panel
 
 void RoomWardPanel::OnCreated() {
-  engine::Button* close = nullptr;
-  Widgets::BindPart(close, sceneObject(), "_closeButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  engine::Button* close = _closeButton;
   if (!close) return;
   auto self = weak<RoomWardPanel>();
   close->onClick.AddListener([self] {

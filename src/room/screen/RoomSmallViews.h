@@ -9,6 +9,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +26,7 @@ class PlayerSlot;
 
 // A hint bubble at a seat naming the table's best player; the seat is drawn above the dimmed
 // table while the bubble shows.
-class RoomHallOfFameTutorial : public engine::Component {
+class RoomHallOfFameTutorial : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float kSeatDrawOrder = 2;
 
@@ -40,7 +41,7 @@ class RoomHallOfFameTutorial : public engine::Component {
   void OnCreated() override;
 
  private:
-  Widgets::PopupWithButton* _hallOffFameTutorialHint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithButton, _hallOffFameTutorialHint);
   engine::Weak<PlayerSlot> _playerSlot;
   // The seat's layer and draw order before the bubble lifted it.
   int _seatLayer = 0;
@@ -84,7 +85,7 @@ class AlbumsButton : public engine::Component {
   static inline engine::Weak<AlbumsButton> _instance;
 };
 
-class RoomWardPanel : public engine::Component {
+class RoomWardPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(std::function<void()> onClosePressed) { _onClosePressed = std::move(onClosePressed); }
   void OnClosePressed();
@@ -93,6 +94,7 @@ class RoomWardPanel : public engine::Component {
   void OnCreated() override;
 
  private:
+  VORL_OPTIONAL_PART(engine::Button, _closeButton);
   std::function<void()> _onClosePressed;
 };
 
