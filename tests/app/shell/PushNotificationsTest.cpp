@@ -259,5 +259,15 @@ TEST_F(PushNotificationsTest, ThePopupRestLastsADayFromItsStart) {
   EXPECT_FALSE(push->IsIOSPopupsCooldownActive());
 }
 
+// A run may start the app on a device whose player switched its notifications off: the app asks
+// for them (the server's ask and the messages' banner show) instead of counting them allowed.
+TEST(NotificationsSwitch, ARunStartedWithNotificationsOffFindsThemOff) {
+  setenv("VORL_NOTIFICATIONS_OFF", "1", 1);
+  EXPECT_FALSE(platform::LocalNotifications::AreNotificationsEnabled());
+  EXPECT_FALSE(Vorl::Notifications::PushNotificationAvailability::ArePushNotificationsAvailable());
+  unsetenv("VORL_NOTIFICATIONS_OFF");
+  platform::LocalNotifications::SetNotificationsEnabled(true);
+}
+
 }  // namespace
 }  // namespace vorltest
