@@ -136,6 +136,7 @@
 // `--account-warnings`: the server warns the device account at start-up that its Facebook
 // sign-in ends in 5 days, then that the account may be lost (AccountWorld.h).
 // `--rate-us-emoji`: the rating the server asks for is the emoji one (DialogsRoutes.h).
+// `--content-unavailable`: the content groups are not served until "sandbox/startup/content-back".
 // `--bottle-room-intro` has the server's popups open the bottle room's introduction at the first
 // entry to a room.
 // `--tod-intro` has the lobby's Truth or Dare open the game's one-time introduction first.
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
   bool bottleRoomIntro = false;
   bool accountWarnings = false;
   bool rateUsEmoji = false;
+  bool contentUnavailable = false;
   bool x2LeagueSale = false;
   int freeSpinSeconds = 600;
   bool multiQuests = false;
@@ -336,6 +338,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--bottle-room-intro") == 0) bottleRoomIntro = true;
     if (std::strcmp(argv[i], "--account-warnings") == 0) accountWarnings = true;
     if (std::strcmp(argv[i], "--rate-us-emoji") == 0) rateUsEmoji = true;
+    if (std::strcmp(argv[i], "--content-unavailable") == 0) contentUnavailable = true;
     if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
     if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
@@ -396,6 +399,7 @@ int main(int argc, char** argv) {
   // returning player's (the session answer's "is_new" is false), as a server that knows them says.
   // A new player is a fresh install's, which the first-run flow, the tutorial and `--new-player` play.
   world.returningPlayer = !(firstRun || newPlayerTutorial || newPlayer);
+  world.faults.contentUnavailable = contentUnavailable;
   // Something of every kind in the inventory, and owned room effects by uses and by time.
   world.player.bags = sandbox::InventoryWorld::WardrobeBags(static_cast<int64_t>(std::time(nullptr)));
   world.player.effects = sandbox::InventoryWorld::WardrobeEffects(static_cast<int64_t>(std::time(nullptr)));
