@@ -3,6 +3,8 @@
 // the sandbox once per run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/AnalyticsLauncher.h"
