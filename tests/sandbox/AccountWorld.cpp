@@ -347,4 +347,10 @@ void AddAccountWarnings(nlohmann::ordered_json& snapshot) {
   }
 }
 
+void MakeFbLoginWarningHard(nlohmann::ordered_json& snapshot) {
+  if (!snapshot.contains("modules")) return;
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "auth") module["parameters"]["facebookLoginWarning"]["isHardPopup"] = true;
+}
+
 }  // namespace sandbox

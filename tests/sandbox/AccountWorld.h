@@ -97,5 +97,7 @@ void LinkAccountPlayers(StartupWorld& startup, std::shared_ptr<AccountWorld> wor
 // Facebook sign-in in 5 days (the warning that asks for an e-mail and a password), and the
 // server's start popups name the account-loss warning.
 void AddAccountWarnings(nlohmann::ordered_json& snapshot);
+// The same warning made one that cannot be put off: the account must get a login and a password.
+void MakeFbLoginWarningHard(nlohmann::ordered_json& snapshot);
 
 }  // namespace sandbox

@@ -1093,6 +1093,16 @@ int main(int argc, char** argv) {
           module["enabled"] = true;
           module["parameters"] = nlohmann::ordered_json::parse(voiceGame.ModuleJson(static_cast<uint64_t>(std::time(nullptr))).dump());
         }
+    // "sandbox/accounts/fb-login-hard": from the next options load on, the Facebook sign-in's
+    // warning can no longer be put off.
+    if (accountWarnings) {
+      auto hard = std::make_shared<nlohmann::ordered_json>(snapshot);
+      sandbox::MakeFbLoginWarningHard(*hard);
+      sb.SetHandler("sandbox/accounts/fb-login-hard", [&sb, hard](const sandbox::ReceivedRequest&) {
+        sandbox::SetOptionsSnapshot(sb, *hard);
+        return sandbox::Answer::Envelope(nlohmann::json{{"hard", true}});
+      });
+    }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   // A journey's coins: "sandbox/money/few" leaves 100 on the next status, "sandbox/money/plenty" 2,000.
