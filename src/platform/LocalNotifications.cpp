@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/device/Log.h"
 #include "engine/loop/Engine.h"
@@ -28,8 +30,19 @@ struct NotificationState {
   bool enabled = true;
 };
 
+// The run says how the player set the system's notification switch (VORL_NOTIFICATIONS_OFF=1:
+// off), as a device tells an app at start; allowed otherwise.
+bool AllowedAtStart() {
+  const char* off = std::getenv("VORL_NOTIFICATIONS_OFF");
+  return !(off && std::strcmp(off, "1") == 0);
+}
+
 NotificationState& NotificationData() {
-  static NotificationState state;
+  static NotificationState state = [] {
+    NotificationState made;
+    made.enabled = AllowedAtStart();
+    return made;
+  }();
   return state;
 }
 

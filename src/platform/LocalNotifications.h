@@ -39,7 +39,7 @@ class LocalNotifications {
   static std::optional<Notification> GetLastIntent();
   static bool AreNotificationsEnabled();
   // Stand-in control: whether the player allows notifications in the system settings (allowed
-  // unless set).
+  // unless set, or unless the run starts the app with VORL_NOTIFICATIONS_OFF=1).
   static void SetNotificationsEnabled(bool enabled);
   // Opens the system's notification settings; on this desktop only a log line says so.
   static void OpenSettings();

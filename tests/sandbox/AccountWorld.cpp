@@ -332,4 +332,25 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   });
 }
 
+void AddAccountWarnings(nlohmann::ordered_json& snapshot) {
+  if (!snapshot.contains("modules")) return;
+  for (auto& module : snapshot["modules"]) {
+    const std::string type = module.value("type", std::string());
+    if (type == "auth") module["parameters"]["facebookLoginWarning"] = {{"isEnabled", true}, {"daysLeft", 5}, {"isHardPopup", false}};
+    if (type != "popups") continue;
+    auto& config = module["parameters"]["startConfig"];
+    if (!config.is_object())
+      config = {{"enabled", true}, {"start", nlohmann::ordered_json::array()}, {"round", nlohmann::ordered_json::array()},
+                {"screen", nlohmann::ordered_json::array()}};
+    config["enabled"] = true;
+    config["start"].push_back({{"popupName", "AccountLossWarningDialog"}});
+  }
+}
+
+void MakeFbLoginWarningHard(nlohmann::ordered_json& snapshot) {
+  if (!snapshot.contains("modules")) return;
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "auth") module["parameters"]["facebookLoginWarning"]["isHardPopup"] = true;
+}
+
 }  // namespace sandbox

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace sandbox {
 
 class Sandbox;
@@ -90,5 +92,12 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world);
 // served only with that account's current access token, as the account's player, and what a
 // served player binds is that player's.
 void LinkAccountPlayers(StartupWorld& startup, std::shared_ptr<AccountWorld> world);
+
+// A device account the server warns at start-up: the "auth" module announces the end of the
+// Facebook sign-in in 5 days (the warning that asks for an e-mail and a password), and the
+// server's start popups name the account-loss warning.
+void AddAccountWarnings(nlohmann::ordered_json& snapshot);
+// The same warning made one that cannot be put off: the account must get a login and a password.
+void MakeFbLoginWarningHard(nlohmann::ordered_json& snapshot);
 
 }  // namespace sandbox

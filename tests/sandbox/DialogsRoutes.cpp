@@ -81,4 +81,11 @@ void PushNotificationPopup(SessionSocket& socket, const std::string& title, cons
   socket.Push("popup.showPushNotification", json{{"title", title}, {"text", text}}.dump());
 }
 
+void UseEmojiRateUs(nlohmann::ordered_json& snapshot) {
+  if (!snapshot.contains("modules")) return;
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "popups")
+      module["parameters"]["rateUs"] = {{"popupType", 1}, {"isShowBySocket", true}, {"minVorlesCount", 0}, {"cooldown", 0}};
+}
+
 }  // namespace sandbox

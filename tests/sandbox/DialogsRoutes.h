@@ -36,4 +36,8 @@ void PushTroublePopup(SessionSocket& socket);
 void PushRateUsPopup(SessionSocket& socket);
 void PushNotificationPopup(SessionSocket& socket, const std::string& title, const std::string& text);
 
+// The rating the server asks for is the emoji one ("popups" module's rateUs popupType 1), shown
+// only when the server asks (isShowBySocket).
+void UseEmojiRateUs(nlohmann::ordered_json& snapshot);
+
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sandbox/DialogsRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
 
@@ -42,6 +43,11 @@ void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket) {
       socket.Push(push.first, push.second);
       return Answer::Envelope(nlohmann::json{{"pushed", push.first}});
     });
+  // The server's ask to let the app notify, which a client shows only where notifications are off.
+  server.SetHandler("sandbox/popup/push-notification", [&socket](const ReceivedRequest&) {
+    PushNotificationPopup(socket, "Mia wrote to you", "Turn on notifications so you never miss a message");
+    return Answer::Envelope(nlohmann::json{{"pushed", "popup.showPushNotification"}});
+  });
 }
 
 namespace PopupPushes {

@@ -17,7 +17,8 @@ void InstallPopupRoutes(Sandbox& server);
 void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket);
 
 // A journey's asks for a popup the server sends at any moment, pushed at once on `socket`:
-// "sandbox/popup/universal", "sandbox/popup/trouble", "sandbox/popup/rate-us".
+// "sandbox/popup/universal", "sandbox/popup/trouble", "sandbox/popup/rate-us",
+// "sandbox/popup/push-notification" (the ask to allow notifications).
 void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket);
 
 namespace PopupPushes {

@@ -173,6 +173,17 @@ void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world) {
                                                 {"productType", 1},
                                                 {"rewardSubId", 0}});
   });
+  // A new level whose reward is photos in private messages: the client previews the reward.
+  server.SetHandler("sandbox/relations/new-level-photos", [pushed, profileOf](const ReceivedRequest&) {
+    return pushed("datingGoals.newLevelPopup", {{"profile", profileOf(0)},
+                                                {"level", 4},
+                                                {"title", "Photos in messages"},
+                                                {"text", "You and Ada can now send each other photos in private messages."},
+                                                {"buttonTitle", "Great"},
+                                                {"type", 0},
+                                                {"productType", 1005},
+                                                {"rewardSubId", 0}});
+  });
   server.SetHandler("sandbox/relations/summary", [pushed, profileOf](const ReceivedRequest&) {
     return pushed("datingGoals.summaryProgress",
                   {{"courtships", json::array({{{"profile", profileOf(2)}, {"level", 1}, {"progressType", 10}},

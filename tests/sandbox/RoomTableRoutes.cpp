@@ -184,6 +184,12 @@ void RoomTable::InstallTableRoutes() {
           --_options.goldenKicks;
           return ok({{"success", true}, {"goldenKickCount", _options.goldenKicks}, {"canGoldenKick", _options.goldenKicks > 0}});
         }));
+  // A journey's two golden kicks granted: the next kicks are golden, each answer telling how many
+  // are left.
+  _http.SetHandler("sandbox/table/golden-kicks", [this](const ReceivedRequest&) {
+    _options.goldenKicks = 2;
+    return Answer::Envelope({{"goldenKicks", _options.goldenKicks}});
+  });
   // Admiring a player at the table; the server decides whether it starts.
   route("api/relationship/startAdmire", seated("api/relationship/startAdmire", [this, ok, refuse](const ReceivedRequest& r) {
           if (!FindSeat(FieldId(r, "userId"))) return refuse("api/relationship/startAdmire", "the admired player has no seat");

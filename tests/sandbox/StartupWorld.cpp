@@ -146,6 +146,7 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     return WithNotices(Answer::Envelope(nlohmann::json(world.translations)), world.faults);
   });
   server.SetHandler("content/groups/manifest.json", [&world](const ReceivedRequest&) {
+    if (world.faults.contentUnavailable) return Answer::Error(503, 503, "Content unavailable");
     nlohmann::json groups = nlohmann::json::object();
     for (const auto& [group, files] : world.contentGroups) {
       nlohmann::json list = nlohmann::json::array();
@@ -162,6 +163,7 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     for (const auto& [name, bytes] : files) {
       const std::string path = "content/groups/" + group + "/" + name;
       server.SetHandler(path, [&world, group = group, name = name](const ReceivedRequest&) {
+        if (world.faults.contentUnavailable) return Answer::Error(503, 503, "Content unavailable");
         const auto& files = world.contentGroups[group];
         auto it = files.find(name);
         if (it == files.end()) return Answer::Error(404, 404, "No such content");
@@ -237,6 +239,10 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     world.faults.sessionRefusalMessage = "You have been banned";
     world.faults.sessionRefusals = -1;
     return Answer::Envelope({{"banned", true}});
+  });
+  server.SetHandler("sandbox/startup/content-back", [&world](const ReceivedRequest&) {
+    world.faults.contentUnavailable = false;
+    return Answer::Envelope({{"contentUnavailable", false}});
   });
   server.SetHandler("sandbox/startup/low-age", [&world](const ReceivedRequest&) {
     world.faults.lowAge = true;

@@ -36,6 +36,8 @@ struct StartupFaults {
   bool dropSession = false;
   // Every session start says the player is below the game's minimum age ("sandbox/startup/low-age").
   bool lowAge = false;
+  // The content groups' files are not served (503) until "sandbox/startup/content-back".
+  bool contentUnavailable = false;
 };
 
 // A content group as the content server keeps it: file name to bytes.

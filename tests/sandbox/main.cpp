@@ -133,6 +133,10 @@
 // `--tod-pre-spin S` lets a truth-or-dare round wait S seconds before its spin (else 1).
 // `--tod-tutorial` gives the player the truth-or-dare tutorial round first: the table's rounds
 // wait until it is answered.
+// `--account-warnings`: the server warns the device account at start-up that its Facebook
+// sign-in ends in 5 days, then that the account may be lost (AccountWorld.h).
+// `--rate-us-emoji`: the rating the server asks for is the emoji one (DialogsRoutes.h).
+// `--content-unavailable`: the content groups are not served until "sandbox/startup/content-back".
 // `--bottle-room-intro` has the server's popups open the bottle room's introduction at the first
 // entry to a room.
 // `--tod-intro` has the lobby's Truth or Dare open the game's one-time introduction first.
@@ -228,6 +232,9 @@ int main(int argc, char** argv) {
   bool payWalls = false;
   bool startPopups = false;
   bool bottleRoomIntro = false;
+  bool accountWarnings = false;
+  bool rateUsEmoji = false;
+  bool contentUnavailable = false;
   bool x2LeagueSale = false;
   int freeSpinSeconds = 600;
   bool multiQuests = false;
@@ -329,6 +336,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pay-walls") == 0) payWalls = true;
     if (std::strcmp(argv[i], "--start-popups") == 0) startPopups = true;
     if (std::strcmp(argv[i], "--bottle-room-intro") == 0) bottleRoomIntro = true;
+    if (std::strcmp(argv[i], "--account-warnings") == 0) accountWarnings = true;
+    if (std::strcmp(argv[i], "--rate-us-emoji") == 0) rateUsEmoji = true;
+    if (std::strcmp(argv[i], "--content-unavailable") == 0) contentUnavailable = true;
     if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
     if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
@@ -389,6 +399,7 @@ int main(int argc, char** argv) {
   // returning player's (the session answer's "is_new" is false), as a server that knows them says.
   // A new player is a fresh install's, which the first-run flow, the tutorial and `--new-player` play.
   world.returningPlayer = !(firstRun || newPlayerTutorial || newPlayer);
+  world.faults.contentUnavailable = contentUnavailable;
   // Something of every kind in the inventory, and owned room effects by uses and by time.
   world.player.bags = sandbox::InventoryWorld::WardrobeBags(static_cast<int64_t>(std::time(nullptr)));
   world.player.effects = sandbox::InventoryWorld::WardrobeEffects(static_cast<int64_t>(std::time(nullptr)));
@@ -998,6 +1009,8 @@ int main(int argc, char** argv) {
     if (albumInOptions) snapshot["albums"] = inventory.albums;
     if (albumInOptions && albumsPromo) snapshot["popups"].push_back("album_may2");
     if (firstPurchasePoll) sandbox::AddFirstPurchasePoll(snapshot, extras);
+    if (accountWarnings) sandbox::AddAccountWarnings(snapshot);
+    if (rateUsEmoji) sandbox::UseEmojiRateUs(snapshot);
     if (extendedVip)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
@@ -1080,6 +1093,16 @@ int main(int argc, char** argv) {
           module["enabled"] = true;
           module["parameters"] = nlohmann::ordered_json::parse(voiceGame.ModuleJson(static_cast<uint64_t>(std::time(nullptr))).dump());
         }
+    // "sandbox/accounts/fb-login-hard": from the next options load on, the Facebook sign-in's
+    // warning can no longer be put off.
+    if (accountWarnings) {
+      auto hard = std::make_shared<nlohmann::ordered_json>(snapshot);
+      sandbox::MakeFbLoginWarningHard(*hard);
+      sb.SetHandler("sandbox/accounts/fb-login-hard", [&sb, hard](const sandbox::ReceivedRequest&) {
+        sandbox::SetOptionsSnapshot(sb, *hard);
+        return sandbox::Answer::Envelope(nlohmann::json{{"hard", true}});
+      });
+    }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   // A journey's coins: "sandbox/money/few" leaves 100 on the next status, "sandbox/money/plenty" 2,000.

@@ -33,6 +33,10 @@ port=$(cat "$port_file")
 case " ${VORL_SANDBOX_ARGS:-} " in
   *" --procedural "*) export VORL_BUNDLE_ID=${VORL_BUNDLE_ID:-com.vorlroom.web} ;;
 esac
+# "--notifications-off": the device's player has switched the app's notifications off.
+case " ${VORL_SANDBOX_ARGS:-} " in
+  *" --notifications-off "*) export VORL_NOTIFICATIONS_OFF=1 ;;
+esac
 # The client reaches the sandbox's socket at ws://127.0.0.1:$port/v1, the address it derives from
 # the server's (the same socket listens on the socket port too).
 # The client's store stand-in sells what the sandbox's store file lists, signed with its key.

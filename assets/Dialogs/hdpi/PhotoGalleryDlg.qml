@@ -9,11 +9,18 @@ Item {
     anchors.fill: parent
     opacity: params && params.visible === true ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 200 } }
+    // A page: the photo over its placeholder; the view loads the photo into the page's image.
     property Component _photoPrefab: Component {
         Rectangle {
             anchors.fill: parent
             color: "#1e1333"
             Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 96 }
+            Image {
+                objectName: "_photo"
+                property var components: ["RawPicture"]
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectFit
+            }
         }
     }
     Rectangle { anchors.fill: parent; color: "#f0140626" }

@@ -416,9 +416,15 @@ void CarromScreen::OnConnectionLostForGood() {
   if (UI::UIManager* manager = ScreensOf(_links)) {
     const auto& texts = LocalizationData::instance();
     OpenHomeScreen(_links);
-    manager->ShowDialogOnce<UI::Dialogs::MessageDialog>(UI::Dialogs::MessageDialogData{
-        texts.GetString("ostrel_connection_problems", "Connection problems"),
-        texts.GetString("ostrel_no_internet_connection", "No internet connection"), texts.GetString("ok", "OK"), nullptr, true});
+    // The dialog's button waits for the connection on its own screen, whose attempt brings the
+    // player back to the lobby once the servers answer again.
+    if (UI::Openers* openers = UI::Openers::instance())
+      openers->ShowConnectionProblemDialog(texts.GetString("ostrel_connection_problems", "Connection problems"),
+                                           texts.GetString("ostrel_no_internet_connection", "No internet connection"),
+                                           texts.GetString("ok", "OK"), [] {
+                                             if (UI::Openers* shown = UI::Openers::instance())
+                                               shown->ShowScreenNamed("WaitingConnectionScreen", {});
+                                           });
   }
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/games/ToDVoteReportDialog.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/game/Player.h"
+#include "ui/facade/dialogs/ConnectionProblemDialog.h"
 #include "ui/facade/dialogs/ZoomImageDialog.h"
 #include "ui/framework/GiftShop.h"
 
@@ -287,6 +288,12 @@ class FacadeOpeners final : public Openers {
     p.userId = userId;
     p.placeStat = placeStat;
     facade->ShowDialogImmediately<ZoomImageDialog>(ZoomImageParameter(std::move(p)));
+  }
+  void ShowConnectionProblemDialog(const std::string& errorText, const std::string& description, const std::string& buttonName,
+                                   std::function<void()> onButtonPressed) override {
+    if (!Facade()) return;
+    ShowDirect(&UiTypes::Of<ConnectionProblemDialog>(),
+               std::any(ConnectionProblemDialogParameters{errorText, description, buttonName, std::move(onButtonPressed)}));
   }
   void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) override {
     if (VorlUI* facade = Facade()) facade->OpenHowToGetMutualVorlAnimatedDialog(effectId, fromPlc);

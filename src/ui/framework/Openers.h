@@ -243,6 +243,9 @@ class Openers {
   virtual void TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& photo) = 0;
   // A picture by its address at its own size (`placeStat` names the place in the statistics).
   virtual void ShowZoomImageDialog(const std::string& url, uint64_t userId, const std::string& placeStat) = 0;
+  // The connection-problem dialog: its texts and what its one button does.
+  virtual void ShowConnectionProblemDialog(const std::string& errorText, const std::string& description, const std::string& buttonName,
+                                           std::function<void()> onButtonPressed) = 0;
   virtual void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;
   // How room effects are won: in the leagues, or (the rich ones) in the festive events.
   virtual void OpenHowToGetEffectsDialog() = 0;

@@ -17,6 +17,7 @@
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/store/UnreleasedPayments.h"
+#include "ui/facade/dialogs/ConnectionProblemDialog.h"
 
 namespace Vorl::CarromEndToEnd {
 
@@ -430,15 +431,32 @@ TEST_F(CarromMatchEndToEndTest, AMatchWhoseLinkStaysDownEndsAtHomeWithTheReason)
   engine::Engine::Step(5 * 60);
   entry->SetEnabled(true);
   ASSERT_TRUE(StepUntil([&] { return view->connectionPopupShown(); }, 60 * 10)) << "the popup while the link is tried again";
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") && DialogShown("MessageDialog"); }, 60 * 50)) << CurrentScreen();
-  auto* dialog = Dialog<UI::Dialogs::MessageDialog>();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") && DialogShown("ConnectionProblemDialog"); }, 60 * 50)) << CurrentScreen();
+  auto* dialog = Dialog<UI::ConnectionProblemDialog>();
   ASSERT_TRUE(dialog && dialog->view());
-  auto* title = dialog->view()->sceneObject()->FindChild("_title");
-  ASSERT_TRUE(title && title->FindComponent<engine::Text>());
-  EXPECT_EQ(title->FindComponent<engine::Text>()->text(), "Connection problems");
-  engine::Engine::Step(60 * 3);
+  const auto textOf = [&](const char* name) {
+    auto* part = dialog->view()->sceneObject()->FindChild(name, true);
+    auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string("(none)");
+  };
+  EXPECT_EQ(textOf("_errorText"), "Connection problems");
+  EXPECT_EQ(textOf("_description"), "No internet connection");
+  EXPECT_EQ(textOf("_buttonName"), "OK");
+  EXPECT_FALSE(DialogShown("MessageDialog")) << "one dialog tells of the loss";
   EXPECT_EQ(bets->tokenAmount().value(), 2500) << "the stake stays with the match";
   EXPECT_FALSE(bets->heldCharge().has_value());
+
+  // Its button waits for the connection; the attempt finds the servers and brings the lobby back
+  // on one session, the stake still with the match.
+  auto* button = dialog->view()->sceneObject()->FindChild("_button", true);
+  ASSERT_TRUE(button && button->FindComponent<engine::Button>());
+  button->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "WaitingConnectionScreen"; }, 300)) << CurrentScreen();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") && !LoadingVisible(); }, 60 * 30)) << CurrentScreen();
+  EXPECT_FALSE(DialogShown("ConnectionProblemDialog"));
+  EXPECT_EQ(socket.openSockets(), 1) << "one session after the wait";
+  engine::Engine::Step(60 * 3);
+  EXPECT_EQ(bets->tokenAmount().value(), 2500) << "nothing was charged twice nor given back";
   EXPECT_EQ(CurrentScreen(), "LobbyScreen");
 }
 

@@ -29,6 +29,7 @@
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "social/profile/widgets/ProfileWidgets.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/TimerBase.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "core/utils/images/AnimatedImage.h"
+#include "core/utils/images/WebImage.h"
 #include "net/records/PathTemplateRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "net/records/RelationshipRecords.h"
@@ -1059,6 +1061,52 @@ TEST_F(ProfileEndToEndTest, AChangeOfTheOwnProfileRedrawsOnlyTheOwnProfile) {
   Step(2);
   EXPECT_EQ(Drawn(), world.player.userId);
   EXPECT_EQ(about(), "Written again while it shows");
+}
+
+// A photo of another player's strip opens her gallery at that photo; while the VIP subscription
+// is sold, a player without it is offered the subscription instead and sees no gallery.
+TEST_F(ProfileEndToEndTest, APhotoOfTheStripOpensTheGalleryAtItOrTheSubscriptionOffer) {
+  struct Case {
+    const char* name;
+    bool subscriptionSold;
+    bool galleryOpens;
+  };
+  for (const Case& c : {Case{"no subscription sold", false, true}, Case{"subscription sold, not held", true, false}}) {
+    SCOPED_TRACE(c.name);
+    world.options.disabledModules.clear();
+    if (!c.subscriptionSold) world.options.disabledModules.push_back("vip_subscription");
+    sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(world.options));
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+    OpenOtherProfile(610);
+    auto* strip = Part("_photoGalleryWidget");
+    auto* widget = strip ? strip->FindComponent<ProfilePhotoGalleryWidget>() : nullptr;
+    ASSERT_TRUE(widget && widget->shown() == 1);
+    auto* pressable = widget->item(0) ? widget->item(0)->sceneObject()->FindChild("_pressable", true) : nullptr;
+    ASSERT_TRUE(pressable && pressable->FindComponent<engine::Button>());
+    EXPECT_TRUE(pressable->isActiveInTree()) << "the photo shows in the strip";
+    pressable->FindComponent<engine::Button>()->Click();
+    engine::Engine::Step(60);
+    auto* gallery = Dialog<UI::Dialogs::PhotoGalleryDialog>();
+    EXPECT_EQ(gallery != nullptr, c.galleryOpens);
+    EXPECT_FALSE(DialogShown("ZoomImageDialog")) << "the strip's photo is not enlarged alone";
+    if (gallery) {
+      auto* view = dynamic_cast<UI::Dialogs::PhotoGalleryDialogView*>(gallery->view());
+      ASSERT_TRUE(view);
+      ASSERT_TRUE(StepUntil([&] { return view->currentPage() == 0; }, 120));
+      ASSERT_EQ(view->photoComponents().size(), 1u);
+      // The page's picture is asked for the photo, so the page shows it rather than its placeholder.
+      auto* picture = view->photoComponents()[0]->FindComponentInChildren<engine::Image>(true);
+      ASSERT_TRUE(picture) << "the page has a picture to show the photo in";
+      EXPECT_TRUE(picture->sceneObject()->FindComponent<WebImage>()) << "the photo is loaded into it";
+      EXPECT_EQ(gallery->parameter().userId, "610");
+    } else {
+      EXPECT_TRUE(DialogShown("VipSubscriptionFeatureWallDialog") || DialogShown("VipSubscriptionFeatureWithSlideDialog") ||
+                  DialogShown("VipPromoDialog"))
+          << "the subscription is offered";
+    }
+    StopApp();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the sandbox once per run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/AnalyticsLauncher.h"
@@ -257,6 +259,16 @@ TEST_F(PushNotificationsTest, ThePopupRestLastsADayFromItsStart) {
   EXPECT_TRUE(push->IsIOSPopupsCooldownActive());
   now = now.AddSeconds(24 * 60 * 60 + 1);
   EXPECT_FALSE(push->IsIOSPopupsCooldownActive());
+}
+
+// A run may start the app on a device whose player switched its notifications off: the app asks
+// for them (the server's ask and the messages' banner show) instead of counting them allowed.
+TEST(NotificationsSwitch, ARunStartedWithNotificationsOffFindsThemOff) {
+  setenv("VORL_NOTIFICATIONS_OFF", "1", 1);
+  EXPECT_FALSE(platform::LocalNotifications::AreNotificationsEnabled());
+  EXPECT_FALSE(Vorl::Notifications::PushNotificationAvailability::ArePushNotificationsAvailable());
+  unsetenv("VORL_NOTIFICATIONS_OFF");
+  platform::LocalNotifications::SetNotificationsEnabled(true);
 }
 
 }  // namespace

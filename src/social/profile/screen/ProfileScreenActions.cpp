@@ -28,6 +28,7 @@
 #include "social/profile/screen/ProfileScreen.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "net/records/UserProfileRecords.h"
+#include "net/records/VipRecords.h"
 #include "social/profile/screen/ProfileScreenView.h"
 #include "social/profile/widgets/PhotoAlbumsScreen.h"
 #include "social/relations/UserSubscriptionsController.h"
@@ -230,8 +231,17 @@ void ProfileScreen::OnEditFactsPressed() {
 
 void ProfileScreen::OpenPhotoGalleryDialog(int index) {
   if (!_profile || index < 0 || static_cast<size_t>(index) >= _profile->photoGallery.size()) return;
-  // One photo of the strip, enlarged; the player's black list is checked by the dialog.
-  if (auto* ui = ActionsUi()) ui->TryOpenZoomAvatarDialog(_profile->userId, _profile->photoGallery[static_cast<size_t>(index)]);
+  auto* ui = ActionsUi();
+  if (!ui) return;
+  // Another player's gallery is a subscription benefit; the access check offers it when locked.
+  if (GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>() && !isMyProfile() &&
+      !ui->CheckVipSubscriptionAccess(static_cast<int32_t>(BenefitType::PhotoGallery)))
+    return;
+  UI::Dialogs::PhotoGalleryDialogParameters p;
+  p.photos = _profile->photoGallery;
+  p.userId = std::to_string(_profile->userId);
+  p.photoIndex = index;
+  ui->ShowDialogImmediately<UI::Dialogs::PhotoGalleryDialog>(std::move(p));
 }
 
 void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, GiftsSentCallback onGiftsSent,

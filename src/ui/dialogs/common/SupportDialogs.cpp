@@ -100,7 +100,7 @@ void PhotoGalleryDialogView::Fill(const PhotoGalleryDialogParameters& parameters
   for (const UserPhoto& photo : parameters.photos) {
     engine::SceneObject* page = Vorl::Utils::Pooling::ObjectPool::Take(_photoPrefab, _content);
     page->SetActive(false);
-    if (auto* image = page->FindComponent<engine::Image>()) LoadRemoteImage(image, photo.GetPhoto(600, false));
+    if (auto* image = page->FindComponentInChildren<engine::Image>(true)) LoadRemoteImage(image, photo.GetPhoto(600, false));
     _photoComponents.push_back(page);
   }
   _currentPage = -1;
