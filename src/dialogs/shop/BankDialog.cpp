@@ -648,7 +648,7 @@ static std::any SampleValueOffer(int widgetType, int packs, bool badges = false)
 VORL_GALLERY_SAMPLE(BankDialog, "offer widget", [] { return SampleValueOffer(2, 3); })
 
 // The timed pets offer over the coin packs: a fox with food at half price, a day of its hourly
-// yield beside it (the store's price stays empty where no store runs).
+// yield beside it, priced by the gallery's store.
 VORL_GALLERY_SAMPLE(BankDialog, "pets offer", [] {
   Config::ModulesConfig::instance().Setup();
   Config::ModulesConfig::instance().UpdateModules(
@@ -666,7 +666,8 @@ VORL_GALLERY_SAMPLE(BankDialog, "single offer", [] { return SampleValueOffer(1, 
 VORL_GALLERY_SAMPLE(BankDialog, "offer widget with bonuses", [] { return SampleValueOffer(2, 3, true); })
 VORL_GALLERY_SAMPLE(BankDialog, "single offer with bonuses", [] { return SampleValueOffer(1, 1, true); })
 
-// A Black Friday coins sale with an hour and a half left: the balance carries the sale's sticker.
+// A Black Friday coins sale of 25 % with an hour and a half left: the balance carries the sale's
+// sticker and each pack its price before the sale.
 VORL_GALLERY_SAMPLE(BankDialog, "coins sale", [] {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
                                                  : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
@@ -674,6 +675,7 @@ VORL_GALLERY_SAMPLE(BankDialog, "coins sale", [] {
   config->sales->coinsSale = std::make_shared<Config::CoinsSale>();
   config->sales->coinsSale->_finishTime = static_cast<int64_t>(std::time(nullptr)) + 5400;
   config->sales->coinsSale->type = "blackfriday";
+  config->sales->coinsSale->percent = 25;
   config->sales->coinsSale->Initialize();
   return SampleBank();
 })
