@@ -13,12 +13,15 @@ Item {
     width: 200; height: 150 + badgeRoom
     Text {
         objectName: "_labelText"
-        width: parent.width; horizontalAlignment: Text.AlignHCenter
+        // Centred between the value badges' room on either side, so the value never lies over it.
+        x: valueText.width + 4
+        width: parent.width - 2 * x; horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight; textFormat: Text.PlainText
         color: Theme.textOnLightDim
         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
     }
     Text {
+        id: valueText
         objectName: "_valueText"
         // Level with the label, clear of the tile's timer above it.
         anchors { right: parent.right; top: parent.top }
