@@ -13,9 +13,9 @@ Item {
     width: 200; height: 150 + badgeRoom
     Text {
         objectName: "_labelText"
-        // Centred between the value badges' room on either side, so the value never lies over it.
-        x: valueText.width + 4
-        width: parent.width - 2 * x; horizontalAlignment: Text.AlignHCenter
+        // Beside the value, never under it.
+        anchors { left: parent.left; right: valueText.left; rightMargin: 4 }
+        horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight; textFormat: Text.PlainText
         color: Theme.textOnLightDim
         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }

@@ -1,4 +1,6 @@
 #include "dialogs/shop/BankDialog.h"
+
+#include <cstdlib>
 #include "app/shell/LocalizationData.h"
 #include "progress/pass/VorlPassController.h"
 #include "engine/ui/Markup.h"
@@ -598,6 +600,8 @@ Payments::BankPackData SamplePack(int coins, const char* sku, const char* price,
   data.pack.points = coins / 10;
   data.pack.stickers = std::move(badges);
   data.storeMetadata.localizedPriceString = price;
+  // The store's decimal price beside its text, as a store tells both.
+  data.storeMetadata.localizedPrice = std::strtod(price, nullptr);
   if (bonusPercent > 0) {
     data.pack.saleBonus = std::make_shared<Config::SaleBonus>();
     data.pack.saleBonus->percent = bonusPercent;
