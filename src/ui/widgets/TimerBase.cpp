@@ -12,13 +12,6 @@ std::function<Vorl::Utils::DateTime()>& Clock() {
   static std::function<Vorl::Utils::DateTime()> clock;
   return clock;
 }
-// A deadline further away than any countdown of the game (a server's or device's clock gone
-// wrong, a far sentinel) is no countdown: the timer shows nothing rather than thousands of days.
-bool PastAnyCountdown(Vorl::Utils::TimeSpan left) {
-  constexpr int64_t kLongestCountdownDays = 1000;
-  constexpr int64_t kTicksPerDay = 86400LL * 10000000LL;
-  return left.ticks > kLongestCountdownDays * kTicksPerDay;
-}
 }  // namespace
 
 Vorl::Utils::DateTime TimerBase::Now() { return Clock() ? Clock()() : Vorl::Utils::DateTime::Now(); }
@@ -54,12 +47,6 @@ void TimerBase::OnCreated() {
 
 void TimerBase::SetEndTime(Vorl::Utils::DateTime endTime) {
   _endTime = endTime;
-  if (PastAnyCountdown(_endTime - ClockNow())) {
-    StopRoutine(_timerRoutine);
-    _timerRoutine = {};
-    sceneObject()->SetActive(false);
-    return;
-  }
   sceneObject()->SetActive(true);
   StopRoutine(_timerRoutine);
   _timerRoutine = {};
@@ -68,10 +55,10 @@ void TimerBase::SetEndTime(Vorl::Utils::DateTime endTime) {
 
 bool TimerBase::InProgress() const { return _endTime > ClockNow(); }
 
-void TimerBase::Show(bool show) { sceneObject()->SetActive(show && !PastAnyCountdown(_endTime - ClockNow())); }
+void TimerBase::Show(bool show) { sceneObject()->SetActive(show); }
 
 void TimerBase::OnShown() {
-  if (!InProgress() || PastAnyCountdown(_endTime - ClockNow())) {
+  if (!InProgress()) {
     sceneObject()->SetActive(false);
     return;
   }
@@ -84,7 +71,6 @@ void TimerBase::Restart() {
 }
 
 std::string TimerBase::Format(Vorl::Utils::TimeSpan left) const {
-  if (PastAnyCountdown(left)) return {};
   if (!_converters.empty()) {
     std::string result;
     // Every converter runs (a sticker recolours itself in its own), the last one gives the text.

@@ -71,32 +71,6 @@ TEST_F(TimersTest, PastDeadlineOnActiveAndInactiveTimers) {
   EXPECT_EQ(ended, 1);
 }
 
-// A deadline thousands of days away (a clock that never came, a far sentinel) is no countdown: the
-// timer shows nothing, and a sane deadline set later shows again.
-TEST_F(TimersTest, ADeadlinePastAnyCountdownShowsNothing) {
-  struct Row {
-    const char* name;
-    double days;
-    bool shown;
-  };
-  const Row rows[] = {{"a season's 90 days", 90, true},
-                      {"the longest countdown", 999, true},
-                      {"unix seconds against a clock at 0", 20824, false},
-                      {"a sentinel far in the future", 26660, false}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    timer->SetEndTime(Now().AddSeconds(row.days * 86400));
-    Step(2);
-    EXPECT_EQ(timerObject->isActive(), row.shown);
-    EXPECT_EQ(timer->FormattedTimeLeft().empty(), !row.shown) << timer->FormattedTimeLeft();
-    timer->Show(true);
-    EXPECT_EQ(timerObject->isActive(), row.shown) << "the owner's show keeps it hidden";
-  }
-  timer->SetEndTime(Now().AddSeconds(3600));
-  EXPECT_TRUE(timerObject->isActive());
-  EXPECT_FALSE(text->text().empty());
-}
-
 TEST_F(TimersTest, FormatsAndStickerWarning) {
   auto* ex = engine::SceneObject::Create("ex")->MakeComponent<TimerEx>();
   ex->SetEndTime(Now() + Vorl::Utils::TimeSpan::FromParts(1, 2, 3, 0));
