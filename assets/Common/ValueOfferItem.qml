@@ -13,12 +13,15 @@ Item {
     width: 200; height: 150 + badgeRoom
     Text {
         objectName: "_labelText"
-        width: parent.width; horizontalAlignment: Text.AlignHCenter
+        // Beside the value, never under it.
+        anchors { left: parent.left; right: valueText.left; rightMargin: 4 }
+        horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight; textFormat: Text.PlainText
         color: Theme.textOnLightDim
         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
     }
     Text {
+        id: valueText
         objectName: "_valueText"
         // Level with the label, clear of the tile's timer above it.
         anchors { right: parent.right; top: parent.top }

@@ -53,6 +53,8 @@ std::shared_ptr<Game> ProgressEventRecord() {
          "prize":{"products":[{"id":1,"count":40}]}},
         {"id":902,"reward_collected":false,"total_stages":2,"completed_stages":0,"description":"Send 2 gifts","target_ui":"lobby",
          "prize":{"products":[{"id":1,"count":60}]}}]})"}}});
+  // The controller builds the event's task list from the module, as at a player's options load.
+  if (game->eventContestController) game->eventContestController->Initialize();
   return game;
 }
 

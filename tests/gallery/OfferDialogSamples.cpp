@@ -49,9 +49,17 @@ void ForcingSampleOffers(int64_t endTime) {
 
 std::weak_ptr<Game> forcingRunningRecord;
 
+// The store sells the offer's three packs, as it does on a player's phone.
+std::shared_ptr<Game> ForcingStoreRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuIds = {"forcing_1000", "forcing_5000", "forcing_12000"};
+  return UI::GallerySamples::StoreRecord(
+      {{"forcing_1000", 0.99, "1000", ""}, {"forcing_5000", 3.99, "5000", ""}, {"forcing_12000", 7.99, "12000", ""}}, skus);
+}
+
 // The record of the running offer: its offers registry counts the offer down.
 std::shared_ptr<Game> ForcingRunningRecord() {
-  auto game = std::make_shared<Game>();
+  auto game = ForcingStoreRecord();
   forcingRunningRecord = game;
   return game;
 }
@@ -75,6 +83,7 @@ VORL_GALLERY_SAMPLE(ForcingOffersDialog, "last_chance", [] {
   ForcingSampleOffers(static_cast<int64_t>(std::time(nullptr)) - 60);
   return std::any(std::string("fromAutoTimerEnd"));
 })
+VORL_GALLERY_RECORD(ForcingOffersDialog, "last_chance", ForcingStoreRecord)
 
 }  // namespace Vorl::FeatureDialogs
 

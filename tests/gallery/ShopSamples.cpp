@@ -151,7 +151,7 @@ std::shared_ptr<Game> VipPromoRecord() {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
                                                  : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
   auto iaps = std::make_shared<Config::ProductsIaps>();
-  const std::tuple<const char*, double, double, double> packs[] = {{"vip_7", 7, 4.99, 0}, {"vip_30", 30, 9.99, 25}, {"vip_90", 90, 19.99, 40}};
+  const std::tuple<const char*, double, double, double> packs[] = {{"vip_7", 7, 4.99, 0}, {"vip_30", 30, 14.99, 25}, {"vip_90", 90, 35.99, 40}};
   Payments::PurchasingSkus skus;
   std::vector<platform::PlatformStore::CatalogProduct> products;
   for (const auto& [sku, days, price, discount] : packs) {

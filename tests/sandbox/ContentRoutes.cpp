@@ -33,11 +33,16 @@ QImage Picture(int width, int height, uint32_t seed) {
 }
 
 // What a picture's name says it shows: a player's photo, a league's cup, a clan's emblem, a
-// country's flag, or something else (gifts, items, slides).
-enum class Motif { Person, Cup, Emblem, Flag, Board, Gem };
+// country's flag, the season pass's banner, or something else (gifts, items, slides).
+enum class Motif { Person, Cup, Emblem, Flag, Board, PassBanner, Gem };
+
+bool IsPassBanner(const std::string& name) {
+  return name.find("vorlpass/") != std::string::npos && name.find("banner") != std::string::npos;
+}
 
 Motif MotifOf(const std::string& name) {
   const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+  if (IsPassBanner(name)) return Motif::PassBanner;
   if (has("photo") || has("avatar") || has("user") || has("face")) return Motif::Person;
   if (has("cup") || has("league") || has("trophy") || has("contest") || has("throne")) return Motif::Cup;
   if (has("clan") || has("club") || has("emblem")) return Motif::Emblem;
@@ -64,6 +69,11 @@ QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
   fill.setColorAt(0, backdrop[0]);
   fill.setColorAt(1, backdrop[1]);
   const qreal w = width, h = height, u = std::min(w, h);
+  if (motif == Motif::PassBanner) {
+    // The pass's own colours whatever the seed: a deep purple to pink band.
+    fill.setColorAt(0, QColor("#5b2bb5"));
+    fill.setColorAt(1, QColor("#e0458f"));
+  }
   if (motif != Motif::Cup && motif != Motif::Emblem && motif != Motif::Flag && motif != Motif::Board)
     p.fillRect(QRectF(0, 0, w, h), fill);
   p.setPen(Qt::NoPen);
@@ -133,6 +143,30 @@ QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
       p.setPen(Qt::NoPen);
       p.setBrush(QColor("#b23a48"));
       p.drawEllipse(QPointF(w / 2, h / 2), u * 0.04, u * 0.04);
+      break;
+    }
+    case Motif::PassBanner: {
+      // A golden ticket on the left and a row of stars across the band.
+      p.setBrush(QColor("#f5c542"));
+      const QRectF ticket(w * 0.06, h * 0.22, u * 0.9, h * 0.56);
+      p.drawRoundedRect(ticket, u * 0.08, u * 0.08);
+      p.setBrush(QColor("#e0915a"));
+      p.drawEllipse(QPointF(ticket.left(), ticket.center().y()), u * 0.08, u * 0.08);
+      p.drawEllipse(QPointF(ticket.right(), ticket.center().y()), u * 0.08, u * 0.08);
+      p.setBrush(QColor(255, 255, 255, 210));
+      for (int star = 0; star < 3; ++star) {
+        const QPointF centre(ticket.right() + (w - ticket.right()) * (star + 1) / 4.0, h * (star % 2 ? 0.38 : 0.6));
+        QPainterPath shape;
+        for (int point = 0; point < 10; ++point) {
+          const qreal radius = (point % 2 ? 0.4 : 1.0) * u * 0.16;
+          const qreal angle = -3.14159265 / 2 + point * 3.14159265 / 5;
+          const QPointF at = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+          if (point == 0) shape.moveTo(at);
+          else shape.lineTo(at);
+        }
+        shape.closeSubpath();
+        p.drawPath(shape);
+      }
       break;
     }
     case Motif::Gem: {
@@ -395,8 +429,10 @@ std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
     side = name.find("/banners/") != std::string::npos ? 258 : name.find("/hof/") != std::string::npos ? 130 : 66;
     if (xxhdpi) side = side * 2 - 2;
   }
-  const int w = QueryInt(request, "w", side, 1, 2048);
-  const int h = QueryInt(request, "h", side, 1, 2048);
+  // The season pass's banners are wide strips.
+  const bool passBanner = kind == "image" && IsPassBanner(name);
+  const int w = QueryInt(request, "w", passBanner ? 480 : side, 1, 2048);
+  const int h = QueryInt(request, "h", passBanner ? 150 : side, 1, 2048);
 
   Answer answer;
   if (kind == "image") {

@@ -4,7 +4,7 @@ import "../../Common"
 // A pet's card to look at: its picture, stars, level, and what it yields sliding in below.
 AnimatedDialog {
     property var components: ["Animator", "PetInfoDialogView"]
-    panelWidth: 460
+    panelWidth: 520
     panelHeight: 560
     Component.onCompleted: panel.z = 1
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
@@ -14,6 +14,17 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
         width: 280; height: 360
         PetCardBody { anchors.fill: parent }
+        // The card's lower half: what the pet yields when its storage is full.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
+            height: 110
+            radius: Theme.radiusMedium
+            color: Theme.panelSoft
+            PetResourceInfoRow {
+                anchors.centerIn: parent
+                spacing: 14
+            }
+        }
     }
     Item {
         id: resourceArea

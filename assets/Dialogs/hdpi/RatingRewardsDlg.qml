@@ -21,19 +21,25 @@ AnimatedDialog {
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
         }
+        // How many times the medal was won, read as a count ("×3"), never as a place.
         Rectangle {
             objectName: "_counter"
             visible: false
-            width: 54; height: 54; radius: 27
+            width: Math.max(54, timesRow.implicitWidth + 20); height: 54; radius: 27
             color: Theme.accent
             border { color: "white"; width: 3 }
             anchors { right: parent.right; bottom: parent.bottom }
-            VText {
-                objectName: "_counterText"
+            Row {
+                id: timesRow
                 anchors.centerIn: parent
-                color: "white"; wrapMode: Text.NoWrap
-                font { pixelSize: Theme.fontTitle; bold: true }
-                text: "1"
+                VText { anchors.verticalCenter: parent.verticalCenter; text: "×"; color: "white"; wrapMode: Text.NoWrap
+                        font { pixelSize: Theme.fontBody; bold: true } }
+                VText {
+                    objectName: "_counterText"
+                    color: "white"; wrapMode: Text.NoWrap
+                    font { pixelSize: Theme.fontTitle; bold: true }
+                    text: "1"
+                }
             }
         }
     }

@@ -48,7 +48,8 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 460 }
         columns: 2; columnSpacing: 16; rowSpacing: 8
         Repeater {
-            model: ["Truth?", "", "Dare!", "", "", "", "", "", "Great answer!", "+10", "", "Top of the table", "Let's play"]
+            model: ["Truth?", "Truth or dare? 😉", "Dare!", "Truth or dare? 😉", "Dare! I'm ready", "Sing a song to the whole table 🎤",
+                    "", "La-la-la… 🎶", "Great answer!", "+10", "Bravo! Five stars ⭐⭐⭐⭐⭐", "Top of the table", "Let's play"]
             VText {
                 objectName: "_text" + index
                 width: 260

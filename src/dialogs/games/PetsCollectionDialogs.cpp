@@ -224,7 +224,16 @@ VORL_GALLERY_SAMPLE(PetInfoDialog, "a cat", [] {
   pet->type = 1;
   pet->subtype = 1;
   pet->level = 2;
+  pet->rarity = Config::PetRarityTypes::rare;
   pet->name = "Whiskers";
+  // What a player's cat yields: coins and food over eight ticks, a share of points and a box.
+  pet->production = std::make_shared<Config::Production>();
+  pet->production->maxTickAmount = 8;
+  pet->production->storagePercent = 0.1f;
+  pet->production->products = {{24, ProductType::Coins}, {6, ProductType::Food}};
+  pet->production->petBox = std::make_shared<PetBox>();
+  pet->production->petBox->type = 2;
+  pet->production->petBox->count = 1;
   return std::any(PetCard(pet));
 }, 120)
 

@@ -35,10 +35,9 @@ bool PromoShowsWoman() {
   return !own || own->gender == Gender::Male;
 }
 
-// A text told by the player's sex, the full key its own default.
-std::string PromoTextBySex(const std::string& key) {
-  const std::string full = key + (PromoShowsWoman() ? "_female" : "_male");
-  return PromoText(full, full);
+// A text told by the player's sex; without its translation, `fallback`.
+std::string PromoTextBySex(const std::string& key, const std::string& fallback) {
+  return PromoText(key + (PromoShowsWoman() ? "_female" : "_male"), fallback);
 }
 }  // namespace
 
@@ -87,15 +86,19 @@ void ToDFullScreenPromoDialogView::Setup() {
   }
   if (_buttonText) _buttonText->SetText(PromoText("ostrel_next_text", "Next"));
   if (_stageText) _stageText->SetText(PromoText("ostrel_tod_full_promo_text_stage_1", "Complete assignments creatively to get good grades!"));
+  if (!_templateTextsRead)
+    for (size_t i = 0; i < TEXT_COUNT; ++i) _templateTexts[i] = _texts[i] ? _texts[i]->text() : std::string();
+  _templateTextsRead = true;
   auto set = [this](size_t index, const std::string& value) {
     if (_texts[index]) _texts[index]->SetText(value);
   };
-  set(1, PromoTextBySex("ostrel_tod_full_promo_text_1"));
-  set(3, PromoTextBySex("ostrel_tod_full_promo_text_1"));
-  set(4, PromoTextBySex("ostrel_tod_full_promo_text_2"));
-  set(5, PromoTextBySex("ostrel_tod_full_promo_text_3"));
-  set(7, PromoTextBySex("ostrel_tod_full_promo_text_4"));
-  set(10, PromoTextBySex("ostrel_tod_full_promo_text_5"));
+  auto setBySex = [this, &set](size_t index, const char* key) { set(index, PromoTextBySex(key, _templateTexts[index])); };
+  setBySex(1, "ostrel_tod_full_promo_text_1");
+  setBySex(3, "ostrel_tod_full_promo_text_1");
+  setBySex(4, "ostrel_tod_full_promo_text_2");
+  setBySex(5, "ostrel_tod_full_promo_text_3");
+  setBySex(7, "ostrel_tod_full_promo_text_4");
+  setBySex(10, "ostrel_tod_full_promo_text_5");
   set(6, PromoText("online", "Online"));
   _animationCoroutine = PromoHost::StartCoroutine(StageOne());
 }

@@ -69,6 +69,10 @@ class ToDFullScreenPromoDialogView : public AnimatedAppearDialogView<ToDFullScre
   VORL_OPTIONAL_PART(engine::Text, _stageText);
   VORL_BUTTON(_goToRoomButton, OnGoToRoomButtonPressed());
   std::array<engine::Text*, TEXT_COUNT> _texts{};
+  // The template's own captions, read at the first show: a caption by sex whose translation is
+  // missing keeps its template's words rather than showing its key.
+  std::array<std::string, TEXT_COUNT> _templateTexts{};
+  bool _templateTextsRead = false;
   std::string _currentState;
   engine::RoutineHandle _animationCoroutine;
   // The later stages' routines, stopped with the dialog (the button only ever stops the first).

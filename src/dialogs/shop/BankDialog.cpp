@@ -1,4 +1,6 @@
 #include "dialogs/shop/BankDialog.h"
+
+#include <cstdlib>
 #include "app/shell/LocalizationData.h"
 #include "progress/pass/VorlPassController.h"
 #include "engine/ui/Markup.h"
@@ -598,6 +600,8 @@ Payments::BankPackData SamplePack(int coins, const char* sku, const char* price,
   data.pack.points = coins / 10;
   data.pack.stickers = std::move(badges);
   data.storeMetadata.localizedPriceString = price;
+  // The store's decimal price beside its text, as a store tells both.
+  data.storeMetadata.localizedPrice = std::strtod(price, nullptr);
   if (bonusPercent > 0) {
     data.pack.saleBonus = std::make_shared<Config::SaleBonus>();
     data.pack.saleBonus->percent = bonusPercent;
@@ -648,7 +652,7 @@ static std::any SampleValueOffer(int widgetType, int packs, bool badges = false)
 VORL_GALLERY_SAMPLE(BankDialog, "offer widget", [] { return SampleValueOffer(2, 3); })
 
 // The timed pets offer over the coin packs: a fox with food at half price, a day of its hourly
-// yield beside it (the store's price stays empty where no store runs).
+// yield beside it, priced by the gallery's store.
 VORL_GALLERY_SAMPLE(BankDialog, "pets offer", [] {
   Config::ModulesConfig::instance().Setup();
   Config::ModulesConfig::instance().UpdateModules(
@@ -666,7 +670,8 @@ VORL_GALLERY_SAMPLE(BankDialog, "single offer", [] { return SampleValueOffer(1, 
 VORL_GALLERY_SAMPLE(BankDialog, "offer widget with bonuses", [] { return SampleValueOffer(2, 3, true); })
 VORL_GALLERY_SAMPLE(BankDialog, "single offer with bonuses", [] { return SampleValueOffer(1, 1, true); })
 
-// A Black Friday coins sale with an hour and a half left: the balance carries the sale's sticker.
+// A Black Friday coins sale of 25 % with an hour and a half left: the balance carries the sale's
+// sticker and each pack its price before the sale.
 VORL_GALLERY_SAMPLE(BankDialog, "coins sale", [] {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
                                                  : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
@@ -674,6 +679,7 @@ VORL_GALLERY_SAMPLE(BankDialog, "coins sale", [] {
   config->sales->coinsSale = std::make_shared<Config::CoinsSale>();
   config->sales->coinsSale->_finishTime = static_cast<int64_t>(std::time(nullptr)) + 5400;
   config->sales->coinsSale->type = "blackfriday";
+  config->sales->coinsSale->percent = 25;
   config->sales->coinsSale->Initialize();
   return SampleBank();
 })

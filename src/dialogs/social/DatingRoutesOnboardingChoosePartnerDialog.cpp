@@ -21,7 +21,7 @@ using UI::Dialogs::SetText;
 VORL_DIALOG_RESOURCE(DatingRoutesOnboardingChoosePartnerDialog, "DatingRoutesOnboardingChoosePartnerDlg",
                      DatingRoutesOnboardingChoosePartnerDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesOnboardingChoosePartnerDialog, "default", [] {
-  DatingRoutesOnboardingChoosePartnerDialogParameters p{"after_girl_left", "<b>Lena</b> has left the room, but other girls are available", {}, {}};
+  DatingRoutesOnboardingChoosePartnerDialogParameters p{"after_girl_left", "Lena has left the room, but other girls are available for dating", {}, {}};
   p.getPartners = [](auto done, auto) {
     std::vector<ShortProfile> partners(3);
     const char* names[] = {"Mira", "<i>Ann</i>", "Zoe"};

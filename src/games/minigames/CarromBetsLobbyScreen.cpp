@@ -62,7 +62,8 @@ std::shared_ptr<BetModel> GalleryBet(uint32_t id, int32_t charge, int32_t prize,
 }
 }  // namespace
 
-VORL_GALLERY_SAMPLE(CarromBetsLobbyScreen, "default", [] { return std::any(CarromBetsLobbyShowParameters{"gallery", true}); })
+// Pictured once the pager has come to rest on the current stake (its move takes a second).
+VORL_GALLERY_SAMPLE(CarromBetsLobbyScreen, "default", [] { return std::any(CarromBetsLobbyShowParameters{"gallery", true}); }, 90)
 VORL_GALLERY_SAMPLE(CarromMatchmakingScreen, "stake", [] {
   return std::any(CarromMatchmakingBetShowParameters{"gallery", GalleryBet(2, 500, 950, true)});
 })

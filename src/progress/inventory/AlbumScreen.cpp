@@ -40,6 +40,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/RichText.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -292,7 +293,8 @@ void AlbumScreenView::Initialize() {
     else _albumIcon->Load(url, 0.3f);
   }
   // The album's name comes from the server: plain text.
-  if (_albumcaption) _albumcaption->SetText(config->albumName);
+  // The album's name is the game's own text: its tags style.
+  if (_albumcaption) _albumcaption->SetMarkup(Widgets::RichText::GameText(config->albumName));
   InitializeStickersLines();
   InitializeCounters();
   InitializePack();

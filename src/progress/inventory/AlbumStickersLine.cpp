@@ -12,6 +12,7 @@
 #include "engine/ui/UiElements.h"
 #include "progress/inventory/StickerRushLine.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/RichText.h"
 
 namespace Vorl {
 
@@ -92,7 +93,8 @@ void AlbumStickersLine::Initialize(const Albums::Collection& collection, const A
   _onPassLinePressed = std::move(onPassLinePressed);
   _onStickerPressed = std::move(onStickerPressed);
   // The set's name comes from the server: shown as typed, never as markup.
-  if (_caption) _caption->SetText(collection.name);
+  // The collection's name is the game's own text: its tags style.
+  if (_caption) _caption->SetMarkup(Widgets::RichText::GameText(collection.name));
   if (collection.stickers.size() > _stickers.size())
     Logg::LogWarning("Album set " + std::to_string(collection.collectionId) + " holds " + std::to_string(collection.stickers.size()) +
                   " stickers; the line shows the first " + std::to_string(_stickers.size()));

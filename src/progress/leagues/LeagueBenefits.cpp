@@ -35,6 +35,54 @@ using LeaguesCommon::Replaced;
 using LeaguesCommon::Shown;
 using LeaguesCommon::TheConfig;
 
+namespace {
+
+// The name a benefit shows while its translation has not come: the benefit's own words, never a
+// placeholder.
+const char* BenefitTitleFallback(BenefitType type) {
+  switch (type) {
+    case BenefitType::background: return "Profile background";
+    case BenefitType::hat: return "Hat";
+    case BenefitType::frame: return "Photo frame";
+    case BenefitType::icon: return "Icon";
+    case BenefitType::coinsBonus: return "Coins bonus";
+    case BenefitType::nameColor: return "Name colour";
+    case BenefitType::badge: return "Badge";
+    case BenefitType::dailyLeaguePoints: return "Daily league points";
+    case BenefitType::exitEffect: return "Exit effect";
+    case BenefitType::messageColor: return "Message colour";
+    case BenefitType::enterEffect: return "Entrance effect";
+    case BenefitType::kicksImmune: return "Kick immunity";
+    case BenefitType::premiumSupport: return "Premium support";
+    case BenefitType::achievementMedalSlot: return "Medal slot";
+    case BenefitType::goldenKick: return "Golden kick";
+    case BenefitType::roomQueueSkip: return "Skip the room queue";
+    case BenefitType::roomChangeWithoutTime: return "Change rooms at once";
+    case BenefitType::gifAvatar: return "Animated avatar";
+    case BenefitType::playerChooseEffect: return "Choice effect";
+    case BenefitType::uniqueChatMessageFrame: return "Chat message frame";
+    case BenefitType::photoInMessage: return "Photos in messages";
+    case BenefitType::animatedBackground: return "Animated background";
+    case BenefitType::accessAlbum: return "Sticker albums";
+    case BenefitType::accessSafe: return "Pet safe";
+    case BenefitType::accessPetVpBonuses: return "Pet bonuses";
+    case BenefitType::accessVipGifts: return "VIP gifts";
+    case BenefitType::accessGuestsShow: return "See your guests";
+    case BenefitType::access2XVorlPoints: return "Double pass points";
+    case BenefitType::picturesInMessenger: return "Pictures in messages";
+    case BenefitType::shake: return "Shake";
+    case BenefitType::hiddenGuest: return "Hidden guest";
+    case BenefitType::peekGuests: return "Peek at guests";
+    case BenefitType::shakeUpgrade: return "Stronger shake";
+    case BenefitType::PhotoGallery: return "Photo gallery";
+    case BenefitType::ChangeRoomWithPhoto: return "Room change with photo";
+    case BenefitType::none: break;
+  }
+  return "";
+}
+
+}  // namespace
+
 const Config::VipBenefit* BenefitProvider::GetBenefitByType(BenefitType type) const {
   if (!_benefits) return nullptr;
   for (const auto& benefit : *_benefits)
@@ -315,7 +363,7 @@ void BenefitPreviewProviderBase::SetTitleText(BenefitType type) {
 }
 
 std::string BenefitPreviewProviderBase::GetTitleText(BenefitType type) const {
-  return Localized("ostrel_league_benefit_title_reward_" + std::to_string(static_cast<int>(type)), "Benefit title");
+  return Localized("ostrel_league_benefit_title_reward_" + std::to_string(static_cast<int>(type)), BenefitTitleFallback(type));
 }
 
 void BenefitPreviewProviderBase::ShowEffectPreview(const std::shared_ptr<PrizesBasic>& prize, bool& isInterrupt) {
@@ -339,7 +387,7 @@ void LeagueBenefitPreviewProvider::OnCreated() {
 bool LeagueBenefitPreviewProvider::popupShown() const { return sceneObject()->isActive(); }
 
 std::string LeagueBenefitPreviewProvider::GetTitleText(BenefitType type) const {
-  return Localized("ostrel_league_benefit_title_" + std::to_string(static_cast<int>(type)), "Benefit title");
+  return Localized("ostrel_league_benefit_title_" + std::to_string(static_cast<int>(type)), BenefitTitleFallback(type));
 }
 
 void LeagueBenefitPreviewProvider::ShowEffectPreview(const std::shared_ptr<PrizesBasic>& prize, bool& isInterrupt) {

@@ -1,5 +1,7 @@
 #include "progress/pass/RewardTrackViews.h"
 
+#include "data/player/ProductTexts.h"
+
 #include "progress/pets/PetBoxProductView.h"
 
 #include <algorithm>
@@ -394,10 +396,13 @@ void RewardTrackDialogInfoView::Initialize(const RewardTrackModel& model, bool i
   const bool space = model.eventType == RewardTrackEventType::Space;
   const ProductType points = space ? ProductType::RewardTrackSpacePoint : ProductType::RewardTrackOceanPoint;
   auto* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  // A product as a picture inside the sentence; only the content hosts' pictures show.
+  // A product as a picture inside the sentence; only the content hosts' pictures show. Where none
+  // may show, the product's own icon stands in it, so the sentence never lacks its word.
   auto inlineImage = [config](ProductType type) {
     const std::string url = config ? config->GetProductImageUrl(static_cast<int>(type), ProductSize::small) : std::string();
-    return url.empty() || url.find('"') != std::string::npos ? engine::Markup() : engine::Markup("<url=\"" + url + "\">");
+    if (url.empty() || url.find('"') != std::string::npos || !engine::Markup::IsImageAddressAllowed(url))
+      return engine::Markup(Utils::Extensions::ProductToTextWithImages(type));
+    return engine::Markup("<url=\"" + url + "\">");
   };
   using engine::Markup;
   if (isQuestsAvailable) {

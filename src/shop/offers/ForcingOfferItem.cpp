@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "shop/offers/OfferStore.h"
 #include "shop/payments/MobilePayments.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
@@ -35,16 +36,29 @@ void ForcingOfferItem::Initialize(const Config::ForcingOffer& offer, std::functi
   if (_salePercentText)
     _salePercentText->SetText(engine::Unicode::ToUpper(Shell::LocalizationData::instance().GetString("sale", "sale")) + " " +
                               std::to_string(offer.discount) + "%");
-  if (_priceText) {
-    const auto product = payments ? payments->GetStoreProductInfoById(offer.sku) : std::nullopt;
-    _priceText->SetText(product ? product->metadata.localizedPriceString : std::string());
-  }
+  StopRoutine(_priceRoutine);
+  if (_priceText) _priceText->SetText(std::string());
+  // A store that is still loading its products tells the price later: until then the button's
+  // spinner stands in for it.
+  if (payments && !ShowPrice(payments)) _priceRoutine = StartRoutine(ShowPriceWhenStoreReady(payments));
   if (!_buyButton) return;
   _buyButton->onClick.RemoveAllListeners();
   // The pack flies once the server verified its purchase (the dialog's success), never at the press.
   _buyButton->onClick.AddListener([sku = offer.sku, buyClick = std::move(buyClick)] {
     if (buyClick) buyClick(sku);
   });
+}
+
+bool ForcingOfferItem::ShowPrice(const MobilePayments* payments) {
+  if (!payments->isInitialized()) return false;
+  const auto product = payments->GetStoreProductInfoById(_sku);
+  if (_priceText && product) _priceText->SetText(product->metadata.localizedPriceString);
+  return true;
+}
+
+engine::Routine ForcingOfferItem::ShowPriceWhenStoreReady(const MobilePayments* payments) {
+  co_await OfferStore::WaitForStore();
+  ShowPrice(payments);
 }
 
 void ForcingOfferItem::SetInteractiveButton(bool value) {

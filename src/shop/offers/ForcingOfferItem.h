@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/records/ProductBasic.h"
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ namespace Vorl::Offers {
 
 class ForcingOfferItem : public engine::Component {
  public:
-  // The price comes from `payments` when the store knows the sku; otherwise the tile shows none.
+  // The price comes from `payments` when the store knows the sku, at once or once the store has
+  // loaded; a sku the loaded store does not sell shows none.
   void Initialize(const Config::ForcingOffer& offer, std::function<void(const std::string&)> buyClick,
                   const MobilePayments* payments);
   void SetInteractiveButton(bool value);
@@ -44,6 +46,9 @@ class ForcingOfferItem : public engine::Component {
 
  private:
   void Bind();
+  // False while the store is still loading.
+  bool ShowPrice(const MobilePayments* payments);
+  engine::Routine ShowPriceWhenStoreReady(const MobilePayments* payments);
   engine::Text* _amountText = nullptr;
   engine::Text* _salePercentText = nullptr;
   engine::Text* _priceText = nullptr;
@@ -51,6 +56,7 @@ class ForcingOfferItem : public engine::Component {
   engine::RectTransform* _iconRect = nullptr;
   ProductBasic _product;
   std::string _sku;
+  engine::RoutineHandle _priceRoutine;
 };
 
 }  // namespace Vorl::Offers

@@ -337,7 +337,7 @@ Payments::VipPackData SampleVipPack(const char* sku, double days, double price, 
 }
 VipScreenParameters SampleVipScreen() {
   return VipScreenParameters{"fromMeta",
-                             {SampleVipPack("vip_7", 7, 4.99, 0), SampleVipPack("vip_30", 30, 9.99, 25), SampleVipPack("vip_90", 90, 19.99, 40)},
+                             {SampleVipPack("vip_7", 7, 4.99, 0), SampleVipPack("vip_30", 30, 14.99, 25), SampleVipPack("vip_90", 90, 35.99, 40)},
                              true,
                              {1, 3, 5, 7, 9}};
 }

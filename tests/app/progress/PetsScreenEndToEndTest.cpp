@@ -30,6 +30,7 @@
 #include "ui/widgets/TimerBase.h"
 #include "dialogs/games/PetsReceiveDialog.h"
 #include "dialogs/games/PetsCollectionDialogs.h"
+#include "progress/pets/PetInfoItem.h"
 #include "dialogs/games/PetsStorageDialog.h"
 #include "dialogs/games/PetsVPBonusDialog.h"
 #include "dialogs/games/TemporaryPetDialogs.h"
@@ -400,6 +401,14 @@ TEST_F(PetsScreenEndToEndTest, AnotherPlayersHouseIsReadOnlyAndAnUnknownOneLeave
   Tap("o-fox");
   EXPECT_TRUE(View()->infoPanel()->isHide());
   EXPECT_EQ(Asked("PetInfoDialog"), 1u);
+  // The card tells what the pet yields: its lower half holds the full storage's products.
+  Vorl::FeatureDialogs::PetInfoDialog* info = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (info = Dialog<Vorl::FeatureDialogs::PetInfoDialog>()) != nullptr; }, 300));
+  auto* infoView = dynamic_cast<Vorl::FeatureDialogs::PetInfoDialogView*>(info->view());
+  ASSERT_TRUE(infoView && infoView->petInfoItem()->resourceInfoPanel()) << "the card has no yield";
+  EXPECT_FALSE(infoView->petInfoItem()->resourceInfoPanel()->shownRewards().empty());
+  uiManager->HideDialog<Vorl::FeatureDialogs::PetInfoDialog>();
+  Step(60);
 
   ASSERT_NE(uiManager->ShowScreen(Vorl::UI::UiTypes::FindByName("LobbyScreen")), nullptr);
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 600));

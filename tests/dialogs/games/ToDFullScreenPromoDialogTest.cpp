@@ -2,6 +2,7 @@
 // the button moves it on, the later stages' timings, and the room opened from its last step.
 #include <gtest/gtest.h>
 
+#include "app/shell/LocalizationData.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/games/ToDFullScreenPromoDialog.h"
 #include "net/records/Profile.h"
@@ -34,10 +35,12 @@ TEST_F(ToDFullScreenPromoDialogTest, AManSeesTheWomansStoryAndEveryoneElseTheMan
     const char* text4;
   };
   const Row rows[] = {
-      {"no profile", false, Vorl::Gender::Unknown, "female", "ostrel_tod_full_promo_text_2_female"},
-      {"a man", true, Vorl::Gender::Male, "female", "ostrel_tod_full_promo_text_2_female"},
-      {"a woman", true, Vorl::Gender::Female, "male", "ostrel_tod_full_promo_text_2_male"},
+      {"no profile", false, Vorl::Gender::Unknown, "female", "She tells the table a secret"},
+      {"a man", true, Vorl::Gender::Male, "female", "She tells the table a secret"},
+      {"a woman", true, Vorl::Gender::Female, "male", "He tells the table a secret"},
   };
+  Vorl::Shell::LocalizationData::instance().LoadStrings({{"ostrel_tod_full_promo_text_2_female", "She tells the table a secret"},
+                                                         {"ostrel_tod_full_promo_text_2_male", "He tells the table a secret"}});
   Vorl::PlayerStats* stats = nullptr;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -52,6 +55,24 @@ TEST_F(ToDFullScreenPromoDialogTest, AManSeesTheWomansStoryAndEveryoneElseTheMan
     EXPECT_FALSE(Visible<ToDFullScreenPromoDialog>()->canClose()) << "the back key does not close it";
     Close();
   }
+  Vorl::Shell::LocalizationData::ResetForTests();
+}
+
+// Without their translations the story's captions keep the template's words: never a text key.
+TEST_F(ToDFullScreenPromoDialogTest, CaptionsWithoutTranslationKeepTheTemplatesWords) {
+  ToDFullScreenPromoDialogView* view = Open();
+  ASSERT_NE(view, nullptr);
+  for (size_t i : {1, 3, 4, 5, 7, 10}) {
+    EXPECT_FALSE(view->text(i).empty()) << i;
+    EXPECT_EQ(view->text(i).find("ostrel_"), std::string::npos) << i << ": " << view->text(i);
+  }
+  EXPECT_EQ(view->text(4), "Dare! I'm ready");
+  Close();
+  // A second show keeps them too.
+  view = Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->text(4), "Dare! I'm ready");
+  Close();
 }
 
 TEST_F(ToDFullScreenPromoDialogTest, TheFirstStageReplaysUntilPressedAndTheLastStepOpensTheRoomOnce) {

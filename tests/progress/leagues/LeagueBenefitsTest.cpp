@@ -92,17 +92,19 @@ TEST_F(LeagueBenefitsTest, ThePreviewShowsEachKindOnTheOwnAvatarAndNamesTheLeagu
     const char* name;
     size_t benefit;
     const char* element;
+    // Without its translation, the benefit's own name.
+    const char* title;
   };
-  const Case cases[] = {{"a background shows its goods", 0, "goods"},
-                        {"a badge without its reward shows badge vip0", 1, "badge"},
-                        {"a text benefit shows its description", 2, "text"}};
+  const Case cases[] = {{"a background shows its goods", 0, "goods", "Profile background"},
+                        {"a badge without its reward shows badge vip0", 1, "badge", "Badge"},
+                        {"a text benefit shows its description", 2, "text", "Premium support"}};
   for (const Case& c : cases) {
     const auto& benefit = vip->benefits[c.benefit];
     provider->ShowPreview(LeagueBenefitPreviewParameters(benefit.reward, 5, engine::Rect{}, benefit.type));
     EXPECT_TRUE(provider->popupShown()) << c.name;
     EXPECT_EQ(provider->preview()->shownElement(), c.element) << c.name;
     EXPECT_EQ(provider->leagueAvailableText()->text(), "Available from the Golden league") << c.name;
-    EXPECT_EQ(provider->title()->text(), "Benefit title") << c.name;
+    EXPECT_EQ(provider->title()->text(), c.title) << c.name;
   }
   EXPECT_EQ(provider->preview()->previewText()->text(), "Answers first");
   provider->ShowPreview(LeagueBenefitPreviewParameters(nullptr, 5, engine::Rect{}, BenefitType::badge));

@@ -214,9 +214,12 @@ TEST_F(RewardTrackViewsTest, TheInfoStripNamesTheWayToMorePoints) {
   EXPECT_EQ(text("_buttonText"), "Go to tasks");
   EXPECT_EQ(text("_countText"), "7/30");
   EXPECT_EQ(text("_descriptionText").rfind("Complete tasks to collect", 0), 0u);
+  // Without a picture the options may show, each product stands in the sentence as its icon.
+  EXPECT_EQ(text("_descriptionText"), "Complete tasks to collect :spacePoint:");
+  model->targetProductId = Vorl::ProductType::RewardTrackSpacePoint;
   info->Initialize(*model, false, [&] { ++pressed; });
   EXPECT_EQ(text("_buttonText"), "Go to room");
-  EXPECT_NE(text("_descriptionText").find("to collect crystals"), std::string::npos);
+  EXPECT_EQ(text("_descriptionText"), "Get :spacePoint: to collect crystals");
   info->OnButtonPressed();
   EXPECT_EQ(pressed, 1);
 }

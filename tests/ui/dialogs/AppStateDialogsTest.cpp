@@ -212,6 +212,12 @@ TEST_F(AppStateDialogsTest, TroubleNoticeReportsItsShowOpensWebLinksOnlyAndNames
   EXPECT_TRUE(log.Contains("[TroublesDialogView] config.buttonType - wrong Type"));
   EXPECT_FALSE(Shown(dialog, "_standardButton"));
   EXPECT_EQ(TextOf(dialog, "_descriptionText").rfind("Take 3 ", 0), 0u);
+  // The product is its icon, not its code.
+  EXPECT_EQ(TextOf(dialog, "_descriptionText"), "Take 3 :coins:");
+  auto* description = Part<engine::Text>(dialog, "_descriptionText");
+  ASSERT_TRUE(description);
+  EXPECT_TRUE(description->showsMarkup());
+  EXPECT_EQ(description->renderedText().find(":coins:"), std::string::npos) << description->renderedText();
   EXPECT_FALSE(dialog->canClose());
   EXPECT_FALSE(manager->TryHideDialog());
   ASSERT_TRUE(WaitForRequests("api/popup/troubleShown", 1));

@@ -6,6 +6,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/UiElements.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
@@ -262,14 +263,21 @@ void TroublesDialogView::HideAllButtons() {
 void TroublesDialogView::Initialize() {
   const auto notice = CurrentTroubleNotice();
   if (!notice) return;
+  // The server's words stay as typed; the product it names is drawn as its icon.
   auto withProduct = [&](const std::string& text) {
-    if (!notice->product) return text;
-    return ReplaceAll(text, "{product}",
-                      std::to_string(notice->product->count) + " " + Vorl::Utils::Extensions::ProductToTextWithImages(notice->product->id));
+    if (!notice->product) return engine::Markup::Plain(text);
+    const engine::Markup product =
+        engine::Markup::Plain(std::to_string(notice->product->count) + " ") +
+        engine::Markup(Vorl::Utils::Extensions::ProductToTextWithImages(notice->product->id));
+    engine::Markup shown;
+    size_t from = 0;
+    for (size_t at = text.find("{product}"); at != std::string::npos; from = at + 9, at = text.find("{product}", from))
+      shown += engine::Markup::Plain(text.substr(from, at - from)) + product;
+    return shown + engine::Markup::Plain(text.substr(from));
   };
   if (notice->title) _titleText->SetText(*notice->title);
-  if (notice->text) _descriptionText->SetText(withProduct(*notice->text));
-  if (notice->buttonText) _buttonText->SetText(withProduct(*notice->buttonText));
+  if (notice->text) _descriptionText->SetMarkup(withProduct(*notice->text));
+  if (notice->buttonText) _buttonText->SetMarkup(withProduct(*notice->buttonText));
   SetShown(_rawImage, !notice->imageUrl.empty());
   if (!notice->imageUrl.empty())
     LoadRemoteImage(_rawImage, ReplaceAll(notice->imageUrl, "{resolution}", Vorl::Utils::Resolution::currentName()));
