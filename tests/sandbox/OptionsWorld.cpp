@@ -602,6 +602,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (spec.vipPromo) o["popups"].push_back("vip");
   if (spec.messageStickersPromo) o["popups"].push_back("message_stickers_promo");
   if (spec.vorlPromo) o["popups"].push_back("vorles");
+  if (spec.passPromo) o["popups"].push_back("vorl_pass_promo");
   o["server_time"] = spec.serverTime;
   o["clan_league_state"] = {{"status", 1}};
   o["clan_league_rewards"] = Json::array();
@@ -619,6 +620,17 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (spec.passEndsIn > 0)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "vorl_pass") module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;
+  for (auto& module : o["modules"]) {
+    const std::string type = module.value("type", std::string());
+    if (spec.medalsPromo && type == "achievement_medals") module["parameters"]["isTutorialEnabled"] = true;
+    if (spec.pendingRewards && type == "rewards")
+      module["parameters"] = {
+          {"eventContest", {{"title", "Winter fair"}, {"id", 5}, {"place", 3},
+                            {"prizes", {{"products", Json::array({{{"id", 1}, {"count", kPendingContestCoins}}})}}}}},
+          {"ratings", {{"rewardsByType", Json::array({{{"type", 0},
+                                                       {"ratingsRewardByInterval", Json::array({{{"interval", 1}, {"place", 2},
+                                                                                                 {"medal", Json::parse(MedalsWorld::AwardedRatingMedal().dump())}}})}}})}}}};
+  }
   if (spec.multiQuests)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "multi_quests") {

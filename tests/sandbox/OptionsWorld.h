@@ -87,7 +87,17 @@ struct OptionsWorldSpec {
   // With `multiQuests` the multi-quest module lists two quest groups, the bottle room's and truth
   // or dare's, each with a daily quest of three stages not begun.
   bool multiQuests = false;
+  // With `medalsPromo` the medals' tutorial is on, so the start-up offers the medals' promo.
+  bool medalsPromo = false;
+  // With `passPromo` the list of popups names "vorl_pass_promo": the lobby's second showing
+  // promotes the season pass.
+  bool passPromo = false;
+  // With `pendingRewards` the "rewards" module announces what the player won while away: a
+  // week's rating medal and the event contest's third place with kPendingContestCoins coins.
+  bool pendingRewards = false;
 };
+
+inline constexpr long long kPendingContestCoins = 300;
 
 // The snapshot without its envelope.
 nlohmann::ordered_json MakeOptionsSnapshot(const OptionsWorldSpec& spec = {});

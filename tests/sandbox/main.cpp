@@ -231,6 +231,9 @@ int main(int argc, char** argv) {
   bool x2LeagueSale = false;
   int freeSpinSeconds = 600;
   bool multiQuests = false;
+  bool medalsPromo = false;
+  bool pendingRewards = false;
+  bool passPromo = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
   // `--relations-onboarding` (with the relations): the first bottle room opened shows their onboarding.
@@ -332,6 +335,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
     if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
+    if (std::strcmp(argv[i], "--medals-promo") == 0) medalsPromo = true;
+    if (std::strcmp(argv[i], "--pending-rewards") == 0) pendingRewards = true;
+    if (std::strcmp(argv[i], "--pass-promo") == 0) passPromo = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--relations-onboarding") == 0) relationsScreen = relationsOnboarding = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
@@ -855,6 +861,9 @@ int main(int argc, char** argv) {
   if (passEnding) world.options.passEndsIn = 3 * 86400;
   world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
+  world.options.medalsPromo = medalsPromo;
+  world.options.pendingRewards = pendingRewards;
+  world.options.passPromo = passPromo;
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();
     world.options.paymentShop = sandbox::CarromPaymentShop();
@@ -866,6 +875,7 @@ int main(int argc, char** argv) {
   // The options, player and start-up routes, and the socket on this port at "v1".
   // The medals: the player wears the world's medals, and slot changes are the server's.
   sandbox::MedalsWorld medals = sandbox::MedalsWorld::Default();
+  medals.isTutorialEnabled = medalsPromo;
   world.player.profile["achievementMedals"] = medals.equipped;
   world.needChooseGame = chooseGame;
   sandbox::InstallStartupRoutes(sb, socket, world);
@@ -1172,6 +1182,8 @@ int main(int argc, char** argv) {
   leaguesClans.RunRealTime();
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
+  // The rewards the options announce are the server's to pay, each once.
+  if (pendingRewards) notices.owedRewards = {{1, sandbox::kPendingContestCoins}, {2, 0}};
   sandbox::InstallNotificationRoutes(sb, notices);
   // Every player the table seats or the news name has a full profile, beside the world's own.
   sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(sb.baseUrl());
