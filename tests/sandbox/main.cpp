@@ -252,6 +252,8 @@ int main(int argc, char** argv) {
   // The pets storage's league-points sale runs for an hour, with the combined sale on.
   bool petsStorageSale = false;
   bool petsPopups = false;
+  // The pets' new kinds are announced: the first table shown opens their promo.
+  bool petsNewPromo = false;
   bool eventOffer = false;
   bool datingRoutes = false;
   // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
@@ -348,6 +350,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--pets-storage-sale") == 0) petsStorageSale = true;
     if (std::strcmp(argv[i], "--pets-popups") == 0) petsPopups = true;
+    if (std::strcmp(argv[i], "--pets-new-promo") == 0) petsNewPromo = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
@@ -625,6 +628,7 @@ int main(int argc, char** argv) {
   petsWorld.ownUserId = player.userId;
   petsWorld.offerOn = petsOffer;
   if (petsPopups) petsWorld.AddPopups();
+  if (petsNewPromo) petsWorld.module["isNewPetsPromoShow"] = true;
   if (petsStorageSale) {
     petsWorld.module["isRegularX2Enabled"] = true;
     petsWorld.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<long long>(world.options.serverTime) + 3600;
