@@ -636,13 +636,16 @@ int main(int argc, char** argv) {
   sandbox::InstallPetsRoutes(sb, socket, petsWorld);
   // The seasonal event, of the kind asked for; it ends a week after the options' clock.
   sandbox::EventContestWorld::Kind eventContestKind{};
+  const bool eventOff = eventKind == "none";
+  if (eventOff) eventKind = "helix";
   if (!sandbox::EventContestWorld::KindByName(eventKind, eventContestKind)) {
-    std::fprintf(stderr, "sandbox: --event takes helix, geo, progress or box\n");
+    std::fprintf(stderr, "sandbox: --event takes helix, geo, progress, box or none\n");
     return 2;
   }
   sandbox::EventContestWorld eventContest =
       sandbox::EventContestWorld::Make(eventContestKind, static_cast<uint64_t>(world.options.serverTime) + 7 * 24 * 3600);
   eventContest.offerOn = eventOffer;
+  eventContest.running = !eventOff;
   // In the country-group event the player plays for Poland's group, second on the table.
   if (eventContestKind == sandbox::EventContestWorld::Kind::Geo) world.player.profile["eventContestGeoGroup"] = eventContest.OwnGeoGroup();
   sandbox::InstallEventContestRoutes(sb, socket, eventContest);
