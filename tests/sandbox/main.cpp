@@ -268,6 +268,9 @@ int main(int argc, char** argv) {
   bool userInfoTutorial = false;
   // `--mentors-promo`: the free mentors' module asks the client to invite the player.
   bool mentorsPromo = false;
+  // `--free-mentors`: the mentors' module keeps no statistics, so the lobby's mentors tile opens
+  // the free mentor's summary.
+  bool freeMentors = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
@@ -360,6 +363,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--generated-avatars") == 0) generatedAvatars = true;
     if (std::strcmp(argv[i], "--user-info-tutorial") == 0) userInfoTutorial = true;
     if (std::strcmp(argv[i], "--mentors-promo") == 0) mentorsPromo = true;
+    if (std::strcmp(argv[i], "--free-mentors") == 0) freeMentors = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
     if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
     if (std::strcmp(argv[i], "--spy-friend-full") == 0) spyGame = spyFriendGameFull = true;
@@ -1088,6 +1092,9 @@ int main(int argc, char** argv) {
     if (mentorsPromo)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "free_mentor") module["parameters"]["showPromo"] = true;
+    if (freeMentors)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "mentors") module["parameters"].erase("statisticsData");
     // The voice game's first own task counts gifts, so its card offers them.
     if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
       snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};
