@@ -617,9 +617,12 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "vip_system")
         module["parameters"]["levels"][2]["benefits"].push_back({{"type", 7}, {"isActive", true}});
-  if (spec.passEndsIn > 0)
-    for (auto& module : o["modules"])
-      if (module.value("type", std::string()) == "vorl_pass") module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;
+  for (auto& module : o["modules"]) {
+    if (module.value("type", std::string()) != "vorl_pass") continue;
+    if (spec.passEndsIn > 0) module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;
+    if (spec.passPremium) module["parameters"]["seasonInfo"]["premium"] = true;
+    if (spec.passBoughtBefore) module["parameters"]["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
+  }
   for (auto& module : o["modules"]) {
     const std::string type = module.value("type", std::string());
     if (spec.medalsPromo && type == "achievement_medals") module["parameters"]["isTutorialEnabled"] = true;

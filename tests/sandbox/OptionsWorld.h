@@ -82,6 +82,10 @@ struct OptionsWorldSpec {
   // Seconds from `serverTime` to the season pass's end (its last days ask the player to make the
   // most of it); 0: the season's own end, a month away.
   uint64_t passEndsIn = 0;
+  // With `passPremium` the player holds this season's premium pass; with `passBoughtBefore` the
+  // player bought the premium in an earlier season.
+  bool passPremium = false;
+  bool passBoughtBefore = false;
   // Seconds from the options load to the wheel's next free spin.
   int freeSpinSeconds = 600;
   // With `multiQuests` the multi-quest module lists two quest groups, the bottle room's and truth

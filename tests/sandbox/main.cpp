@@ -222,6 +222,8 @@ int main(int argc, char** argv) {
   bool progressPromos = false;
   bool contestEnded = false;
   bool passEnding = false;
+  bool passPremium = false;
+  bool passBoughtBefore = false;
   bool vipPromo = false;
   bool coinsSale = false;
   bool shopSales = false;
@@ -331,6 +333,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--progress-promos") == 0) progressPromos = true;
     if (std::strcmp(argv[i], "--contest-ended") == 0) contestEnded = true;
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
+    if (std::strcmp(argv[i], "--pass-premium") == 0) passPremium = true;
+    if (std::strcmp(argv[i], "--pass-bought-before") == 0) passBoughtBefore = true;
     if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
     if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
     if (std::strcmp(argv[i], "--shop-sales") == 0) shopSales = true;
@@ -870,6 +874,8 @@ int main(int argc, char** argv) {
   world.options.progressPromos = progressPromos;
   // The season pass's last three days.
   if (passEnding) world.options.passEndsIn = 3 * 86400;
+  world.options.passPremium = passPremium;
+  world.options.passBoughtBefore = passBoughtBefore;
   world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
   world.options.medalsPromo = medalsPromo;
@@ -937,6 +943,8 @@ int main(int argc, char** argv) {
   // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.
   auto season = sandbox::SeasonWorld::Generate(player.userId, sb.baseUrl());
   if (world.options.passEndsIn > 0) season->vorlPass["seasonInfo"]["endTime"] = world.options.serverTime + world.options.passEndsIn;
+  if (passPremium) season->vorlPass["seasonInfo"]["premium"] = true;
+  if (passBoughtBefore) season->vorlPass["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
   sandbox::InstallSeasonRoutes(sb, socket, season);
   // The dating routes: installed after the season, whose module route they extend.
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
