@@ -400,6 +400,19 @@ Json MakePreloginData() {
           {"questions", Json::object()}};
 }
 
+nlohmann::json PassBestPrizes() {
+  using J = nlohmann::json;
+  auto goods = [](const char* id, const char* type) { return J{{"goods", J::array({{{"id", id}, {"type", type}}})}}; };
+  return {{"prizeList", J::array({{{"levelId", 20}, {"isPremium", true}, {"itemName", "Golden bottle"},
+                                   {"premiumReward", {{"status", 0}, {"prizes", {{"bottles", J::array({3})}}}}}},
+                                  {{"levelId", 5}, {"isPremium", false}, {"itemName", "Frame"},
+                                   {"freeReward", {{"status", 0}, {"prizes", goods("4", "Frames")}}}},
+                                  {{"levelId", 12}, {"isPremium", true}, {"itemName", "Frame"},
+                                   {"premiumReward", {{"status", 0}, {"prizes", goods("5", "Frames")}}}},
+                                  {{"levelId", 30}, {"isPremium", true}, {"itemName", "Hat"},
+                                   {"premiumReward", {{"status", 0}, {"prizes", goods("7", "Hats")}}}}})}};
+}
+
 Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   Json o;
   // Group 0
@@ -622,6 +635,10 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     if (spec.passEndsIn > 0) module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;
     if (spec.passPremium) module["parameters"]["seasonInfo"]["premium"] = true;
     if (spec.passBoughtBefore) module["parameters"]["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
+    if (spec.passFullscreenPromo) {
+      module["parameters"]["experimentInfo"] = {{"iteration51", {{"fullscreenPopup", true}}}};
+      module["parameters"]["seasonInfo"]["bestPrizesInfo"] = Json::parse(PassBestPrizes().dump());
+    }
   }
   for (auto& module : o["modules"]) {
     const std::string type = module.value("type", std::string());

@@ -86,6 +86,9 @@ struct OptionsWorldSpec {
   // player bought the premium in an earlier season.
   bool passPremium = false;
   bool passBoughtBefore = false;
+  // With `passFullscreenPromo` the pass's experiment shows the season's four best prizes in a
+  // full-screen promo at the first visit to the pass screen.
+  bool passFullscreenPromo = false;
   // Seconds from the options load to the wheel's next free spin.
   int freeSpinSeconds = 600;
   // With `multiQuests` the multi-quest module lists two quest groups, the bottle room's and truth
@@ -105,6 +108,9 @@ inline constexpr long long kPendingContestCoins = 300;
 
 // The snapshot without its envelope.
 nlohmann::ordered_json MakeOptionsSnapshot(const OptionsWorldSpec& spec = {});
+
+// The season pass's four best prizes (a bottle, two frames and a hat) its full-screen promo shows.
+nlohmann::json PassBestPrizes();
 
 // The free trial of the super-VIP subscription (three days) that the trial dialog sells; the run
 // command's world has it, a test's world only when it adds it.

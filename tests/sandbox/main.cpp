@@ -224,6 +224,7 @@ int main(int argc, char** argv) {
   bool passEnding = false;
   bool passPremium = false;
   bool passBoughtBefore = false;
+  bool passFullscreenPromo = false;
   bool vipPromo = false;
   bool coinsSale = false;
   bool shopSales = false;
@@ -335,6 +336,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
     if (std::strcmp(argv[i], "--pass-premium") == 0) passPremium = true;
     if (std::strcmp(argv[i], "--pass-bought-before") == 0) passBoughtBefore = true;
+    if (std::strcmp(argv[i], "--pass-fullscreen-promo") == 0) passFullscreenPromo = true;
     if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
     if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
     if (std::strcmp(argv[i], "--shop-sales") == 0) shopSales = true;
@@ -876,6 +878,7 @@ int main(int argc, char** argv) {
   if (passEnding) world.options.passEndsIn = 3 * 86400;
   world.options.passPremium = passPremium;
   world.options.passBoughtBefore = passBoughtBefore;
+  world.options.passFullscreenPromo = passFullscreenPromo;
   world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
   world.options.medalsPromo = medalsPromo;
@@ -945,6 +948,10 @@ int main(int argc, char** argv) {
   if (world.options.passEndsIn > 0) season->vorlPass["seasonInfo"]["endTime"] = world.options.serverTime + world.options.passEndsIn;
   if (passPremium) season->vorlPass["seasonInfo"]["premium"] = true;
   if (passBoughtBefore) season->vorlPass["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
+  if (passFullscreenPromo) {
+    season->vorlPass["experimentInfo"] = {{"iteration51", {{"fullscreenPopup", true}}}};
+    season->vorlPass["seasonInfo"]["bestPrizesInfo"] = sandbox::PassBestPrizes();
+  }
   sandbox::InstallSeasonRoutes(sb, socket, season);
   // The dating routes: installed after the season, whose module route they extend.
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
