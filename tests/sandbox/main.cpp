@@ -225,6 +225,8 @@ int main(int argc, char** argv) {
   bool passPremium = false;
   bool passBoughtBefore = false;
   bool passFullscreenPromo = false;
+  // The Space track runs beside the Ocean one, counting clan points.
+  bool spaceTrack = false;
   bool vipPromo = false;
   bool coinsSale = false;
   bool shopSales = false;
@@ -337,6 +339,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pass-premium") == 0) passPremium = true;
     if (std::strcmp(argv[i], "--pass-bought-before") == 0) passBoughtBefore = true;
     if (std::strcmp(argv[i], "--pass-fullscreen-promo") == 0) passFullscreenPromo = true;
+    if (std::strcmp(argv[i], "--space-track") == 0) spaceTrack = true;
     if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
     if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
     if (std::strcmp(argv[i], "--shop-sales") == 0) shopSales = true;
@@ -952,6 +955,10 @@ int main(int argc, char** argv) {
     season->vorlPass["experimentInfo"] = {{"iteration51", {{"fullscreenPopup", true}}}};
     season->vorlPass["seasonInfo"]["bestPrizesInfo"] = sandbox::PassBestPrizes();
   }
+  if (spaceTrack)
+    season->rewardTrack["eventList"].push_back({{"isEnabled", true}, {"type", 2}, {"finishTimestamp", 1'700'604'800},
+                                                {"targetProductId", 29}, {"hasReward", false},
+                                                {"eventPopup", {{"closeDelay", 0}, {"isShowRequired", false}}}});
   sandbox::InstallSeasonRoutes(sb, socket, season);
   // The dating routes: installed after the season, whose module route they extend.
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
