@@ -227,6 +227,7 @@ int main(int argc, char** argv) {
   bool passFullscreenPromo = false;
   // The Space track runs beside the Ocean one, counting clan points.
   bool spaceTrack = false;
+  bool tourPassPoints = false;
   bool vipPromo = false;
   bool coinsSale = false;
   bool shopSales = false;
@@ -340,6 +341,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pass-bought-before") == 0) passBoughtBefore = true;
     if (std::strcmp(argv[i], "--pass-fullscreen-promo") == 0) passFullscreenPromo = true;
     if (std::strcmp(argv[i], "--space-track") == 0) spaceTrack = true;
+    if (std::strcmp(argv[i], "--tour-pass-points") == 0) tourPassPoints = true;
     if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
     if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
     if (std::strcmp(argv[i], "--shop-sales") == 0) shopSales = true;
@@ -1214,7 +1216,9 @@ int main(int argc, char** argv) {
   };
   // After the start-up routes, whose own clan answer it replaces.
   // The leagues, clans and ratings, whose clan members answer by the wall clock.
-  sandbox::LeaguesClansWorld leaguesClans(sb, socket, sandbox::LeaguesClansWorld::Options{player.userId});
+  sandbox::LeaguesClansWorld::Options leaguesOptions{player.userId};
+  leaguesOptions.tourPassPoints = tourPassPoints;
+  sandbox::LeaguesClansWorld leaguesClans(sb, socket, leaguesOptions);
   leaguesClans.RunRealTime();
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
