@@ -235,7 +235,7 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     const bool asked = body.is_object() && body.contains("types") && body["types"].is_array() &&
                        std::find(body["types"].begin(), body["types"].end(), json("event_contest")) != body["types"].end();
     if (!asked) return otherModules ? otherModules(r) : Answer::Envelope({{"modules", json::array()}});
-    return Answer::Envelope({{"modules", json::array({{{"type", "event_contest"}, {"enabled", true}, {"parameters", world.module}}})}});
+    return Answer::Envelope({{"modules", json::array({{{"type", "event_contest"}, {"enabled", world.running}, {"parameters", world.module}}})}});
   });
   server.SetHandler("api/eventContest/helixStart", [&world, refuse](const ReceivedRequest&) {
     if (!world.module.contains("helix")) return refuse("helixStart", "no helix event");
@@ -337,7 +337,7 @@ void PutEventContestIntoOptions(nlohmann::ordered_json& snapshot, const EventCon
       // The flags come from the options' content server.
       std::string flags;
       if (module["parameters"].contains("geo")) flags = module["parameters"]["geo"].value("flagTemplate", std::string());
-      module["enabled"] = true;
+      module["enabled"] = world.running;
       module["parameters"] = nlohmann::ordered_json::parse(world.module.dump());
       if (!flags.empty() && module["parameters"].contains("geo")) module["parameters"]["geo"]["flagTemplate"] = flags;
     }

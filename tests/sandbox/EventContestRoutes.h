@@ -46,6 +46,9 @@ struct EventContestWorld {
   std::vector<std::string> refusals;
   // The event's single offer runs (its dialog opens at start-up once the store is ready).
   bool offerOn = false;
+  // No seasonal event runs ("--event none"): its module is off, so the season's contest shows
+  // in its place.
+  bool running = true;
   // Broken answers: a finish that names place 0, a box opened without a prize.
   bool answerPlaceZero = false;
   bool openWithoutPrize = false;

@@ -235,7 +235,8 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     // The prize's coins are the player's now: the answer's status carries them.
     Answer::SetStatusMoney(Answer::StatusMoney() + it->second);
     w.pendingRewards.erase(it);
-    return ok({{"vorlPassPointsReward", nullptr}});
+    // The tour passed the league's score: its season pass points come with the prize.
+    return ok({{"vorlPassPointsReward", w.options.tourPassPoints ? w.passPoints : json(nullptr)}});
   });
   // The journeys' control route: the tour has ended with a prize for the player, which the server
   // will pay once; told by the league's reward push, whose league data lists it as pending.

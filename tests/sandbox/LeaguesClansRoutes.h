@@ -35,6 +35,9 @@ class LeaguesClansWorld {
     double answerDelay = 1.5;
     // The pending tour rewards the server will pay once: league, coins.
     std::vector<std::pair<int, int>> pendingRewards = {{3, 150}};
+    // A paid tour reward brings the tour's season pass points (the league's pass points record)
+    // in the server's answer; otherwise the answer names none.
+    bool tourPassPoints = false;
   };
 
   LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Options options);

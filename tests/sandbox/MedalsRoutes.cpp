@@ -43,6 +43,8 @@ MedalsWorld MedalsWorld::Default() {
   return w;
 }
 
+json MedalsWorld::AwardedRatingMedal() { return MedalRecord(13, 2, 2, "Top giver", 220, 2); }
+
 json MedalsWorld::Module() const {
   json slotsNow = badgeSlots;
   for (auto& slot : slotsNow) {

@@ -34,6 +34,8 @@ struct MedalsWorld {
   static MedalsWorld Default();
   // The module record as the options send it.
   nlohmann::json Module() const;
+  // The rating medal a week's second place in the givers' rating awards: the top giver's next stage.
+  static nlohmann::json AwardedRatingMedal();
   // Ordinary badgeSlots the server lets the player fill.
   size_t OpenOrdinarySlots() const;
   const nlohmann::json* Medal(int medalType) const;

@@ -79,6 +79,8 @@ void InstallMentorsRoutes(Sandbox& server, MentorsWorld& world) {
       if (coins < 1) return Answer::Envelope({{"result", false}});
       world.summary["rewardCoinsAmount"] = 0;
       world.coinsReceived += coins;
+      // The coins go on the balance, which the answer's status carries.
+      Answer::SetStatusMoney(Answer::StatusMoney() + coins);
       return Answer::Envelope({{"result", true}});
     }
     auto it = std::find_if(world.wards.begin(), world.wards.end(), [&](const json& w) { return w["profile"]["userId"] == id; });

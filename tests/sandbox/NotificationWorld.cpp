@@ -47,6 +47,13 @@ void InstallNotificationRoutes(Sandbox& server, NotificationWorld& world) {
     const json body = r.Json();
     if (!body.is_object() || !body.contains("rewardType") || !body["rewardType"].is_number_integer())
       return Answer::Error(400, 400, "rewardType is required");
+    if (!world.owedRewards.empty()) {
+      auto owed = world.owedRewards.find(body["rewardType"].get<int>());
+      if (owed == world.owedRewards.end()) return Answer::Error(400, 400, "sandbox: no reward of that type waits");
+      if (owed->second > 0) Answer::SetStatusMoney(Answer::StatusMoney() + owed->second);
+      world.owedRewards.erase(owed);
+      return Answer::Envelope({{"success", true}});
+    }
     if (world.rewardsSucceed && world.rewardCoins > 0) Answer::SetStatusMoney(Answer::StatusMoney() + world.rewardCoins);
     return Answer::Envelope({{"success", world.rewardsSucceed}});
   });

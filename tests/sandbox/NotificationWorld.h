@@ -4,6 +4,7 @@
 // unknown id is refused), "api/rewards/get", and every push that makes a toast or a notice, sent
 // on a test's request or, in the run command's world, now and then by the feed.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ struct NotificationWorld {
   // on the balance before the answer, whose status carries them).
   bool rewardsSucceed = true;
   long long rewardCoins = 0;
+  // Where the world announces rewards: the reward types owed (1 the event contest's, 2 the
+  // ratings'), each with the coins it pays; a take of one not owed, or taken already, is refused.
+  std::map<int, long long> owedRewards;
 
   static NotificationWorld Generate(uint64_t ownUserId, const std::string& sandboxBaseUrl);
   const Sender* Find(uint64_t userId) const;

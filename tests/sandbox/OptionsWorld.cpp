@@ -400,6 +400,19 @@ Json MakePreloginData() {
           {"questions", Json::object()}};
 }
 
+nlohmann::json PassBestPrizes() {
+  using J = nlohmann::json;
+  auto goods = [](const char* id, const char* type) { return J{{"goods", J::array({{{"id", id}, {"type", type}}})}}; };
+  return {{"prizeList", J::array({{{"levelId", 20}, {"isPremium", true}, {"itemName", "Golden bottle"},
+                                   {"premiumReward", {{"status", 0}, {"prizes", {{"bottles", J::array({3})}}}}}},
+                                  {{"levelId", 5}, {"isPremium", false}, {"itemName", "Frame"},
+                                   {"freeReward", {{"status", 0}, {"prizes", goods("4", "Frames")}}}},
+                                  {{"levelId", 12}, {"isPremium", true}, {"itemName", "Frame"},
+                                   {"premiumReward", {{"status", 0}, {"prizes", goods("5", "Frames")}}}},
+                                  {{"levelId", 30}, {"isPremium", true}, {"itemName", "Hat"},
+                                   {"premiumReward", {{"status", 0}, {"prizes", goods("7", "Hats")}}}}})}};
+}
+
 Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   Json o;
   // Group 0
@@ -602,6 +615,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (spec.vipPromo) o["popups"].push_back("vip");
   if (spec.messageStickersPromo) o["popups"].push_back("message_stickers_promo");
   if (spec.vorlPromo) o["popups"].push_back("vorles");
+  if (spec.passPromo) o["popups"].push_back("vorl_pass_promo");
   o["server_time"] = spec.serverTime;
   o["clan_league_state"] = {{"status", 1}};
   o["clan_league_rewards"] = Json::array();
@@ -616,9 +630,27 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "vip_system")
         module["parameters"]["levels"][2]["benefits"].push_back({{"type", 7}, {"isActive", true}});
-  if (spec.passEndsIn > 0)
-    for (auto& module : o["modules"])
-      if (module.value("type", std::string()) == "vorl_pass") module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;
+  for (auto& module : o["modules"]) {
+    if (module.value("type", std::string()) != "vorl_pass") continue;
+    if (spec.passEndsIn > 0) module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;
+    if (spec.passPremium) module["parameters"]["seasonInfo"]["premium"] = true;
+    if (spec.passBoughtBefore) module["parameters"]["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
+    if (spec.passFullscreenPromo) {
+      module["parameters"]["experimentInfo"] = {{"iteration51", {{"fullscreenPopup", true}}}};
+      module["parameters"]["seasonInfo"]["bestPrizesInfo"] = Json::parse(PassBestPrizes().dump());
+    }
+  }
+  for (auto& module : o["modules"]) {
+    const std::string type = module.value("type", std::string());
+    if (spec.medalsPromo && type == "achievement_medals") module["parameters"]["isTutorialEnabled"] = true;
+    if (spec.pendingRewards && type == "rewards")
+      module["parameters"] = {
+          {"eventContest", {{"title", "Winter fair"}, {"id", 5}, {"place", 3},
+                            {"prizes", {{"products", Json::array({{{"id", 1}, {"count", kPendingContestCoins}}})}}}}},
+          {"ratings", {{"rewardsByType", Json::array({{{"type", 0},
+                                                       {"ratingsRewardByInterval", Json::array({{{"interval", 1}, {"place", 2},
+                                                                                                 {"medal", Json::parse(MedalsWorld::AwardedRatingMedal().dump())}}})}}})}}}};
+  }
   if (spec.multiQuests)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "multi_quests") {

@@ -82,15 +82,35 @@ struct OptionsWorldSpec {
   // Seconds from `serverTime` to the season pass's end (its last days ask the player to make the
   // most of it); 0: the season's own end, a month away.
   uint64_t passEndsIn = 0;
+  // With `passPremium` the player holds this season's premium pass; with `passBoughtBefore` the
+  // player bought the premium in an earlier season.
+  bool passPremium = false;
+  bool passBoughtBefore = false;
+  // With `passFullscreenPromo` the pass's experiment shows the season's four best prizes in a
+  // full-screen promo at the first visit to the pass screen.
+  bool passFullscreenPromo = false;
   // Seconds from the options load to the wheel's next free spin.
   int freeSpinSeconds = 600;
   // With `multiQuests` the multi-quest module lists two quest groups, the bottle room's and truth
   // or dare's, each with a daily quest of three stages not begun.
   bool multiQuests = false;
+  // With `medalsPromo` the medals' tutorial is on, so the start-up offers the medals' promo.
+  bool medalsPromo = false;
+  // With `passPromo` the list of popups names "vorl_pass_promo": the lobby's second showing
+  // promotes the season pass.
+  bool passPromo = false;
+  // With `pendingRewards` the "rewards" module announces what the player won while away: a
+  // week's rating medal and the event contest's third place with kPendingContestCoins coins.
+  bool pendingRewards = false;
 };
+
+inline constexpr long long kPendingContestCoins = 300;
 
 // The snapshot without its envelope.
 nlohmann::ordered_json MakeOptionsSnapshot(const OptionsWorldSpec& spec = {});
+
+// The season pass's four best prizes (a bottle, two frames and a hat) its full-screen promo shows.
+nlohmann::json PassBestPrizes();
 
 // The free trial of the super-VIP subscription (three days) that the trial dialog sells; the run
 // command's world has it, a test's world only when it adds it.

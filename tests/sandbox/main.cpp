@@ -226,6 +226,12 @@ int main(int argc, char** argv) {
   bool progressPromos = false;
   bool contestEnded = false;
   bool passEnding = false;
+  bool passPremium = false;
+  bool passBoughtBefore = false;
+  bool passFullscreenPromo = false;
+  // The Space track runs beside the Ocean one, counting clan points.
+  bool spaceTrack = false;
+  bool tourPassPoints = false;
   bool vipPromo = false;
   bool coinsSale = false;
   bool shopSales = false;
@@ -238,6 +244,9 @@ int main(int argc, char** argv) {
   bool x2LeagueSale = false;
   int freeSpinSeconds = 600;
   bool multiQuests = false;
+  bool medalsPromo = false;
+  bool pendingRewards = false;
+  bool passPromo = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
   // `--relations-onboarding` (with the relations): the first bottle room opened shows their onboarding.
@@ -256,6 +265,8 @@ int main(int argc, char** argv) {
   // The pets storage's league-points sale runs for an hour, with the combined sale on.
   bool petsStorageSale = false;
   bool petsPopups = false;
+  // The pets' new kinds are announced: the first table shown opens their promo.
+  bool petsNewPromo = false;
   bool eventOffer = false;
   bool datingRoutes = false;
   // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
@@ -270,6 +281,9 @@ int main(int argc, char** argv) {
   bool userInfoTutorial = false;
   // `--mentors-promo`: the free mentors' module asks the client to invite the player.
   bool mentorsPromo = false;
+  // `--free-mentors`: the mentors' module keeps no statistics, so the lobby's mentors tile opens
+  // the free mentor's summary.
+  bool freeMentors = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
@@ -330,6 +344,11 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--progress-promos") == 0) progressPromos = true;
     if (std::strcmp(argv[i], "--contest-ended") == 0) contestEnded = true;
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
+    if (std::strcmp(argv[i], "--pass-premium") == 0) passPremium = true;
+    if (std::strcmp(argv[i], "--pass-bought-before") == 0) passBoughtBefore = true;
+    if (std::strcmp(argv[i], "--pass-fullscreen-promo") == 0) passFullscreenPromo = true;
+    if (std::strcmp(argv[i], "--space-track") == 0) spaceTrack = true;
+    if (std::strcmp(argv[i], "--tour-pass-points") == 0) tourPassPoints = true;
     if (std::strcmp(argv[i], "--vip-promo") == 0) vipPromo = true;
     if (std::strcmp(argv[i], "--coins-sale") == 0) coinsSale = true;
     if (std::strcmp(argv[i], "--shop-sales") == 0) shopSales = true;
@@ -342,6 +361,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--x2-league-sale") == 0) x2LeagueSale = true;
     if (std::strcmp(argv[i], "--free-spin-in") == 0 && i + 1 < argc) freeSpinSeconds = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
+    if (std::strcmp(argv[i], "--medals-promo") == 0) medalsPromo = true;
+    if (std::strcmp(argv[i], "--pending-rewards") == 0) pendingRewards = true;
+    if (std::strcmp(argv[i], "--pass-promo") == 0) passPromo = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--relations-onboarding") == 0) relationsScreen = relationsOnboarding = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
@@ -352,6 +374,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--pets-storage-sale") == 0) petsStorageSale = true;
     if (std::strcmp(argv[i], "--pets-popups") == 0) petsPopups = true;
+    if (std::strcmp(argv[i], "--pets-new-promo") == 0) petsNewPromo = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
@@ -361,6 +384,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--generated-avatars") == 0) generatedAvatars = true;
     if (std::strcmp(argv[i], "--user-info-tutorial") == 0) userInfoTutorial = true;
     if (std::strcmp(argv[i], "--mentors-promo") == 0) mentorsPromo = true;
+    if (std::strcmp(argv[i], "--free-mentors") == 0) freeMentors = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
     if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
     if (std::strcmp(argv[i], "--spy-friend-full") == 0) spyGame = spyFriendGameFull = true;
@@ -630,6 +654,7 @@ int main(int argc, char** argv) {
   petsWorld.ownUserId = player.userId;
   petsWorld.offerOn = petsOffer;
   if (petsPopups) petsWorld.AddPopups();
+  if (petsNewPromo) petsWorld.module["isNewPetsPromoShow"] = true;
   if (petsStorageSale) {
     petsWorld.module["isRegularX2Enabled"] = true;
     petsWorld.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<long long>(world.options.serverTime) + 3600;
@@ -637,13 +662,16 @@ int main(int argc, char** argv) {
   sandbox::InstallPetsRoutes(sb, socket, petsWorld);
   // The seasonal event, of the kind asked for; it ends a week after the options' clock.
   sandbox::EventContestWorld::Kind eventContestKind{};
+  const bool eventOff = eventKind == "none";
+  if (eventOff) eventKind = "helix";
   if (!sandbox::EventContestWorld::KindByName(eventKind, eventContestKind)) {
-    std::fprintf(stderr, "sandbox: --event takes helix, geo, progress or box\n");
+    std::fprintf(stderr, "sandbox: --event takes helix, geo, progress, box or none\n");
     return 2;
   }
   sandbox::EventContestWorld eventContest =
       sandbox::EventContestWorld::Make(eventContestKind, static_cast<uint64_t>(world.options.serverTime) + 7 * 24 * 3600);
   eventContest.offerOn = eventOffer;
+  eventContest.running = !eventOff;
   // In the country-group event the player plays for Poland's group, second on the table.
   if (eventContestKind == sandbox::EventContestWorld::Kind::Geo) world.player.profile["eventContestGeoGroup"] = eventContest.OwnGeoGroup();
   sandbox::InstallEventContestRoutes(sb, socket, eventContest);
@@ -864,8 +892,14 @@ int main(int argc, char** argv) {
   world.options.progressPromos = progressPromos;
   // The season pass's last three days.
   if (passEnding) world.options.passEndsIn = 3 * 86400;
+  world.options.passPremium = passPremium;
+  world.options.passBoughtBefore = passBoughtBefore;
+  world.options.passFullscreenPromo = passFullscreenPromo;
   world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
+  world.options.medalsPromo = medalsPromo;
+  world.options.pendingRewards = pendingRewards;
+  world.options.passPromo = passPromo;
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();
     world.options.paymentShop = sandbox::CarromPaymentShop();
@@ -877,6 +911,7 @@ int main(int argc, char** argv) {
   // The options, player and start-up routes, and the socket on this port at "v1".
   // The medals: the player wears the world's medals, and slot changes are the server's.
   sandbox::MedalsWorld medals = sandbox::MedalsWorld::Default();
+  medals.isTutorialEnabled = medalsPromo;
   world.player.profile["achievementMedals"] = medals.equipped;
   world.needChooseGame = chooseGame;
   sandbox::InstallStartupRoutes(sb, socket, world);
@@ -927,6 +962,16 @@ int main(int argc, char** argv) {
   // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.
   auto season = sandbox::SeasonWorld::Generate(player.userId, sb.baseUrl());
   if (world.options.passEndsIn > 0) season->vorlPass["seasonInfo"]["endTime"] = world.options.serverTime + world.options.passEndsIn;
+  if (passPremium) season->vorlPass["seasonInfo"]["premium"] = true;
+  if (passBoughtBefore) season->vorlPass["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
+  if (passFullscreenPromo) {
+    season->vorlPass["experimentInfo"] = {{"iteration51", {{"fullscreenPopup", true}}}};
+    season->vorlPass["seasonInfo"]["bestPrizesInfo"] = sandbox::PassBestPrizes();
+  }
+  if (spaceTrack)
+    season->rewardTrack["eventList"].push_back({{"isEnabled", true}, {"type", 2}, {"finishTimestamp", 1'700'604'800},
+                                                {"targetProductId", 29}, {"hasReward", false},
+                                                {"eventPopup", {{"closeDelay", 0}, {"isShowRequired", false}}}});
   sandbox::InstallSeasonRoutes(sb, socket, season);
   // The dating routes: installed after the season, whose module route they extend.
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
@@ -1084,6 +1129,9 @@ int main(int argc, char** argv) {
     if (mentorsPromo)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "free_mentor") module["parameters"]["showPromo"] = true;
+    if (freeMentors)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "mentors") module["parameters"].erase("statisticsData");
     // The voice game's first own task counts gifts, so its card offers them.
     if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
       snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};
@@ -1191,10 +1239,14 @@ int main(int argc, char** argv) {
   };
   // After the start-up routes, whose own clan answer it replaces.
   // The leagues, clans and ratings, whose clan members answer by the wall clock.
-  sandbox::LeaguesClansWorld leaguesClans(sb, socket, sandbox::LeaguesClansWorld::Options{player.userId});
+  sandbox::LeaguesClansWorld::Options leaguesOptions{player.userId};
+  leaguesOptions.tourPassPoints = tourPassPoints;
+  sandbox::LeaguesClansWorld leaguesClans(sb, socket, leaguesOptions);
   leaguesClans.RunRealTime();
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
+  // The rewards the options announce are the server's to pay, each once.
+  if (pendingRewards) notices.owedRewards = {{1, sandbox::kPendingContestCoins}, {2, 0}};
   sandbox::InstallNotificationRoutes(sb, notices);
   // Every player the table seats or the news name has a full profile, beside the world's own.
   sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(sb.baseUrl());

@@ -10,6 +10,7 @@
 #include "dialogs/progress/VorlPassEndIsNearDialogs.h"
 #include "dialogs/progress/VorlPassPromoMultipageDialog.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 
@@ -46,6 +47,38 @@ class VorlPassPromoMultipageDialogTest : public DialogTest {
     return view ? view->GetContent() : nullptr;
   }
 };
+
+// The promo keeps the page it opens on to itself; its arrows still turn the pages, and the first
+// page shows no way back.
+TEST_F(VorlPassPromoMultipageDialogTest, TheArrowsTurnThePages) {
+  StartBackend();
+  SetPass("");
+  auto* dialog = Show<VorlPassPromoMultipageDialog>();
+  auto* content = Content(dialog);
+  ASSERT_NE(content, nullptr);
+  ASSERT_NE(content->pager(), nullptr);
+  Step(10);
+  engine::Button* next = content->pager()->nextButton;
+  engine::Button* prev = content->pager()->prevButton;
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(prev, nullptr);
+  EXPECT_FALSE(prev->sceneObject()->isActive()) << "the first page has no page before it";
+  EXPECT_TRUE(next->sceneObject()->isActive());
+  Click(dialog, "nextButton");
+  Step(120);
+  EXPECT_EQ(content->currentPage(), 2);
+  EXPECT_TRUE(HasStatistic("vp_promo_popup_swiped|first|2|12"));
+  EXPECT_TRUE(prev->sceneObject()->isActive());
+  Click(dialog, "nextButton");
+  Step(120);
+  Click(dialog, "nextButton");
+  Step(120);
+  EXPECT_EQ(content->currentPage(), 4);
+  EXPECT_FALSE(next->sceneObject()->isActive()) << "the last page has no page after it";
+  Click(dialog, "prevButton");
+  Step(120);
+  EXPECT_EQ(content->currentPage(), 3);
+}
 
 TEST_F(VorlPassPromoMultipageDialogTest, TheFirstPromoCannotBeClosedAndEachShowingCountsItsPagesAndPresses) {
   StartBackend();

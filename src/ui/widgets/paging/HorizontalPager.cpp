@@ -243,13 +243,16 @@ void HorizontalPager::Start() {
       OnShown();
     }
   }
+  // The arrows step the pages also where the owner keeps the page it opens on to itself.
+  InitButtons();
   if (defaultPosition != DefaultPosition::Unused) {
     const int page = defaultPosition == DefaultPosition::First ? 0 : std::max(_pageCount - 1, 0);
     if (pageIndexView) pageIndexView->SetCurrentPage(page);
     onPageChanged.Invoke(page);
-    InitButtons();
     UpdateButtons(page);
     if (_scrollRect) _scrollRect->SetContentPosition({-_pageWidth * static_cast<float>(page), _scrollRect->contentPosition().y});
+  } else {
+    UpdateButtons(currentPage());
   }
   _clippingRoutine = CoroutinesHost::StartCoroutine(ClippingActivation());
 }
