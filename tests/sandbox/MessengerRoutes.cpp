@@ -140,7 +140,8 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
       c.messages.push_back(picture);
     }
     if (p == 4) {
-      json clan = {{"clanId", 12}, {"name", "Night Owls"}, {"clanIconId", 3}, {"clanLeagueId", 1}, {"membersAmount", 17}, {"isOwner", false}};
+      // The clans world's invitation-only clan.
+      json clan = {{"clanId", 12}, {"name", "Closed Club"}, {"clanIconId", 3}, {"clanLeagueId", 1}, {"membersAmount", 3}, {"isOwner", false}};
       json own = {{"clanId", 0}, {"name", ""}, {"clanIconId", 0}, {"clanLeagueId", 0}, {"membersAmount", 0}, {"isOwner", false}};
       auto invite = [&](uint32_t id, uint64_t time, uint64_t expires) {
         json line = Text(time, "Join our clan!", true);
@@ -226,7 +227,15 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
     const int end = std::max(0, total - offset);
     const int begin = std::max(0, end - _impl->options.pageSize);
     json page = json::array();
-    for (int i = begin; i < end; ++i) page.push_back(c->messages[static_cast<size_t>(i)]);
+    const json playerClan = _playerClan ? _playerClan() : json();
+    for (int i = begin; i < end; ++i) {
+      json line = c->messages[static_cast<size_t>(i)];
+      if (_playerClan && line.contains("clanInvite")) {
+        if (playerClan.is_null()) line["clanInvite"].erase("fromClan");
+        else line["clanInvite"]["fromClan"] = playerClan;
+      }
+      page.push_back(std::move(line));
+    }
     return Answer::Envelope({{"result", page}});
   });
 
