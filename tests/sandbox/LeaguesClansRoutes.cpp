@@ -504,7 +504,9 @@ void LeaguesClansWorld::RunRealTime() {
   w.timer.start(200);
 }
 
-void InviteFromConversations(Messenger& messenger, LeaguesClansWorld& clans) {
+constexpr int kClosedClanIdForInvites = LeaguesClansWorld::kClosedClanId;
+
+void InviteFromConversations(Sandbox& server, Messenger& messenger, LeaguesClansWorld& clans) {
   for (const auto& c : messenger.conversations())
     for (const auto& line : c.messages) {
       if (!line.contains("clanInvite")) continue;
@@ -513,6 +515,27 @@ void InviteFromConversations(Messenger& messenger, LeaguesClansWorld& clans) {
                            invite["toClan"].value("clanId", 0), invite.value("expireTs", uint64_t{0})});
     }
   messenger.SetPlayerClan([&clans] { return clans.PlayerClanCard(); });
+  server.SetHandler("sandbox/clans/invited", [&messenger, &clans](const ReceivedRequest&) {
+    const uint32_t id = InviteIntoTheClosedClanNow(messenger, clans);
+    if (!id) return Answer::Error(409, 409, "no such clan or sender");
+    return Answer::Json({{"inviteId", id}});
+  });
+}
+
+uint32_t InviteIntoTheClosedClanNow(Messenger& messenger, LeaguesClansWorld& clans) {
+  const uint64_t anya = 7005;
+  const uint32_t id = 57;
+  json* clan = clans.FindClan(kClosedClanIdForInvites);
+  if (!clan || !messenger.Find(anya)) return 0;
+  const uint64_t expires = ClanNow() + 7 * 86400;
+  clans.AddInvitation({anya, id, kClosedClanIdForInvites, expires});
+  const json toClan = {{"clanId", kClosedClanIdForInvites}, {"name", clan->value("name", std::string())},
+                       {"clanIconId", clan->value("icon", 0)}, {"clanLeagueId", 1},
+                       {"membersAmount", clan->value("users_count", 0)}, {"isOwner", false}};
+  messenger.PushFrom(anya, "Join our clan!",
+                     {{"type", "ClanInvite"},
+                      {"clanInvite", {{"inviteId", id}, {"toClan", toClan}, {"expireTs", expires}, {"state", 10}}}});
+  return id;
 }
 
 }  // namespace sandbox

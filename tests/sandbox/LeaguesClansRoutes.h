@@ -81,6 +81,9 @@ class LeaguesClansWorld {
 
 // The clan invitations of the messenger's conversations become the clans world's to answer, and
 // each names the player's clan as it is when the conversation is read.
-void InviteFromConversations(Messenger& messenger, LeaguesClansWorld& clans);
+// The journeys' "sandbox/clans/invited": Аня invites the player into the invitation-only clan now.
+void InviteFromConversations(Sandbox& server, Messenger& messenger, LeaguesClansWorld& clans);
+// Аня's invitation into the invitation-only clan, sent now; its id (0 when it cannot be sent).
+uint32_t InviteIntoTheClosedClanNow(Messenger& messenger, LeaguesClansWorld& clans);
 
 }  // namespace sandbox

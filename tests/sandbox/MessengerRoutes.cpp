@@ -337,12 +337,18 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
   });
 }
 
-void Messenger::PushFrom(uint64_t userId, const std::string& text) {
+void Messenger::PushFrom(uint64_t userId, const std::string& text, const json& extra) {
   Conversation* c = Find(userId);
   if (!c) return;
   const uint64_t time = std::max(RealNow(), c->messages.empty() ? 0 : c->messages.back().value("time", uint64_t{0}));
   json message = Text(time, text, true);
+  message.update(extra);
   c->messages.push_back(message);
+  if (_playerClan && message.contains("clanInvite")) {
+    const json playerClan = _playerClan();
+    if (playerClan.is_null()) message["clanInvite"].erase("fromClan");
+    else message["clanInvite"]["fromClan"] = playerClan;
+  }
   ++c->unread;
   json data = {{"message", {{"message", message}, {"sender", c->interlocutor}, {"unreaded_count", c->unread},
                             {"is_ward", c->isWard}}}};

@@ -58,8 +58,9 @@ class Messenger {
   // Steps the answers' clock (tests); RunRealTime lets it run by the wall clock.
   void Advance(double seconds);
   void RunRealTime();
-  // Pushes a message from `userId` to the player now.
-  void PushFrom(uint64_t userId, const std::string& text);
+  // Pushes a message from `userId` to the player now; `extra` adds fields to the line (a clan
+  // invitation's type and record).
+  void PushFrom(uint64_t userId, const std::string& text, const nlohmann::json& extra = nlohmann::json::object());
   // The texts the partners answer with, in turn.
   static std::vector<std::string> Answers();
   int pendingAnswers() const;

@@ -775,7 +775,7 @@ class ClanInviteEndToEndTest : public MessagesEndToEndTest {
   // holds it, else they keep the card they were written with (a clan id of 0).
   void StartWithClans(bool cardsFollowTheServer, int clanBefore) {
     clans = std::make_unique<sandbox::LeaguesClansWorld>(server, socket, sandbox::LeaguesClansWorld::Options{world.player.userId});
-    sandbox::InviteFromConversations(*messenger, *clans);
+    sandbox::InviteFromConversations(server, *messenger, *clans);
     if (!cardsFollowTheServer) messenger->SetPlayerClan(nullptr);
     if (clanBefore) ASSERT_TRUE(clans->PlayerJoins(clanBefore));
     StartApp();
@@ -840,6 +840,26 @@ TEST_F(ClanInviteEndToEndTest, AMemberIsAskedFirstAndChangesClansOnlyOnConfirmin
   ChangeDialog()->OnConfirmPressed();
   ASSERT_TRUE(JoinedTheClosedClan()) << "the confirmed change never reached the server: " << CurrentScreen();
   EXPECT_EQ(Accepts(), 1);
+}
+
+// An invitation that arrives while the conversation is open asks a member the same way.
+TEST_F(ClanInviteEndToEndTest, AnInvitationArrivingInTheOpenConversationAsksAMemberToo) {
+  StartWithClans(true, sandbox::LeaguesClansWorld::kOpenClanId);
+  auto* view = OpenConversation(Partner("Аня"));
+  ASSERT_TRUE(view);
+  ASSERT_EQ(sandbox::InviteIntoTheClosedClanNow(*messenger, *clans), 57u);
+  ClanInviteMessageView* invite = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* row : Of<ClanInviteMessageView>(view->messageList()->scroller()->visibleWidgets()))
+      if (row->buttonsShown() && row->index > 10) invite = row;
+    return invite != nullptr;
+  }, 600)) << "the invitation never showed";
+  auto* join = invite->sceneObject()->FindChild("_acceptButton");
+  ASSERT_TRUE(join);
+  auto* button = join->FindComponent<engine::Button>();
+  ASSERT_TRUE(button);
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return ChangeDialog() != nullptr; }, 300)) << "accepts " << Accepts();
 }
 
 }  // namespace
