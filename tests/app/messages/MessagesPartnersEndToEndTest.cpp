@@ -777,7 +777,9 @@ class ClanInviteEndToEndTest : public MessagesEndToEndTest {
     clans = std::make_unique<sandbox::LeaguesClansWorld>(server, socket, sandbox::LeaguesClansWorld::Options{world.player.userId});
     sandbox::InviteFromConversations(server, *messenger, *clans);
     if (!cardsFollowTheServer) messenger->SetPlayerClan(nullptr);
-    if (clanBefore) ASSERT_TRUE(clans->PlayerJoins(clanBefore));
+    if (clanBefore) {
+      ASSERT_TRUE(clans->PlayerJoins(clanBefore));
+    }
     StartApp();
     OpenListFromLobby();
   }
