@@ -517,7 +517,18 @@ void PersonalDialogConversation::OnMessageStickersPressedFromInput() {
 void PersonalDialogConversation::OnShowKeyboardPressed() { HideStickers(); }
 
 void PersonalDialogConversation::OnHideButtonPressed() {
-  if (_isInputActive) HideStickers();
+  if (!_isInputActive) return;
+  if (stickersShown()) {
+    HideStickers();
+    return;
+  }
+  // Without the sticker panel the cover stands for the keyboard alone. Where no keyboard comes
+  // and goes (a desktop), nothing else would lift it, and every tap on the messages (an
+  // invitation's Join, a link) would land on it: the tap ends the typing, as the keyboard's going
+  // down does on a phone.
+  if (_parts.inputField) _parts.inputField->DeactivateInputField();
+  _isInputActive = false;
+  Shown(_parts.hideButton, false);
 }
 
 void PersonalDialogConversation::OnBeginEdit(Chat::BeginEditReason) {

@@ -856,6 +856,16 @@ TEST_F(ClanInviteEndToEndTest, AnInvitationArrivingInTheOpenConversationAsksAMem
       if (row->buttonsShown() && row->index > 10) invite = row;
     return invite != nullptr;
   }, 600)) << "the invitation never showed";
+  // The field has the focus and no keyboard comes (a desktop): a tap on the messages ends the
+  // typing and lifts the cover over them, so the next tap reaches the invitation.
+  view->conversation()->inputField()->ActivateInputField();
+  Step(2);
+  auto* cover = view->sceneObject()->FindChild("_hideButton", true);
+  ASSERT_TRUE(cover && cover->isActive()) << "typing covers the messages";
+  cover->FindComponent<engine::Button>()->Click();
+  Step(2);
+  EXPECT_FALSE(cover->isActive()) << "the cover stayed over the messages";
+  EXPECT_FALSE(view->conversation()->isInputActive());
   auto* join = invite->sceneObject()->FindChild("_acceptButton");
   ASSERT_TRUE(join);
   auto* button = join->FindComponent<engine::Button>();
