@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+#include "sandbox/MessengerRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
 
@@ -54,6 +55,8 @@ struct LeaguesClansWorld::Impl {
   json friends = json::array();
   // The friends invited to the player's clan, not yet answered.
   std::vector<uint64_t> invited;
+  // The invitations other players sent the player, not yet answered.
+  std::vector<Invitation> invitations;
   json tops = json::array();
   std::vector<std::pair<int, int>> pendingRewards;
   int playerClanId = 0;
@@ -86,6 +89,14 @@ struct LeaguesClansWorld::Impl {
     return card;
   }
   void Recount(json& clan) { clan["users_count"] = clan["users"].size(); }
+  // The player becomes a member, as the server tells the clan.
+  void JoinPlayer(json& clan) {
+    playerClanId = clan.value("id", 0);
+    json card = OwnCard();
+    clan["users"].push_back(card);
+    Recount(clan);
+    socket.Push("clan_join", json{{"user", card}}.dump());
+  }
   bool IsOwner(const json& clan) const { return clan.value("owner_id", uint64_t{0}) == options.ownUserId; }
 
   void Generate() {
@@ -293,12 +304,52 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     if (!clan) return coded("clan not found", 2);
     if (clan->value("is_closed", false)) return coded("clan is closed", 14);
     if (clan->value("users_count", 0) >= 20) return coded("", 12);
-    w.playerClanId = clan->value("id", 0);
-    json card = w.OwnCard();
-    (*clan)["users"].push_back(card);
-    w.Recount(*clan);
-    w.socket.Push("clan_join", json{{"user", card}}.dump());
+    w.JoinPlayer(*clan);
     return ok({{"success", true}, {"error", ""}, {"errorCode", 0}});
+  });
+  // An invitation opens even a closed clan; a member leaves the old clan for it, an owner only
+  // a clan of one. The sender learns of the answer, and so does the player's client.
+  auto invitation = [&w](const json& body) {
+    const uint64_t sender = body.value("sender_id", uint64_t{0});
+    const uint32_t id = body.value("invite_id", uint32_t{0});
+    const int clanId = body.value("id", 0);
+    return std::find_if(w.invitations.begin(), w.invitations.end(), [&](const Invitation& i) {
+      return i.senderId == sender && i.inviteId == id && i.clanId == clanId;
+    });
+  };
+  auto answered = [&w](const Invitation& i, int state) {
+    w.socket.Push("clan.invite_update", json{{"senderId", i.senderId}, {"clanId", i.clanId}, {"state", state}}.dump());
+  };
+  route("api/clan/accept_clan_invite", [&w, ok, coded, invitation, answered](const ReceivedRequest&, const json& body) {
+    auto it = invitation(body);
+    if (it == w.invitations.end() || it->expireTs < ClanNow()) return coded("invite not found", 18);
+    json* clan = w.Clan(it->clanId);
+    if (!clan) return coded("clan not found", 2);
+    if (w.playerClanId == it->clanId) return coded("already_in_clan_error", 5);
+    if (clan->value("users_count", 0) >= 20) return coded("", 12);
+    if (json* old = w.Clan(w.playerClanId)) {
+      if (w.IsOwner(*old) && (*old)["users"].size() > 1) return coded("owner_leaving_not_empty_clan", 13);
+      w.Leave(*old, w.options.ownUserId, false);
+    }
+    const Invitation accepted = *it;
+    w.invitations.erase(it);
+    w.JoinPlayer(*clan);
+    answered(accepted, 30);
+    return ok({{"success", true}, {"error", ""}, {"errorCode", 0}});
+  });
+  route("api/clan/reject_clan_invite", [&w, ok, refuse, invitation, answered](const ReceivedRequest&, const json& body) {
+    auto it = invitation(body);
+    if (it == w.invitations.end()) return refuse("invite not found", 18);
+    const Invitation rejected = *it;
+    w.invitations.erase(it);
+    answered(rejected, 20);
+    return ok({{"error", ""}});
+  });
+  // The journeys' control route: the player joined a clan elsewhere (another device); the server
+  // tells this client as it tells the clan.
+  server.SetHandler("sandbox/clans/player-joined", [this, &w](const ReceivedRequest&) {
+    if (w.playerClanId != 0 || !PlayerJoins(kOpenClanId)) return Answer::Error(409, 409, "the player is in a clan");
+    return Answer::Json({{"clanId", kOpenClanId}});
   });
   route("api/clan/leave", [&w, ok, refuse](const ReceivedRequest&, const json&) {
     json* clan = w.Clan(w.playerClanId);
@@ -424,6 +475,19 @@ json& LeaguesClansWorld::leagueGroup() { return _impl->group; }
 json& LeaguesClansWorld::clans() { return _impl->clans; }
 json* LeaguesClansWorld::FindClan(int id) { return _impl->Clan(id); }
 int LeaguesClansWorld::playerClanId() const { return _impl->playerClanId; }
+void LeaguesClansWorld::AddInvitation(const Invitation& invitation) { _impl->invitations.push_back(invitation); }
+bool LeaguesClansWorld::PlayerJoins(int clanId) {
+  json* clan = _impl->Clan(clanId);
+  if (!clan) return false;
+  _impl->JoinPlayer(*clan);
+  return true;
+}
+json LeaguesClansWorld::PlayerClanCard() const {
+  json* clan = _impl->Clan(_impl->playerClanId);
+  if (!clan) return nullptr;
+  return {{"clanId", _impl->playerClanId}, {"name", clan->value("name", std::string())}, {"clanIconId", clan->value("icon", 0)},
+          {"clanLeagueId", 1}, {"membersAmount", clan->value("users_count", 0)}, {"isOwner", _impl->IsOwner(*clan)}};
+}
 std::vector<json>& LeaguesClansWorld::chat(int clanId) { return _impl->chats[clanId]; }
 void LeaguesClansWorld::PushChatFrom(uint64_t userId, const std::string& text) { _impl->Push(userId, text); }
 void LeaguesClansWorld::Advance(double seconds) { _impl->Step(seconds); }
@@ -439,6 +503,40 @@ void LeaguesClansWorld::RunRealTime() {
     w.last = now;
   });
   w.timer.start(200);
+}
+
+constexpr int kClosedClanIdForInvites = LeaguesClansWorld::kClosedClanId;
+
+void InviteFromConversations(Sandbox& server, Messenger& messenger, LeaguesClansWorld& clans) {
+  for (const auto& c : messenger.conversations())
+    for (const auto& line : c.messages) {
+      if (!line.contains("clanInvite")) continue;
+      const json& invite = line["clanInvite"];
+      clans.AddInvitation({c.interlocutor.value("userId", uint64_t{0}), invite.value("inviteId", uint32_t{0}),
+                           invite["toClan"].value("clanId", 0), invite.value("expireTs", uint64_t{0})});
+    }
+  messenger.SetPlayerClan([&clans] { return clans.PlayerClanCard(); });
+  server.SetHandler("sandbox/clans/invited", [&messenger, &clans](const ReceivedRequest&) {
+    const uint32_t id = InviteIntoTheClosedClanNow(messenger, clans);
+    if (!id) return Answer::Error(409, 409, "no such clan or sender");
+    return Answer::Json({{"inviteId", id}});
+  });
+}
+
+uint32_t InviteIntoTheClosedClanNow(Messenger& messenger, LeaguesClansWorld& clans) {
+  const uint64_t anya = 7005;
+  const uint32_t id = 57;
+  json* clan = clans.FindClan(kClosedClanIdForInvites);
+  if (!clan || !messenger.Find(anya)) return 0;
+  const uint64_t expires = ClanNow() + 7 * 86400;
+  clans.AddInvitation({anya, id, kClosedClanIdForInvites, expires});
+  const json toClan = {{"clanId", kClosedClanIdForInvites}, {"name", clan->value("name", std::string())},
+                       {"clanIconId", clan->value("icon", 0)}, {"clanLeagueId", 1},
+                       {"membersAmount", clan->value("users_count", 0)}, {"isOwner", false}};
+  messenger.PushFrom(anya, "Join our clan!",
+                     {{"type", "ClanInvite"},
+                      {"clanInvite", {{"inviteId", id}, {"toClan", toClan}, {"expireTs", expires}, {"state", 10}}}});
+  return id;
 }
 
 }  // namespace sandbox

@@ -140,7 +140,8 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
       c.messages.push_back(picture);
     }
     if (p == 4) {
-      json clan = {{"clanId", 12}, {"name", "Night Owls"}, {"clanIconId", 3}, {"clanLeagueId", 1}, {"membersAmount", 17}, {"isOwner", false}};
+      // The clans world's invitation-only clan.
+      json clan = {{"clanId", 12}, {"name", "Closed Club"}, {"clanIconId", 3}, {"clanLeagueId", 1}, {"membersAmount", 3}, {"isOwner", false}};
       json own = {{"clanId", 0}, {"name", ""}, {"clanIconId", 0}, {"clanLeagueId", 0}, {"membersAmount", 0}, {"isOwner", false}};
       auto invite = [&](uint32_t id, uint64_t time, uint64_t expires) {
         json line = Text(time, "Join our clan!", true);
@@ -226,7 +227,15 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
     const int end = std::max(0, total - offset);
     const int begin = std::max(0, end - _impl->options.pageSize);
     json page = json::array();
-    for (int i = begin; i < end; ++i) page.push_back(c->messages[static_cast<size_t>(i)]);
+    const json playerClan = _playerClan ? _playerClan() : json();
+    for (int i = begin; i < end; ++i) {
+      json line = c->messages[static_cast<size_t>(i)];
+      if (_playerClan && line.contains("clanInvite")) {
+        if (playerClan.is_null()) line["clanInvite"].erase("fromClan");
+        else line["clanInvite"]["fromClan"] = playerClan;
+      }
+      page.push_back(std::move(line));
+    }
     return Answer::Envelope({{"result", page}});
   });
 
@@ -328,12 +337,18 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
   });
 }
 
-void Messenger::PushFrom(uint64_t userId, const std::string& text) {
+void Messenger::PushFrom(uint64_t userId, const std::string& text, const json& extra) {
   Conversation* c = Find(userId);
   if (!c) return;
   const uint64_t time = std::max(RealNow(), c->messages.empty() ? 0 : c->messages.back().value("time", uint64_t{0}));
   json message = Text(time, text, true);
+  message.update(extra);
   c->messages.push_back(message);
+  if (_playerClan && message.contains("clanInvite")) {
+    const json playerClan = _playerClan();
+    if (playerClan.is_null()) message["clanInvite"].erase("fromClan");
+    else message["clanInvite"]["fromClan"] = playerClan;
+  }
   ++c->unread;
   json data = {{"message", {{"message", message}, {"sender", c->interlocutor}, {"unreaded_count", c->unread},
                             {"is_ward", c->isWard}}}};

@@ -52,11 +52,15 @@ class Messenger {
   // The card of a player met elsewhere (a table's seat), to whom the player may write a first
   // message: the conversation starts with it. None: only the known partners take messages.
   void SetStrangerCards(std::function<std::optional<nlohmann::json>(uint64_t)> cards) { _strangerCards = std::move(cards); }
+  // The player's present clan, which a clan invitation names as it is read ("fromClan"; left out
+  // while the card is null). None: the invitations keep the card they were written with.
+  void SetPlayerClan(std::function<nlohmann::json()> card) { _playerClan = std::move(card); }
   // Steps the answers' clock (tests); RunRealTime lets it run by the wall clock.
   void Advance(double seconds);
   void RunRealTime();
-  // Pushes a message from `userId` to the player now.
-  void PushFrom(uint64_t userId, const std::string& text);
+  // Pushes a message from `userId` to the player now; `extra` adds fields to the line (a clan
+  // invitation's type and record).
+  void PushFrom(uint64_t userId, const std::string& text, const nlohmann::json& extra = nlohmann::json::object());
   // The texts the partners answer with, in turn.
   static std::vector<std::string> Answers();
   int pendingAnswers() const;
@@ -66,6 +70,7 @@ class Messenger {
   std::unique_ptr<Impl> _impl;
   std::vector<Conversation> _conversations;
   std::function<std::optional<nlohmann::json>(uint64_t)> _strangerCards;
+  std::function<nlohmann::json()> _playerClan;
 };
 
 }  // namespace sandbox

@@ -90,6 +90,8 @@
 // without daily tasks: the play button offers the token pack that covers the stake; its fourth
 // stake, 20000 tokens, lacks more than any pack holds.
 // `--first-purchase-poll` has the server ask its poll after the player's first purchase.
+// `--carrom-no-stakes` is the short match's world with no stakes on offer, the player the game's
+// entertainer (matched by the answer): a match plays for nothing and ends on the plain result.
 // `--carrom-second-seat` is the short match with the player in the second seat, the board turned,
 // against a player who never comes: that player's short turns run out, and the second loses the match. `--carrom-tasks-done` too, for a player past the tutorial whose first daily task is done, the
 // reward tutorial still to see and a super prize with a striker. `--choose-game` makes the login ask the player to choose a game (the bottle room or truth or
@@ -191,6 +193,7 @@ int main(int argc, char** argv) {
   bool firstPurchasePoll = false;
   bool carromTasksDone = false;
   bool carromTaskDone = false;
+  bool carromNoStakes = false;
   bool chooseGame = false;
   // The player holds no kicks: a kick at the table costs its coin price.
   bool kicksCostCoins = false;
@@ -319,6 +322,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--procedural-bets") == 0) carrom = proceduralBets = true;
     if (std::strcmp(argv[i], "--friend-tables-full") == 0) friendTablesFull = true;
     if (std::strcmp(argv[i], "--carrom-task-done") == 0) carrom = carromTaskDone = true;
+    if (std::strcmp(argv[i], "--carrom-no-stakes") == 0) carrom = carromShortMatch = carromNoStakes = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--tod-tutorial") == 0) todTutorial = true;
@@ -688,6 +692,11 @@ int main(int argc, char** argv) {
     miniGames.tasksEndTime = static_cast<uint64_t>(world.options.serverTime) + 6 * 3600;
   }
   if (carromTaskDone) miniGames.completedTasks = 1;
+  if (carromNoStakes) {
+    // The game's entertainer, matched by the answer, and no stakes on offer: matches for nothing.
+    miniGames.isEntertainer = true;
+    miniGames.bets.clear();
+  }
   if (procedural && !carromChooseGame) miniGames.finishedSteps.insert(100);
   // The coins panel's offer strip in the procedural homes says what the shop has.
   if (procedural) world.translations["coins_bonus_sale_shop_sticker_collapsed_text"] = "Bonus coins in the shop";
@@ -1243,6 +1252,9 @@ int main(int argc, char** argv) {
   leaguesOptions.tourPassPoints = tourPassPoints;
   sandbox::LeaguesClansWorld leaguesClans(sb, socket, leaguesOptions);
   leaguesClans.RunRealTime();
+  // The clan invitations in the conversations are the clans world's to answer, and name the
+  // player's clan as it is when read.
+  sandbox::InviteFromConversations(sb, messenger, leaguesClans);
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
   // The rewards the options announce are the server's to pay, each once.

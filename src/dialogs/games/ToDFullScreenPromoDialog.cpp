@@ -111,8 +111,9 @@ void ToDFullScreenPromoDialogView::StartAnimation(const char* name, bool loop) {
 void ToDFullScreenPromoDialogView::ShowButton(float duration) {
   if (!_buttonCanvas) return;
   engine::Tweens::Kill(_buttonCanvas);
-  engine::Tweens::Fade(_buttonCanvas, 1, duration);
-  _buttonCanvas->SetInteractable(true);
+  // It takes presses once it has faded in: a button that can be pressed never looks greyed.
+  engine::OpacityGroup* canvas = _buttonCanvas;
+  engine::Tweens::Fade(_buttonCanvas, 1, duration).OnComplete([canvas] { canvas->SetInteractable(true); });
 }
 
 void ToDFullScreenPromoDialogView::HideButton() {

@@ -308,6 +308,10 @@ class SpyGameState : public Network::AChannelData {
 
   SpyRoundStateEnum state = SpyRoundStateEnum::WaitingGame;
   int currentStageDuration = 0;
+  // The engine's real time at which the server sent currentStageDuration: a stage shown later
+  // (after the background, a reconnect) counts down from what is left of it, not afresh.
+  double stageDurationReceivedAt = 0;
+  int StageSecondsLeft() const;
   int roundNumber = 0;
   int roomId = 0;
   std::string gameId;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/utils/log/Logg.h"
+#include "engine/loop/Time.h"
 #include "games/room_games/PartyLoopContainers.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/SpeakersSpyEventsRecords.h"
@@ -140,7 +141,13 @@ void SpyGameState::SetupBaseInfo(const ISpyRoundBase& base) {
   roomId = base.roomId;
   roundNumber = base.roundNumber;
   currentStageDuration = base.stageDuration;
+  stageDurationReceivedAt = engine::Time::realtimeSinceStartup();
   spyAliveCount = std::max(0, base.spyAliveCount);
+}
+
+int SpyGameState::StageSecondsLeft() const {
+  const double passed = std::max(0.0, engine::Time::realtimeSinceStartup() - stageDurationReceivedAt);
+  return std::max(0, currentStageDuration - static_cast<int>(passed));
 }
 
 void SpyGameState::SetupStateData(const Network::Events::SpyStateData& snapshot) {

@@ -841,10 +841,12 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
   // still arrive while the app is in the background (the seat is kept), and a stage begun then
   // starts no countdown: the return loads the room again and counts from there.
   if (engine::ApplicationState::isPaused()) return;
-  const std::string timerStage = state->gameId + "/" + std::to_string(state->roundNumber) + "/" + std::to_string(static_cast<int>(stage));
+  // A duration the server sends anew (the reload's snapshot) sets the countdown again.
+  const std::string timerStage = state->gameId + "/" + std::to_string(state->roundNumber) + "/" +
+                                 std::to_string(static_cast<int>(stage)) + "/" + std::to_string(state->stageDurationReceivedAt);
   if (timerStage != _timerStage) {
     _timerStage = timerStage;
-    SetupTimer(stage == SpyRoundStateEnum::WaitingGame ? 0 : state->currentStageDuration);
+    SetupTimer(stage == SpyRoundStateEnum::WaitingGame ? 0 : state->StageSecondsLeft());
   }
 }
 

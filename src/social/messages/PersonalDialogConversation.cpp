@@ -140,10 +140,10 @@ void PersonalDialogConversationModel::ShowZoomImage(const std::string& url, uint
   UI::Openers::instance()->ShowZoomImageDialog(url, userId, "message");
 }
 
-void PersonalDialogConversationModel::OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo,
+void PersonalDialogConversationModel::OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo* fromClanInfo,
                                                            const ClanShortInfo& toClanInfo) {
   const SocialCollaborators* g = app();
-  if (g && clansService() && partner()) clansService()->TryAcceptClanInvite(partner()->userId, inviteId, &fromClanInfo, toClanInfo);
+  if (g && clansService() && partner()) clansService()->TryAcceptClanInvite(partner()->userId, inviteId, fromClanInfo, toClanInfo);
 }
 
 void PersonalDialogConversationModel::OnClanInviteRejected(uint32_t messageId, int32_t clanId) {
@@ -282,7 +282,7 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
     auto* c = self();
     if (auto* m = c ? c->_model() : nullptr) m->ShowZoomImage(url, userId);
   };
-  handlers.onClanInviteAccepted = [self](uint32_t inviteId, const ClanShortInfo& from, const ClanShortInfo& to) {
+  handlers.onClanInviteAccepted = [self](uint32_t inviteId, const ClanShortInfo* from, const ClanShortInfo& to) {
     auto* c = self();
     if (auto* m = c ? c->_model() : nullptr) m->OnClanInviteAccepted(inviteId, from, to);
   };
@@ -517,7 +517,18 @@ void PersonalDialogConversation::OnMessageStickersPressedFromInput() {
 void PersonalDialogConversation::OnShowKeyboardPressed() { HideStickers(); }
 
 void PersonalDialogConversation::OnHideButtonPressed() {
-  if (_isInputActive) HideStickers();
+  if (!_isInputActive) return;
+  if (stickersShown()) {
+    HideStickers();
+    return;
+  }
+  // Without the sticker panel the cover stands for the keyboard alone. Where no keyboard comes
+  // and goes (a desktop), nothing else would lift it, and every tap on the messages (an
+  // invitation's Join, a link) would land on it: the tap ends the typing, as the keyboard's going
+  // down does on a phone.
+  if (_parts.inputField) _parts.inputField->DeactivateInputField();
+  _isInputActive = false;
+  Shown(_parts.hideButton, false);
 }
 
 void PersonalDialogConversation::OnBeginEdit(Chat::BeginEditReason) {

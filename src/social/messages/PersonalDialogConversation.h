@@ -91,7 +91,7 @@ class PersonalDialogConversationModel {
   void OpenLinkDataUrl(const std::string& url);
   void OpenInternalLink(InternalLinkType linkType, std::any parameter);
   void ShowZoomImage(const std::string& url, uint64_t userId);
-  void OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo, const ClanShortInfo& toClanInfo);
+  void OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo* fromClanInfo, const ClanShortInfo& toClanInfo);
   void OnClanInviteRejected(uint32_t messageId, int32_t clanId);
   // The translator's switch for translating on its own; false without a translator.
   bool isAutoTranslationOn() const;

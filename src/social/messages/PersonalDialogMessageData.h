@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/records/MessagesRecords.h"
@@ -183,12 +184,13 @@ class ClanInviteMessageData : public ChatMessageDataBase {
   std::string type() const override { return PersonalDialogMessageDataType::ClanInvite; }
   uint32_t messageId = 0;
   uint32_t inviteId = 0;
-  ClanShortInfo fromClan;
+  // The player's present clan; none while the player is in no clan.
+  std::optional<ClanShortInfo> fromClan;
   ClanShortInfo toClan;
   std::string inviteText;
   uint64_t expireTs = 0;
   InviteState state = InviteState::Active;
-  std::function<void(uint32_t inviteId, const ClanShortInfo& fromClan, const ClanShortInfo& toClan)> onJoinPressed;
+  std::function<void(uint32_t inviteId, const ClanShortInfo* fromClan, const ClanShortInfo& toClan)> onJoinPressed;
   std::function<void(uint32_t messageId, int32_t clanId)> onRejectPressed;
   bool isExpired(uint64_t nowUnix) const { return expireTs < nowUnix || state == InviteState::Expired; }
 };

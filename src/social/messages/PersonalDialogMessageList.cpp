@@ -171,7 +171,8 @@ PersonalDialogMessageDataFactory::Element PersonalDialogMessageDataFactory::GetM
     auto invite = std::make_shared<ClanInviteMessageData>();
     invite->messageId = m.clanInvite->inviteId;
     invite->inviteId = m.clanInvite->inviteId;
-    if (m.clanInvite->fromClan) invite->fromClan = ClanShortInfo::From(*m.clanInvite->fromClan);
+    // A card of clan id 0 is no clan: the player is asked to change clans only from a real one.
+    if (m.clanInvite->fromClan && m.clanInvite->fromClan->clanId != 0) invite->fromClan = ClanShortInfo::From(*m.clanInvite->fromClan);
     if (m.clanInvite->toClan) invite->toClan = ClanShortInfo::From(*m.clanInvite->toClan);
     invite->inviteText = m.msg;
     invite->expireTs = m.clanInvite->expireTs;

@@ -27,7 +27,7 @@ struct PersonalDialogListHandlers {
   std::function<void(const std::string& url, uint64_t userId)> onImagePressed;
   std::function<void(bool isMine, const std::shared_ptr<AttachmentVoice>&, VoiceMessageViewState)> onVoicePressed;
   std::function<void(const std::shared_ptr<MessageStickerMessageData>&)> onStickerPressed;
-  std::function<void(uint32_t inviteId, const ClanShortInfo&, const ClanShortInfo&)> onClanInviteAccepted;
+  std::function<void(uint32_t inviteId, const ClanShortInfo*, const ClanShortInfo&)> onClanInviteAccepted;
   std::function<void(uint32_t messageId, int32_t clanId)> onClanInviteRejected;
   std::function<VoiceFileState(const std::string& voiceGuid, uint64_t messageTs)> voiceFileState;
   std::function<bool()> isAutoTranslationOn;
@@ -40,7 +40,7 @@ struct PersonalDialogListHandlers {
 class PersonalDialogMessageDataFactory {
  public:
   using Element = std::shared_ptr<ChatMessageDataBase>;
-  using OnAccept = std::function<void(uint32_t inviteId, const ClanShortInfo&, const ClanShortInfo&)>;
+  using OnAccept = std::function<void(uint32_t inviteId, const ClanShortInfo*, const ClanShortInfo&)>;
   using OnReject = std::function<void(uint32_t messageId, int32_t clanId)>;
   // None for a clan invitation without its invitation.
   Element GetMessageDataByType(const Message& message, const OnAccept& onAccept, const OnReject& onReject) const;

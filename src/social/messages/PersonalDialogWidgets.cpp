@@ -694,7 +694,7 @@ void ClanInviteMessageView::OnAcceptInvitePressed() {
   if (!invite) return;
   if (_acceptButton) Shown(_acceptButton->sceneObject(), false);
   if (_rejectButton) Shown(_rejectButton->sceneObject(), false);
-  if (invite->onJoinPressed) invite->onJoinPressed(invite->inviteId, invite->fromClan, invite->toClan);
+  if (invite->onJoinPressed) invite->onJoinPressed(invite->inviteId, invite->fromClan ? &*invite->fromClan : nullptr, invite->toClan);
 }
 
 void ClanInviteMessageView::OnRejectInvitePressed() {

@@ -4,6 +4,8 @@
 // menu, a message toast's tap and a refused text.
 #include "app/messages/MessagesEndToEndSupport.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "dialogs/social/ClanDialogs.h"
+#include "sandbox/LeaguesClansRoutes.h"
 #include "social/messages/MessageStickersPanel.h"
 
 namespace startup_test {
@@ -211,7 +213,7 @@ TEST_F(MessagesEndToEndTest, AClanInvitationShowsItsClanAndLeagueAndAnExpiredOne
       RowsAtTop(view, [](const auto& rows) { return Of<ClanInviteMessageView>(rows).size() >= 2; }));
   ASSERT_EQ(invites.size(), 2u);
   for (auto* invite : invites) {
-    EXPECT_EQ(invite->clanName(), "Night Owls");
+    EXPECT_EQ(invite->clanName(), "Closed Club");
     EXPECT_TRUE(invite->emblemShown());
     EXPECT_TRUE(invite->leagueShown());
     EXPECT_EQ(invite->leagueName(), "Iron");
@@ -752,6 +754,124 @@ TEST_F(MessagesEndToEndTest, ARefusedTextIsMarkedInItsRowAndItsMenuRetriesOrDele
   Step(30);
   EXPECT_EQ(shownTimes(text), 0) << "the deleted text stayed";
   EXPECT_EQ(failedRow(text), nullptr);
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+
+// A clan invitation accepted in a conversation with the clans world answering it: Аня's open
+// invitation (56) asks the player into the invitation-only clan.
+class ClanInviteEndToEndTest : public MessagesEndToEndTest {
+ protected:
+  void TearDown() override {
+    // The clans world answers no more once the app has gone.
+    StopApp();
+    clans.reset();
+    MessagesEndToEndTest::TearDown();
+  }
+  // The clans world; `cardsFollowTheServer`: the invitations name the player's clan as the server
+  // holds it, else they keep the card they were written with (a clan id of 0).
+  void StartWithClans(bool cardsFollowTheServer, int clanBefore) {
+    clans = std::make_unique<sandbox::LeaguesClansWorld>(server, socket, sandbox::LeaguesClansWorld::Options{world.player.userId});
+    sandbox::InviteFromConversations(server, *messenger, *clans);
+    if (!cardsFollowTheServer) messenger->SetPlayerClan(nullptr);
+    if (clanBefore) {
+      ASSERT_TRUE(clans->PlayerJoins(clanBefore));
+    }
+    StartApp();
+    OpenListFromLobby();
+  }
+  // The open invitation's row in Аня's conversation, null when it never shows.
+  ClanInviteMessageView* OpenInvite() {
+    auto* view = OpenConversation(Partner("Аня"));
+    if (!view) return nullptr;
+    const auto rows = RowsAtTop(view, [](const auto& r) { return Of<ClanInviteMessageView>(r).size() >= 2; });
+    for (auto* invite : Of<ClanInviteMessageView>(rows))
+      if (invite->buttonsShown()) return invite;
+    return nullptr;
+  }
+  FeatureDialogs::ClanChangeDialogView* ChangeDialog() const {
+    for (auto* model : uiManager->visibleDialogs())
+      if (auto* view = dynamic_cast<FeatureDialogs::ClanChangeDialogView*>(model->view())) return view;
+    return nullptr;
+  }
+  int Accepts() const { return server.RequestCount("api/clan/accept_clan_invite"); }
+  // The server's word that the invitation was taken opens the new clan's screen.
+  bool JoinedTheClosedClan() {
+    return StepUntil([&] {
+      return clans->playerClanId() == sandbox::LeaguesClansWorld::kClosedClanId &&
+             playerStats->profile().clanId == sandbox::LeaguesClansWorld::kClosedClanId && At("ClanScreen");
+    }, 900);
+  }
+  // Accepting the open invitation joins the player at once, unasked.
+  void ExpectToJoinAtOnce(bool cardsFollowTheServer) {
+    StartWithClans(cardsFollowTheServer, 0);
+    auto* invite = OpenInvite();
+    ASSERT_TRUE(invite);
+    invite->OnAcceptInvitePressed();
+    ASSERT_TRUE(JoinedTheClosedClan()) << "joined without being asked: " << CurrentScreen();
+    EXPECT_EQ(Accepts(), 1);
+    EXPECT_FALSE(ChangeDialog());
+    EXPECT_EQ(server.LastRequest("api/clan/accept_clan_invite")->Json().value("invite_id", 0), 56);
+  }
+
+  std::unique_ptr<sandbox::LeaguesClansWorld> clans;
+};
+
+namespace {
+
+// A player in no clan joins at once, whether the invitation leaves the present clan out or names
+// clan 0.
+TEST_F(ClanInviteEndToEndTest, APlayerInNoClanJoinsAtOnce) { ExpectToJoinAtOnce(true); }
+TEST_F(ClanInviteEndToEndTest, APlayerInNoClanJoinsAtOnceThoughTheInvitationNamesClanZero) { ExpectToJoinAtOnce(false); }
+
+// A member of a clan is asked first, shown both clans, and changes clans only on confirming.
+TEST_F(ClanInviteEndToEndTest, AMemberIsAskedFirstAndChangesClansOnlyOnConfirming) {
+  StartWithClans(true, sandbox::LeaguesClansWorld::kOpenClanId);
+  auto* invite = OpenInvite();
+  ASSERT_TRUE(invite);
+  invite->OnAcceptInvitePressed();
+  ASSERT_TRUE(StepUntil([&] { return ChangeDialog() != nullptr; }, 300)) << "a member is asked before changing clans";
+  EXPECT_EQ(ChangeDialog()->oldClanView()->nameLabel()->text(), "Night <i>Owls</i>");
+  EXPECT_EQ(ChangeDialog()->newClanView()->nameLabel()->text(), "Closed Club");
+  Step(30);
+  EXPECT_EQ(Accepts(), 0) << "nothing is accepted before the player confirms";
+  EXPECT_EQ(clans->playerClanId(), sandbox::LeaguesClansWorld::kOpenClanId);
+  ChangeDialog()->OnConfirmPressed();
+  ASSERT_TRUE(JoinedTheClosedClan()) << "the confirmed change never reached the server: " << CurrentScreen();
+  EXPECT_EQ(Accepts(), 1);
+}
+
+// An invitation that arrives while the conversation is open asks a member the same way.
+TEST_F(ClanInviteEndToEndTest, AnInvitationArrivingInTheOpenConversationAsksAMemberToo) {
+  StartWithClans(true, sandbox::LeaguesClansWorld::kOpenClanId);
+  auto* view = OpenConversation(Partner("Аня"));
+  ASSERT_TRUE(view);
+  ASSERT_EQ(sandbox::InviteIntoTheClosedClanNow(*messenger, *clans), 57u);
+  ClanInviteMessageView* invite = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* row : Of<ClanInviteMessageView>(view->messageList()->scroller()->visibleWidgets()))
+      if (row->buttonsShown() && row->index > 10) invite = row;
+    return invite != nullptr;
+  }, 600)) << "the invitation never showed";
+  // The field has the focus and no keyboard comes (a desktop): a tap on the messages ends the
+  // typing and lifts the cover over them, so the next tap reaches the invitation.
+  view->conversation()->inputField()->ActivateInputField();
+  Step(2);
+  auto* cover = view->sceneObject()->FindChild("_hideButton", true);
+  ASSERT_TRUE(cover && cover->isActive()) << "typing covers the messages";
+  cover->FindComponent<engine::Button>()->Click();
+  Step(2);
+  EXPECT_FALSE(cover->isActive()) << "the cover stayed over the messages";
+  EXPECT_FALSE(view->conversation()->isInputActive());
+  auto* join = invite->sceneObject()->FindChild("_acceptButton");
+  ASSERT_TRUE(join);
+  auto* button = join->FindComponent<engine::Button>();
+  ASSERT_TRUE(button);
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return ChangeDialog() != nullptr; }, 300)) << "accepts " << Accepts();
 }
 
 }  // namespace

@@ -73,6 +73,21 @@ TEST_F(SpyTablePauseEndToEndTest, GoingToTheBackgroundAndBackReloadsTheTableAndI
   EXPECT_EQ(CurrentScreen(), "LobbyScreen");
 }
 
+// A stage that began while the app was away counts down, on the return, from what is left of it.
+TEST_F(SpyTablePauseEndToEndTest, BackFromTheBackgroundTheCountdownShowsWhatIsLeftOfTheStage) {
+  OpenSpyRoom();
+  PlayIntoTheAnswers();
+  engine::ApplicationState::NotifyPause(true);
+  ASSERT_TRUE(StepUntil([&] { return state().state == Stage::VotingRound; }, 1800)) << static_cast<int>(state().state);
+  const int away = 6;
+  Step(away * 60);
+  engine::ApplicationState::NotifyPause(false);
+  ASSERT_TRUE(StepUntil([&] { return AtTable() && !View()->timerShown().empty(); }, 600)) << CurrentScreen();
+  const int shown = std::stoi(View()->timerShown());
+  EXPECT_LE(shown, static_cast<int>(sandbox::SpyTable::kVoteSeconds) - away + 1) << "the countdown began the stage afresh";
+  EXPECT_GE(shown, static_cast<int>(sandbox::SpyTable::kVoteSeconds) - away - 2);
+}
+
 TEST_F(SpyTablePauseEndToEndTest, ARoomTheServerNoLongerGivesOpensTheLobbyWithTheCantFindRoomDialog) {
   OpenSpyRoom();
   engine::ApplicationState::NotifyPause(true);

@@ -5,6 +5,7 @@
 #include "app/shell/LocalizationData.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/games/ToDFullScreenPromoDialog.h"
+#include "engine/ui/UiElements.h"
 #include "net/records/Profile.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
@@ -99,7 +100,8 @@ TEST_F(ToDFullScreenPromoDialogTest, TheFirstStageReplaysUntilPressedAndTheLastS
   EXPECT_FALSE(view->isButtonShown());
   view->OnGoToRoomButtonPressed();
   EXPECT_EQ(view->currentState(), "state_2") << "no press for 5 s";
-  Seconds(5.1);
+  // The button fades in for 0.2 s before it takes presses.
+  Seconds(5.25);
   EXPECT_EQ(view->currentState(), "state_2_loop");
   EXPECT_TRUE(view->isButtonShown());
 
@@ -120,6 +122,22 @@ TEST_F(ToDFullScreenPromoDialogTest, TheFirstStageReplaysUntilPressedAndTheLastS
   EXPECT_EQ(Visible<ToDFullScreenPromoDialog>(), nullptr);
   EXPECT_EQ(CountStatistic("popup_button_click|ToDFullScreenPromoDialog|go_to_room|"), 1)
       << "the room opens once";
+}
+
+// The button takes presses only once it has faded in fully, so it never looks greyed while it does.
+TEST_F(ToDFullScreenPromoDialogTest, TheButtonTakesPressesOnlyOnceFullyShown) {
+  ToDFullScreenPromoDialogView* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto* canvas = view->sceneObject()->FindChild("_buttonCanvas")->FindComponent<engine::OpacityGroup>();
+  ASSERT_NE(canvas, nullptr);
+  bool sawFading = false;
+  for (int frame = 0; frame < 60 * 4 && !view->isButtonShown(); ++frame) {
+    Step();
+    sawFading = sawFading || (canvas->alpha() > 0 && canvas->alpha() < 1);
+  }
+  ASSERT_TRUE(view->isButtonShown());
+  EXPECT_TRUE(sawFading) << "it fades in";
+  EXPECT_FLOAT_EQ(canvas->alpha(), 1) << "pressable while still see-through";
 }
 
 }  // namespace
