@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include <cmath>
+#include "platform/BackKey.h"
 #include "platform/GalleryPicker.h"
 #include "sandbox/Content.h"
 #include "sandbox/OptionsWorld.h"
@@ -1107,6 +1108,35 @@ TEST_F(ProfileEndToEndTest, APhotoOfTheStripOpensTheGalleryAtItOrTheSubscription
     }
     StopApp();
   }
+}
+
+// A strip filled again from its pool (back to the guests, on to another profile and back) shows
+// its photos as the first filling did.
+TEST_F(ProfileEndToEndTest, AStripFilledAgainFromItsPoolShowsItsPhotos) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  for (uint64_t id : {610u, 501u, 610u, 610u}) {
+    SCOPED_TRACE(id);
+    OpenOtherProfile(id);
+    engine::Engine::Step(30);
+    auto* strip = Part("_photoGalleryWidget");
+    auto* widget = strip ? strip->FindComponent<ProfilePhotoGalleryWidget>() : nullptr;
+    ASSERT_TRUE(widget);
+    for (size_t i = 0; i < widget->shown(); ++i) {
+      auto* photo = widget->item(i);
+      ASSERT_TRUE(photo);
+      EXPECT_TRUE(photo->sceneObject()->isActiveInTree()) << "photo " << i;
+      const auto place = Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(photo->sceneObject()));
+      const auto area = Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(strip));
+      EXPECT_GT(place.width, 0) << "photo " << i;
+      EXPECT_TRUE(place.x >= area.x && place.xMax() <= area.xMax() && place.y >= area.y && place.yMax() <= area.yMax())
+          << "photo " << i << " at " << place.x << "," << place.y << " " << place.width << "x" << place.height << " outside its strip at "
+          << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+    platform::BackKey::NotifyPressed();
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  }
+  StopApp();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/utils/ui/PoolableObject.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace Vorl::Utils::Pooling {
 
@@ -51,7 +52,11 @@ void PoolableObject::RememberLocalTransform() {
 void PoolableObject::ResetLocalTransform() {
   auto* rt = engine::RectTransform::Of(sceneObject());
   if (!rt || !_hasTransform) return;
-  rt->SetLocalPosition(_initialPosition);
+  // A row, column or layout places its children itself; a position set here would be the
+  // element's own from then on and fight the layout at its next resize (the place it was made
+  // at, the scene root, is another place under a parent of another size).
+  const engine::SceneObject* parent = sceneObject()->parent();
+  if (!parent || !parent->FindComponent<engine::LayoutGroup>()) rt->SetLocalPosition(_initialPosition);
   rt->SetLocalRotation(_initialRotation);
   rt->SetLocalScale(_initialScale);
 }
