@@ -1,4 +1,5 @@
 #include "engine/loop/Engine.h"
+#include "engine/loop/ThreadPool.h"
 #include "engine/loop/Guarded.h"
 #include "engine/loop/GuiHooks.h"
 
@@ -179,6 +180,10 @@ Application::~Application() {
   Preferences::Flush();
   Scene::Shutdown();
   Routines::StopAll();
+  // The workers' jobs (a picture written to the cache, a file read) end before the process does:
+  // one still running while the statics go would write its outcome, or its error line, into freed
+  // memory. A job that never ends holds the exit up for a short while only.
+  ThreadPool::WaitForIdle(3000);
   L().app.reset();
 }
 
