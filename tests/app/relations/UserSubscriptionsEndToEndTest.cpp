@@ -176,10 +176,12 @@ TEST_F(UserSubscriptionsEndToEndTest, AnUnfollowIsConfirmedSentOnceAndARefusalKe
   ASSERT_TRUE(dialog);
   engine::TemplateParts(dialog->view()->sceneObject()).Find<engine::Button>("_yesButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/followers/remove_follow") == 2; }, 900));
+  // The request reached the server; its refusal reaches the app a little later on a busy machine.
+  EXPECT_TRUE(StepUntil([&] { return ToastTexts() == std::vector<std::string>{"Something went wrong, please try again"}; }, 900))
+      << "the player is told";
   Settle();
   EXPECT_EQ(Rows(SubscriptionPageType::Subscribes), 9);
   EXPECT_EQ(Model()->subscribesData()[0]->user->userId, second);
-  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Something went wrong, please try again"}) << "the player is told";
 
   // The unfollow can be asked for again, and goes.
   followers.refuseAll = false;
