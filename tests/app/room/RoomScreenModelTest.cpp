@@ -251,9 +251,7 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
 // press takes no coins, not even from a balance short of the price.
 TEST_F(RoomScreenModelTest, AKickWhileGoldenKicksAreLeftShowsNoPriceAndTakesNoCoins) {
   EnterTable();
-  std::vector<uint64_t> bots;
-  for (const auto& s : table->seats())
-    if (s && s->isBot) bots.push_back(s->userId);
+  const std::vector<uint64_t> bots = Bots();
   ASSERT_GE(bots.size(), 2u);
   config->kickPrice = 15;
   SetProducts(ProductType::Kick, 0);
