@@ -23,10 +23,14 @@ using Vorl::AuthUserType;
 
 // The shared code dialog's parameters (its ShowParameters).
 struct ValidateCodeParameters {
-  // Localisation keys, each also its own default text.
+  // Localisation keys, with the texts shown where no translation exists (a key without one is
+  // its own text).
   std::string title;
   std::string description;
   std::string buttonText;
+  std::string titleDefault;
+  std::string descriptionDefault;
+  std::string buttonTextDefault;
   // The change button: back to where the login was entered.
   std::function<void()> onButtonPressed;
   // (code, on success, on failure (timeout, error, fatal)).

@@ -22,21 +22,32 @@ using Merovint::Utils::AsyncTask;
 namespace {
 Vorl::LocalizationData& Texts() { return Vorl::LocalizationData::instance(); }
 
-struct CodeKeys {
-  const char* title;
-  const char* description;
-  const char* button;
+struct CodeText {
+  const char* key;
+  const char* text;
 };
-constexpr CodeKeys kPhoneKeys{"ostrel_validate_phone_number_title", "ostrel_validate_phone_number_enter_code",
-                              "ostrel_validate_phone_number_change"};
-constexpr CodeKeys kEmailKeys{"ostrel_validate_email_title", "ostrel_validate_email_enter_code", "ostrel_email_change"};
+struct CodeKeys {
+  CodeText title;
+  CodeText description;
+  CodeText button;
+};
+// The code dialog's texts where the localisation has none: the player never reads a key.
+constexpr CodeKeys kPhoneKeys{{"ostrel_validate_phone_number_title", "Confirm your phone number"},
+                              {"ostrel_validate_phone_number_enter_code", "Enter the code we sent to your phone"},
+                              {"ostrel_validate_phone_number_change", "Change phone number"}};
+constexpr CodeKeys kEmailKeys{{"ostrel_validate_email_title", "Confirm your e-mail"},
+                              {"ostrel_validate_email_enter_code", "Enter the code we sent to your e-mail"},
+                              {"ostrel_email_change", "Change e-mail"}};
 
 ValidateCodeParameters CodeParameters(const CodeKeys& keys, int timeout, AuthUserType kind, bool isShowConfirmButton,
                                       const std::string& fromPlc) {
   ValidateCodeParameters parameters;
-  parameters.title = keys.title;
-  parameters.description = keys.description;
-  parameters.buttonText = keys.button;
+  parameters.title = keys.title.key;
+  parameters.titleDefault = keys.title.text;
+  parameters.description = keys.description.key;
+  parameters.descriptionDefault = keys.description.text;
+  parameters.buttonText = keys.button.key;
+  parameters.buttonTextDefault = keys.button.text;
   parameters.timeout = timeout;
   parameters.authUserType = kind;
   parameters.isShowConfirmButton = isShowConfirmButton;
@@ -125,6 +136,13 @@ void AuthUserController::CheckShowPhoneNumberDialog(const std::string& fromPlc) 
 void AuthUserController::ShowChangePhoneNumberDialog() {
   if (_phoneNumberService) _phoneNumberService->ShowChangePhoneNumberDialog();
 }
+bool AuthUserController::isAccountSecured() const {
+  auto config = CurrentAuthConfig();
+  if (!config) return false;
+  auto confirmed = [](const std::shared_ptr<Config::AuthInfoConfig>& entry) { return entry && entry->isConfirmed; };
+  return config->isPasswordSet || confirmed(config->email) || confirmed(config->phone);
+}
+
 void AuthUserController::CheckShowEmailDialog(const std::string& fromPlc) {
   if (_emailService) _emailService->CheckShowEmailNumberDialog(fromPlc);
 }

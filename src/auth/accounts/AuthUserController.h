@@ -53,6 +53,9 @@ class AuthUserController : public UI::Dialogs::IAuthUserActions {
   // The account module's e-mail and phone; none without the module or the entry.
   std::optional<std::string> currentEmail() const override;
   std::optional<std::string> currentPhone() const override;
+  // The account can no longer be lost: a password was saved, or an e-mail or a phone confirmed
+  // (false without the account module).
+  bool isAccountSecured() const;
 
   // ---- Dialog openers
   void ShowRegistrationDialog(const std::string& fromPlc) override;

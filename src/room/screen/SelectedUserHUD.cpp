@@ -16,6 +16,7 @@
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
+#include "room/screen/TablePayments.h"
 #include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "room/screen/VorlPassRequestGivePanel.h"
 #include "shop/payments/VipSystemController.h"
@@ -660,17 +661,24 @@ void SelectedUserHUD::Apply(const Buttons& buttons) {
     if (auto* button = parts.Find<engine::Button>(part.name)) button->SetInteractable(true);
   }
   // A kick and a save are paid in coins while the player holds no kick: their buttons say the
-  // price before the press takes it.
+  // price before the press takes it. A golden kick is the server's to pay, so a kick's button
+  // shows no price while the player may kick golden (a save is never golden).
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   const bool kicksHeld = stats && stats->profile().GetProductsAmount(ProductType::Kick) > 0;
+  const bool golden = stats && TablePayments::KickIsGolden(stats->profile());
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  const std::pair<const char*, int32_t> priced[] = {{"_kickButton", config ? config->kickPrice : 0},
-                                                    {"_kickSaveButton", config ? config->kickSavePrice : 0}};
-  for (const auto& [name, price] : priced) {
+  struct Priced {
+    const char* name;
+    int32_t price;
+    bool covered;
+  };
+  const Priced priced[] = {{"_kickButton", config ? config->kickPrice : 0, kicksHeld || golden},
+                           {"_kickSaveButton", config ? config->kickSavePrice : 0, kicksHeld}};
+  for (const auto& [name, price, covered] : priced) {
     engine::SceneObject* object = parts.FindObject(name);
     engine::Text* text = object ? engine::TemplateParts(object).Find<engine::Text>("_price") : nullptr;
     if (!text) continue;
-    const bool paid = !kicksHeld && price > 0;
+    const bool paid = !covered && price > 0;
     text->sceneObject()->SetActive(paid);
     text->SetText(paid ? "🪙 " + std::to_string(price) : std::string());
   }

@@ -28,6 +28,8 @@ GameConfig* TablePaymentsConfig() { return GameConfig::hasInstance() ? GameConfi
 
 }  // namespace
 
+bool TablePayments::KickIsGolden(const Profile& profile) { return profile.canGoldenKick; }
+
 uint64_t TablePayments::HeldProducts(const Profile& profile, ProductType type) {
   for (const Products& p : profile.products)
     if (p.type == type) return p.count;
@@ -62,17 +64,20 @@ engine::Routine TablePayments::RunPaid(std::function<engine::Routine(Merovint::U
 }
 
 void TablePayments::PayAndSend(int productType, int64_t coinPrice, int reason, bool sendWhenShort,
-                               std::function<engine::Routine(IRoomController*, Merovint::Utils::ProgressStatePtr)> request) {
+                               std::function<engine::Routine(IRoomController*, Merovint::Utils::ProgressStatePtr)> request,
+                               bool unpaid) {
   Utils::RevertAction revert;
   PlayerStats* stats = playerStats();
   const uint64_t price = coinPrice > 0 ? static_cast<uint64_t>(coinPrice) : 0;
   const auto type = static_cast<ProductType>(productType);
-  if (stats && HeldProducts(stats->profile(), type) > 0) {
-    stats->SubstractProduct(type, 1, revert);
-  } else if (!TakeCoins(price, revert)) {
-    ShowNotEnoughMoney(reason, price);
-    // The server decides on what it was not paid for here; a save is not asked for at all.
-    if (!sendWhenShort) return;
+  if (!unpaid) {
+    if (stats && HeldProducts(stats->profile(), type) > 0) {
+      stats->SubstractProduct(type, 1, revert);
+    } else if (!TakeCoins(price, revert)) {
+      ShowNotEnoughMoney(reason, price);
+      // The server decides on what it was not paid for here; a save is not asked for at all.
+      if (!sendWhenShort) return;
+    }
   }
   IRoomController* controller = _links.controller ? _links.controller() : nullptr;
   if (!controller) {
@@ -86,8 +91,10 @@ void TablePayments::PayAndSend(int productType, int64_t coinPrice, int reason, b
 void TablePayments::KiskUser(uint64_t userId) {
   Statistic::Send("room_context_kick_click", "kick", "");
   GameConfig* config = TablePaymentsConfig();
+  PlayerStats* stats = playerStats();
   PayAndSend(static_cast<int>(ProductType::Kick), config ? config->kickPrice : 0, kTryKick, true,
-             [userId](IRoomController* c, Merovint::Utils::ProgressStatePtr s) { return c->KickUser(s, userId); });
+             [userId](IRoomController* c, Merovint::Utils::ProgressStatePtr s) { return c->KickUser(s, userId); },
+             stats && KickIsGolden(stats->profile()));
 }
 
 void TablePayments::KickSaveUser(uint64_t userId) {

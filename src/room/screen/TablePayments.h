@@ -56,6 +56,9 @@ class TablePayments {
   bool TakeCoins(uint64_t price, Utils::RevertAction& revert) const;
   // The not-enough-coins dialog with the reason and what `price` lacks of the balance.
   void ShowNotEnoughMoney(int reason, uint64_t price) const;
+  // While the player may kick golden, the server spends a golden kick on a kick: it takes no
+  // kick and no coins.
+  static bool KickIsGolden(const Profile& profile);
   // How many products of `type` the profile holds.
   static uint64_t HeldProducts(const Profile& profile, ProductType type);
   // Runs `request`; its failure applies `revert`.
@@ -63,8 +66,10 @@ class TablePayments {
                                  Utils::RevertAction revert);
 
  private:
+  // `unpaid`: the server pays the action itself (a golden kick), so nothing is taken here.
   void PayAndSend(int productType, int64_t coinPrice, int reason, bool sendWhenShort,
-                  std::function<engine::Routine(IRoomController*, Merovint::Utils::ProgressStatePtr)> request);
+                  std::function<engine::Routine(IRoomController*, Merovint::Utils::ProgressStatePtr)> request,
+                  bool unpaid = false);
   PlayerStats* playerStats() const;
   Links _links;
   std::shared_ptr<char> _life = std::make_shared<char>();

@@ -10,6 +10,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiElements.h"
 #include "dialogs/shop/NiceOffersDialog.h"
+#include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/offers/OffersController.h"
 #include "shop/offers/SalesController.h"
@@ -243,6 +244,46 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
   EXPECT_EQ(Coins(), 1000u);
   EXPECT_EQ(server.RequestCount("api/room/incrementChance"), chances);
   EXPECT_EQ(server.RequestCount("api/kick/kick"), kicks);
+}
+
+// Golden kicks granted by the server: the first kick's answer says more are left, and from then
+// on a kick is the server's golden one, so the player's card shows no coin price on it and its
+// press takes no coins, not even from a balance short of the price.
+TEST_F(RoomScreenModelTest, AKickWhileGoldenKicksAreLeftShowsNoPriceAndTakesNoCoins) {
+  EnterTable();
+  const std::vector<uint64_t> bots = Bots();
+  ASSERT_GE(bots.size(), 2u);
+  config->kickPrice = 15;
+  SetProducts(ProductType::Kick, 0);
+  SetCoins(1000);
+  table->options().goldenKicks = 2;
+  auto pressKick = [&](uint64_t bot) {
+    auto* card = OpenCardAtSeat(bot);
+    EXPECT_TRUE(card) << "no card";
+    if (!card) return std::string("no card");
+    const std::string price = card->priceShown("_kickButton");
+    const char* button = card->shownButtons().goldenKick ? "_kickVipButton" : "_kickButton";
+    auto* kick = engine::TemplateParts(card->sceneObject()).Find<engine::Button>(button);
+    EXPECT_TRUE(kick && kick->sceneObject()->isActiveInTree()) << "no kick offered";
+    if (kick) kick->Click();
+    return price;
+  };
+
+  const int sent = server.RequestCount("api/kick/kick");
+  pressKick(bots[0]);
+  AwaitRequests("api/kick/kick", sent + 1);
+  ASSERT_TRUE(StepUntil([&] { return playerStats->profile().canGoldenKick && Coins() == 1000u; }, 3000))
+      << "the answer's golden kicks were not taken in";
+
+  SetCoins(10);
+  EXPECT_EQ(pressKick(bots[1]), "") << "a golden kick's button shows a coin price";
+  EXPECT_EQ(Coins(), 10u) << "a golden kick took coins";
+  Step(5);
+  EXPECT_EQ(Dialog<Vorl::FeatureDialogs::NotEnoughMoneyDialog>(), nullptr) << "a free kick was short of coins";
+  AwaitRequests("api/kick/kick", sent + 2);
+  ASSERT_TRUE(StepUntil([&] { return table->goldenKicksLeft() == 0 && !playerStats->profile().canGoldenKick; }, 3000));
+  EXPECT_EQ(Coins(), 10u);
+  EXPECT_TRUE(table->FindSeat(bots[1])->golden);
 }
 
 // A server may decline a paid action with a plain answer that says no: every paid action takes

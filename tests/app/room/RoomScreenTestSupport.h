@@ -2,6 +2,7 @@
 // The app at the sandbox's table through the room screen: Play from the lobby, the screen's seats
 // against the table's, the leave and change-room controls.
 #include <string>
+#include <vector>
 
 #include "app/room/TableTestSupport.h"
 #include "core/utils/common/Extensions.h"
@@ -71,6 +72,13 @@ class RoomScreenTableTest : public TableStartupTest {
         EXPECT_EQ(slots[i]->shownName(), "");
       }
     }
+  }
+  // The bots seated at the table, in seat order.
+  std::vector<uint64_t> Bots() const {
+    std::vector<uint64_t> bots;
+    for (const auto& s : table->seats())
+      if (s && s->isBot) bots.push_back(s->userId);
+    return bots;
   }
   uint64_t SomeBot() const {
     for (const auto& s : table->seats())

@@ -63,9 +63,7 @@ TEST_F(RoomSeatProfileEndToEndTest, ASeatsCardOpensTheShopForThatPlayerUnlessBla
   EnterTable();
   auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
   ASSERT_TRUE(shop);
-  std::vector<uint64_t> bots;
-  for (const auto& seat : table->seats())
-    if (seat && seat->isBot) bots.push_back(seat->userId);
+  const std::vector<uint64_t> bots = Bots();
   ASSERT_GE(bots.size(), 2u);
   auto* card = View()->selectedUserHud();
 
@@ -145,9 +143,7 @@ TEST_F(RoomSeatProfileEndToEndTest, TheCardsPrivateChatOpensTheConversationWithT
 // A player on the black list writes nothing at the table; the others' lines show.
 TEST_F(RoomSeatProfileEndToEndTest, ABlackListedPlayersLinesDoNotShow) {
   EnterTable();
-  std::vector<uint64_t> bots;
-  for (const auto& seat : table->seats())
-    if (seat && seat->isBot) bots.push_back(seat->userId);
+  const std::vector<uint64_t> bots = Bots();
   ASSERT_GE(bots.size(), 2u);
   initializer->game().playerStats->blackList().AddToBlackListLocal(bots[0]);
   auto shown = [&](const std::string& text) {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiLayout.h"
 #include "net/backend/BackendTestSupport.h"
 #include "platform/UrlOpener.h"
+#include "sandbox/AccountWorld.h"
 #include "sandbox/DialogsRoutes.h"
 #include "sandbox/PopupRoutes.h"
 #include "ui/framework/UIManager.h"
@@ -19,7 +20,9 @@
 #include "auth/providers/CredentialPrefs.h"
 #include "data/player/PlayerStats.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/facade/AccountDialogsOpener.h"
 #include "ui/facade/VorlUILinks.h"
+#include "ui/dialogs/account/RegistrationDialogs.h"
 #include "ui/facade/dialogs/AccountLossWarningDialog.h"
 #include "ui/facade/dialogs/AccountRestoreDialog.h"
 #include "ui/facade/dialogs/AccountSelectDialog.h"
@@ -72,6 +75,7 @@ class FacadeDialogsTest : public BackendTest {
     Step();
   }
   void TearDown() override {
+    Vorl::Auth::AccountDialogs::Set(nullptr);
     VorlUILinks::Reset();
     Vorl::Config::ModulesConfig::instance().Reset();
     Preferences::DeleteAll();
@@ -175,6 +179,64 @@ TEST_F(FacadeDialogsTest, AccountLossWarningTellsTheServerAtEveryShow) {
   const auto body = server.LastRequest("api/popup/save_shown")->Json();
   EXPECT_EQ(body["popup"], "AccountLossWarningDialog");
   EXPECT_TRUE(!body.contains("context") || body["context"].is_null());
+}
+
+// A device account warned at the start: its link offers to bind an e-mail. A login saved with
+// its password asks for the code the server sent, in the code dialog's own words (a text key is
+// never shown); once it is confirmed the account is secured, and the same warning, come again,
+// no longer offers a binding: its link only closes it.
+TEST_F(FacadeDialogsTest, TheLossWarningOffersABindingOnlyUntilTheAccountIsSecured) {
+  auto accounts = std::make_shared<sandbox::AccountWorld>();
+  sandbox::InstallAccountRoutes(server, accounts);
+  Vorl::Auth::AccountDialogs::Set(std::make_shared<Vorl::UI::Dialogs::AccountDialogsOpener>());
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.Reset();
+  modules.UpdateModules({{"auth", true, {R"({"accountLossWarning":true,"email":{"value":"","isConfirmed":false},)"
+                                         R"("phone":{"value":"","isConfirmed":false}})"}},
+                         {"popups", true, {R"({"emailDialog":{}})"}}});
+  UseAccountController();
+  auto pressLink = [&] {
+    auto* warning = Show<AccountLossWarningDialog>();
+    EXPECT_NE(warning, nullptr);
+    if (!warning) return;
+    engine::TemplateParts(warning->view()->sceneObject()).Get<engine::Button>("_linkButton")->Click();
+    Step(60);
+  };
+  auto hideAll = [&] {
+    for (auto* m : manager->visibleDialogs()) manager->HideDialog(m, false);
+    Step(120);
+  };
+
+  pressLink();
+  EXPECT_TRUE(manager->IsDialogVisible<Vorl::UI::Dialogs::EmailDialog>()) << "an unbound account is offered no binding";
+  hideAll();
+
+  bool saved = false;
+  game->authUserController->SaveLoginData("mira@sandbox.test", "sandbox-mira-1", [&] { saved = true; }, nullptr);
+  using Vorl::UI::Dialogs::ValidateCodeDialog;
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return saved && manager->IsDialogVisible<ValidateCodeDialog>(); }, 900));
+  ValidateCodeDialog* code = nullptr;
+  for (auto* m : manager->visibleDialogs())
+    if (auto* c = dynamic_cast<ValidateCodeDialog*>(m)) code = c;
+  ASSERT_NE(code, nullptr);
+  engine::TemplateParts parts(code->view()->sceneObject());
+  const std::pair<const char*, const char*> texts[] = {{"_title", "Confirm your e-mail"},
+                                                       {"_description", "Enter the code we sent to your e-mail"},
+                                                       {"_buttonText", "Change e-mail"}};
+  for (const auto& [part, text] : texts) EXPECT_EQ(parts.Get<engine::Text>(part)->text(), text) << part;
+
+  const std::string digits = accounts->LastCode("mira@sandbox.test");
+  ASSERT_FALSE(digits.empty());
+  for (size_t i = 0; i < digits.size(); ++i)
+    parts.Get<engine::InputField>("_cell" + std::to_string(i))->SetText(std::string(1, digits[i]));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return game->authUserController->isAccountSecured(); }, 900))
+      << "the code was not confirmed";
+  hideAll();
+
+  pressLink();
+  EXPECT_FALSE(manager->IsDialogVisible<Vorl::UI::Dialogs::EmailDialog>()) << "a secured account is offered a binding";
+  EXPECT_FALSE(manager->IsDialogVisible<AccountLossWarningDialog>()) << "the link did not close the warning";
 }
 
 TEST_F(FacadeDialogsTest, TheSeasonsEndTellsTheServerItWasShown) {

@@ -231,9 +231,10 @@ void ValidateCodeDialogView::Fill(const ValidateCodeDialogParameters& parameters
   SetShown(_isFatalButton, false);
   SetShown(_button, true);
   SetTimeout(parameters.timeout);
-  _title->SetText(Loc(parameters.title, parameters.title));
-  _description->SetText(Loc(parameters.description, parameters.description));
-  _buttonText->SetText(Loc(parameters.buttonText, parameters.buttonText));
+  auto text = [](const std::string& key, const std::string& fallback) { return Loc(key, fallback.empty() ? key : fallback); };
+  _title->SetText(text(parameters.title, parameters.titleDefault));
+  _description->SetText(text(parameters.description, parameters.descriptionDefault));
+  _buttonText->SetText(text(parameters.buttonText, parameters.buttonTextDefault));
   SetShown(_errorText, false);
   auto self_ = this->template weak<ValidateCodeDialogView>();
   Merovint::Utils::CoroutinesHost::DelayedInvoke(_manualSelectInputDelay, Vorl::Utils::Action([self_] {

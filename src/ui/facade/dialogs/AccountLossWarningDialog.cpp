@@ -16,7 +16,10 @@ engine::Routine AccountLossWarningDialog::OnShowWith(ProgressStatePtr state, con
 }
 
 void AccountLossWarningDialog::LinkPressed() {
-  if (auto* account = VorlUI::AccountUser()) account->CheckShowEmailDialog(statsName());
+  // A warning queued at the start may come after the account was secured: there is nothing left
+  // to bind, so the link only closes it.
+  auto* account = VorlUI::AccountUser();
+  if (account && !account->isAccountSecured()) account->CheckShowEmailDialog(statsName());
   SendPopupButtonClick("link");
 }
 
