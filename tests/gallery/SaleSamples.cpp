@@ -14,6 +14,7 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/SalesConfigRecords.h"
 #include "progress/pets/PetsController.h"
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/PetsRoutes.h"
 #include "dialogs/shop/CombinedSalesX2Dialog.h"
 #include "dialogs/shop/OfferDialogs.h"
@@ -50,7 +51,7 @@ std::shared_ptr<Game> RunningSpeakersRoomSale() {
 std::shared_ptr<Game> RunningCombinedSale() {
   auto game = std::make_shared<Game>();
   SampleConfig();
-  sandbox::PetsWorld pets = sandbox::PetsWorld::Default();
+  sandbox::PetsWorld pets = sandbox::PetsWorld::Default(sandbox::OptionsWorldSpec{}.serverTime);
   pets.module["isRegularX2Enabled"] = true;
   // The storage sale's end is in server seconds.
   pets.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<long long>(Network::ServerTime::time()) + 3600 + 40 * 60;

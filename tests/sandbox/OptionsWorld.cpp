@@ -20,6 +20,16 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+// The last levels' prizes: coins, a bottle and a hat.
+Json PassEndingPrizes() {
+  using J = Json;
+  return J::array({{{"levelId", 28}, {"isPremium", true}, {"premiumReward", {{"status", 0}, {"prizes", {{"products", J::array({{{"id", 1}, {"count", 1500}}})}}}}}},
+                   {{"levelId", 29}, {"isPremium", false}, {"freeReward", {{"status", 0}, {"prizes", {{"bottles", J::array({3})}}}}}},
+                   {{"levelId", 30}, {"isPremium", true},
+                    {"premiumReward", {{"status", 0}, {"prizes", {{"goods", J::array({{{"id", "7"}, {"type", "Hats"}}})}}}}}}});
+}
+
+
 const char* kCdn = "https://content.vorlroom.example/";
 
 std::string Cdn(const std::string& path) { return std::string(kCdn) + path; }
@@ -104,7 +114,9 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                      {"finishInfo", {{"popupsPeriods", {{{"id", "week"}, {"start", 604800}, {"finish", 86400}},
                                                         {{"id", "day"}, {"start", 86400}, {"finish", 0}}}},
                                      {"interfaceChangedPeriod", 259200}, {"metaTimerBlinkPeriod", 86400},
-                                     {"isVorlPassPremiumBoughtEver", false}}}};
+                                     {"isVorlPassPremiumBoughtEver", false},
+                                     // The last levels' prizes the premium player's end-is-near offer shows.
+                                     {"vorlPassEndIsNearLevelsDialogData", PassEndingPrizes()}}}};
        }},
       {"unique_bottle", [] { return Template("bottles/{resolution}/{type}_{id}.png"); }},
       {"profile_background", [] {

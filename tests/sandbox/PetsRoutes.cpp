@@ -61,7 +61,7 @@ std::string PetIdOf(const ReceivedRequest& r) {
 
 }  // namespace
 
-PetsWorld PetsWorld::Default() {
+PetsWorld PetsWorld::Default(uint64_t serverNow) {
   PetsWorld w;
   const auto entry = [](int rank, int score, uint64_t id, const char* name) {
     return json{{"rank", rank}, {"score", score}, {"user", {{"userId", id}, {"firstName", name}}}};
@@ -72,8 +72,8 @@ PetsWorld PetsWorld::Default() {
   json visitor = MakePet("p-visitor", 3, 1, 1, "Comet", Production(2, 0, 30, 1));
   visitor["isTemporary"] = true;
   visitor["isNew"] = true;
-  // Dies five minutes after the sandbox's clock start.
-  visitor["deadTime"] = 1'700'000'300;
+  // Dies five minutes after the world's now.
+  visitor["deadTime"] = serverNow + 300;
   for (json* p : {&full, &producing, &visitor}) (*p)["isInSlot"] = true;
   json floorOne = {{"id", "floor-1"}, {"background", "floor1"}, {"slots", {Slot("s-cat", 1, 1), Slot("s-dog", 2, 1)}}};
   floorOne["slots"][0]["pet"] = full;

@@ -55,8 +55,9 @@ struct PetsWorld {
   // conversion that gives 25 league points. Each is granted once, then gone from the record.
   void AddPopups();
 
-  // `nextTick` values are read on the client's local clock, which starts near 0.
-  static PetsWorld Default();
+  // `nextTick` values are read on the client's local clock, which starts near 0; the visitor's
+  // `deadTime` is on the server's, five minutes after `serverNow` (the options' server time).
+  static PetsWorld Default(uint64_t serverNow);
   uint64_t food() const;
 };
 

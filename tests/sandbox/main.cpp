@@ -654,7 +654,7 @@ int main(int argc, char** argv) {
   for (int id = 1; id <= 8; ++id) extras.emoticons.push_back({{"id", id}, {"slotId", id <= 6 ? id : 0}, {"isAvailable", id != 8}});
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
   // The collection pets: placing, feeding, merging and the other player's location.
-  sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
+  sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default(world.options.serverTime);
   petsWorld.ownUserId = player.userId;
   petsWorld.offerOn = petsOffer;
   if (petsPopups) petsWorld.AddPopups();

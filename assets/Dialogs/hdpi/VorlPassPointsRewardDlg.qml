@@ -13,6 +13,15 @@ AnimatedDialog {
 
     component Condition: Item {
         property var components: ["ConditionCheckTextsComponent"]
+        // A condition met has its tick on a green tint; one not met an empty circle.
+        property string successIcon: "emoji:✅"
+        property string successColor: "#dff5e8"
+        property string successTextColor: Theme.textOnLight
+        property string successIconColor: "#ffffff"
+        property string unSuccessIcon: ""
+        property string unSuccessColor: Theme.panelSoft
+        property string unSuccessTextColor: Theme.textOnLight
+        property string unSuccessIconColor: "#ffffff"
         width: 440; height: 76
         Rectangle { objectName: "_background"; property var components: ["Image"]
                     anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.panelSoft }

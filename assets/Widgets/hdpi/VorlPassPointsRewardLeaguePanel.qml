@@ -43,6 +43,14 @@ Card {
             Item {
                 objectName: modelData
                 property var components: ["ConditionCheckComponent"]
+                property string successIcon: "emoji:✅"
+                property string successColor: Theme.surfaceDim
+                property string successTextColor: Theme.textOnDark
+                property string successIconColor: "#ffffff"
+                property string unSuccessIcon: ""
+                property string unSuccessColor: Theme.surfaceDim
+                property string unSuccessTextColor: Theme.textOnDark
+                property string unSuccessIconColor: "#ffffff"
                 width: conditions.width; height: 60
                 Rectangle { objectName: "_background"; property var components: ["Image"]
                             anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surfaceDim }

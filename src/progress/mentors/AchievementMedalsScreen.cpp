@@ -169,10 +169,14 @@ void AchievementTutorialSlider::DisableSlider() {
 
 void AchievementTutorialSlider::HideTutorial() {
   if (_onTutorialComplete) _onTutorialComplete();
-  if (_hand) _hand->Hide();
-  if (_helpBtnRt && UI::UIManager::hasInstance()) UI::UIManager::instance()->PullUIBack(_helpBtnRt);
+  LowerHand();
   if (_slider) _slider->onPageChanged.RemoveRegistration(_pageSubscription);
   _pageSubscription = 0;
+}
+
+void AchievementTutorialSlider::LowerHand() {
+  if (_hand) _hand->Hide();
+  if (_helpBtnRt && UI::UIManager::hasInstance()) UI::UIManager::instance()->PullUIBack(_helpBtnRt);
 }
 
 void AchievementTutorialSlider::Clear() {
@@ -180,6 +184,9 @@ void AchievementTutorialSlider::Clear() {
   ++_waitGeneration;
   if (_slider) _slider->onPageChanged.RemoveRegistration(_pageSubscription);
   _pageSubscription = 0;
+  // A button left on the top layer outlives the screen's layout and loses its anchors there; the
+  // unfinished tutorial starts from its pages at the next showing.
+  LowerHand();
 }
 
 // ---- Grid element

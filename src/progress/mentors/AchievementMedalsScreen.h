@@ -229,7 +229,7 @@ class AchievementTutorialSlider : public engine::Component, public UI::DeclaredP
   void DisableSlider();
   // The info button's press while the hand shows: the tutorial ends, once.
   void HideTutorial();
-  // The screen hides: the wait stops and the pages are no longer heard.
+  // The screen hides: the wait stops, the pages are no longer heard and the hand goes.
   void Clear();
   TutorialShadowHandHole* hand() const { return _hand; }
   Widgets::HorizontalPager* pager() const { return _slider; }
@@ -240,6 +240,8 @@ class AchievementTutorialSlider : public engine::Component, public UI::DeclaredP
 
  private:
   engine::Routine WaitThenDisable();
+  // The hand and its shadow go, and the info button goes back to its place among its siblings.
+  void LowerHand();
   VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _slider);
   VORL_OPTIONAL_PART(TutorialShadowHandHole, _hand);
   VORL_OPTIONAL_PART(engine::SceneObject, _sliderPanel);

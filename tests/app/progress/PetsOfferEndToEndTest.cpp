@@ -41,7 +41,7 @@ class PetsOfferEndToEndTest : public StoreEndToEndTest {
     StoreEndToEndTest::SetUp();
     // A known player's start-up loads the full options before the lobby, which checks its offers.
     world.returningPlayer = true;
-    pets = sandbox::PetsWorld::Default();
+    pets = sandbox::PetsWorld::Default(world.options.serverTime);
     pets.offerOn = true;
     sandbox::InstallPetsRoutes(server, socket, pets);
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);

@@ -58,7 +58,7 @@ class PetsScreenEndToEndTest : public TableStartupTest {
  protected:
   void SetUp() override {
     TableStartupTest::SetUp();
-    pets = sandbox::PetsWorld::Default();
+    pets = sandbox::PetsWorld::Default(world.options.serverTime);
     sandbox::InstallPetsRoutes(server, socket, pets);
     // The pass-points bonus was explained once already: the house opens without it.
     engine::Preferences::SetInt("petVPBonusReceivedFirstTime", 0);
@@ -724,9 +724,11 @@ TEST_F(PetsGalleryEndToEndTest, ASecondMergeInTheSameVisitTakesPressesAgain) {
 }
 
 TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelBesideTheLockWithoutMarks) {
+  // The world's clock a year on: the visitor's stay follows it, five minutes from the server's now.
+  world.options.serverTime += 365 * 86400;
+  pets = sandbox::PetsWorld::Default(world.options.serverTime);
   for (auto& pet : pets.pets) {
     if (pet["id"] == "p-owl-a") pet["isNew"] = true;
-    if (pet["id"] == "p-visitor") pet["deadTime"] = 4'000'000'000;
     if (pet["id"] == "p-owl-b") {
       pet["isLocked"] = true;
       pet["isNew"] = true;
@@ -776,6 +778,11 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   // Only the temporary visitor counts down its life, also on a card that showed it before.
   ASSERT_NE(card("p-visitor"), nullptr);
   EXPECT_TRUE(card("p-visitor")->timerShown());
+  auto* countdown = card("p-visitor")->sceneObject()->FindComponentInChildren<Vorl::Widgets::TimerBase>(true);
+  ASSERT_NE(countdown, nullptr);
+  const double left = (countdown->endTime() - Vorl::Widgets::TimerBase::Now()).TotalSeconds();
+  EXPECT_GT(left, 200) << countdown->FormattedTimeLeft();
+  EXPECT_LE(left, 300) << countdown->FormattedTimeLeft();
   EXPECT_FALSE(card("p-owl-a")->timerShown());
   Vorl::PetGridItem* recycled = card("p-visitor");
   recycled->Initialize(PetById("p-owl-a"), nullptr);

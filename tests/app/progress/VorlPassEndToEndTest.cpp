@@ -8,7 +8,9 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
+#include "dialogs/progress/VorlPassEndIsNearDialogs.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
+#include "progress/pass/VorlPassLevelViews.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/VorlPassPacks.h"
 #include "progress/pass/VorlPassScreen.h"
@@ -112,7 +114,7 @@ TEST_F(VorlPassEndToEndTest, AReachedLevelsPrizeIsCollectedFromItsCellOnce) {
 // A level's prize of pet food goes into the pets' food stock as it is collected, once, and the
 // pets' received dialog tells of it.
 TEST_F(VorlPassEndToEndTest, APrizeOfPetFoodReachesThePetsStockAtOnceAndOnlyOnce) {
-  pets = sandbox::PetsWorld::Default();
+  pets = sandbox::PetsWorld::Default(world.options.serverTime);
   sandbox::InstallPetsRoutes(server, socket, pets);
   auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
   sandbox::PutPetsIntoOptions(snapshot, pets);
@@ -172,6 +174,35 @@ TEST_F(VorlPassEndToEndTest, ThePremiumPassIsBoughtFromItsDialogThroughTheStoreA
     auto* l = Pass().FindLevel(3);
     return l && l->premiumReward && l->premiumReward->status == VorlPassRewardStatus::available;
   }, 600));
+}
+
+TEST_F(VorlPassEndToEndTest, ThePremiumPlayersEndingOfferShowsTheLastLevelsPrizesAboveItsPacks) {
+  // Three days before the season's end, with the premium pass bought: the start-up offers levels.
+  world.options.passEndsIn = 3 * 86400;
+  world.options.passPremium = true;
+  season->vorlPass["seasonInfo"]["endTime"] = world.options.serverTime + world.options.passEndsIn;
+  season->vorlPass["seasonInfo"]["premium"] = true;
+  sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(world.options));
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  // The start-up's own check, as the server's popup asks for it.
+  initializer->game().vorlUI->CheckVorlPassEndIsNearDialogs();
+  auto* dialog = Shown<Vorl::FeatureDialogs::VorlPassEndIsNearLevelsDialog>();
+  ASSERT_NE(dialog, nullptr) << "the premium player's ending offer";
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::VorlPassEndIsNearDialogView*>(dialog->view());
+  ASSERT_NE(view, nullptr);
+  ASSERT_FALSE(view->prizeWidgets().empty());
+  engine::SceneObject* prizes = view->sceneObject()->FindChild("_prizesBlock");
+  ASSERT_NE(prizes, nullptr);
+  EXPECT_TRUE(prizes->isActiveInTree()) << "the band between the title and the packs holds the prizes";
+  // The server's entries in order: the premium coins, the free bottle, the premium hat.
+  std::vector<std::string> counts;
+  for (auto* widget : view->prizeWidgets()) {
+    EXPECT_FALSE(widget->shownIcon().empty());
+    counts.push_back(widget->shownCount());
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"x1500", "", ""}));
 }
 
 TEST_F(VorlPassEndToEndTest, ALevelPackIsBoughtFromItsDialogAndThePointsArrive) {

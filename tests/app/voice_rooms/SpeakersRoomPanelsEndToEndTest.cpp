@@ -577,7 +577,7 @@ class SpeakersRoomBannersEndToEndTest : public SpeakersRoomPanelsEndToEndTest {
       sandbox::InstallDatingRoutesRoutes(server, socket, dating);
     }
     sandbox::SetOptionsSnapshot(server, options);
-    pets = sandbox::PetsWorld::Default();
+    pets = sandbox::PetsWorld::Default(world.options.serverTime);
     sandbox::InstallPetsRoutes(server, socket, pets);
     InstallAndEnter(3);
   }

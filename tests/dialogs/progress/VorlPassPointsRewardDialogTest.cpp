@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/progress/VorlPassPointsRewardDialog.h"
+#include "engine/ui/UiElements.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
 namespace vorltest::dialogs {
@@ -45,6 +46,34 @@ TEST_F(VorlPassPointsRewardDialogTest, TheShareOfTheMaximumPicksTheStateAndTheDi
     EXPECT_EQ(Visible<VorlPassPointsRewardDialog>(), nullptr);
     EXPECT_EQ(CountStatistic("popup_button_click|VorlPassPointsRewardDialog|get_reward|"), 1);
     statistics->lines.clear();
+  }
+}
+
+TEST_F(VorlPassPointsRewardDialogTest, EachConditionMetShowsItsTickAndOnlyThose) {
+  struct Row {
+    int32_t activity;
+    bool isWin, isPassingScore;
+  };
+  const std::string tick = "emoji:\u2705";
+  for (const Row row : {Row{30, false, true}, Row{50, true, false}, Row{10, false, false}, Row{50, true, true}}) {
+    SCOPED_TRACE(std::to_string(row.activity) + (row.isWin ? " first" : "") + (row.isPassingScore ? " passing" : ""));
+    auto reward = std::make_shared<Vorl::VorlPassPointsReward>();
+    reward->vorlPassPointsRewardInfo = std::make_shared<Vorl::VorlPassPointsRewardInfo>(Vorl::VorlPassPointsRewardInfo{20, 50, 30, 100, 200});
+    reward->vorlPassPoints = std::make_shared<Vorl::VorlPassPointsInfo>(Vorl::VorlPassPointsInfo{60, row.activity, row.isWin, row.isPassingScore});
+    auto* dialog = Show<VorlPassPointsRewardDialog>(std::any(VorlPassPointsRewardDialog::ShowParameters{std::any(reward), [] {}}));
+    ASSERT_NE(dialog, nullptr);
+    auto icon = [&](const char* condition) {
+      engine::SceneObject* row = dialog->view()->sceneObject()->FindChild(condition);
+      engine::SceneObject* image = row ? row->FindChild("_icon") : nullptr;
+      auto* picture = image ? image->FindComponent<engine::Image>() : nullptr;
+      return picture ? picture->sprite() : std::string("no icon");
+    };
+    EXPECT_EQ(icon("_participationConditionView"), row.isPassingScore ? tick : "");
+    EXPECT_EQ(icon("_activityConditionView"), row.activity >= 30 ? tick : "");
+    EXPECT_EQ(icon("_winConditionView"), row.isWin ? tick : "");
+    Click(dialog, "_getRewardButton");
+    Step(60);
+    ASSERT_EQ(Visible<VorlPassPointsRewardDialog>(), nullptr);
   }
 }
 

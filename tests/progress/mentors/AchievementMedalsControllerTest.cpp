@@ -425,6 +425,36 @@ TEST_F(AchievementMedalsScreenTest, TheTutorialsLastPageGivesWayToTheHandWhosePr
   EXPECT_FALSE(GameConfig::ModuleConfig<Config::AchievementMedalsConfig>()->isTutorialEnabled);
 }
 
+TEST_F(AchievementMedalsScreenTest, LeavingWhileTheHandShowsPutsTheInfoButtonBackAndTheHandAway) {
+  world.isTutorialEnabled = true;
+  LoadForScreen();
+  ASSERT_NE(Show<AchievementMedalsScreen>(), nullptr);
+  AchievementTutorialSlider* slider = View()->tutorialSlider();
+  ASSERT_NE(slider, nullptr);
+  engine::SceneObject* help = View()->sceneObject()->FindChild("_helpButton");
+  ASSERT_NE(help, nullptr);
+  engine::SceneObject* place = help->parent();
+  const int index = help->GetSiblingIndex();
+  const int layer = engine::RectTransform::Of(help)->layer();
+  ASSERT_NE(layer, engine::Ui::kTopUILayer);
+  slider->DisableSlider();
+  ASSERT_TRUE(slider->hand()->isActive());
+  ASSERT_EQ(engine::RectTransform::Of(help)->layer(), engine::Ui::kTopUILayer) << "the button is lifted above the shadow";
+  // Another screen while the hand still points: the tutorial is not done, and nothing of it stays up.
+  auto hand = slider->hand()->weak<TutorialShadowHandHole>();
+  auto button = help->weak();
+  ASSERT_NE(Show<SpeakersRoomScreen>(), nullptr);
+  ASSERT_NE(hand.get(), nullptr);
+  ASSERT_NE(button.get(), nullptr);
+  EXPECT_FALSE(hand->isActive());
+  EXPECT_EQ(engine::RectTransform::Of(button.get())->layer(), layer);
+  EXPECT_EQ(button->parent(), place);
+  EXPECT_EQ(button->GetSiblingIndex(), index);
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/medals/tutorialComplete"), 0);
+  EXPECT_TRUE(GameConfig::ModuleConfig<Config::AchievementMedalsConfig>()->isTutorialEnabled);
+}
+
 TEST_F(AchievementMedalsScreenTest, WithoutTheTutorialNoSliderShows) {
   LoadForScreen();
   ASSERT_NE(Show<AchievementMedalsScreen>(), nullptr);

@@ -11,6 +11,7 @@
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetsController.h"
 #include "room/game/RoomSandboxSupport.h"
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/PetsRoutes.h"
 
 namespace pets_controller_test {
@@ -24,7 +25,7 @@ class PetsControllerTest : public room_test::RoomSandboxTest {
  protected:
   void SetUp() override {
     RoomSandboxTest::SetUp();
-    world = sandbox::PetsWorld::Default();
+    world = sandbox::PetsWorld::Default(sandbox::OptionsWorldSpec{}.serverTime);
     sandbox::InstallPetsRoutes(server, socket, world);
     pets.SetupDependencies(backend, playerStats, nullptr, nullptr);
     pets.onSlotTicked.Add([this](Config::PetLocationSlot* const&) { ++ticked; });

@@ -1,7 +1,9 @@
 #include "ui/widgets/lists/ConditionCheckComponent.h"
 
 #include "core/utils/log/Logg.h"
+#include "engine/media/ContentGroups.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/SimpleButtons.h"
@@ -12,8 +14,30 @@ VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
+namespace {
+// A look the prefab gives its row: "<prefix>Icon" (a sprite, "emoji:..." or empty for none),
+// "<prefix>Color" (the background), "<prefix>TextColor" and "<prefix>IconColor"; none when the
+// prefab names no icon for it.
+std::shared_ptr<ConditionCheckComponentData> LookOfTemplate(const engine::SceneObject* object, const std::string& prefix) {
+  const auto icon = engine::TemplateValue(object, prefix + "Icon");
+  if (!icon) return nullptr;
+  auto look = std::make_shared<ConditionCheckComponentData>();
+  auto color = [&](const char* name, engine::Color& into) {
+    if (auto value = engine::TemplateValue(object, prefix + name))
+      if (auto parsed = engine::Color::ParseHtml(*value)) into = *parsed;
+  };
+  color("Color", look->backgroundColor);
+  color("TextColor", look->textColor);
+  color("IconColor", look->iconColor);
+  if (!icon->empty()) look->iconSprite.SetSprite(std::make_shared<engine::Sprite>(engine::Sprite{prefix, *icon}));
+  return look;
+}
+}  // namespace
+
 void ConditionCheckComponentBase::OnCreated() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_successData) _successData = LookOfTemplate(sceneObject(), "success");
+  if (!_unSuccessData) _unSuccessData = LookOfTemplate(sceneObject(), "unSuccess");
 }
 
 void ConditionCheckComponentBase::Initialize(bool isSuccess) {
@@ -22,7 +46,9 @@ void ConditionCheckComponentBase::Initialize(bool isSuccess) {
   _look = (isSuccess ? _successData : _unSuccessData).get();
   if (!_look) return;
   if (_background) _background->SetColor(_look->backgroundColor);
-  ShowSprite(_icon, _look->iconSprite);
+  // A look without a picture shows none, so a row shown met and then unmet loses its mark.
+  if (_icon && _look->iconSprite.path().empty() && !_look->iconSprite.sprite()) _icon->SetSprite("");
+  else ShowSprite(_icon, _look->iconSprite);
   if (_icon) _icon->SetColor(_look->iconColor);
 }
 
