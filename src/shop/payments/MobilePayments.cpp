@@ -225,7 +225,7 @@ engine::Routine MobilePayments::PurchasePack(Merovint::Utils::ProgressStatePtr s
 engine::Routine MobilePayments::UpdatePacks() {
   // Before the store is set up a finished sale still reloads the packs it priced.
   if (_currentPayments) co_await _currentPayments->UpdatePacks();
-  else co_await Payments::PaymentStore::ReloadCoinPacks(_backendConnection, &packsUpdated, verboseLogging);
+  else co_await Payments::PaymentStore::ReloadCoinPacks(_backendConnection, &packsUpdated, lifetime(), verboseLogging);
 }
 
 namespace {

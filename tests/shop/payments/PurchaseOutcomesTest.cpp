@@ -331,6 +331,25 @@ TEST_F(PurchaseOutcomesTest, EachStoreAndServerAnswerEndsThePurchaseAsItHappened
 
 // A receipt the server refuses is asked about again at once, so the player hears within seconds
 // that the purchase cannot go through; a server that does not answer is asked later and later.
+// The coin packs a finished sale reloads may come after the app's payments went (a logout, a
+// restart): they reach the configuration, and nobody is told through the gone facade.
+TEST_F(PurchaseOutcomesTest, CoinPacksThatComeAfterThePaymentsWentTellNobody) {
+  Begin();
+  if (HasFatalFailure()) return;
+  Settle();
+  int told = 0;
+  payments->packsUpdated += [&] { ++told; };
+  server->HoldAnswers("api/payment/get_coin_packs");
+  engine::Routines::Start(nullptr, payments->RefreshCoinPacks());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server->HeldCount("api/payment/get_coin_packs") == 1; }, 600));
+  payments.reset();
+  server->StopHolding("api/payment/get_coin_packs");
+  Settle(20);
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(server->RequestCount("api/payment/get_coin_packs"), 1);
+  End();
+}
+
 TEST_F(PurchaseOutcomesTest, ARefusedReceiptIsRetriedAtOnceAndAnUnansweredOneLaterAndLater) {
   const struct {
     const char* name;
@@ -432,7 +451,7 @@ TEST_F(PurchaseOutcomesTest, ADeferredPaymentOfAKilledAppIsCreditedToItsBuyerAnd
   EXPECT_EQ(PendingFiles(), 1) << "kept on disk for A";
   EXPECT_EQ(Unfinished(), 0) << "the store may finish it once it is on disk";
   // B's next status: the balance B's app shows.
-  engine::Routines::Start(nullptr, Vorl::Payments::ReceiptPayments::ReloadCoinPacks(backend, nullptr, false));
+  engine::Routines::Start(nullptr, Vorl::Payments::ReceiptPayments::ReloadCoinPacks(backend, nullptr, {}, false));
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return player->money().value() != 0; }, 600, 1.0f / 10));
   EXPECT_EQ(player->money().value(), static_cast<uint64_t>(sandbox::Answer::kStartMoney)) << "A's coins reached B";
 

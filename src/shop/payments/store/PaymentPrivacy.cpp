@@ -230,7 +230,7 @@ std::string PaymentPrivacy::GetStoreCurrencyCode() const {
 }
 
 engine::Routine PaymentPrivacy::UpdatePacks() {
-  co_await PaymentStore::ReloadCoinPacks(_backendConnection, _facadeLife.expired() ? nullptr : _packsUpdated, verbose());
+  co_await PaymentStore::ReloadCoinPacks(_backendConnection, _packsUpdated, _facadeLife, verbose());
 }
 
 void PaymentPrivacy::Reset() {

@@ -341,11 +341,11 @@ void ReceiptPayments::EndSignIn(const char* buyerText) {
 
 engine::Routine ReceiptPayments::UpdatePacks() {
   auto self = shared_from_this();
-  co_await ReloadCoinPacks(_backendConnection, FacadeAlive() ? _packsUpdated : nullptr, verbose());
+  co_await ReloadCoinPacks(_backendConnection, _packsUpdated, _facadeLife, verbose());
 }
 
 engine::Routine ReceiptPayments::ReloadCoinPacks(Network::BackendConnection* backendConnection, Utils::Event<>* packsUpdated,
-                                                 bool verbose) {
+                                                 std::weak_ptr<char> ownerLife, bool verbose) {
   if (!backendConnection) co_return;
   auto state = std::make_shared<Network::ResponseState<Network::GetCoinPacksResponse>>();
   co_await backendConnection->SendServerRequestAsync<Network::GetCoinPacksRequest, Network::GetCoinPacksResponse>(
@@ -362,7 +362,7 @@ engine::Routine ReceiptPayments::ReloadCoinPacks(Network::BackendConnection* bac
   }
   config->products->productsIaps->coinsPacks->SetPacks(
       std::make_shared<std::vector<Config::ProductsPack>>(std::move(state->result()->packs)));
-  if (packsUpdated) packsUpdated->Invoke();
+  if (packsUpdated && !ownerLife.expired()) packsUpdated->Invoke();
   if (verbose) Logg::Log("[MobilePayments] Packs updated");
 }
 

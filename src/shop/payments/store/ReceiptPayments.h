@@ -76,10 +76,11 @@ class ReceiptPayments : public IPayment, public std::enable_shared_from_this<Rec
   int attempts() const { return _attempts; }
   bool wasShowedError() const { return _wasShowedError; }
 
-  // Reloads the coin packs into the configuration and raises `packsUpdated`; a failure is
+  // Reloads the coin packs into the configuration and raises `packsUpdated` while its owner,
+  // `ownerLife`, still lives (the owner may go while the packs are on their way); a failure is
   // reported and keeps the old packs.
   static engine::Routine ReloadCoinPacks(Network::BackendConnection* backendConnection, Utils::Event<>* packsUpdated,
-                                         bool verbose);
+                                         std::weak_ptr<char> ownerLife, bool verbose);
   // The statistics of a bought product: its price after the commissions, to the event log and,
   // unless it is a subscription, to the attribution and analytics services.
   static void SendPurchaseStatisticsFor(const VorlPayProduct& product, const std::string& sku,
