@@ -342,9 +342,11 @@ TEST_F(PurchaseOutcomesTest, CoinPacksThatComeAfterThePaymentsWentTellNobody) {
   server->HoldAnswers("api/payment/get_coin_packs");
   engine::Routines::Start(nullptr, payments->RefreshCoinPacks());
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return server->HeldCount("api/payment/get_coin_packs") == 1; }, 600));
+  auto& packs = config->products->productsIaps->coinsPacks->packs;
+  const auto before = packs;
   payments.reset();
   server->StopHolding("api/payment/get_coin_packs");
-  Settle(20);
+  EXPECT_TRUE(engine::Engine::StepUntil([&] { return packs != before; }, 600, 1.0f / 10)) << "the packs reach the configuration";
   EXPECT_EQ(told, 0);
   EXPECT_EQ(server->RequestCount("api/payment/get_coin_packs"), 1);
   End();
