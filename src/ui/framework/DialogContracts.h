@@ -81,6 +81,9 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
   virtual bool waitsForPlay() const { return false; }
   // Heavier dialogs leave the queue first.
   virtual int32_t queueWeight() const { return 1; }
+  // Drawn over whatever is lifted to the top layer after it (a toast over a dialog that opens
+  // while it shows); it takes no presses, so what lies below stays pressable.
+  virtual bool staysOnTop() const { return false; }
   virtual void OnInitialized() {}
   // The dialog manager's show. Not virtual: a model takes its parameter on the typed base
   // (ADialogWith) and extends the show there (OnShowWith), never picking it out of the std::any.

@@ -202,6 +202,8 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
 
   // Lifts an object onto the top UI layer, optionally blurring (and darkening) what is below.
   void BringUIToTop(engine::SceneObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground);
+  // Raises the visible dialogs that stay on top over what was just lifted (`lifted` itself aside).
+  void RaiseDialogsStayingOnTop(engine::SceneObject* lifted);
   void PullUIBack(engine::SceneObject* object);
 
   // Read access for the facade, the gallery and tests.

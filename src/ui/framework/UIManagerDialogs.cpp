@@ -332,13 +332,16 @@ void UIManager::PreloadDialog(UiTypePtr dialogType) {
 
 void UIManager::BringUIToTop(engine::SceneObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground) {
   if (!object) return;
-  // The part lifted last is drawn over those lifted before it (a player card's shop over the card).
+  // The part lifted last is drawn over those lifted before it (a player card's shop over the card),
+  // except under the dialogs that stay on top (a toast showing).
   struct RaiseAtEnd {
+    UIManager* manager;
     engine::SceneObject* object;
     ~RaiseAtEnd() {
       if (auto* rect = engine::RectTransform::Of(object)) rect->RaiseOnTopLayer();
+      manager->RaiseDialogsStayingOnTop(object);
     }
-  } raise{object};
+  } raise{this, object};
   for (auto& [lifted, placement] : _topUIObjects)
     if (lifted.get() == object) return;
   auto* rect = engine::RectTransform::Of(object);
@@ -355,6 +358,19 @@ void UIManager::BringUIToTop(engine::SceneObject* object, bool placeOnTopUI, boo
     _blurEnabled = true;
     engine::Ui::SetMainLayerBlur(true);
     if (auto* shadow = _fullscreenShadow.get()) shadow->SetActive(darkenBackground);
+  }
+}
+
+void UIManager::RaiseDialogsStayingOnTop(engine::SceneObject* lifted) {
+  for (const auto& model : _visibleDialogs) {
+    if (!model->staysOnTop()) continue;
+    IDialogView* view = model->view();
+    engine::SceneObject* object = view ? view->sceneObject() : nullptr;
+    if (!object || object == lifted) continue;
+    const bool onTop = std::any_of(_topUIObjects.begin(), _topUIObjects.end(),
+                                   [&](const auto& entry) { return entry.first.get() == object; });
+    if (!onTop) continue;
+    if (auto* rect = engine::RectTransform::Of(object)) rect->RaiseOnTopLayer();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
+#include "engine/ui/UiProbe.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/ToastDialog.h"
@@ -191,6 +192,21 @@ TEST_F(MessageDialogsTest, ToastHidesItselfAfterItsTimeAndOnceWhenClosedEarly) {
   Step(200);
   EXPECT_EQ(Visible<ToastDialog>(), nullptr);
   EXPECT_EQ(hides, 0) << "the toast raises no hide event and no timed hide follows";
+}
+
+TEST_F(MessageDialogsTest, AToastStaysOverADialogThatOpensWhileItShowsAndLetsItsButtonsBePressed) {
+  ASSERT_NE(Show<ToastDialog>(std::string("Gift sent")), nullptr);
+  Step(15);
+  ASSERT_TRUE(engine::UiProbe::IsTextShown("Gift sent"));
+  int presses = 0;
+  MessageDialogData data{"Title", "Text", "OK", [&presses] { ++presses; }, false};
+  auto* later = Show<MessageDialog>(data);
+  ASSERT_NE(later, nullptr);
+  Step(30);
+  EXPECT_TRUE(engine::UiProbe::IsTextShown("Gift sent")) << "the toast is drawn over the dialog opened after it";
+  EXPECT_TRUE(engine::UiProbe::IsPressable("_button")) << "the toast takes no presses from the dialog below";
+  Click(later, "_button");
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(MessageDialogsTest, ToastTakesItsTextAsAStringOrANumber) {

@@ -20,6 +20,7 @@ class ToastDialog : public ADialogWith<ToastText, ToastDialogView> {
   VORL_UI_MODEL(ToastDialog)
   ToastDialog() { _blurBackground = false; }
   bool queued() const override { return false; }
+  bool staysOnTop() const override { return true; }
   // Starts the timed hide, again at every show.
   engine::Routine OnShowWith(ProgressStatePtr state, const ToastText* given) override;
   // Ends the pending timed hide; sends no statistics and raises no hide event.
