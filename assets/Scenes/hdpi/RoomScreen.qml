@@ -613,7 +613,6 @@ Rectangle {
         SelectedUserHUD {
             objectName: "_universalUserHud"
             universal: true
-            tableX: screen.tableX; tableY: screen.tableY; ringX: screen.ringX; ringY: screen.ringY
         }
     }
 

@@ -3,19 +3,19 @@ import "../../Common"
 
 // The player card over the table: a copy of the tapped seat, the player's name, age and about text,
 // VIP badge, medals and courtship, and the actions the local player may take. The plain form is a
-// panel over the top of the table; the universal form keeps the seat copy on the seat and lays the
-// name and the buttons out from its placeholders, seat by seat, over the top of the table too.
+// panel over the top of the table; the universal form lays the seat copy, the name and the buttons out
+// from its placeholders, seat by seat, over the top of the table too.
 Item {
     id: card
     property var components: ["SelectedUserHUD"]
     property bool universal: false
-    // The foot of the universal form's buttons: its panel ends below them and the shop below that.
-    readonly property real universalButtonsBottom: panelTop + 66 + buttonsFlow.height + 8 + vorlPassSlot.height
-    // The table's geometry, for the placeholders of the universal form (the room screen's own).
-    property real tableX: width / 2
-    property real tableY: 394
-    property real ringX: 220
-    property real ringY: 190
+    // The universal form's buttons start below the seat copy; the panel ends below them and the shop
+    // below that.
+    readonly property real universalButtonsTop: panelTop + 8 + universalCopySize + 8
+    readonly property real universalCopySize: 74
+    // The foot of the universal form's panel: below the buttons, and the courtship when it shows.
+    readonly property real universalPanelBottom: universalButtonsBottom + (universal && courtshipPanel.visible ? courtshipPanel.height + 8 : 0)
+    readonly property real universalButtonsBottom: universalButtonsTop + buttonsFlow.height + 8 + vorlPassSlot.height
     // Where the card's panel starts: below the top panel's counters, which stay over the shop.
     property real panelTop: 128
     visible: false
@@ -39,8 +39,10 @@ Item {
         height: Math.max(0, Math.min(600, card.height - cardPanel.y - cardPanel.height - 8))
     }
 
-    // The universal form's places, one per seat position: the seat copy on the seat, the name line
-    // and the buttons on the seat's side of the table, the shop at the foot.
+    // The universal form's places, one per seat position: the seat copy in the panel's top corner on
+    // the seat's side of the table, the name line beside it, the buttons below and the shop at the
+    // foot. On the seat itself the copy would lie under the panel (the upper seats) or under the
+    // shop (the others).
     Item {
         objectName: card.universal ? "_placeholders" : ""
         anchors.fill: parent
@@ -49,7 +51,6 @@ Item {
             Item {
                 id: place
                 objectName: "placeholder" + index
-                readonly property real angle: index * Math.PI / 6
                 readonly property int side: index === 0 || index === 6 ? 1 : index < 6 ? 2 : 0
                 readonly property bool upper: index <= 2 || index >= 10
                 property var components: ["UserSelectedSlotPlaceholder"]
@@ -60,29 +61,28 @@ Item {
                 anchors.fill: parent
                 Item {
                     objectName: "playerSlot"
-                    x: card.tableX + card.ringX * Math.sin(place.angle) - 43
-                    y: card.tableY - card.ringY * Math.cos(place.angle) - 40
-                    width: 86; height: 104
-                    // The seats' own size on the table.
-                    scale: 0.86
+                    x: place.side === 2 ? card.width - 30 - width : 30
+                    y: card.panelTop + 8
+                    width: card.universalCopySize; height: card.universalCopySize
                 }
                 // The name line and the buttons over the top of the table, as in the plain form:
                 // the gift shop that opens with the card fills the lower part of the screen.
                 Item {
                     objectName: "nameWithAdditionInfo"
-                    x: 20; width: card.width - 40
+                    x: place.side === 2 ? 24 : 30 + card.universalCopySize + 12
+                    width: card.width - 54 - card.universalCopySize - 12
                     y: card.panelTop + 8; height: 60
                 }
                 Item {
                     objectName: "buttonsSlot"
                     x: 20; width: card.width - 40
-                    y: card.panelTop + 66; height: card.universalButtonsBottom - y
+                    y: card.universalButtonsTop; height: card.universalButtonsBottom - y
                 }
                 // Below the panel, so that none of the card's buttons is under the shop.
                 Item { objectName: "giftsListSlot"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                       height: Math.max(0, Math.min(600, card.height - card.universalButtonsBottom - 22)) }
+                       height: Math.max(0, Math.min(600, card.height - card.universalPanelBottom - 22)) }
                 Item { objectName: "multiGiftsPanelSlot"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                       height: Math.max(0, Math.min(640, card.height - card.universalButtonsBottom - 22)) }
+                       height: Math.max(0, Math.min(640, card.height - card.universalPanelBottom - 22)) }
             }
         }
     }
@@ -103,7 +103,7 @@ Item {
     Rectangle {
         visible: card.universal
         x: 12; width: card.width - 24
-        y: card.panelTop; height: card.universalButtonsBottom - y + 14
+        y: card.panelTop; height: card.universalPanelBottom - y + 14
         radius: Theme.radiusLarge; color: "#fbf7ff"
         SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
         MouseArea { anchors.fill: parent }
@@ -297,8 +297,11 @@ Item {
     Rectangle {
         objectName: card.universal ? "_relationshipPanel" : ""
         property var components: card.universal ? ["RelationshipRoomDatingAppPanel"] : []
+        id: courtshipPanel
         visible: false
-        x: 20; width: card.width - 40; y: card.tableY + card.ringY - 34; height: 56
+        // In the panel, below the buttons: the shop that opens with the card covers the table's
+        // lower half.
+        x: 20; width: card.width - 40; y: card.universalButtonsBottom; height: 56
         radius: 18; color: "#fff0f6"
         Item { objectName: "_hintRt"; anchors.fill: parent }
         Row {

@@ -289,12 +289,26 @@ TEST_F(PlayerCardTest, TheUniversalFormPlacesTheCardBySeatAndTakesTheEvents) {
   ASSERT_EQ(card->placeholders()[6]->followBottonSiblingIndex, 0);
   seat(6)->onClicked.Invoke();
   EXPECT_EQ(follow->GetSiblingIndex(), 0);
-  // The universal form's seat copy stands on the seat.
-  const engine::Rect onSeat = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(seat(6)->sceneObject()));
-  const engine::Rect copy = Utils::Extensions::GetScreenRect(card->playerSlotInHUD());
-  EXPECT_NEAR(copy.x, onSeat.x, 1.0f);
-  EXPECT_NEAR(copy.y, onSeat.y, 1.0f);
   card->Hide();
+  Step(40);
+  // On its seat the copy would lie under the card's buttons (an upper seat) or under the shop (a
+  // lower one): it stands above the buttons, on the seat's side of the card.
+  engine::RectTransform* buttons = engine::RectTransform::Of(engine::TemplateParts(card->sceneObject()).FindObject("_buttonsContainer"));
+  ASSERT_TRUE(buttons);
+  for (int position : {0, 1, 6, 9}) {
+    SCOPED_TRACE(position);
+    seat(position)->onClicked.Invoke();
+    Step();
+    const engine::Rect copy = Utils::Extensions::GetScreenRect(card->playerSlotInHUD());
+    const engine::Rect below = Utils::Extensions::GetScreenRect(buttons);
+    EXPECT_GT(copy.width, 40.0f);
+    EXPECT_GE(copy.y + 1.0f, below.yMax()) << "the buttons start below the copy (y up)";
+    const float middle = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(card->sceneObject())).center().x;
+    if (position >= 1 && position <= 5) EXPECT_GT(copy.x, middle) << "a seat on the right has its copy on the right";
+    if (position >= 7) EXPECT_LT(copy.xMax(), middle);
+    card->Hide();
+    Step(40);
+  }
   view->UnsubscribeUserHudEvents();
   EXPECT_EQ(card->onKickPressed.listenerCount(), 0);
 }
