@@ -3,7 +3,8 @@
 // by name (the system shows its own dialog, and the app checks afterwards whether it was granted);
 // iOS authorises the microphone through a request that completes once the player answered. This
 // desktop build runs neither system: the stand-in below keeps the permissions granted so far and
-// answers each request as a test sets it (granted, denied, or never answered). Main thread only.
+// answers each request as a test sets it (granted, denied, or never answered), or as the run
+// lists its answers (VORL_MICROPHONE_ASKS, see the source). Main thread only.
 
 #include <functional>
 #include <string>

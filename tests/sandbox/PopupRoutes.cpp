@@ -1,5 +1,8 @@
 #include "sandbox/PopupRoutes.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "sandbox/DialogsRoutes.h"
@@ -43,6 +46,13 @@ void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket) {
       socket.Push(push.first, push.second);
       return Answer::Envelope(nlohmann::json{{"pushed", push.first}});
     });
+  // The session's socket drops and the server takes no new one for `seconds` (3 unless given).
+  server.SetHandler("sandbox/session/drop", [&socket](const ReceivedRequest& request) {
+    int seconds = 3;
+    if (auto given = request.Query("seconds")) seconds = std::clamp(std::atoi(given->c_str()), 0, 120);
+    socket.DropFor(seconds);
+    return Answer::Envelope(nlohmann::json{{"refusingSeconds", seconds}});
+  });
   // The server's ask to let the app notify, which a client shows only where notifications are off.
   server.SetHandler("sandbox/popup/push-notification", [&socket](const ReceivedRequest&) {
     PushNotificationPopup(socket, "Mia wrote to you", "Turn on notifications so you never miss a message");

@@ -18,7 +18,9 @@ void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket);
 
 // A journey's asks for a popup the server sends at any moment, pushed at once on `socket`:
 // "sandbox/popup/universal", "sandbox/popup/trouble", "sandbox/popup/rate-us",
-// "sandbox/popup/push-notification" (the ask to allow notifications).
+// "sandbox/popup/push-notification" (the ask to allow notifications); and
+// "sandbox/session/drop": the session's socket closes and no new one is taken for 3 s ("seconds" sets
+// another time).
 void InstallPopupControlRoutes(Sandbox& server, SessionSocket& socket);
 
 namespace PopupPushes {

@@ -1,5 +1,6 @@
 #include "sandbox/SessionSocket.h"
 
+#include <QDeadlineTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ struct SessionSocket::Impl {
   std::string channelKind = "fruitRoulette";
   std::string channelContext = "{}";
   int accepted = 0;
+  // Until it runs out, a new connection is closed as soon as it is accepted.
+  QDeadlineTimer refusing{0};
   int pingMaintenance = 0;
   SessionSocket::PingSales pingSales;
   std::vector<std::string> cookies;
@@ -86,6 +89,11 @@ struct SessionSocket::Impl {
 };
 
 void SessionSocket::Accept(QWebSocket* s) {
+  if (!_impl->refusing.hasExpired()) {
+    QObject::connect(s, &QWebSocket::disconnected, s, &QObject::deleteLater);
+    s->close(QWebSocketProtocol::CloseCodeGoingAway);
+    return;
+  }
   ++_impl->accepted;
   _impl->cookies.push_back(s->request().rawHeader("Cookie").toStdString());
   _impl->sockets.push_back(s);
@@ -176,6 +184,11 @@ void SessionSocket::SetMessageHandler(const std::string& key, MessageHandler han
 
 void SessionSocket::CloseAll() {
   for (auto* s : std::vector<QWebSocket*>(_impl->sockets)) s->close();
+}
+
+void SessionSocket::DropFor(int seconds) {
+  _impl->refusing.setRemainingTime(std::chrono::seconds(seconds));
+  CloseAll();
 }
 
 int SessionSocket::openSockets() const { return static_cast<int>(_impl->sockets.size()); }

@@ -51,6 +51,9 @@ class SessionSocket {
   // Sends a text frame as it is (malformed frames in tests).
   void PushRaw(const std::string& text);
   void CloseAll();
+  // Closes every socket and refuses new connections for that many seconds (the server out of
+  // reach a while).
+  void DropFor(int seconds);
 
   // Hears every client message before it is answered (method and data as JSON text). A returned
   // text replaces the built-in answer's data; none keeps it. One handler per feature key.

@@ -37,6 +37,13 @@ esac
 case " ${VORL_SANDBOX_ARGS:-} " in
   *" --notifications-off "*) export VORL_NOTIFICATIONS_OFF=1 ;;
 esac
+# "--microphone-asks ANSWERS" ("deny,grant"): the device's player has not allowed the microphone
+# yet and answers the system's asks so, in turn.
+case " ${VORL_SANDBOX_ARGS:-} " in
+  *" --microphone-asks "*)
+    VORL_MICROPHONE_ASKS=$(echo " ${VORL_SANDBOX_ARGS:-} " | sed -n 's/.* --microphone-asks \([a-z,]*\) .*/\1/p')
+    export VORL_MICROPHONE_ASKS ;;
+esac
 # The client reaches the sandbox's socket at ws://127.0.0.1:$port/v1, the address it derives from
 # the server's (the same socket listens on the socket port too).
 # The client's store stand-in sells what the sandbox's store file lists, signed with its key.

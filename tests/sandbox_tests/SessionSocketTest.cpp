@@ -49,4 +49,36 @@ TEST_F(SessionSocketTest, AnswersTheSessionMessagesAndPushesOnRequest) {
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return closed; }));
 }
 
+// A drop closes the open socket and refuses new ones while it lasts; once over, they are taken.
+TEST_F(SessionSocketTest, ADropClosesTheSocketsAndRefusesNewOnesWhileItLasts) {
+  sandbox::SessionSocket server;
+  ASSERT_TRUE(server.Start());
+  struct Client {
+    engine::WebSocket ws;
+    bool open = false, closed = false;
+    explicit Client(const std::string& url) : ws(url) {
+      ws.onOpen = [this] { open = true; };
+      ws.onClose = [this](int, const std::string&) { closed = true; };
+      ws.Connect();
+    }
+  };
+  Client first(server.url());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return first.open; }));
+  ASSERT_EQ(server.connectionsAccepted(), 1);
+
+  server.DropFor(60);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return first.closed; })) << "the open socket is closed";
+  Client refused(server.url());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return refused.closed; })) << "a new one is closed at once";
+  EXPECT_EQ(server.connectionsAccepted(), 1);
+  EXPECT_EQ(server.openSockets(), 0);
+
+  server.DropFor(0);
+  Client taken(server.url());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return taken.open; }));
+  engine::Engine::Step(5);
+  EXPECT_FALSE(taken.closed);
+  EXPECT_EQ(server.connectionsAccepted(), 2);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
+#include "engine/net/Reachability.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
@@ -547,6 +548,14 @@ bool JourneyPlayer::Play(const Step& step) {
     case StepKind::AppResume:
       // As the device tells the app it went to the background or came back.
       engine::ApplicationState::NotifyPause(step.kind == StepKind::AppPause);
+      return true;
+    case StepKind::Offline:
+      // As the device's system tells the app it has no network; its sockets and requests are the
+      // sandbox's to break.
+      engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+      return true;
+    case StepKind::Online:
+      engine::Reachability::ClearOverride();
       return true;
     case StepKind::Sandbox:
       return AskSandbox(step.text);

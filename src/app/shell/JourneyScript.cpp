@@ -145,6 +145,10 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
     step.kind = StepKind::AppPause;
   } else if (verb == "resume" && n == 1) {
     step.kind = StepKind::AppResume;
+  } else if (verb == "offline" && n == 1) {
+    step.kind = StepKind::Offline;
+  } else if (verb == "online" && n == 1) {
+    step.kind = StepKind::Online;
   } else if (verb == "drag" && n == 5 && word(2, "by")) {
     const auto dx = SignedNumber(t[3]), dy = SignedNumber(t[4]);
     if (!dx || !dy) {

@@ -35,6 +35,8 @@
 //                                    started again or stood still
 //   wait SECONDS                     let the app run
 //   pause | resume                   the app goes to the background, or comes back to the front
+//   offline | online                 the device loses its network, or has it again (as its system
+//                                    reports it to the app)
 //   sandbox PATH                     ask the test backend the app plays against for something
 //                                    (its control route "sandbox/PATH", e.g. "news/next": the
 //                                    next news of the world at once); fails unless it agrees
@@ -91,6 +93,8 @@ enum class StepKind {
   Pause,
   AppPause,
   AppResume,
+  Offline,
+  Online,
   Sandbox,
   Pick,
   Screenshot,

@@ -37,6 +37,8 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
       {"back", StepKind::Back, {}, "", 10},
       {"pause", StepKind::AppPause, {}, "", 10},
       {"resume", StepKind::AppResume, {}, "", 10},
+      {"offline", StepKind::Offline, {}, "", 10},
+      {"online", StepKind::Online, {}, "", 10},
       {"drag _list up 300", StepKind::Drag, {{"_list", false}}, "", 10, 0, 300},
       {"drag \"Day\" left 120.5", StepKind::Drag, {{"Day", true}}, "", 10, -120.5f, 0},
       {"drag _striker by 118 -162", StepKind::Drag, {{"_striker", false}}, "", 10, 118, -162},
