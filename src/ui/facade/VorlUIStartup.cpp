@@ -121,24 +121,34 @@ void VorlUI::CheckStartupDialogs(bool fromTutorial) { StartRoutine(StartupRoutin
 
 engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
   if (!IsConnected() || TutorialRunning()) co_return;
+  const auto connected = [this] { return IsConnected(); };
   if (FacadeConfig::StartPopupsEnabled()) {
     auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
     if (auto* account = AccountUser()) account->CheckShowFbLoginWarningDialog(wait);
     else wait->Continue();
     co_await engine::WaitFor(*wait);
+    // The connection may have gone while the player was in the account flow: the start popups
+    // would open over the connection's wait. They wait for it to come back.
+    co_await engine::WaitUntil(connected);
     if (_game && _game->popupsController) _game->popupsController->CheckStartPopups();
     co_return;
   }
   CheckTroublesDialog();
   CheckLandingPageItemsDialog(true);
+  // After each pause the checks go on once connected, for the same reason.
   if (CheckAndShowPetOffersDialog()) {
     co_await engine::WaitSeconds(1);
+    co_await engine::WaitUntil(connected);
     if (CheckAndShowValueOffersDialog()) co_await engine::WaitSeconds(1);
   } else if (CheckAndShowValueOffersDialog()) {
     co_await engine::WaitSeconds(1);
   }
+  co_await engine::WaitUntil(connected);
   CheckAndShowEventContestSingleOfferDialog("auto");
-  if (CheckAndShowRichEffectOffersDialog()) co_await engine::WaitSeconds(1);
+  if (CheckAndShowRichEffectOffersDialog()) {
+    co_await engine::WaitSeconds(1);
+    co_await engine::WaitUntil(connected);
+  }
   CheckNewLeagueLevelsUnlockedDialog();
   CheckEventContestStartedDialog();
   CheckAndShowTripleOfferDialog("auto");

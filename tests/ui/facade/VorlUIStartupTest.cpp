@@ -260,6 +260,28 @@ TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
   EXPECT_TRUE(engine::Preferences::HasKey("leaguePassShownDate"));
 }
 
+// A connection lost during a pause holds the checks until it is back: the offers after it would
+// open over the connection's wait screen.
+TEST_F(StartupTest, AConnectionLostDuringAPauseHoldsTheChecksUntilItIsBack) {
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  Vorl::Config::ModulesConfig::instance().Setup();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {Vorl::Config::Module{"value_offer", true, {R"({"active_offer":{"id":1,"finishTime":4102444800}})"}},
+       Vorl::Config::Module{"pets_offer", true, {R"({"finishTime":4102444800,"content":[]})"}}});
+  ui->CheckStartupDialogs(false);
+  EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto"}));
+  UseConnection(Vorl::Network::BackendConnection::State::Connecting);
+  Step(200);
+  EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto"}));
+  UseConnection(Vorl::Network::BackendConnection::State::Connected);
+  Step(2);
+  EXPECT_EQ(Asked().back(), "value offers auto");
+  Step(62);
+  const std::vector<std::string> asked = Asked();
+  EXPECT_EQ(asked.back(), "medals");
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "pet offers auto"), 1) << "nothing is asked twice";
+}
+
 TEST_F(StartupTest, ARichEffectOfferPausesTheRestForOneSecond) {
   // A rich-effect offer with its packs in the module.
   Vorl::Config::ModulesConfig::instance().Setup();
