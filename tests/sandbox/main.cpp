@@ -149,7 +149,8 @@
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
 // or boxes bought with the event currency. `--event-offer` runs its single offer, whose dialog
-// opens at start-up. `--masters-lobby` shows the relations as the lobby's widget instead of its
+// opens at start-up; `--event-helix-offer` runs the helix event's multiple offer instead (two packs
+// of tries and the free try). `--masters-lobby` shows the relations as the lobby's widget instead of its
 // button, so the lobby offers the masters' page (the two share the lobby's place).
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest; `--dating-routes-profile`
@@ -271,6 +272,7 @@ int main(int argc, char** argv) {
   // The pets' new kinds are announced: the first table shown opens their promo.
   bool petsNewPromo = false;
   bool eventOffer = false;
+  bool eventHelixOffer = false;
   bool datingRoutes = false;
   // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
   bool datingPartnerQuest = false;
@@ -380,6 +382,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pets-popups") == 0) petsPopups = true;
     if (std::strcmp(argv[i], "--pets-new-promo") == 0) petsNewPromo = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
+    if (std::strcmp(argv[i], "--event-helix-offer") == 0) eventHelixOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
     if (std::strcmp(argv[i], "--dating-routes-tutorial") == 0) datingRoutes = datingScreenTutorial = true;
@@ -485,6 +488,11 @@ int main(int argc, char** argv) {
              {sandbox::kStoryEnergySku, 0.99, "10 energy"}, {sandbox::kPetOfferSku, sandbox::kPetOfferPrice, "Pets offer"}}) {
       payments->featureSkus.insert(sku);
       storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
+    }
+    // The helix offer's packs, whose tries and currency the server adds once verified.
+    for (const auto& pack : sandbox::kHelixOfferPacks) {
+      payments->featureSkus.insert(pack.sku);
+      storeProducts.push_back({{"id", pack.sku}, {"price", pack.price}, {"title", pack.title}});
     }
     // The pay walls' packs, which lift the restriction once verified.
     for (const auto& pack : sandbox::kRestrictionPacks) {
@@ -675,6 +683,7 @@ int main(int argc, char** argv) {
   sandbox::EventContestWorld eventContest =
       sandbox::EventContestWorld::Make(eventContestKind, static_cast<uint64_t>(world.options.serverTime) + 7 * 24 * 3600);
   eventContest.offerOn = eventOffer;
+  eventContest.multipleOfferOn = eventHelixOffer;
   eventContest.running = !eventOff;
   // In the country-group event the player plays for Poland's group, second on the table.
   if (eventContestKind == sandbox::EventContestWorld::Kind::Geo) world.player.profile["eventContestGeoGroup"] = eventContest.OwnGeoGroup();
