@@ -76,9 +76,9 @@ void AddStartPopups(nlohmann::ordered_json& snapshot) {
       module["parameters"]["startConfig"] = {
           {"enabled", true},
           {"start", nlohmann::ordered_json::array({{{"popupName", "X4PromoDialog"}},
-                                                   {{"popupName", "VipSystemSaleDialog"}},
                                                    {{"popupName", "LandingPageReceiveItemsDialog"}},
-                                                   {{"popupName", "FreeNoviceCoinsDialog"}}})},
+                                                   {{"popupName", "FreeNoviceCoinsDialog"}},
+                                                   {{"popupName", "VipSystemSaleDialog"}}})},
           {"round", nlohmann::ordered_json::array()},
           {"screen", nlohmann::ordered_json::array()}};
   }

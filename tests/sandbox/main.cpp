@@ -146,6 +146,8 @@
 // or one of its stickers; the seated players take it as a new conversation.
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
 // `--albums-promo` (with `--album`) has the start-up show the albums' promo once.
+// `--pass-first-level` begins the season for the player: level 0 reached, its free prize waiting,
+// the dating routes off.
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
 // or boxes bought with the event currency. `--event-offer` runs its single offer, whose dialog
@@ -232,6 +234,7 @@ int main(int argc, char** argv) {
   bool passEnding = false;
   bool passPremium = false;
   bool passBoughtBefore = false;
+  bool passFirstLevel = false;
   bool passFullscreenPromo = false;
   // The Space track runs beside the Ocean one, counting clan points.
   bool spaceTrack = false;
@@ -352,6 +355,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
     if (std::strcmp(argv[i], "--pass-premium") == 0) passPremium = true;
     if (std::strcmp(argv[i], "--pass-bought-before") == 0) passBoughtBefore = true;
+    if (std::strcmp(argv[i], "--pass-first-level") == 0) passFirstLevel = true;
     if (std::strcmp(argv[i], "--pass-fullscreen-promo") == 0) passFullscreenPromo = true;
     if (std::strcmp(argv[i], "--space-track") == 0) spaceTrack = true;
     if (std::strcmp(argv[i], "--tour-pass-points") == 0) tourPassPoints = true;
@@ -912,6 +916,7 @@ int main(int argc, char** argv) {
   if (passEnding) world.options.passEndsIn = 3 * 86400;
   world.options.passPremium = passPremium;
   world.options.passBoughtBefore = passBoughtBefore;
+  world.options.passFirstLevel = passFirstLevel;
   world.options.passFullscreenPromo = passFullscreenPromo;
   world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
@@ -982,6 +987,16 @@ int main(int argc, char** argv) {
   if (world.options.passEndsIn > 0) season->vorlPass["seasonInfo"]["endTime"] = world.options.serverTime + world.options.passEndsIn;
   if (passPremium) season->vorlPass["seasonInfo"]["premium"] = true;
   if (passBoughtBefore) season->vorlPass["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
+  // The season just begun: level 0 reached, its free prize waiting and none collected yet.
+  if (passFirstLevel) {
+    season->vorlPass["seasonInfo"]["levelId"] = 0;
+    season->vorlPass["seasonInfo"]["currentScore"] = 20;
+    for (auto& level : season->levels) {
+      const bool first = level.value("levelId", -1) == 0;
+      level["freeReward"]["status"] = first ? 1 : 0;
+      level["premiumReward"]["status"] = 0;
+    }
+  }
   if (passFullscreenPromo) {
     season->vorlPass["experimentInfo"] = {{"iteration51", {{"fullscreenPopup", true}}}};
     season->vorlPass["seasonInfo"]["bestPrizesInfo"] = sandbox::PassBestPrizes();
@@ -1323,7 +1338,24 @@ int main(int argc, char** argv) {
     }
     wedding.later = [](int seconds, std::function<void()> step) { QTimer::singleShot(seconds * 1000, std::move(step)); };
     wedding.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
-    if (courtedTable) sandbox::CourtPlayers(wedding, followers.following);
+    if (courtedTable) {
+      sandbox::CourtPlayers(wedding, followers.following);
+      // The player is courted too: the own profile's courtship block names the admirer, and the
+      // admirers' top lists those who courted the player most.
+      if (!followers.following.empty()) {
+        const nlohmann::json& admirer = followers.following.front();
+        wedding.ownFlirtation = {{"canAdmire", false}, {"price", 0}, {"duration", 3600},
+                                 {"admirer", {{"userId", admirer.value("userId", uint64_t{0})},
+                                              {"firstName", admirer.value("firstName", std::string())}}}};
+        world.player.profile["relationship"]["flirtation"] = wedding.ownFlirtation;
+        int place = 0;
+        for (const nlohmann::json& card : followers.following) {
+          if (place == 3) break;
+          ++place;
+          profiles.admirers.push_back({{"profile", card}, {"place", place}, {"points", 1500 / place}});
+        }
+      }
+    }
   }
   sandbox::InstallWeddingRoutes(sb, wedding);
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
