@@ -499,7 +499,8 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["sku"] = Json::array();
   for (const auto& pack : packs) o["sku"].push_back(pack["sku"]);
   for (const auto& vip : o["products"]["super_vips"]) o["sku"].push_back(vip["sku"]);
-  o["skuMagicbox"] = {"box_0", "box_1"};
+  // The league pass is sold as a magic box of its own.
+  o["skuMagicbox"] = {"box_0", "box_1", "league_pass_6"};
   for (int i = 0; i < 10; ++i) {
     o["ad_points"].push_back({{"point", "point_" + std::to_string(i)}, {"product", 1}, {"count", 5}});
     o["ad_points_probability"].push_back({{"point", "point_" + std::to_string(i)}, {"probability", 25}});

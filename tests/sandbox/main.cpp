@@ -121,8 +121,8 @@
 // `--x2-league-sale` lets the ping start the double league points sale for an hour.
 // `--store-unavailable` gives the device's store stand-in no settings, so purchasing is
 // unavailable on it, as on a phone whose store cannot be reached.
-// `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
-// them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
+// `--magic-boxes` puts two magic boxes and the league pass in the store; the request
+// "sandbox/magicboxes/sale" puts them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
 // its bank shows no offer widget, so backing out of it offers the boxes.
 // `--vip-redesign` runs the redesigned VIP subscription: a locked VIP feature sells the trial on
 // the spot.
@@ -485,11 +485,12 @@ int main(int argc, char** argv) {
     payments->coinsBySku[sandbox::kNiceOfferSku] = sandbox::kNiceOfferCoins;
     storeProducts.push_back({{"id", sandbox::kNiceOfferSku}, {"price", 2.99}, {"title", "Nice offer"}});
     // The season pass's products, which the season world gives once the server has verified them,
-    // and the event contest's pack, whose currency the server adds and pushes.
+    // the event contest's pack, whose currency the server adds and pushes, and the league pass.
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
              {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},
              {"vorl_pass_levels_10", 4.99, "10 pass levels"}, {sandbox::kEventPackSku, 1.99, "Event pack"},
-             {sandbox::kStoryEnergySku, 0.99, "10 energy"}, {sandbox::kPetOfferSku, sandbox::kPetOfferPrice, "Pets offer"}}) {
+             {sandbox::kStoryEnergySku, 0.99, "10 energy"}, {sandbox::kPetOfferSku, sandbox::kPetOfferPrice, "Pets offer"},
+             {"league_pass_6", 3.99, "League pass"}}) {
       payments->featureSkus.insert(sku);
       storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
     }
@@ -965,6 +966,10 @@ int main(int argc, char** argv) {
         inventory.magicBoxPacks.push_back({{"id", id}, {"name", name}, {"value", 40}, {"end_date", now + 3600}, {"type", "p_rnw"},
                                            {"timeout", 3600}, {"sku", "box_" + std::to_string(id)},
                                            {"products", {{{"productId", 1}, {"count", coins}}}}});
+      // The league pass, on sale beside them: it lifts the player to league 6.
+      inventory.magicBoxPacks.push_back({{"id", 5}, {"name", "League pass"}, {"value", 0}, {"end_date", now + 3600}, {"type", "p_rnw"},
+                                         {"timeout", 3600}, {"sku", "league_pass_6"}, {"products", nlohmann::json::array()},
+                                         {"league_pass", {{"level", 6}, {"description", "Straight to league 6"}}}});
       sandbox::InventoryPushes::MagicboxPurchased(socket, 99);
       return sandbox::Answer::Envelope(nlohmann::json{{"result", true}});
     });
