@@ -332,7 +332,20 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
 void PutEventContestIntoOptions(nlohmann::ordered_json& snapshot, const EventContestWorld& world) {
   for (auto& module : snapshot["modules"]) {
     const std::string type = module.value("type", std::string());
-    if (type == "event_contest_single_offer" || type == "event_contest_multiple_offer") module["enabled"] = world.offerOn;
+    if (type == "event_contest_single_offer") module["enabled"] = world.offerOn && !world.multipleOfferOn;
+    if (type == "event_contest_multiple_offer") {
+      module["enabled"] = world.offerOn || world.multipleOfferOn;
+      if (world.multipleOfferOn) {
+        json packs = json::array();
+        for (const HelixOfferPack& pack : kHelixOfferPacks) {
+          json products = json::array({{{"id", 64}, {"count", pack.tries}}});
+          if (pack.currency) products.push_back({{"id", 63}, {"count", pack.currency}});
+          packs.push_back({{"sku", pack.sku}, {"title", pack.title}, {"discountMultiplier", 1.5}, {"products", products}});
+        }
+        module["parameters"] = nlohmann::ordered_json::parse(
+            json{{"title", "Helix tries"}, {"description", "More tries for the tower"}, {"offersList", packs}}.dump());
+      }
+    }
     if (type == "event_contest") {
       // The flags come from the options' content server.
       std::string flags;
@@ -345,6 +358,15 @@ void PutEventContestIntoOptions(nlohmann::ordered_json& snapshot, const EventCon
 }
 
 void CreditEventPack(SessionSocket& socket, EventContestWorld& world, const std::string& sku) {
+  for (const HelixOfferPack& pack : kHelixOfferPacks) {
+    if (sku != pack.sku || !world.module.contains("helix")) continue;
+    world.module["helix"]["tryCounter"]["count"] = world.tries() + pack.tries;
+    if (pack.currency) {
+      world.module["currency"]["count"] = world.currency() + pack.currency;
+      EventContestPushes::AddResource(socket, pack.currency);
+    }
+    return;
+  }
   if (sku != kEventPackSku) return;
   world.module["currency"]["count"] = world.currency() + kEventPackCurrency;
   EventContestPushes::AddResource(socket, kEventPackCurrency);

@@ -46,6 +46,8 @@ struct EventContestWorld {
   std::vector<std::string> refusals;
   // The event's single offer runs (its dialog opens at start-up once the store is ready).
   bool offerOn = false;
+  // The helix event's multiple offer runs instead (`kHelixOfferPacks`, and the free try).
+  bool multipleOfferOn = false;
   // No seasonal event runs ("--event none"): its module is off, so the season's contest shows
   // in its place.
   bool running = true;
@@ -68,8 +70,20 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
 // two offer modules on only while the offer runs.
 void PutEventContestIntoOptions(nlohmann::ordered_json& snapshot, const EventContestWorld& world);
 
-// The event's pack verified: its currency is the player's, told by "eventContest.addResource".
-// Another sku changes nothing.
+// The helix event's multiple offer's packs, which the run's store sells: the tries the server adds
+// to the event's record, and the currency it adds and pushes.
+struct HelixOfferPack {
+  const char* sku;
+  double price;
+  const char* title;
+  uint64_t tries;
+  uint64_t currency;
+};
+inline constexpr HelixOfferPack kHelixOfferPacks[] = {{"helix_pack_1", 0.99, "Handful", 3, 0},
+                                                      {"helix_pack_2", 2.99, "Bag", 10, 100}};
+
+// The event's pack verified: its currency is the player's, told by "eventContest.addResource"; a
+// helix offer's pack adds its tries too. Another sku changes nothing.
 void CreditEventPack(SessionSocket& socket, EventContestWorld& world, const std::string& sku);
 
 namespace EventContestPushes {

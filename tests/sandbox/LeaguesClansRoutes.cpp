@@ -263,6 +263,12 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     w.socket.Push("league.reward", json{{"league_data", {{"leagueId", league}, {"status", 2}, {"expire", 100}, {"rewards", json::array({reward})}}}}.dump());
     return Answer::Json({{"league", league}, {"coins", coins}});
   });
+  // The journeys' control route: the tour is over and its results are being counted; the league
+  // waits for them (told by the league's update push).
+  server.SetHandler("sandbox/leagues/waiting-results", [&w](const ReceivedRequest&) {
+    w.socket.Push("league.updateData", json{{"league_data", {{"leagueId", 4}, {"status", 2}, {"expire", 100}}}}.dump());
+    return Answer::Json({{"pushed", "league.updateData"}});
+  });
   // The journeys' control route: the server starts the league's onboarding for the player.
   server.SetHandler("sandbox/leagues/onboarding-start", [&w](const ReceivedRequest&) {
     w.socket.Push("league.onboardingStart", "{}");

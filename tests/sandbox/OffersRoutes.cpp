@@ -60,17 +60,25 @@ void AddShopSales(nlohmann::ordered_json& snapshot, long long now) {
                               {"packs", packs}};
 }
 
-// The server's start-up popups; the VIP points sale runs six hours on the server's clock.
+// The server's start-up popups; the VIP points sale runs six hours on the server's clock, the
+// landing page's items were credited when they were bought.
 void AddStartPopups(nlohmann::ordered_json& snapshot) {
   if (!snapshot.contains("modules")) return;
   const long long serverNow = snapshot.value("server_time", 0LL);
   for (auto& module : snapshot["modules"]) {
     const std::string type = module.value("type", "");
     if (type == "vip_system") module["parameters"]["saleFinishTimestamp"] = serverNow + 6 * 3600;
+    // What the player bought on the web's landing page, which the server has credited already.
+    if (type == "bank")
+      module["parameters"]["purchasedItems"] = {
+          {"prizes", {{"products", nlohmann::ordered_json::array({{{"id", 1}, {"count", 500}}, {{"id", 3}, {"count", 2}}})}}}};
     if (type == "popups")
       module["parameters"]["startConfig"] = {
           {"enabled", true},
-          {"start", nlohmann::ordered_json::array({{{"popupName", "X4PromoDialog"}}, {{"popupName", "VipSystemSaleDialog"}}})},
+          {"start", nlohmann::ordered_json::array({{{"popupName", "X4PromoDialog"}},
+                                                   {{"popupName", "LandingPageReceiveItemsDialog"}},
+                                                   {{"popupName", "FreeNoviceCoinsDialog"}},
+                                                   {{"popupName", "VipSystemSaleDialog"}}})},
           {"round", nlohmann::ordered_json::array()},
           {"screen", nlohmann::ordered_json::array()}};
   }

@@ -73,8 +73,9 @@ struct OffersWorld {
   // The shop's promotions the start-up meets: the double stickers, the voice rooms' league points
   // bonus and the double action's coin packs (each bringing its coins twice).
   bool shopSales = false;
-  // The server's list of start-up popups: the fourfold points and the VIP points sale (a list in
-  // force takes the place of the start-up's own checks).
+  // The server's list of start-up popups: the fourfold points, the VIP points sale, the items
+  // bought on the landing page and the free novice coins (a list in force takes the place of the
+  // start-up's own checks).
   bool startPopups = false;
   // The popups module opens the bottle room's introduction the first time the player enters a room.
   bool bottleRoomIntro = false;

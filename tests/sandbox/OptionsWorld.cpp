@@ -499,7 +499,8 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["sku"] = Json::array();
   for (const auto& pack : packs) o["sku"].push_back(pack["sku"]);
   for (const auto& vip : o["products"]["super_vips"]) o["sku"].push_back(vip["sku"]);
-  o["skuMagicbox"] = {"box_0", "box_1"};
+  // The league pass is sold as a magic box of its own.
+  o["skuMagicbox"] = {"box_0", "box_1", "league_pass_6"};
   for (int i = 0; i < 10; ++i) {
     o["ad_points"].push_back({{"point", "point_" + std::to_string(i)}, {"product", 1}, {"count", 5}});
     o["ad_points_probability"].push_back({{"point", "point_" + std::to_string(i)}, {"probability", 25}});
@@ -646,12 +647,21 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     if (module.value("type", std::string()) != "vorl_pass") continue;
     if (spec.passEndsIn > 0) module["parameters"]["seasonInfo"]["endTime"] = spec.serverTime + spec.passEndsIn;
     if (spec.passPremium) module["parameters"]["seasonInfo"]["premium"] = true;
+    if (spec.passFirstLevel) {
+      module["parameters"]["seasonInfo"]["levelId"] = 0;
+      module["parameters"]["seasonInfo"]["currentScore"] = 20;
+    }
     if (spec.passBoughtBefore) module["parameters"]["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
     if (spec.passFullscreenPromo) {
       module["parameters"]["experimentInfo"] = {{"iteration51", {{"fullscreenPopup", true}}}};
       module["parameters"]["seasonInfo"]["bestPrizesInfo"] = Json::parse(PassBestPrizes().dump());
     }
   }
+  // The dating routes hold the pass's own promotions back: a player who has just begun the season
+  // plays without them.
+  if (spec.passFirstLevel)
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "dating_routes") module["enabled"] = false;
   for (auto& module : o["modules"]) {
     const std::string type = module.value("type", std::string());
     if (spec.medalsPromo && type == "achievement_medals") module["parameters"]["isTutorialEnabled"] = true;

@@ -86,6 +86,9 @@ struct OptionsWorldSpec {
   // player bought the premium in an earlier season.
   bool passPremium = false;
   bool passBoughtBefore = false;
+  // With `passFirstLevel` the season has just begun for the player: level 0 reached, its free
+  // prize waiting, and the dating routes (which hold the pass's promotions back) off.
+  bool passFirstLevel = false;
   // With `passFullscreenPromo` the pass's experiment shows the season's four best prizes in a
   // full-screen promo at the first visit to the pass screen.
   bool passFullscreenPromo = false;

@@ -255,6 +255,7 @@ void InstallRewardTrack(Sandbox& server, SessionSocket& socket, std::shared_ptr<
   };
   auto track = [world](int type) -> std::optional<Track> {
     if (type == 1) return Track{&world->trackPoints, &world->trackLevels, Json::object()};
+    if (type == 2) return Track{&world->spacePoints, &world->spaceLevels, Json::object()};
     if (type == 3) return Track{&world->rushPoints, &world->rushLevels, world->rushContext};
     return std::nullopt;
   };
@@ -355,6 +356,10 @@ std::shared_ptr<SeasonWorld> SeasonWorld::Generate(uint64_t ownUserId, const std
   w->levelsBySku = {{"vorl_pass_levels_5", 5}, {"vorl_pass_levels_10", 10}};
   for (int i = 0; i < 6; ++i)
     w->trackLevels.push_back({{"level", i}, {"points", 50 + 25 * i}, {"prizes", SeasonCoins(30 + 10 * i)}, {"status", 0}});
+  // The Space track's clan points have passed its first level, whose prize was taken.
+  for (int i = 0; i < 5; ++i)
+    w->spaceLevels.push_back({{"level", i}, {"points", 40 + 20 * i}, {"prizes", SeasonCoins(40 + 20 * i)}, {"status", i == 0 ? 2 : 0}});
+  w->spacePoints = 55;
   // The rush counts the album's "Ocean Friends"; its first level is reached and waits, the fourth
   // pays crystals for the retro store.
   w->rushContext = {{"collectionId", 1}, {"totalReward", {{"id", 78}, {"count", 500}}}};

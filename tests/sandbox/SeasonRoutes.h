@@ -48,6 +48,9 @@ struct SeasonWorld {
   // The reward track (Ocean): points and levels.
   int trackPoints = 0;
   nlohmann::json trackLevels = nlohmann::json::array();
+  // The Space track (event type 2): the clan's points bring its points.
+  int spacePoints = 0;
+  nlohmann::json spaceLevels = nlohmann::json::array();
   // The sticker rush (event type 3): stickers of the album's set bring its points.
   int rushPoints = 0;
   nlohmann::json rushLevels = nlohmann::json::array();

@@ -91,6 +91,7 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
         nlohmann::json relationship{{"relationshipUsersCount", static_cast<int>(world.candidateCards.size())},
                                     {"weddingState", world.state}};
         if (world.coupleRing != 0) relationship["loveHouse"] = WeddingWorldLoveHouse(world);
+        if (!world.ownFlirtation.is_null()) relationship["flirtation"] = world.ownFlirtation;
         envelope["response"]["relationship"] = relationship;
         return Answer::Envelope(envelope["response"], envelope.contains("status") ? envelope["status"] : Answer::DefaultStatus());
       });

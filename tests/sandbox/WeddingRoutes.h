@@ -65,6 +65,8 @@ struct WeddingWorld {
   // The player `CourtPlayers` marked; "sandbox/relations/progress" moves the relation with them
   // from level 13 to 14.
   uint64_t courtedFirst = 0;
+  // Who courts the player, as the own user record's courtship block tells (none while null).
+  nlohmann::json ownFlirtation;
 
   // Six rings (two owned), the own user record carrying the relationship data, the catalogue's picture address under `contentBaseUrl`, and a
   // candidate who accepts a proposal three seconds after it.

@@ -121,8 +121,8 @@
 // `--x2-league-sale` lets the ping start the double league points sale for an hour.
 // `--store-unavailable` gives the device's store stand-in no settings, so purchasing is
 // unavailable on it, as on a phone whose store cannot be reached.
-// `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
-// them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
+// `--magic-boxes` puts two magic boxes and the league pass in the store; the request
+// "sandbox/magicboxes/sale" puts them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
 // its bank shows no offer widget, so backing out of it offers the boxes.
 // `--vip-redesign` runs the redesigned VIP subscription: a locked VIP feature sells the trial on
 // the spot.
@@ -146,10 +146,13 @@
 // or one of its stickers; the seated players take it as a new conversation.
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
 // `--albums-promo` (with `--album`) has the start-up show the albums' promo once.
+// `--pass-first-level` begins the season for the player: level 0 reached, its free prize waiting,
+// the dating routes off.
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
 // or boxes bought with the event currency. `--event-offer` runs its single offer, whose dialog
-// opens at start-up. `--masters-lobby` shows the relations as the lobby's widget instead of its
+// opens at start-up; `--event-helix-offer` runs the helix event's multiple offer instead (two packs
+// of tries and the free try). `--masters-lobby` shows the relations as the lobby's widget instead of its
 // button, so the lobby offers the masters' page (the two share the lobby's place).
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest; `--dating-routes-profile`
@@ -231,6 +234,7 @@ int main(int argc, char** argv) {
   bool passEnding = false;
   bool passPremium = false;
   bool passBoughtBefore = false;
+  bool passFirstLevel = false;
   bool passFullscreenPromo = false;
   // The Space track runs beside the Ocean one, counting clan points.
   bool spaceTrack = false;
@@ -271,6 +275,7 @@ int main(int argc, char** argv) {
   // The pets' new kinds are announced: the first table shown opens their promo.
   bool petsNewPromo = false;
   bool eventOffer = false;
+  bool eventHelixOffer = false;
   bool datingRoutes = false;
   // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
   bool datingPartnerQuest = false;
@@ -350,6 +355,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pass-ending") == 0) passEnding = true;
     if (std::strcmp(argv[i], "--pass-premium") == 0) passPremium = true;
     if (std::strcmp(argv[i], "--pass-bought-before") == 0) passBoughtBefore = true;
+    if (std::strcmp(argv[i], "--pass-first-level") == 0) passFirstLevel = true;
     if (std::strcmp(argv[i], "--pass-fullscreen-promo") == 0) passFullscreenPromo = true;
     if (std::strcmp(argv[i], "--space-track") == 0) spaceTrack = true;
     if (std::strcmp(argv[i], "--tour-pass-points") == 0) tourPassPoints = true;
@@ -380,6 +386,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pets-popups") == 0) petsPopups = true;
     if (std::strcmp(argv[i], "--pets-new-promo") == 0) petsNewPromo = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
+    if (std::strcmp(argv[i], "--event-helix-offer") == 0) eventHelixOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
     if (std::strcmp(argv[i], "--dating-routes-tutorial") == 0) datingRoutes = datingScreenTutorial = true;
@@ -478,13 +485,19 @@ int main(int argc, char** argv) {
     payments->coinsBySku[sandbox::kNiceOfferSku] = sandbox::kNiceOfferCoins;
     storeProducts.push_back({{"id", sandbox::kNiceOfferSku}, {"price", 2.99}, {"title", "Nice offer"}});
     // The season pass's products, which the season world gives once the server has verified them,
-    // and the event contest's pack, whose currency the server adds and pushes.
+    // the event contest's pack, whose currency the server adds and pushes, and the league pass.
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
              {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},
              {"vorl_pass_levels_10", 4.99, "10 pass levels"}, {sandbox::kEventPackSku, 1.99, "Event pack"},
-             {sandbox::kStoryEnergySku, 0.99, "10 energy"}, {sandbox::kPetOfferSku, sandbox::kPetOfferPrice, "Pets offer"}}) {
+             {sandbox::kStoryEnergySku, 0.99, "10 energy"}, {sandbox::kPetOfferSku, sandbox::kPetOfferPrice, "Pets offer"},
+             {"league_pass_6", 3.99, "League pass"}}) {
       payments->featureSkus.insert(sku);
       storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
+    }
+    // The helix offer's packs, whose tries and currency the server adds once verified.
+    for (const auto& pack : sandbox::kHelixOfferPacks) {
+      payments->featureSkus.insert(pack.sku);
+      storeProducts.push_back({{"id", pack.sku}, {"price", pack.price}, {"title", pack.title}});
     }
     // The pay walls' packs, which lift the restriction once verified.
     for (const auto& pack : sandbox::kRestrictionPacks) {
@@ -675,6 +688,7 @@ int main(int argc, char** argv) {
   sandbox::EventContestWorld eventContest =
       sandbox::EventContestWorld::Make(eventContestKind, static_cast<uint64_t>(world.options.serverTime) + 7 * 24 * 3600);
   eventContest.offerOn = eventOffer;
+  eventContest.multipleOfferOn = eventHelixOffer;
   eventContest.running = !eventOff;
   // In the country-group event the player plays for Poland's group, second on the table.
   if (eventContestKind == sandbox::EventContestWorld::Kind::Geo) world.player.profile["eventContestGeoGroup"] = eventContest.OwnGeoGroup();
@@ -903,6 +917,7 @@ int main(int argc, char** argv) {
   if (passEnding) world.options.passEndsIn = 3 * 86400;
   world.options.passPremium = passPremium;
   world.options.passBoughtBefore = passBoughtBefore;
+  world.options.passFirstLevel = passFirstLevel;
   world.options.passFullscreenPromo = passFullscreenPromo;
   world.options.freeSpinSeconds = freeSpinSeconds;
   world.options.multiQuests = multiQuests;
@@ -951,6 +966,10 @@ int main(int argc, char** argv) {
         inventory.magicBoxPacks.push_back({{"id", id}, {"name", name}, {"value", 40}, {"end_date", now + 3600}, {"type", "p_rnw"},
                                            {"timeout", 3600}, {"sku", "box_" + std::to_string(id)},
                                            {"products", {{{"productId", 1}, {"count", coins}}}}});
+      // The league pass, on sale beside them: it lifts the player to league 6.
+      inventory.magicBoxPacks.push_back({{"id", 5}, {"name", "League pass"}, {"value", 0}, {"end_date", now + 3600}, {"type", "p_rnw"},
+                                         {"timeout", 3600}, {"sku", "league_pass_6"}, {"products", nlohmann::json::array()},
+                                         {"league_pass", {{"level", 6}, {"description", "Straight to league 6"}}}});
       sandbox::InventoryPushes::MagicboxPurchased(socket, 99);
       return sandbox::Answer::Envelope(nlohmann::json{{"result", true}});
     });
@@ -973,6 +992,16 @@ int main(int argc, char** argv) {
   if (world.options.passEndsIn > 0) season->vorlPass["seasonInfo"]["endTime"] = world.options.serverTime + world.options.passEndsIn;
   if (passPremium) season->vorlPass["seasonInfo"]["premium"] = true;
   if (passBoughtBefore) season->vorlPass["finishInfo"]["isVorlPassPremiumBoughtEver"] = true;
+  // The season just begun: level 0 reached, its free prize waiting and none collected yet.
+  if (passFirstLevel) {
+    season->vorlPass["seasonInfo"]["levelId"] = 0;
+    season->vorlPass["seasonInfo"]["currentScore"] = 20;
+    for (auto& level : season->levels) {
+      const bool first = level.value("levelId", -1) == 0;
+      level["freeReward"]["status"] = first ? 1 : 0;
+      level["premiumReward"]["status"] = 0;
+    }
+  }
   if (passFullscreenPromo) {
     season->vorlPass["experimentInfo"] = {{"iteration51", {{"fullscreenPopup", true}}}};
     season->vorlPass["seasonInfo"]["bestPrizesInfo"] = sandbox::PassBestPrizes();
@@ -1314,7 +1343,24 @@ int main(int argc, char** argv) {
     }
     wedding.later = [](int seconds, std::function<void()> step) { QTimer::singleShot(seconds * 1000, std::move(step)); };
     wedding.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
-    if (courtedTable) sandbox::CourtPlayers(wedding, followers.following);
+    if (courtedTable) {
+      sandbox::CourtPlayers(wedding, followers.following);
+      // The player is courted too: the own profile's courtship block names the admirer, and the
+      // admirers' top lists those who courted the player most.
+      if (!followers.following.empty()) {
+        const nlohmann::json& admirer = followers.following.front();
+        wedding.ownFlirtation = {{"canAdmire", false}, {"price", 0}, {"duration", 3600},
+                                 {"admirer", {{"userId", admirer.value("userId", uint64_t{0})},
+                                              {"firstName", admirer.value("firstName", std::string())}}}};
+        world.player.profile["relationship"]["flirtation"] = wedding.ownFlirtation;
+        int place = 0;
+        for (const nlohmann::json& card : followers.following) {
+          if (place == 3) break;
+          ++place;
+          profiles.admirers.push_back({{"profile", card}, {"place", place}, {"points", 1500 / place}});
+        }
+      }
+    }
   }
   sandbox::InstallWeddingRoutes(sb, wedding);
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };

@@ -31,11 +31,12 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 116 }
         color: Theme.textOnLightDim
     }
-    // A multiple offer pack's title and discount.
+    // A multiple offer pack's title and discount: the title keeps to the left of the discount's
+    // badge, which stands over the pack's top right corner.
     component PackTop: Item {
         anchors.fill: parent
-        Text { objectName: "_title"; width: parent.width - 16; x: 8; y: 8
-               horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight
+        Text { objectName: "_title"; width: parent.width - 80; x: 10; y: 8
+               horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight
                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
         Rectangle {
             anchors { right: parent.right; top: parent.top; margins: -6 }
