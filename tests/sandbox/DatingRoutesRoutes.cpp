@@ -263,6 +263,13 @@ void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRou
   server.SetHandler("sandbox/dating/vorl", [&world, &socket](const ReceivedRequest&) {
     return Answer::Envelope({{"result", DatingRoutesPlayerGotVorl(socket, world)}});
   });
+  // The server turns the routes' newer features off (a finished quest then shows the older
+  // acceptance form) and tells the client to load the module again.
+  server.SetHandler("sandbox/dating/older-features", [&world, &socket](const ReceivedRequest&) {
+    world.record["ds61Data"]["featuresEnabled"] = false;
+    socket.Push("datingRoutes.refreshModule", json{{"enable", true}}.dump());
+    return Answer::Envelope({{"result", true}});
+  });
   server.SetHandler("api/datingRoutes/buyLocation", [&world](const ReceivedRequest& r) {
     json* l = world.Location(DatingField(r, "location"));
     if (!l || l->value("status", 0) != 4 || !DatingCharge(DatingPriceOf(*l))) return Answer::Envelope({{"success", false}});

@@ -278,8 +278,9 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
   // What unlocks a locked conversation: a gift and a vorl with that player.
   server.SetHandler("api/messenger/canCreateDialog", [this, session, refuse](const ReceivedRequest& r) {
     if (!session(r)) return refuse("no session");
-    Conversation* c = Find(Number(Field(r, r.Json(), "userId")));
-    if (!c) return refuse("no such player");
+    // A partner, or a player met elsewhere whose card the world knows.
+    const uint64_t userId = Number(Field(r, r.Json(), "userId"));
+    if (!Find(userId) && !(_strangerCards && _strangerCards(userId))) return refuse("no such player");
     json quests = json::array({{{"transitionType", 1}, {"title", "Give a gift"}, {"currentProgress", 0}, {"totalProgress", 1}},
                                {{"transitionType", 3}, {"title", "Share a vorl"}, {"currentProgress", 0}, {"totalProgress", 1}}});
     return Answer::Envelope({{"success", true}, {"canJoinToUser", true}, {"inSameRoom", false}, {"quests", quests},

@@ -87,7 +87,9 @@ json MiniGamesWorld::ModuleParameters() {
       {"isEntertainer", isEntertainer}};
   // The bottle room is the second page of the lobby's slider: the home the app already has.
   json bottle = {{"gameType", "bottle"}, {"gameTitle", "Bottle"}, {"isEnabled", true}};
-  return {{"imgUrl", "minigames/{resolution}/{game_type}_{image_type}.png"}, {"miniGames", {carrom, bottle}}};
+  json games = json::array({carrom, bottle});
+  if (webGame) games.insert(games.begin() + 1, json{{"gameType", "domino"}, {"gameTitle", "Domino"}, {"isEnabled", true}});
+  return {{"imgUrl", "minigames/{resolution}/{game_type}_{image_type}.png"}, {"miniGames", games}};
 }
 
 const std::vector<CarromTokenPack>& CarromTokenPacks() {

@@ -84,6 +84,8 @@ struct MiniGamesWorld {
   std::vector<std::string> topNames;
   // Steps offered beside the tutorial's own (a server's steps the app does not know).
   std::vector<int> extraSteps;
+  // The module lists a web game ("domino", a game the app has no rules for) after the carrom.
+  bool webGame = false;
   // What "api/WebGames/getUrl" answers for a web game: the page's address (empty: a failure).
   std::string webGameUrl = "https://content.vorl.test/web/domino/index.html";
   std::vector<nlohmann::json> webGameUrlRequests;

@@ -254,7 +254,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"truth_or_dare", [] {
          return Json{{"imagesTemplate", Cdn("tod/{resolution}/{id}.png")},
                      {"activityIconsTemplate", Cdn("tod/icons/{resolution}/{id}.png")},
-                     {"zoomAssociationImagesTemplate", Cdn("tod/zoom/{resolution}/{id}.png")},
+                     {"zoomAssociationImagesTemplate", Cdn("tod/zoom/{resolution}/{id}.png?w=400&h=400")},
                      {"competition", {{"rankTemplate", Cdn("tod/ranks/{size}/{resolution}/{id}.png")},
                                       {"rankList", Json::array({{{"id", "1"}, {"title", "Star"}, {"description", "The first place"}, {"rarityType", 2}, {"sortedId", 1}},
                                                                 {{"id", "2"}, {"title", "Bold"}, {"description", "Among the first three"}, {"rarityType", 1}, {"sortedId", 2}}})}}},

@@ -123,6 +123,8 @@ nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
   nlohmann::json card{{"userId", s.userId}, {"firstName", s.firstName}, {"sex", s.gender}, {"age", 20 + static_cast<int>(s.userId % 15)},
                       {"vorlesCount", s.vorles}, {"photo", {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}}}};
   if (s.isDatingTutorial) card["fake"] = true;
+  if (s.isBot && _options.lockedConversationSeat >= 0 && SeatOf(s.userId) == _options.lockedConversationSeat)
+    card["isLockedMessengerDialog"] = true;
   // At the bottle table the bots with plain names stand high enough in the leagues for a robber
   // from their card.
   if (s.isBot && !_kind.isVoice && _kind.roomPlayType == 0 && s.userId % 2 == 0) card["league_level"] = 3;

@@ -126,6 +126,9 @@ class RoomTable {
     bool friendGoneBeforeTheMove = false;
     // A bot seated at this position is the dating routes' tutorial player; -1: none.
     int datingTutorialSeat = -1;
+    // The conversation with the bot seated at this position is locked until the player does
+    // something with them at a table (their card says "isLockedMessengerDialog"); -1: none.
+    int lockedConversationSeat = -1;
   };
   // What kind of table the player sits at: the search and the snapshot request name it.
   struct Kind {

@@ -304,6 +304,10 @@ void ToDTable::AnswerTask(uint64_t userId, const nlohmann::json& answer) {
     if (type != 2 && type != 7) context["text"] = answer["message"];
   }
   if (answer.contains("imageId")) context["imageUrl"] = _http.baseUrl() + "content/image/" + answer["imageId"].get<std::string>() + ".png";
+  // A picture task's line enlarges its picture on a tap, under a line of its own.
+  const std::string answerer = context["user"].value("firstName", std::string());
+  if (type == 8 && answer.contains("imageId"))
+    context["zoomPicInfo"] = {{"imageId", answer["imageId"]}, {"dialogText", answerer + " likes this picture"}};
   if (answer.contains("prescriptId")) context["text"] = context["answer"] = answer["prescriptId"].get<int>() == 1 ? "Yes" : "No";
   if (answer.contains("userId")) context["anotherUser"] = SeatCard(answer["userId"].get<uint64_t>());
   if (type == 7 && !context.contains("anotherUser")) context["anotherUser"] = _activity["activityData"]["activityProfile"];

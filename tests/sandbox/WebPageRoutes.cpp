@@ -8,6 +8,11 @@ void InstallWebPageRoutes(Sandbox& server) {
   server.SetAnswer("web/page", Answer::Text("<!doctype html><html><head><title>Sandbox page</title></head>"
                                             "<body style=\"background:#3b1a6b;color:white\"><h1>Terms</h1></body></html>",
                                             200, "text/html; charset=utf-8"));
+  // A web mini game's page: a board of its own, nothing fetched from elsewhere.
+  server.SetAnswer("web/game", Answer::Text("<!doctype html><html><head><title>Domino</title></head>"
+                                            "<body style=\"background:#3b1a6b;color:white;font-family:sans-serif;text-align:center\">"
+                                            "<h1>Domino</h1><p>&#x1F3B2; Your move</p></body></html>",
+                                            200, "text/html; charset=utf-8"));
   server.SetAnswer("web/closing",
                    Answer::Text("<!doctype html><html><head><title>Closing page</title></head><body>Done"
                                 "<script>window.addEventListener('load', function() { setTimeout(function() { window.close(); }, 50); });"

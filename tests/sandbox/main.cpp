@@ -192,6 +192,9 @@ int main(int argc, char** argv) {
   bool carrom = false;
   bool carromShortMatch = false;
   bool carromSecondSeat = false;
+  // `--web-game` (with the carrom): the mini games list a web game, Domino, whose page is the
+  // sandbox's own.
+  bool webGame = false;
   bool carromShortOfTokens = false;
   bool firstPurchasePoll = false;
   bool carromTasksDone = false;
@@ -298,6 +301,9 @@ int main(int argc, char** argv) {
   bool todMatches = false;
   // The spy world's friends' games are full: an invitation offers another game.
   bool spyFriendGameFull = false;
+  // `--locked-conversation`: locked conversations are on, and the conversation with the bot in the
+  // table's fourth seat is locked.
+  bool lockedConversation = false;
   long long damageSeed = -1;
   std::string storyMode;
   std::string eventKind = "helix";
@@ -327,7 +333,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--procedural-bets") == 0) carrom = proceduralBets = true;
     if (std::strcmp(argv[i], "--friend-tables-full") == 0) friendTablesFull = true;
     if (std::strcmp(argv[i], "--carrom-task-done") == 0) carrom = carromTaskDone = true;
+    if (std::strcmp(argv[i], "--web-game") == 0) carrom = webGame = true;
     if (std::strcmp(argv[i], "--carrom-no-stakes") == 0) carrom = carromShortMatch = carromNoStakes = true;
+    if (std::strcmp(argv[i], "--locked-conversation") == 0) lockedConversation = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--tod-tutorial") == 0) todTutorial = true;
@@ -605,6 +613,7 @@ int main(int argc, char** argv) {
     room.todTutorialRound = todTutorial;
     room.todPreSpinSeconds = todPreSpin;
     room.todOwnFirstRounds = todOwnRounds;
+    if (lockedConversation) room.lockedConversationSeat = 3;
     room.botChatInterval = 7;
     room.botGiftInterval = 11;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
@@ -706,6 +715,7 @@ int main(int argc, char** argv) {
     miniGames.tasksEndTime = static_cast<uint64_t>(world.options.serverTime) + 6 * 3600;
   }
   if (carromTaskDone) miniGames.completedTasks = 1;
+  miniGames.webGame = webGame;
   if (carromNoStakes) {
     // The game's entertainer, matched by the answer, and no stakes on offer: matches for nothing.
     miniGames.isEntertainer = true;
@@ -780,6 +790,7 @@ int main(int argc, char** argv) {
   messenger.RunRealTime();
   // The options' pictures come from this sandbox's own content server.
   world.options.contentBase = sb.baseUrl();
+  if (webGame) miniGames.webGameUrl = sb.baseUrl() + "web/game";
   // The procedural homes' hall of fame shows the month's top three.
   if (procedural) {
     nlohmann::json top = nlohmann::json::array();
@@ -1094,6 +1105,9 @@ int main(int argc, char** argv) {
     if (firstPurchasePoll) sandbox::AddFirstPurchasePoll(snapshot, extras);
     if (accountWarnings) sandbox::AddAccountWarnings(snapshot);
     if (rateUsEmoji) sandbox::UseEmojiRateUs(snapshot);
+    if (lockedConversation)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "messenger") module["parameters"]["dialogLocked"] = {{"isEnabled", true}, {"unlockedType", 1}};
     if (extendedVip)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;

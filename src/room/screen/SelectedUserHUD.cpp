@@ -370,6 +370,7 @@ SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target)
   f.immune = target.isKickImmune();
   f.tutorial = room && room->isTutorial;
   f.youBlocked = target.youBlocked();
+  f.dialogLocked = target.isLockedMessengerDialog();
   f.lockedServiceActive = game && game->dialogLockedService && game->dialogLockedService->isActive();
   f.muteEnabled = CheckMuteEnable(room);
   f.robberAllowed = IsAllowRobberButton(&target, room);

@@ -14,8 +14,10 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "dialogs/social/SimpleSpinePlayer.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
+#include "platform/BackKey.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "room/screen/DatingRoutesOnboardingRoomTutorialController.h"
 #include "room/screen/RoomHintController.h"
@@ -359,9 +361,12 @@ TEST_F(MagicBoxesEndToEndTest, APingWithPacksOpensTheBoxesTheTableOncePerItsDela
   EXPECT_FALSE(buttonShown());
 }
 
-// Locked conversations on, and the server's quests for any player asked about.
+// Locked conversations on, the conversation with the bot in the fourth seat locked, and the
+// server's quests for any player asked about.
 class DialogLockQuestHintEndToEndTest : public RoomScreenTableTest {
  protected:
+  static constexpr int kLockedSeat = 3;
+  void Configure(sandbox::RoomTable::Options& options) override { options.lockedConversationSeat = kLockedSeat; }
   void SetUp() override {
     RoomScreenTableTest::SetUp();
     auto options = sandbox::MakeOptionsSnapshot(world.options);
@@ -419,6 +424,42 @@ TEST_F(DialogLockQuestHintEndToEndTest, AQuestPickedForASeatedPlayerPointsAtTheS
 
   Step(30);
   EXPECT_EQ(server.RequestCount("api/room/sit_down_to_friend"), joins) << "a player already at the table was joined";
+}
+
+// The card of a player whose conversation the server locked offers the locked messages instead of
+// the private chat, and its press asks the server once and shows the unlocking quests; any other
+// player's card keeps the private chat.
+TEST_F(DialogLockQuestHintEndToEndTest, ALockedPlayersCardOffersTheUnlockQuestsInPlaceOfThePrivateChat) {
+  EnterTable();
+  const auto& seats = table->seats();
+  ASSERT_TRUE(seats.size() > static_cast<size_t>(kLockedSeat) && seats[1] && seats[1]->isBot && seats[static_cast<size_t>(kLockedSeat)] && seats[static_cast<size_t>(kLockedSeat)]->isBot);
+  using QuestsDialog = Vorl::FeatureDialogs::DialogLockQuestsDialog;
+  const struct {
+    uint64_t userId;
+    bool locked;
+  } rows[] = {{seats[1]->userId, false}, {seats[static_cast<size_t>(kLockedSeat)]->userId, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.locked ? "locked" : "open");
+    auto* card = OpenCardAtSeat(row.userId);
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->shownButtons().messageLocked, row.locked);
+    EXPECT_EQ(card->shownButtons().privateChat, !row.locked);
+    auto* lockedButton = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_messageLockedButton");
+    ASSERT_TRUE(lockedButton);
+    ASSERT_EQ(lockedButton->sceneObject()->isActiveInTree(), row.locked);
+    if (!row.locked) {
+      platform::BackKey::NotifyPressed();
+      ASSERT_TRUE(StepUntil([&] { return !card->visible(); }, 60));
+      continue;
+    }
+    lockedButton->Click();
+    lockedButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<QuestsDialog>(); }, 300)) << "the quests dialog never opened";
+    EXPECT_EQ(server.RequestCount("api/messenger/canCreateDialog"), 1) << "a double tap asked twice";
+    auto asked = server.LastRequest("api/messenger/canCreateDialog");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->Json().value("userId", uint64_t{0}), row.userId);
+  }
 }
 
 }  // namespace
