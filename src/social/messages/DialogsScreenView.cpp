@@ -212,6 +212,7 @@ void DialogWardElementWidget::BindWardParts() {
   stat(_messageStat, "_messageStat");
   stat(_leagueStat, "_leagueStat");
   if (_rewardButton) return;
+  BindPart(_rewardButton, root, "_rewardButton");
   if (_rewardButton)
     _rewardButton->onClick.AddListener([self = weak<DialogWardElementWidget>()] {
       if (auto* w = self.get()) w->OnRewardButtonPressed();

@@ -123,7 +123,7 @@ class DialogWardElementWidget : public DialogElementWidget {
   WardStatElement* _loginStat = nullptr;
   WardStatElement* _messageStat = nullptr;
   WardStatElement* _leagueStat = nullptr;
-  VORL_OPTIONAL_PART(engine::Button, _rewardButton);
+  engine::Button* _rewardButton = nullptr;
   UI::RequestControls _presses;
 };
 

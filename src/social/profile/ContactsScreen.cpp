@@ -80,7 +80,7 @@ void ContactsElementWidget::OnCreated() {
 // A card's button may get its component after the card's own: bound at the first filling too.
 void ContactsElementWidget::BindCardButton() {
   if (_cardButton) return;
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  BindPart(_cardButton, sceneObject(), "_cardButton");
   if (_cardButton)
     _cardButton->onClick.AddListener([self = weak<ContactsElementWidget>()] {
       auto* w = self.get();

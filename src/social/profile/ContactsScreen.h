@@ -58,7 +58,7 @@ class ContactsElementWidget : public engine::Component, public UI::DeclaredParts
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
-  VORL_OPTIONAL_PART(engine::Button, _cardButton);
+  engine::Button* _cardButton = nullptr;
   std::shared_ptr<ContactsElementData> _data;
   void BindCardButton();
 };

@@ -19,6 +19,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
@@ -109,7 +110,7 @@ void GuestsElementWidget::OnCreated() {
 // A list row's button may get its component after the row's own: bound at the first filling too.
 void GuestsElementWidget::BindRowButton() {
   if (_rowButton) return;
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_rowButton, sceneObject(), "_rowButton");
   if (_rowButton)
     _rowButton->onClick.AddListener([self = weak<GuestsElementWidget>()] {
       if (auto* w = self.get()) w->OnGuestButtonPressed();

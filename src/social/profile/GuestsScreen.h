@@ -58,7 +58,7 @@ class GuestsElementWidget : public Widgets::AScrollElementWidget, public UI::Dec
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _lastVisitDate);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _visitCounter);
-  VORL_OPTIONAL_PART(engine::Button, _rowButton);
+  engine::Button* _rowButton = nullptr;
   std::shared_ptr<GuestsElementData> _data;
 };
 
