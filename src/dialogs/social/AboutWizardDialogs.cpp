@@ -14,8 +14,12 @@
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(engine::LayoutElement);
+VORL_PART_BINDING(engine::Text);
 
 using UI::Dialogs::Loc;
 using UI::Dialogs::ReplaceAll;
@@ -96,10 +100,7 @@ void AboutAIHelpDialogView::OnCancelPressed() {
 
 void AboutResultElement::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_text, root, "_text");
-  BindPart(_layoutElement, root, "_layoutElement");
-  BindPart(_expandButton, root, "_expandButton");
-  BindPart(_expandButtonText, root, "_expandButtonText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_layoutElement) _initialHeight = _layoutElement->preferredHeight();
   auto hook = [this](const char* name, void (AboutResultElement::*press)()) {
     engine::Button* button = nullptr;

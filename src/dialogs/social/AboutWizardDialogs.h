@@ -18,6 +18,7 @@
 #include "ui/framework/DialogContracts.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/framework/AboutFlow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class LayoutElement;
@@ -51,7 +52,7 @@ class AboutAIHelpDialogView : public UI::AnimatedAppearDialogView<AboutAIHelpDia
 
 // ---- One proposal of the list
 
-class AboutResultElement : public engine::Component {
+class AboutResultElement : public engine::Component, public UI::DeclaredParts {
  public:
   enum class ElementState : int32_t { None = 0, Expanded = 1, Collapsed = 2 };
   static constexpr size_t DEFAULT_TEXT_LENGTH = 270;
@@ -72,10 +73,10 @@ class AboutResultElement : public engine::Component {
 
  private:
   void SetState(ElementState state);
-  engine::Text* _text = nullptr;
-  engine::LayoutElement* _layoutElement = nullptr;
-  engine::SceneObject* _expandButton = nullptr;
-  engine::Text* _expandButtonText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(engine::LayoutElement, _layoutElement);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _expandButtonText);
   int32_t _id = 0;
   std::function<void(int32_t, const std::string&)> _onItemPressed;
   std::function<void()> _onHeightChanged;

@@ -12,9 +12,12 @@
 #include "progress/leagues/ClanDialogWidgets.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace {
 std::string ClanDialogText(const std::string& key, const std::string& fallback) {
@@ -42,11 +45,7 @@ VORL_GALLERY_SAMPLE(ClanNoVacancyDialog, "default", [] { return std::any(); })
 
 void ClanInfoItemView::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_clanName, root, "_clanName");
-  Widgets::BindPart(_leagueName, root, "_leagueName");
-  Widgets::BindPart(_clanLogo, root, "_clanLogo");
-  Widgets::BindPart(_clanLeagueIcon, root, "_clanLeagueIcon");
-  Widgets::BindPart(_label, root, "_label");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void ClanInfoItemView::Init(const std::string& clanUrl, const std::string& clanName, const std::string& leagueUrl,

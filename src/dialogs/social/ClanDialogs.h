@@ -11,6 +11,7 @@
 #include "progress/leagues/ClanModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -50,7 +51,7 @@ class ClanNoVacancyDialogView : public UI::AnimatedAppearDialogView<ClanNoVacanc
 
 // One clan's cell: emblem, name, its clan league's cup and name, and the label that marks the
 // player's present clan.
-class ClanInfoItemView : public engine::Component {
+class ClanInfoItemView : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(const std::string& clanUrl, const std::string& clanName, const std::string& leagueUrl,
             const std::string& leagueName, bool isShowLabel);
@@ -62,11 +63,11 @@ class ClanInfoItemView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _clanName = nullptr;
-  engine::Text* _leagueName = nullptr;
-  RemoteRawImage* _clanLogo = nullptr;
-  RemoteRawImage* _clanLeagueIcon = nullptr;
-  engine::SceneObject* _label = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _clanName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _leagueName);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _clanLogo);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _clanLeagueIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _label);
 };
 
 using ClanChangeDialogParameters = Vorl::ClanChangeDialogParameters;

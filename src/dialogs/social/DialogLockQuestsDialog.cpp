@@ -10,16 +10,17 @@
 #include "net/records/ShortProfile.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 using Network::DialogLockTransitionType;
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
-using Widgets::BindPart;
-
 namespace {
 
 constexpr const char* kDefaultTitle = "To access personal dialog with {userName}, complete all tasks";
@@ -95,13 +96,7 @@ std::string DialogLockIconOf(const std::vector<DialogLockIconInfo>& icons, Dialo
 
 void DialogLockQuestView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_btnIcon, root, "_btnIcon");
-  BindPart(_title, root, "_title");
-  BindPart(_progressText, root, "_progressText");
-  BindPart(_progressBar, root, "_progressBar");
-  BindPart(_button, root, "_button");
-  BindPart(_completedBtnImage, root, "_completedBtnImage");
-  BindPart(_inactiveBtnImage, root, "_inactiveBtnImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_btnSprites.empty()) _btnSprites = LockButtonIcons();
 }
 
@@ -139,12 +134,7 @@ void DialogLockQuestView::Press() {
 
 void DialogLockQuestGoalView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_btnIcon, root, "_btnIcon");
-  BindPart(_questIcon, root, "_questIcon");
-  BindPart(_title, root, "_title");
-  BindPart(_description, root, "_description");
-  BindPart(_button, root, "_button");
-  BindPart(_inactiveBtnImage, root, "_inactiveBtnImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_btnSprites.empty()) _btnSprites = LockButtonIcons();
   if (_questSprites.empty()) _questSprites = LockButtonIcons();
 }
@@ -176,9 +166,7 @@ void DialogLockQuestGoalView::Press() {
 
 void DialogLockMultiQuestView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_container, root, "_container");
-  BindPart(_progressText, root, "_progressText");
-  BindPart(_progressBar, root, "_progressBar");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_questGoalPrefab) _questGoalPrefab = engine::Prefabs::FindTemplate(root, "_questGoalPrefab");
 }
 

@@ -12,6 +12,7 @@
 #include "net/records/DatingMessengerRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -49,7 +50,7 @@ std::string DialogLockIconOf(const std::vector<DialogLockIconInfo>& icons, Netwo
 
 using DialogLockPressed = std::function<void(Network::DialogLockTransitionType)>;
 
-class DialogLockQuestView : public engine::Component {
+class DialogLockQuestView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(bool isActive, const Network::DialogLockQuest& quest, DialogLockPressed onPressed);
   void Press();
@@ -61,14 +62,14 @@ class DialogLockQuestView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Image* _btnIcon = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _progressText = nullptr;
-  engine::Image* _progressBar = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _btnIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
+  VORL_OPTIONAL_PART(engine::Button, _button);
   engine::Color _completedTxtColor = engine::Color::FromBytes(46, 204, 113);
-  engine::SceneObject* _completedBtnImage = nullptr;
-  engine::SceneObject* _inactiveBtnImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _completedBtnImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _inactiveBtnImage);
   std::vector<DialogLockIconInfo> _btnSprites;
   Network::DialogLockTransitionType _type = Network::DialogLockTransitionType::None;
   DialogLockPressed _onPressed;
@@ -76,7 +77,7 @@ class DialogLockQuestView : public engine::Component {
   bool _hooked = false;
 };
 
-class DialogLockQuestGoalView : public engine::Component {
+class DialogLockQuestGoalView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(bool isActive, const Network::DialogLockMultiQuestGoal& goal, DialogLockPressed onPressed);
   void Press();
@@ -87,12 +88,12 @@ class DialogLockQuestGoalView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Image* _btnIcon = nullptr;
-  engine::Image* _questIcon = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Button* _button = nullptr;
-  engine::SceneObject* _inactiveBtnImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _btnIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _questIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_OPTIONAL_PART(engine::Button, _button);
+  VORL_OPTIONAL_PART(engine::SceneObject, _inactiveBtnImage);
   std::vector<DialogLockIconInfo> _btnSprites;
   std::vector<DialogLockIconInfo> _questSprites;
   Network::DialogLockTransitionType _type = Network::DialogLockTransitionType::None;
@@ -100,7 +101,7 @@ class DialogLockQuestGoalView : public engine::Component {
   bool _hooked = false;
 };
 
-class DialogLockMultiQuestView : public engine::Component {
+class DialogLockMultiQuestView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(bool isActive, const Network::DialogLockMultiQuest& multiQuest, DialogLockPressed onPressed);
   const std::vector<DialogLockQuestGoalView*>& goals() const { return _goals; }
@@ -110,9 +111,9 @@ class DialogLockMultiQuestView : public engine::Component {
 
  private:
   void BindParts();
-  engine::SceneObject* _container = nullptr;
-  engine::Text* _progressText = nullptr;
-  engine::Image* _progressBar = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
   engine::SceneObject* _questGoalPrefab = nullptr;
   std::vector<DialogLockQuestGoalView*> _goals;
 };

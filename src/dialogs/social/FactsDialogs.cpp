@@ -11,15 +11,15 @@
 #include "ui/framework/ProfileFacts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(engine::Text);
 
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
-using Widgets::BindPart;
-
 VORL_DIALOG_RESOURCE(UserFactsDialog, "UserFactsDlg", UserFactsDialogView)
 VORL_DIALOG_RESOURCE(FactsSelectionDialog, "FactsSelectionDlg", FactsSelectionDialogView)
 VORL_DIALOG_RESOURCE(FactAnswerDialog, "FactAnswerDlg", FactAnswerDialogView)
@@ -88,14 +88,7 @@ VORL_GALLERY_SAMPLE(FactDeleteDialog, "default", [] { return std::any(FactDelete
 
 void FactSlot::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_factText, root, "_factText");
-  BindPart(_answerText, root, "_answerText");
-  BindPart(_addButton, root, "_addButton");
-  BindPart(_contentGroup, root, "_contentGroup");
-  BindPart(_editButton, root, "_editButton");
-  BindPart(_deleteButton, root, "_deleteButton");
-  BindPart(_replaceButton, root, "_replaceButton");
-  BindPart(_error, root, "_error");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto hook = [this](engine::Button* button, SlotButtonType type) {
     if (button) button->onClick.AddListener([self = weak<FactSlot>(), type] {
         if (auto* slot = self.get()) slot->Press(type);
@@ -130,8 +123,7 @@ void FactSlot::Press(SlotButtonType type) {
 
 void FactItemView::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_text, root, "_text");
-  BindPart(_exampleText, root, "_exampleText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (auto* button = root->FindComponent<engine::Button>())
     button->onClick.AddListener([self = weak<FactItemView>()] {
       if (auto* item = self.get()) item->OnItemPressed();

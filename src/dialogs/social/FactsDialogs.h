@@ -17,6 +17,7 @@
 #include "data/player/ProfileFactsModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ enum class FactSlotState : int32_t { Empty = 0, Answered = 10, ModerationError =
 
 // One slot of the list: the question and the answer, or the add button of an empty slot; a
 // refused answer carries its mark.
-class FactSlot : public engine::Component {
+class FactSlot : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(int32_t slotId, const UserFactModel& model, std::function<void(int32_t, SlotButtonType)> onButtonPressed);
   FactSlotState currentState() const { return _currentState; }
@@ -44,21 +45,21 @@ class FactSlot : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _factText = nullptr;
-  engine::Text* _answerText = nullptr;
-  engine::Button* _addButton = nullptr;
-  engine::SceneObject* _contentGroup = nullptr;
-  engine::Button* _editButton = nullptr;
-  engine::Button* _deleteButton = nullptr;
-  engine::Button* _replaceButton = nullptr;
-  engine::SceneObject* _error = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _factText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _answerText);
+  VORL_OPTIONAL_PART(engine::Button, _addButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _contentGroup);
+  VORL_OPTIONAL_PART(engine::Button, _editButton);
+  VORL_OPTIONAL_PART(engine::Button, _deleteButton);
+  VORL_OPTIONAL_PART(engine::Button, _replaceButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _error);
   int32_t _slotId = 0;
   std::function<void(int32_t, SlotButtonType)> _onButtonPressed;
   FactSlotState _currentState = FactSlotState::Empty;
 };
 
 // One question of the catalogue with its example answer.
-class FactItemView : public engine::Component {
+class FactItemView : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(const Config::FactItem& factItem, std::function<void(const Config::FactItem&)> onItemPressed);
   void OnItemPressed();
@@ -68,8 +69,8 @@ class FactItemView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _text = nullptr;
-  engine::Text* _exampleText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _exampleText);
   std::function<void(const Config::FactItem&)> _onItemPressed;
   Config::FactItem _factItem;
 };

@@ -11,8 +11,14 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/lists/ImageWithText.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(Widgets::CroppedText);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+
+VORL_PART_BINDING(engine::Text);
 namespace {
 
 // The action is the caller's: a copy runs once, after the dialog went (which may drop its own).
@@ -25,8 +31,7 @@ void RelationPopupsCloseThenRun(UI::IDialogView* view, std::function<void()> act
 
 void PlayerWithCroppedNameView::BindParts() {
   engine::TemplateParts parts(sceneObject());
-  if (!playerAvatar) parts.BindOptional(playerAvatar, "playerAvatar");
-  if (!name) parts.BindOptional(name, "name");
+  BindDeclaredParts(parts);
 }
 
 void PlayerWithCroppedNameView::Initialize(const ShortProfile& profile) {
@@ -59,9 +64,6 @@ void RelationNewLevelDialog::OnGetRewardButton() { RelationPopupsCloseThenRun(_v
 void RelationNewLevelDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
   _parts.Bind(parts);
-  parts.BindOptional(_levelText, "_levelText");
-  parts.BindOptional(_levelDescription, "_levelDescription");
-  parts.BindOptional(_nameText, "_nameText");
 }
 
 void RelationNewLevelDialogView::Fill(const RelationNewLevelDialogParameters& parameters) {

@@ -11,6 +11,7 @@
 #include "net/records/ShortProfile.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -25,10 +26,10 @@ class RemoteImageWithCount;
 namespace Vorl::FeatureDialogs {
 
 // A player's photo with the first name cut to the text's limit.
-class PlayerWithCroppedNameView : public engine::Component {
+class PlayerWithCroppedNameView : public engine::Component, public UI::DeclaredParts {
  public:
-  Widgets::PlayerAvatar* playerAvatar = nullptr;
-  Widgets::CroppedText* name = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, playerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::CroppedText, name);
   void Initialize(const ShortProfile& profile);
 
  protected:
@@ -94,9 +95,9 @@ class RelationNewLevelDialogView : public UI::AnimatedAppearDialogView<RelationN
 
  private:
   RelationPopupParts _parts;
-  engine::Text* _levelText = nullptr;
-  engine::Text* _levelDescription = nullptr;
-  engine::Text* _nameText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelDescription);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
   void OnButtonPressed();
   VORL_BUTTON(_button, OnButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());

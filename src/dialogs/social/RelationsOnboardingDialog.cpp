@@ -19,8 +19,12 @@
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/ShowParameter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 
 VORL_DIALOG_RESOURCE(RelationsOnboardingDialog, "RelationsOnboardingDlg", RelationsOnboardingDialogView)
 VORL_GALLERY_SAMPLE(RelationsOnboardingDialog, "welcome",
@@ -97,10 +101,6 @@ void RelationsOnboardingDialogView::BindTemplateParts(const engine::TemplatePart
   _skeletonGraphic = parts.Find<engine::SkeletonAnimation>("_skeletonGraphic");
   _starsGraphic = parts.Find<engine::SkeletonAnimation>("_starsGraphic");
   _buttonCanvas = parts.Find<engine::OpacityGroup>("_buttonCanvas");
-  parts.BindOptional(_titleText, "_titleText");
-  parts.BindOptional(_descriptionText, "_descriptionText");
-  parts.BindOptional(_buttonText, "_buttonText");
-  parts.BindOptional(_playerAvatar, "_playerAvatar");
   parts.BindOptional(_playerSmallAvatar, "_playerSmallAvatarImage");
   _playerSmallAvatarCanvas = parts.Find<engine::OpacityGroup>("_playerSmallAvatar");
   _welcomePanel = parts.FindObject("_welcomePanel");

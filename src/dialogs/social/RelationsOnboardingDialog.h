@@ -101,10 +101,10 @@ class RelationsOnboardingDialogView : public UI::AnimatedAppearDialogView<Relati
   engine::SkeletonAnimation* _starsGraphic = nullptr;
   engine::OpacityGroup* _buttonCanvas = nullptr;
   std::vector<SceneTexts> _sceneTexts;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
-  engine::Text* _buttonText = nullptr;
-  Widgets::PlayerAvatar* _playerAvatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
   Widgets::PlayerAvatar* _playerSmallAvatar = nullptr;
   engine::OpacityGroup* _playerSmallAvatarCanvas = nullptr;
   engine::SceneObject* _welcomePanel = nullptr;

@@ -12,14 +12,20 @@
 #include "net/records/ShortProfile.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteImageLoad.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
 
-using Network::RelationSettingType;
-using Widgets::BindPart;
+VORL_PART_BINDING(ChanceIncreasePreview);
+VORL_PART_BINDING(MessageBgPreview);
+VORL_PART_BINDING(SettingAnimatedPreview);
+VORL_PART_BINDING(SimpleSpinePlayer);
+VORL_PART_BINDING(Widgets::PlayerIcon);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
+using Network::RelationSettingType;
 namespace {
 
 std::string PreviewTypeName(RelationSettingType type) {
@@ -48,9 +54,7 @@ void PutUnderRoot(engine::SceneObject* object, engine::SceneObject* root) {
 
 void SettingAnimatedPreview::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_simpleSpinePlayer, root, "_simpleSpinePlayer");
-  BindPart(_animationP1Root, root, "_animationP1Root");
-  BindPart(_animationP2Root, root, "_animationP2Root");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_playerIconPrefab) _playerIconPrefab = engine::Prefabs::FindTemplate(root, "_playerIconPrefab");
 }
 
@@ -130,11 +134,7 @@ void SettingAnimatedPreview::OnDestroying() {
 
 void ChanceIncreasePreview::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_playerIcon, root, "_playerIcon");
-  BindPart(_text, root, "_text");
-  BindPart(_basePrice, root, "_basePrice");
-  BindPart(_increasedPrice, root, "_increasedPrice");
-  BindPart(_settingIcon, root, "_settingIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void ChanceIncreasePreview::OnCreated() { BindParts(); }
@@ -169,9 +169,7 @@ void ChanceIncreasePreview::SelectItem(const SettingItemViewModel& item) {
 
 void MessageBgPreview::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_playerAvatar, root, "_playerAvatar");
-  BindPart(_name, root, "_name");
-  BindPart(_bgImage, root, "_bgImage");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void MessageBgPreview::OnCreated() { BindParts(); }
@@ -202,9 +200,7 @@ void MessageBgPreview::SelectItem(const SettingItemViewModel& item) {
 
 void SettingPreviewPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_animatedPreview, root, "_animatedPreview");
-  BindPart(_chanceIncreasePreview, root, "_chanceIncreasePreview");
-  BindPart(_messageBgPreview, root, "_messageBgPreview");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void SettingPreviewPanel::OnCreated() { BindParts(); }

@@ -7,6 +7,7 @@
 
 #include "dialogs/social/SettingItemViewModel.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class BoneFollower;
@@ -27,13 +28,13 @@ namespace Vorl::FeatureDialogs {
 
 class SimpleSpinePlayer;
 
-class SettingAnimatedPreview : public engine::Component {
+class SettingAnimatedPreview : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* PLAYER1_BONE_NAME = "avatar_anchor_1";
   static constexpr const char* PLAYER2_BONE_NAME = "avatar_anchor_2";
-  SimpleSpinePlayer* _simpleSpinePlayer = nullptr;
-  engine::SceneObject* _animationP1Root = nullptr;
-  engine::SceneObject* _animationP2Root = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(SimpleSpinePlayer, _simpleSpinePlayer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _animationP1Root);
+  VORL_OPTIONAL_PART(engine::SceneObject, _animationP2Root);
   const SettingItemLooks* _settings = nullptr;
 
   void Init(const ShortProfile* player, const ShortProfile* partner);
@@ -58,17 +59,17 @@ class SettingAnimatedPreview : public engine::Component {
   engine::Weak<Widgets::PlayerIcon> _otherPlayerIcon;
 };
 
-class ChanceIncreasePreview : public engine::Component {
+class ChanceIncreasePreview : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* MALE_TEXT_KEY = "next_spinning_male";
   static constexpr const char* FEMALE_TEXT_KEY = "next_spinning_female";
   static constexpr const char* DEFAULT_TEXT = "Next vorling \n{name}";
   static constexpr int MIN_FACTOR = 2;
-  Widgets::PlayerIcon* _playerIcon = nullptr;
-  engine::Text* _text = nullptr;
-  engine::Text* _basePrice = nullptr;
-  engine::Text* _increasedPrice = nullptr;
-  engine::Image* _settingIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _basePrice);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _increasedPrice);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _settingIcon);
   const SettingItemLooks* _settings = nullptr;
 
   void Init(const ShortProfile* partner, int basePrice);
@@ -83,11 +84,11 @@ class ChanceIncreasePreview : public engine::Component {
   int _basePriceValue = 0;
 };
 
-class MessageBgPreview : public engine::Component {
+class MessageBgPreview : public engine::Component, public UI::DeclaredParts {
  public:
-  Widgets::PlayerIcon* _playerAvatar = nullptr;
-  engine::Text* _name = nullptr;
-  engine::Image* _bgImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _bgImage);
 
   void Init(const ShortProfile* partner);
   void SelectItem(const SettingItemViewModel& item);
@@ -102,11 +103,11 @@ class MessageBgPreview : public engine::Component {
   std::string _backgroundUrl;
 };
 
-class SettingPreviewPanel : public engine::Component {
+class SettingPreviewPanel : public engine::Component, public UI::DeclaredParts {
  public:
-  SettingAnimatedPreview* _animatedPreview = nullptr;
-  ChanceIncreasePreview* _chanceIncreasePreview = nullptr;
-  MessageBgPreview* _messageBgPreview = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(SettingAnimatedPreview, _animatedPreview);
+  VORL_DECLARED_OPTIONAL_PART(ChanceIncreasePreview, _chanceIncreasePreview);
+  VORL_DECLARED_OPTIONAL_PART(MessageBgPreview, _messageBgPreview);
 
   void Init(const ShortProfile* player, const ShortProfile* partner, Network::RelationSettingType type, int basePrice,
             const SettingItemLooks* settings);

@@ -7,22 +7,18 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteImageLoad.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
 
-using Widgets::BindPart;
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
+
 using Network::RelationSettingType;
 
 void SettingsItemView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_itemIcon, root, "_itemIcon");
-  BindPart(_remoteImage, root, "_remoteImage");
-  BindPart(_levelText, root, "_levelText");
-  BindPart(_level, root, "_level");
-  BindPart(_lockIcon, root, "_lockIcon");
-  BindPart(_selected, root, "_selected");
-  BindPart(_unSelected, root, "_unSelected");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void SettingsItemView::OnCreated() {

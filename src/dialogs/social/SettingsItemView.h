@@ -6,6 +6,7 @@
 
 #include "dialogs/social/SettingItemViewModel.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -14,15 +15,15 @@ class Text;
 
 namespace Vorl {
 
-class SettingsItemView : public engine::Component, public Widgets::IItemView<SettingItemViewModel> {
+class SettingsItemView : public engine::Component, public Widgets::IItemView<SettingItemViewModel>, public UI::DeclaredParts {
  public:
-  engine::Image* _itemIcon = nullptr;
-  engine::Image* _remoteImage = nullptr;
-  engine::Text* _levelText = nullptr;
-  engine::SceneObject* _level = nullptr;
-  engine::SceneObject* _lockIcon = nullptr;
-  engine::SceneObject* _selected = nullptr;
-  engine::SceneObject* _unSelected = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _itemIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _remoteImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _level);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selected);
+  VORL_OPTIONAL_PART(engine::SceneObject, _unSelected);
   // The looks of the values; none shows every value with the default look.
   const SettingItemLooks* _itemsSettings = nullptr;
 

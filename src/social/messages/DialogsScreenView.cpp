@@ -34,8 +34,16 @@
 #include "net/records/PollRecords.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(DialogCustomizationView);
+VORL_PART_BINDING(HeartAnimationComponent);
+VORL_PART_BINDING(Medals::AchievementMedalsPanel);
+VORL_PART_BINDING(Room::VipSystemBadgePanelExtendedUi);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 
 using MessagesViews::Shown;
 using MessagesViews::Text;
@@ -61,18 +69,7 @@ bool AdvancedRelations() {
 void DialogElementWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
   auto* root = sceneObject();
-  BindPart(_avatar, root, "_avatar");
-  BindPart(_statusIcon, root, "_statusIcon");
-  BindPart(_userName, root, "_userName");
-  BindPart(_lastMessagePrefix, root, "_lastMessagePrefix");
-  BindPart(_lastMessage, root, "_lastMessage");
-  BindPart(_lastMessageDate, root, "_lastMessageDate");
-  BindPart(_unreadMessagesCounter, root, "_unreadMessagesCounter");
-  BindPart(_unreadMessagesCounterText, root, "_unreadMessagesCounterText");
-  BindPart(_customizationView, root, "_customizationView");
-  BindPart(_vipSystemBadge, root, "_vipSystemBadge");
-  BindPart(_achievementMedalsPanel, root, "_achievementMedalsPanel");
-  BindPart(_heartAnimationComponent, root, "_heartAnimationComponent");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindRowButton();
 }
 
@@ -114,7 +111,7 @@ void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElemen
 }
 
 void DialogElementWidget::InitRelationsProgress(const ShortProfile& user) {
-  if (!_heartAnimationComponent) BindPart(_heartAnimationComponent, sceneObject(), "_heartAnimationComponent");
+  if (!_heartAnimationComponent) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_heartAnimationComponent) return;
   const bool shown = AdvancedRelations() && user.datingGoalsProgress;
   _heartAnimationComponent->sceneObject()->SetActive(shown);
@@ -150,8 +147,8 @@ void DialogElementWidget::UpdateDialogInfo() {
     InitRelationsProgress(user);
   }
   // The badge and the medals may come after the row's component.
-  if (!_vipSystemBadge) BindPart(_vipSystemBadge, sceneObject(), "_vipSystemBadge");
-  if (!_achievementMedalsPanel) BindPart(_achievementMedalsPanel, sceneObject(), "_achievementMedalsPanel");
+  if (!_vipSystemBadge) BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_achievementMedalsPanel) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_vipSystemBadge) _vipSystemBadge->Initialize(user.vipSystemLevelId, Widgets::VipSystemBadgeSize::Small);
   if (_achievementMedalsPanel) {
     _achievementMedalsPanel->Clear();
@@ -173,7 +170,7 @@ void DialogElementWidget::UpdateDialogInfo() {
                                                                                            Utils::Extensions::DateFormats::combined)
                                                  : "");
   // The badge starts hidden: its component may come after the row's.
-  if (!_customizationView) BindPart(_customizationView, sceneObject(), "_customizationView");
+  if (!_customizationView) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_customizationView) _customizationView->Initialize(dialog.dialogCustomization ? dialog.dialogCustomization->badgeText : "");
 }
 
@@ -204,8 +201,7 @@ void DialogWardElementWidget::OnCreated() {
 
 void DialogWardElementWidget::BindWardParts() {
   auto* root = sceneObject();
-  BindPart(_wardPanel, root, "_wardPanel");
-  BindPart(_wardStatsPanel, root, "_wardStatsPanel");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto stat = [root](WardStatElement*& field, const char* name) {
     if (field) return;
     engine::SceneObject* object = nullptr;

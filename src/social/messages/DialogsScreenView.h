@@ -47,7 +47,7 @@ class MentorsSortingPanel;
 class PushDisabledView;
 
 // One row: the partner's avatar, name and age, online mark, last message, date and unread count.
-class DialogElementWidget : public Widgets::AScrollElementWidget {
+class DialogElementWidget : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   const std::shared_ptr<DialogWardElementData>& data() const { return _data; }
@@ -68,18 +68,18 @@ class DialogElementWidget : public Widgets::AScrollElementWidget {
  private:
   void BindRowButton();
   void InitRelationsProgress(const ShortProfile& user);
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::SceneObject* _statusIcon = nullptr;
-  engine::Text* _userName = nullptr;
-  engine::Text* _lastMessagePrefix = nullptr;
-  engine::Text* _lastMessage = nullptr;
-  engine::Text* _lastMessageDate = nullptr;
-  engine::SceneObject* _unreadMessagesCounter = nullptr;
-  engine::Text* _unreadMessagesCounterText = nullptr;
-  DialogCustomizationView* _customizationView = nullptr;
-  Room::VipSystemBadgePanelExtendedUi* _vipSystemBadge = nullptr;
-  Medals::AchievementMedalsPanel* _achievementMedalsPanel = nullptr;
-  HeartAnimationComponent* _heartAnimationComponent = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _lastMessagePrefix);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _lastMessage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _lastMessageDate);
+  VORL_OPTIONAL_PART(engine::SceneObject, _unreadMessagesCounter);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _unreadMessagesCounterText);
+  VORL_DECLARED_OPTIONAL_PART(DialogCustomizationView, _customizationView);
+  VORL_DECLARED_OPTIONAL_PART(Room::VipSystemBadgePanelExtendedUi, _vipSystemBadge);
+  VORL_DECLARED_OPTIONAL_PART(Medals::AchievementMedalsPanel, _achievementMedalsPanel);
+  VORL_DECLARED_OPTIONAL_PART(HeartAnimationComponent, _heartAnimationComponent);
   engine::Button* _rowButton = nullptr;
   std::shared_ptr<DialogWardElementData> _data;
 };
@@ -118,8 +118,8 @@ class DialogWardElementWidget : public DialogElementWidget {
   void BindWardParts();
   void UpdateWardInfo();
   void OnRewardButtonPressed();
-  engine::SceneObject* _wardPanel = nullptr;
-  engine::SceneObject* _wardStatsPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _wardPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _wardStatsPanel);
   WardStatElement* _loginStat = nullptr;
   WardStatElement* _messageStat = nullptr;
   WardStatElement* _leagueStat = nullptr;

@@ -11,7 +11,6 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "social/messages/MessagesViewHelpers.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::Graphic);
@@ -19,9 +18,9 @@ VORL_PART_BINDING(engine::OpacityGroup);
 
 namespace Vorl {
 
-using MessagesViews::Shown;
-using Widgets::BindPart;
+VORL_PART_BINDING(engine::Text);
 
+using MessagesViews::Shown;
 namespace {
 
 std::string ShortNumber(float value) {
@@ -149,7 +148,7 @@ MicButton* MicRecordPanel::micButton() {
 void MicRecordPanel::BindRecordPanel(engine::SceneObject* recordPanel) {
   if (!recordPanel) return;
   _recordPanel = recordPanel;
-  BindPart(_recordDurationText, recordPanel, "_recordDurationText");
+  BindDeclaredParts(engine::TemplateParts(recordPanel));
   if (auto* slide = engine::TemplateParts(recordPanel).FindObject("_slideToCancel")) {
     if (std::find(_movingObjects.begin(), _movingObjects.end(), slide) == _movingObjects.end()) _movingObjects.push_back(slide);
     if (auto* g = slide->FindComponent<engine::OpacityGroup>();

@@ -71,7 +71,7 @@ struct ScaleSettings {
   engine::Vector3 scaleTo{1, 1, 1};
 };
 
-class MicRecordPanel : public engine::Component {
+class MicRecordPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Setup();
   void Init(float maxDuration, std::function<void()> onStartRequest, std::function<void(bool)> onStopRequest);
@@ -108,7 +108,7 @@ class MicRecordPanel : public engine::Component {
   void RestoreInitialValues();
 
   MicButton* _micButton = nullptr;
-  engine::Text* _recordDurationText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _recordDurationText);
   engine::SceneObject* _recordPanel = nullptr;
   std::function<void()> _onStartRequest;
   std::function<void(bool)> _onStopRequest;

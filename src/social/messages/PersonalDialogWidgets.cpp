@@ -25,8 +25,18 @@
 #include "ui/widgets/MessageTranslationContainer.h"
 #include "social/profile/widgets/GiftPacksWidget.h"
 #include "net/records/ShortProfile.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(GiftPackItemView);
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Graphic);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::LayoutGroup);
+VORL_PART_BINDING(engine::Text);
 
 using MessagesViews::Shown;
 using MessagesViews::Text;
@@ -75,10 +85,7 @@ void Paint(engine::SceneObject* part, engine::Color colour) {
 void PersonalDialogRowWidget::OnCreated() {
   ChatMessageWidgetBase::OnCreated();
   auto* root = sceneObject();
-  BindPart(_myPlaceholder, root, "_myPlaceholder");
-  BindPart(_yourPlaceholder, root, "_yourPlaceholder");
-  BindPart(_messageTxt, root, "_messageTxt");
-  BindPart(_dateTxt, root, "_dateTxt");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindTapButton();
 }
 
@@ -94,8 +101,7 @@ void PersonalDialogRowWidget::BindTapButton() {
 
 void PersonalDialogRowWidget::PlaceOnAuthorsSide(bool isMyMessage, engine::SceneObject* content) {
   // A row's parts may come after the row's own component: the placeholders are bound once there.
-  if (!_myPlaceholder) BindPart(_myPlaceholder, sceneObject(), "_myPlaceholder");
-  if (!_yourPlaceholder) BindPart(_yourPlaceholder, sceneObject(), "_yourPlaceholder");
+  if (!_myPlaceholder || !_yourPlaceholder) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   auto* row = engine::RectTransform::Of(sceneObject());
   if (!row || !content) return;
   const float width = row->width();
@@ -112,8 +118,7 @@ void PersonalDialogRowWidget::SetTexts(const std::string& text, uint64_t time) {
 
 void PersonalDialogMyMessageWidget::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
-  BindPart(_errorIc, sceneObject(), "_errorIc");
-  BindPart(_back, sceneObject(), "_back");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _myBg = TemplateOr(sceneObject(), "_myBg", "");
   _errorBg = TemplateOr(sceneObject(), "_errorBg", "");
 }
@@ -122,7 +127,7 @@ void PersonalDialogMyMessageWidget::SetupData(const std::shared_ptr<Widgets::ASc
   _data = data;
   auto* mine = dynamic_cast<PersonalDialogMyMessageData*>(data.get());
   if (!mine) return;
-  if (!_back) BindPart(_back, sceneObject(), "_back");
+  if (!_back) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   SetTexts(mine->message, mine->time);
   _shownBack = mine->isError ? _errorBg : _myBg;
   if (!_shownBack.empty()) ShowDecor(_back, _shownBack);
@@ -151,8 +156,7 @@ void PersonalDialogYourMessageWidget::OnCreated() {
 
 void PersonalDialogYourMessageWidget::BindTranslationParts() {
   auto* root = sceneObject();
-  if (!_translatedText) BindPart(_translatedText, root, "_translatedText");
-  if (!_back) BindPart(_back, root, "_back");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_translationContainer) {
     engine::SceneObject* container = nullptr;
     BindPart(container, root, "_translationContainer");
@@ -237,9 +241,7 @@ void PersonalDialogGiftMessageView::OnCreated() {
 
 void PersonalDialogGiftMessageView::BindGiftParts() {
   auto* root = sceneObject();
-  if (!_avatar) BindPart(_avatar, root, "_avatar");
-  if (!_nameWithAdditionInfo) BindPart(_nameWithAdditionInfo, root, "_nameWithAdditionInfo");
-  if (!_giftPackItemView) BindPart(_giftPackItemView, root, "_giftPackItemView");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void PersonalDialogGiftMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -290,8 +292,7 @@ void PersonalDialogLinkMessageWidget::OnCreated() {
 }
 
 void PersonalDialogLinkMessageWidget::BindLinkParts() {
-  BindPart(_buttonText, sceneObject(), "_buttonText");
-  BindPart(_back, sceneObject(), "_back");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_backgrounds.empty())
     if (auto table = engine::TemplateValue(sceneObject(), "backgrounds"))
       for (const auto& [id, picture] : ParseDecorTable(*table)) _backgrounds.push_back({id, picture});
@@ -325,7 +326,7 @@ void PersonalDialogLinkMessageWidget::SetupData(const std::shared_ptr<Widgets::A
 
 void PersonalDialogWeddingMessageWidget::OnCreated() {
   PersonalDialogLinkMessageWidget::OnCreated();
-  BindPart(_bg, sceneObject(), "_bg");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (auto table = engine::TemplateValue(sceneObject(), "weddingBackgrounds"))
     for (const auto& [id, picture] : ParseDecorTable(*table)) _weddingBackgrounds.push_back({id, picture});
 }
@@ -335,7 +336,7 @@ void PersonalDialogWeddingMessageWidget::SetupData(const std::shared_ptr<Widgets
   auto* wedding = dynamic_cast<PersonalDialogWeddingMessageData*>(data.get());
   if (!wedding) return;
   BindLinkParts();
-  if (!_bg) BindPart(_bg, sceneObject(), "_bg");
+  if (!_bg) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   const WeddingMessageStateParams* state = nullptr;
   for (const auto& entry : _weddingBackgrounds)
     if (entry.decorId == wedding->decorId) state = &entry;
@@ -374,7 +375,7 @@ void PersonalDialogImageMessageWidget::OnCreated() {
 
 void PersonalDialogImageMessageWidget::BindImageParts() {
   auto* root = sceneObject();
-  if (!_image) BindPart(_image, root, "_image");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_imagePreview) {
     engine::SceneObject* preview = nullptr;
     BindPart(preview, root, "_imagePreview");
@@ -406,8 +407,7 @@ void PersonalDialogImageMessageWidget::OnTap() {
 
 void PersonalDialogImageTechWidget::OnCreated() {
   ChatMessageWidgetBase::OnCreated();
-  BindPart(_uploadText, sceneObject(), "_uploadText");
-  BindPart(_errorText, sceneObject(), "_errorText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void PersonalDialogImageTechWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -566,9 +566,7 @@ void MessageStickerMessageWidget::OnCreated() {
 void MessageStickerMessageWidget::BindParts() {
   // The row's parts may come after the row's own component: bound once they are there.
   auto* root = sceneObject();
-  BindPart(_categoryImage, root, "_categoryImage");
-  BindPart(_layoutGroup, root, "_layoutGroup");
-  BindPart(_dateTxt, root, "_dateTxt");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void MessageStickerMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -603,14 +601,7 @@ void ClanInviteMessageView::OnCreated() {
 // The row's images and buttons may get their components after the row's own.
 void ClanInviteMessageView::BindInviteParts() {
   auto* root = sceneObject();
-  BindPart(_clanImg, root, "_clanImg");
-  BindPart(_leagueImg, root, "_leagueImg");
-  BindPart(_inviteText, root, "_inviteText");
-  BindPart(_leagueName, root, "_leagueName");
-  BindPart(_clanName, root, "_clanName");
-  BindPart(_membersAmount, root, "_membersAmount");
-  BindPart(_expireText, root, "_expireText");
-  BindPart(_expiredPanel, root, "_expiredPanel");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<ClanInviteMessageView>();
   if (!_acceptButton) {
     BindPart(_acceptButton, root, "_acceptButton");

@@ -8,6 +8,7 @@
 #include "social/messages/PersonalDialogMessageData.h"
 #include "social/messages/VoiceMessageColorSettings.h"
 #include "ui/widgets/ChatScrollerOSA.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ namespace Vorl {
 class GiftPackItemView;
 
 // The shared parts of a message row: a text, its date and a tap.
-class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase {
+class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase, public UI::DeclaredParts {
  public:
   engine::Text* messageText() const { return _messageTxt; }
   // The element the row shows.
@@ -42,8 +43,8 @@ class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase {
   void OnCreated() override;
   void SetTexts(const std::string& text, uint64_t time);
   void BindTapButton();
-  engine::Text* _messageTxt = nullptr;
-  engine::Text* _dateTxt = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _messageTxt);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _dateTxt);
   engine::Button* _msgButton = nullptr;
   std::shared_ptr<Widgets::AScrollElementData> _data;
   virtual void OnTap() {}
@@ -54,8 +55,8 @@ class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase {
   // placed again whenever that width changes; `ResetPlacement` makes a rebound row place anew.
   void PlaceOnAuthorsSide(bool isMyMessage, engine::SceneObject* content);
   void ResetPlacement() { _placedWidth = -1; }
-  engine::SceneObject* _myPlaceholder = nullptr;
-  engine::SceneObject* _yourPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _myPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _yourPlaceholder);
 
  private:
   float _placedWidth = -1;
@@ -73,8 +74,8 @@ class PersonalDialogMyMessageWidget : public PersonalDialogRowWidget {
   void OnTap() override;
 
  private:
-  engine::SceneObject* _errorIc = nullptr;
-  engine::Image* _back = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _errorIc);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _back);
   // Pictures of the bubble (a picture or an HTML colour), from the template.
   std::string _myBg;
   std::string _errorBg;
@@ -98,8 +99,8 @@ class PersonalDialogYourMessageWidget : public PersonalDialogRowWidget {
 
  private:
   void BindTranslationParts();
-  engine::Text* _translatedText = nullptr;
-  engine::Image* _back = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _translatedText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _back);
   Chat::MessageTranslationContainer* _translationContainer = nullptr;
   // The text's colour, and the colour of the partner's own words above their translation.
   std::string _colorMsg = "#1c1c1c";
@@ -123,9 +124,9 @@ class PersonalDialogGiftMessageView : public PersonalDialogRowWidget {
 
  private:
   void BindGiftParts();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithAdditionInfo* _nameWithAdditionInfo = nullptr;
-  GiftPackItemView* _giftPackItemView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameWithAdditionInfo);
+  VORL_DECLARED_OPTIONAL_PART(GiftPackItemView, _giftPackItemView);
 };
 
 class PersonalDialogInitialMessageView : public PersonalDialogRowWidget {
@@ -165,8 +166,8 @@ class PersonalDialogLinkMessageWidget : public PersonalDialogRowWidget {
   void BindLinkParts();
   void SetButton(const PersonalDialogLinkMessageData& link);
 
-  engine::Text* _buttonText = nullptr;
-  engine::Image* _back = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _back);
   std::vector<PersonalMessageBackgroundInfo> _backgrounds;
 };
 
@@ -179,7 +180,7 @@ class PersonalDialogWeddingMessageWidget : public PersonalDialogLinkMessageWidge
   void OnCreated() override;
 
  private:
-  engine::Image* _bg = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _bg);
   std::vector<WeddingMessageStateParams> _weddingBackgrounds;
 };
 
@@ -198,13 +199,13 @@ class PersonalDialogImageMessageWidget : public PersonalDialogRowWidget {
  private:
   void BindImageParts();
   ::RemoteRawImage* _imagePreview = nullptr;
-  engine::SceneObject* _image = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _image);
 };
 
 // Puts `target` where `placeholder` is: anchored position, pivot, anchors and offsets.
 void CopyPlacement(engine::SceneObject* placeholder, engine::SceneObject* target);
 
-class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase {
+class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase, public UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
 
@@ -212,8 +213,8 @@ class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _uploadText = nullptr;
-  engine::SceneObject* _errorText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _uploadText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _errorText);
 };
 
 // A voice bubble: one content block on its author's side, coloured by its kind; the play
@@ -281,8 +282,8 @@ class MessageStickerMessageWidget : public PersonalDialogRowWidget {
 
  private:
   void BindParts();
-  RemoteRawImage* _categoryImage = nullptr;
-  engine::LayoutGroup* _layoutGroup = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _categoryImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::LayoutGroup, _layoutGroup);
   std::function<void(const std::shared_ptr<MessageStickerMessageData>&)> _onStickerPressed;
 };
 
@@ -309,15 +310,15 @@ class ClanInviteMessageView : public PersonalDialogRowWidget {
 
  private:
   void BindInviteParts();
-  RemoteRawImage* _clanImg = nullptr;
-  RemoteRawImage* _leagueImg = nullptr;
-  engine::Text* _inviteText = nullptr;
-  engine::Text* _leagueName = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _clanImg);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leagueImg);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _inviteText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _leagueName);
   std::shared_ptr<ClanInviteMessageData> _clanInviteMessageData;
-  engine::Text* _clanName = nullptr;
-  engine::Text* _membersAmount = nullptr;
-  engine::Text* _expireText = nullptr;
-  engine::SceneObject* _expiredPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _clanName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _membersAmount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _expireText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expiredPanel);
   engine::Button* _acceptButton = nullptr;
   engine::Button* _rejectButton = nullptr;
 };

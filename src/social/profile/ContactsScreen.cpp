@@ -16,8 +16,12 @@
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 
 VORL_SCREEN_RESOURCE(ContactsScreen, "ContactsScreen", ContactsScreenView)
 
@@ -69,9 +73,7 @@ VORL_GALLERY_SAMPLE(ContactsScreen, "default", [] { return std::any(ContactsList
 
 void ContactsElementWidget::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_avatar, root, "_avatar");
-  BindPart(_statusIcon, root, "_statusIcon");
-  BindPart(_userName, root, "_userName");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindCardButton();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -39,7 +40,7 @@ class ContactsLineData : public Widgets::AScrollElementData {
 };
 
 // One card of a row.
-class ContactsElementWidget : public engine::Component {
+class ContactsElementWidget : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr int maxCharInName = 10;
   void SetupData(const std::shared_ptr<ContactsElementData>& data);
@@ -54,9 +55,9 @@ class ContactsElementWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::SceneObject* _statusIcon = nullptr;
-  engine::Text* _userName = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
   engine::Button* _cardButton = nullptr;
   std::shared_ptr<ContactsElementData> _data;
   void BindCardButton();

@@ -17,11 +17,15 @@
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 
 VORL_SCREEN_RESOURCE(GuestsScreen, "GuestsScreen", GuestsScreenView)
 VORL_SCREEN_RESOURCE(PeekGuestsScreen, "PeekGuestsScreen", PeekGuestsScreenView)
@@ -29,8 +33,6 @@ VORL_SCREEN_RESOURCE(PeekGuestsScreen, "PeekGuestsScreen", PeekGuestsScreenView)
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
-using Widgets::BindPart;
-
 namespace {
 UI::Openers* GuestsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
@@ -101,19 +103,14 @@ VORL_GALLERY_SAMPLE(PeekGuestsScreen, "default", [] {
 void GuestsElementWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
   auto* root = sceneObject();
-  BindPart(_avatar, root, "_avatar");
-  BindPart(_statusIcon, root, "_statusIcon");
-  BindPart(_anonymousMark, root, "_anonymousMark");
-  BindPart(_userName, root, "_userName");
-  BindPart(_lastVisitDate, root, "_lastVisitDate");
-  BindPart(_visitCounter, root, "_visitCounter");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindRowButton();
 }
 
 // A list row's button may get its component after the row's own: bound at the first filling too.
 void GuestsElementWidget::BindRowButton() {
   if (_rowButton) return;
-  BindPart(_rowButton, sceneObject(), "_rowButton");
+  Widgets::BindPart(_rowButton, sceneObject(), "_rowButton");
   if (_rowButton)
     _rowButton->onClick.AddListener([self = weak<GuestsElementWidget>()] {
       if (auto* w = self.get()) w->OnGuestButtonPressed();

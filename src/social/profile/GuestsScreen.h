@@ -12,6 +12,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -35,7 +36,7 @@ class GuestsElementData : public Widgets::AScrollElementData {
   Guest userInfo;
 };
 
-class GuestsElementWidget : public Widgets::AScrollElementWidget {
+class GuestsElementWidget : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   // The name line of a row: none for an anonymous visit.
@@ -51,12 +52,12 @@ class GuestsElementWidget : public Widgets::AScrollElementWidget {
 
  private:
   void UpdateGuestInfo();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::SceneObject* _statusIcon = nullptr;
-  engine::SceneObject* _anonymousMark = nullptr;
-  engine::Text* _userName = nullptr;
-  engine::Text* _lastVisitDate = nullptr;
-  engine::Text* _visitCounter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _anonymousMark);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _lastVisitDate);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _visitCounter);
   engine::Button* _rowButton = nullptr;
   std::shared_ptr<GuestsElementData> _data;
 };

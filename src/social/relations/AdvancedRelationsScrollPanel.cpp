@@ -2,13 +2,14 @@
 
 #include "engine/ui/Prefab.h"
 #include "ui/framework/Spinners.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Relations {
 
+VORL_PART_BINDING(UI::LoadingSpinner);
+
 void AdvancedRelationsScrollPanel::OnCreated() {
-  Widgets::BindPart(emptyStubPanel, sceneObject(), "emptyStubPanel");
-  Widgets::BindPart(loadingSpinner, sceneObject(), "loadingSpinner");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!osaList) osaList = sceneObject()->FindComponentInChildren<Widgets::AdvancedRelationsAdapter>(true);
 }
 

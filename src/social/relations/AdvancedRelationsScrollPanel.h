@@ -5,6 +5,7 @@
 
 #include "engine/loop/Scene.h"
 #include "social/relations/AdvancedRelationsAdapter.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::UI {
 class LoadingSpinner;
@@ -12,10 +13,10 @@ class LoadingSpinner;
 
 namespace Vorl::Relations {
 
-class AdvancedRelationsScrollPanel : public engine::Component {
+class AdvancedRelationsScrollPanel : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::SceneObject* emptyStubPanel = nullptr;
-  UI::LoadingSpinner* loadingSpinner = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, emptyStubPanel);
+  VORL_DECLARED_OPTIONAL_PART(UI::LoadingSpinner, loadingSpinner);
   Widgets::AdvancedRelationsAdapter* osaList = nullptr;
 
   // Hands the callbacks to the list; the stub shows until rows arrive.

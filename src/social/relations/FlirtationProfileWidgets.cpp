@@ -11,8 +11,12 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 
 using Widgets::BindPart;
 
@@ -31,18 +35,7 @@ void FlirtationProfileWidget::Bind() {
   if (_bound) return;
   _bound = true;
   auto* root = sceneObject();
-  BindPart(_admirerAvatar, root, "_admirerAvatar");
-  BindPart(_admirerName, root, "_admirerName");
-  BindPart(_partnerStub, root, "_partnerStub");
-  BindPart(_admirerButton, root, "_admirerButton");
-  BindPart(_admireButton, root, "_admireButton");
-  BindPart(_buttonPriceText, root, "_buttonPriceText");
-  BindPart(_plainPriceGroup, root, "_plainPriceGroup");
-  BindPart(_plainPriceText, root, "_plainPriceText");
-  BindPart(_description, root, "_description");
-  BindPart(_mainPanel, root, "_mainPanel");
-  BindPart(_admirersListPanel, root, "_admirersListPanel");
-  BindPart(_listButton, root, "_listButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindPart(_hint, root, "_flirtationHint");
   BindPart(_hintText, root, "_flirtationHintText");
   BindPart(hintRt, root, "_hintRt");
@@ -168,12 +161,12 @@ void FlirtationProfileWidget::OnAdmirePressed() {
 
 // ---- Mini widget
 
-void FlirtationProfileMiniWidget::OnCreated() { BindPart(_avatar, sceneObject(), "_avatar"); }
+void FlirtationProfileMiniWidget::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void FlirtationProfileMiniWidget::SetActive(bool active) { sceneObject()->SetActive(active); }
 
 void FlirtationProfileMiniWidget::Initialize(std::shared_ptr<const ShortProfile> admirer) {
-  BindPart(_avatar, sceneObject(), "_avatar");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_avatar && admirer) _avatar->LoadAvatar(admirer->photo, false);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Markup.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class PlayerAvatar;
 
 namespace Vorl {
 
-class FlirtationProfileWidget : public engine::Component {
+class FlirtationProfileWidget : public engine::Component, public UI::DeclaredParts {
  public:
   using AdmirerAction = std::function<void(std::shared_ptr<const ShortProfile>)>;
   // Where hints about courtship point.
@@ -56,23 +57,23 @@ class FlirtationProfileWidget : public engine::Component {
   AdmirerAction _admirerPressed;
   bool _isShowHint = false;
   bool _bound = false;
-  Widgets::PlayerAvatar* _admirerAvatar = nullptr;
-  engine::Text* _admirerName = nullptr;
-  engine::SceneObject* _partnerStub = nullptr;
-  engine::Button* _admirerButton = nullptr;
-  engine::Button* _admireButton = nullptr;
-  engine::Text* _buttonPriceText = nullptr;
-  engine::SceneObject* _plainPriceGroup = nullptr;
-  engine::Text* _plainPriceText = nullptr;
-  engine::Text* _description = nullptr;
-  engine::SceneObject* _mainPanel = nullptr;
-  engine::SceneObject* _admirersListPanel = nullptr;
-  engine::Button* _listButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _admirerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _admirerName);
+  VORL_OPTIONAL_PART(engine::SceneObject, _partnerStub);
+  VORL_OPTIONAL_PART(engine::Button, _admirerButton);
+  VORL_OPTIONAL_PART(engine::Button, _admireButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonPriceText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _plainPriceGroup);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _plainPriceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_OPTIONAL_PART(engine::SceneObject, _mainPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _admirersListPanel);
+  VORL_OPTIONAL_PART(engine::Button, _listButton);
   engine::SceneObject* _hint = nullptr;
   engine::Text* _hintText = nullptr;
 };
 
-class FlirtationProfileMiniWidget : public engine::Component {
+class FlirtationProfileMiniWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void SetActive(bool active);
   void Initialize(std::shared_ptr<const ShortProfile> admirer);
@@ -81,7 +82,7 @@ class FlirtationProfileMiniWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  Widgets::PlayerAvatar* _avatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
 };
 
 }  // namespace Vorl

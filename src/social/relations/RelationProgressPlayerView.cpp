@@ -5,13 +5,14 @@
 #include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Relations {
 
+VORL_PART_BINDING(engine::Text);
+
 void RelationProgressPlayerView::OnCreated() {
-  Widgets::BindPart(name, sceneObject(), "name");
-  Widgets::BindPart(level, sceneObject(), "level");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RelationProgressPlayerView::Initialize(const UserRelationProgress& entry, std::function<void(const UserRelationProgress&)>) {

@@ -4,6 +4,7 @@
 
 #include "data/player/UserRelationProgress.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -11,11 +12,11 @@ class Text;
 
 namespace Vorl::Relations {
 
-class RelationProgressPlayerView : public engine::Component, public Widgets::IItemView<UserRelationProgress> {
+class RelationProgressPlayerView : public engine::Component, public Widgets::IItemView<UserRelationProgress>, public UI::DeclaredParts {
  public:
-  engine::Text* name = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, name);
   // Optional: a row without it shows no level.
-  engine::Text* level = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, level);
 
   void Initialize(const UserRelationProgress& entry, std::function<void(const UserRelationProgress&)> itemPressed) override;
 

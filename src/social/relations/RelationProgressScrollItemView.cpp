@@ -7,8 +7,13 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "social/relations/RelationsProgressPanelView.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Relations {
+
+VORL_PART_BINDING(AttentionPointsProgressCustomTitlePanel);
+VORL_PART_BINDING(RelationsProgressPanelView);
+VORL_PART_BINDING(engine::Text);
 
 namespace {
 engine::Vector2 SizeOf(const RelationsProgressPanelView* block) {
@@ -28,11 +33,7 @@ void RelationProgressScrollItemView::OnCreated() { BindParts(); }
 
 void RelationProgressScrollItemView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(newRelations, root, "newRelations");
-  Widgets::BindPart(increasedRelations, root, "increasedRelations");
-  Widgets::BindPart(decreasedRelations, root, "decreasedRelations");
-  Widgets::BindPart(banner, root, "banner");
-  Widgets::BindPart(attentionPointsProgressPanel, root, "attentionPointsProgressPanel");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 engine::Vector2 RelationProgressScrollItemView::newRtSize() {
@@ -67,8 +68,7 @@ void RelationProgressScrollItemView::Initialize(const RelationsProgressListItemM
 void AttentionPointsProgressPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(progressBar, root, "progressBarView");
-  Widgets::BindPart(titleText, root, "titleText");
-  Widgets::BindPart(descriptionText, root, "descriptionText");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void AttentionPointsProgressPanel::Initialize(const RelationsAttentionPoints& model) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Geometry.h"
 #include "data/player/RelationsProgressListItemModel.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -18,7 +19,7 @@ class RelationsProgressPanelView;
 class AttentionPointsProgress;
 
 // The attention points with a title, what their state means and the bar.
-class AttentionPointsProgressPanel : public engine::Component {
+class AttentionPointsProgressPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const RelationsAttentionPoints& model);
   const RelationsAttentionPoints& model() const { return _model; }
@@ -28,8 +29,8 @@ class AttentionPointsProgressPanel : public engine::Component {
   virtual std::string GetTitle() const;
   void BindParts();
   AttentionPointsProgress* progressBar = nullptr;
-  engine::Text* titleText = nullptr;
-  engine::Text* descriptionText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, descriptionText);
   RelationsAttentionPoints _model;
 };
 
@@ -43,14 +44,14 @@ class AttentionPointsProgressCustomTitlePanel : public AttentionPointsProgressPa
 };
 
 class RelationProgressScrollItemView : public engine::Component,
-                                       public Widgets::IItemView<RelationsProgressListItemModel> {
+                                       public Widgets::IItemView<RelationsProgressListItemModel>, public UI::DeclaredParts {
  public:
-  RelationsProgressPanelView* newRelations = nullptr;
-  RelationsProgressPanelView* increasedRelations = nullptr;
-  RelationsProgressPanelView* decreasedRelations = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RelationsProgressPanelView, newRelations);
+  VORL_DECLARED_OPTIONAL_PART(RelationsProgressPanelView, increasedRelations);
+  VORL_DECLARED_OPTIONAL_PART(RelationsProgressPanelView, decreasedRelations);
   // The banner without attention points, the panel with them.
-  engine::SceneObject* banner = nullptr;
-  AttentionPointsProgressCustomTitlePanel* attentionPointsProgressPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, banner);
+  VORL_DECLARED_OPTIONAL_PART(AttentionPointsProgressCustomTitlePanel, attentionPointsProgressPanel);
 
   // The sizes of the three blocks (also on a template that never woke).
   engine::Vector2 newRtSize();

@@ -13,8 +13,14 @@
 #include "social/relations/WeddingRingViews.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(WeddingRingView);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 
 using Widgets::BindPart;
 
@@ -34,7 +40,7 @@ engine::Button* RelationshipProfileWidgetButton(engine::SceneObject* root, const
 void DefendersCounterWidget::OnCreated() { Bind(); }
 
 void DefendersCounterWidget::Bind() {
-  BindPart(_countText, sceneObject(), "_countText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // A child's button may come after this component: looked up until found, listened to once.
   if (_button) return;
   _button = RelationshipProfileWidgetButton(sceneObject(), "_button");
@@ -78,9 +84,7 @@ void LoveHouseProfileWidget::OnCreated() { Bind(); }
 
 void LoveHouseProfileWidget::Bind() {
   // The avatar's and the ring's components may come after this one's creation: looked up until found.
-  BindPart(_partnerAvatar, sceneObject(), "_partnerAvatar");
-  BindPart(_ringView, sceneObject(), "_ringView");
-  BindPart(_pointsText, sceneObject(), "_pointsText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // A child's button may come after this component: looked up until found, listened to once.
   if (_button) return;
   _button = RelationshipProfileWidgetButton(sceneObject(), "_button");
@@ -111,11 +115,7 @@ void LoveHouseProfileWidget::Initialize(uint64_t userId, const Config::LoveHouse
 void LoveHouseRoomWidget::OnCreated() { Bind(); }
 
 void LoveHouseRoomWidget::Bind() {
-  BindPart(_background, sceneObject(), "_background");
-  BindPart(_ringView, sceneObject(), "_ringView");
-  BindPart(_avatar, sceneObject(), "_avatar");
-  BindPart(_name, sceneObject(), "_name");
-  BindPart(_description, sceneObject(), "_description");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // A child's button may come after this component: looked up until found, listened to once.
   if (_goToHouseButton) return;
   _goToHouseButton = RelationshipProfileWidgetButton(sceneObject(), "_goToHouseButton");

@@ -9,6 +9,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/RelationshipRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ namespace Vorl {
 class WeddingRingView;
 
 // The count in decimal; a tap is reported only while there is at least one defender.
-class DefendersCounterWidget : public engine::Component {
+class DefendersCounterWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(int32_t count, std::function<void()> buttonPressed);
   int32_t count() const { return _count; }
@@ -36,7 +37,7 @@ class DefendersCounterWidget : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _countText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
   engine::Button* _button = nullptr;
   int32_t _count = 0;
   std::function<void()> _buttonPressed;
@@ -56,7 +57,7 @@ class WeddingProposalWidget : public engine::Component {
 };
 
 // The house in a profile: the partner of the profile's owner, the public ring and the love points.
-class LoveHouseProfileWidget : public engine::Component {
+class LoveHouseProfileWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(uint64_t userId, const Config::LoveHouseConfig& house, std::function<void()> onPressed);
 
@@ -65,9 +66,9 @@ class LoveHouseProfileWidget : public engine::Component {
 
  private:
   void Bind();
-  Widgets::PlayerAvatar* _partnerAvatar = nullptr;
-  WeddingRingView* _ringView = nullptr;
-  engine::Text* _pointsText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _partnerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _ringView);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsText);
   engine::Button* _button = nullptr;
   std::function<void()> _onPressed;
 };
@@ -75,7 +76,7 @@ class LoveHouseProfileWidget : public engine::Component {
 // The house on a room's player card: its picture at the current level, the public ring, the
 // partner (the first of the couple who is not the card's player) and the days together; the
 // button goes to the house.
-class LoveHouseRoomWidget : public engine::Component {
+class LoveHouseRoomWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(const Config::LoveHouseConfig& config, uint64_t cardUserId, std::function<void()> onGoLoveHousePressed);
   // The partner the card shows: the first who is not `cardUserId`; none without one.
@@ -86,11 +87,11 @@ class LoveHouseRoomWidget : public engine::Component {
 
  private:
   void Bind();
-  ::RemoteRawImage* _background = nullptr;
-  WeddingRingView* _ringView = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _name = nullptr;
-  engine::Text* _description = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _background);
+  VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _ringView);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
   engine::Button* _goToHouseButton = nullptr;
   std::function<void()> _onGoLoveHousePressed;
 };

@@ -12,8 +12,14 @@
 #include "social/relations/UserRelationProgressViewModel.h"
 #include "ui/widgets/PartSwitches.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Relations {
+
+VORL_PART_BINDING(ProgressPanel);
+VORL_PART_BINDING(WeddingInfo);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 void UserRelationScrollItemView::OnCreated() { Bind(); }
 
@@ -35,8 +41,7 @@ void UserRelationScrollItemView::BindButton(engine::Button*& button, const char*
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void UserRelationScrollItemView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(name, root, "name");
-  Widgets::BindPart(relationLevel, root, "relationLevel");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindButton(roomButton, "roomButton", ButtonType::Room);
   BindButton(messageButton, "messageButton", ButtonType::Message);
   BindButton(giftButton, "giftButton", ButtonType::Gift);
@@ -45,12 +50,6 @@ void UserRelationScrollItemView::Bind() {
   BindButton(rewardButton, "rewardButton", ButtonType::Reward);
   BindButton(settingsButton, "settingsButton", ButtonType::Settings);
   BindButton(profileButton, "profileButton", ButtonType::Profile);
-  Widgets::BindPart(background, root, "background");
-  Widgets::BindPart(stroke, root, "stroke");
-  Widgets::BindPart(heartBg, root, "heartBg");
-  Widgets::BindPart(tagsRoot, root, "tagsRoot");
-  Widgets::BindPart(weddingInfo, root, "weddingInfo");
-  Widgets::BindPart(progressPanel, root, "progressPanel");
 }
 
 void UserRelationScrollItemView::SetColorByType(RelationColorType type) {

@@ -10,6 +10,7 @@
 #include "social/relations/IRelationViewModel.h"
 #include "social/relations/RelationRowComponents.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -20,12 +21,12 @@ class Text;
 namespace Vorl::Relations {
 
 class UserRelationScrollItemView : public engine::Component,
-                                   public Widgets::IItemView<std::shared_ptr<IRelationViewModel>, ButtonType> {
+                                   public Widgets::IItemView<std::shared_ptr<IRelationViewModel>, ButtonType>, public UI::DeclaredParts {
  public:
   using Item = std::shared_ptr<IRelationViewModel>;
 
-  engine::Text* name = nullptr;
-  engine::Text* relationLevel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, relationLevel);
   engine::Button* roomButton = nullptr;
   engine::Button* messageButton = nullptr;
   engine::Button* giftButton = nullptr;
@@ -35,12 +36,12 @@ class UserRelationScrollItemView : public engine::Component,
   engine::Button* rewardButton = nullptr;
   engine::Button* settingsButton = nullptr;
   engine::Button* profileButton = nullptr;
-  engine::Image* background = nullptr;
-  engine::Image* stroke = nullptr;
-  engine::SceneObject* heartBg = nullptr;
-  engine::SceneObject* tagsRoot = nullptr;
-  WeddingInfo* weddingInfo = nullptr;
-  ProgressPanel* progressPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, background);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, stroke);
+  VORL_OPTIONAL_PART(engine::SceneObject, heartBg);
+  VORL_OPTIONAL_PART(engine::SceneObject, tagsRoot);
+  VORL_DECLARED_OPTIONAL_PART(WeddingInfo, weddingInfo);
+  VORL_DECLARED_OPTIONAL_PART(ProgressPanel, progressPanel);
   const RelationColorSettings* colorSettings = &RelationColorSettings::Shipped();
 
   void Initialize(const Item& data, std::function<void(const Item&, ButtonType)> onButtonPressed) override;

@@ -28,7 +28,7 @@ void UserSubscriptionShopUserHud::OnCreated() { BindParts(); }
 void UserSubscriptionShopUserHud::BindParts() {
   Widgets::BindPart(_avatar, sceneObject(), "_hudAvatar");
   Widgets::BindPart(_userName, sceneObject(), "_hudUserName");
-  Widgets::BindPart(_shopPlaceholder, sceneObject(), "_shopPlaceholder");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void UserSubscriptionShopUserHud::Show(const std::shared_ptr<Profile>& user) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -17,7 +18,7 @@ namespace Widgets {
 class PlayerAvatar;
 }
 
-class UserSubscriptionShopUserHud : public engine::Component {
+class UserSubscriptionShopUserHud : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* kPlace = "fromUserSubscriptionsScreen";
   // Lifts the card over the screen with the player's photo and name and opens the gift shop for
@@ -37,7 +38,7 @@ class UserSubscriptionShopUserHud : public engine::Component {
   void BindParts();
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::Text* _userName = nullptr;
-  engine::SceneObject* _shopPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _shopPlaceholder);
   std::shared_ptr<Profile> _user;
   bool _visible = false;
   bool _shopSeen = false;

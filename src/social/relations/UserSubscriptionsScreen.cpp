@@ -37,8 +37,15 @@
 #include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(UserSubscriptionTutorialHandAnimView);
+VORL_PART_BINDING(Widgets::HorizontalPager);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::ScrollPane);
+VORL_PART_BINDING(engine::Text);
 
 VORL_SCREEN_RESOURCE(UserSubscriptionsScreen, "UserSubscriptionsScreen", UserSubscriptionsScreenView)
 namespace {
@@ -104,10 +111,7 @@ void UserSubscriptionOsaElementWidget::OnCreated() {
 void UserSubscriptionOsaElementWidget::BindRowParts() {
   auto* root = sceneObject();
   using Widgets::BindPart;
-  BindPart(_avatar, root, "_avatar");
-  BindPart(_userName, root, "_userName");
-  BindPart(_statusIcon, root, "_statusIcon");
-  BindPart(_tutorialHand, root, "_tutorialHand");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<UserSubscriptionOsaElementWidget>();
   // Each control is listened to once, when it is first found.
   const auto bindButton = [&](engine::Button*& button, const char* name, void (UserSubscriptionOsaElementWidget::*pressed)()) {
@@ -584,23 +588,7 @@ void UserSubscriptionsScreenView::BindTemplateParts(const engine::TemplateParts&
   SpinnerLoadingScreen::BindTemplateParts(parts);
   parts.Bind(_followingList, "_followingPage");
   parts.Bind(_followersList, "_followersPage");
-  parts.Bind(_backButton, "_backButton");
   parts.BindOptional(_shopHud, "_shopUserHud");
-  parts.BindOptional(_pageSpinner, "_pageSpinner");
-  parts.BindOptional(_tabs, "_tabs");
-  parts.BindOptional(_searchBar, "_searchBar");
-  parts.BindOptional(_searchField, "_searchField");
-  parts.BindOptional(_followingTab, "_followingTab");
-  parts.BindOptional(_followersTab, "_followersTab");
-  parts.BindOptional(_searchButton, "_searchButton");
-  parts.BindOptional(_clearSearchButton, "_clearSearchButton");
-  parts.BindOptional(_pager, "_pager");
-  parts.BindOptional(_matchesPage, "_matchesPage");
-  parts.BindOptional(_matchesTab, "_matchesTab");
-  parts.BindOptional(_matchesCount, "_matchesCount");
-  parts.BindOptional(_goToRoomButton, "_goToRoomButton");
-  parts.BindOptional(_matchesHint, "_matchesHint");
-  parts.BindOptional(_matchesHintButton, "_matchesHintButton");
 }
 
 void UserSubscriptionsScreenView::OnInitialized() {

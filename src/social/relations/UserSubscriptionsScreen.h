@@ -16,6 +16,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/framework/LobbyContracts.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -85,7 +86,7 @@ class UserSubscriptionTutorialHandAnimView : public engine::Component {
 
 // The row: the avatar, the name as typed, the online mark, the profile and photo taps, and the
 // horizontal scroll that reveals the unfollow button on the rows that can be unfollowed.
-class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
+class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   const std::shared_ptr<UserSubscriptionElementWidgetData>& data() const { return _data; }
@@ -110,10 +111,10 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   void BindRowParts();
   void SetupTutorial(UserSubscriptionTutorialStep step);
   void SetupMessageButtons();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _userName = nullptr;
-  engine::SceneObject* _statusIcon = nullptr;
-  UserSubscriptionTutorialHandAnimView* _tutorialHand = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
+  VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
+  VORL_DECLARED_OPTIONAL_PART(UserSubscriptionTutorialHandAnimView, _tutorialHand);
   engine::ScrollPane* _swipe = nullptr;
   engine::Button* _profileButton = nullptr;
   engine::Button* _photoButton = nullptr;
@@ -273,22 +274,22 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   UserSubscriptionOsaList* _followingList = nullptr;
   UserSubscriptionOsaList* _followersList = nullptr;
   UserSubscriptionShopUserHud* _shopHud = nullptr;
-  engine::SceneObject* _tabs = nullptr;
-  engine::SceneObject* _searchBar = nullptr;
-  engine::SceneObject* _pageSpinner = nullptr;
-  engine::InputField* _searchField = nullptr;
-  engine::Button* _followingTab = nullptr;
-  engine::Button* _followersTab = nullptr;
-  engine::Button* _searchButton = nullptr;
-  engine::Button* _clearSearchButton = nullptr;
-  engine::Button* _backButton = nullptr;
-  Widgets::HorizontalPager* _pager = nullptr;
-  engine::SceneObject* _matchesPage = nullptr;
-  engine::SceneObject* _matchesTab = nullptr;
-  engine::Text* _matchesCount = nullptr;
-  engine::Button* _goToRoomButton = nullptr;
-  engine::SceneObject* _matchesHint = nullptr;
-  engine::Button* _matchesHintButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _tabs);
+  VORL_OPTIONAL_PART(engine::SceneObject, _searchBar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _pageSpinner);
+  VORL_OPTIONAL_PART(engine::InputField, _searchField);
+  VORL_OPTIONAL_PART(engine::Button, _followingTab);
+  VORL_OPTIONAL_PART(engine::Button, _followersTab);
+  VORL_OPTIONAL_PART(engine::Button, _searchButton);
+  VORL_OPTIONAL_PART(engine::Button, _clearSearchButton);
+  VORL_PART(engine::Button, _backButton);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
+  VORL_OPTIONAL_PART(engine::SceneObject, _matchesPage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _matchesTab);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _matchesCount);
+  VORL_OPTIONAL_PART(engine::Button, _goToRoomButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _matchesHint);
+  VORL_OPTIONAL_PART(engine::Button, _matchesHintButton);
   uint64_t _pagerToken = 0;
   uint64_t _tabToken = 0;
   int64_t _pageFrame = -1;

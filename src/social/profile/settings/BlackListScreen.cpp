@@ -14,15 +14,17 @@
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
 
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+
 VORL_SCREEN_RESOURCE(BlackListScreen, "BlackListScreen", BlackListScreenView)
 
-using Widgets::BindPart;
 using Response = Network::BlackListGetProfilesResponse;
 
 namespace {
@@ -52,9 +54,7 @@ void BlackListPlayerSlot::OnCreated() { Bind(); }
 void BlackListPlayerSlot::Bind() {
   // A row may be bound before its own parts were made.
   auto* root = sceneObject();
-  BindPart(_avatar, root, "_avatar");
-  BindPart(_name, root, "_name");
-  BindPart(_removeButton, root, "_removeButton");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void BlackListPlayerSlot::Initialize(const ShortProfile& data, std::function<void(const ShortProfile&)> itemPressed) {

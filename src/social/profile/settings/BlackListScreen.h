@@ -11,6 +11,7 @@
 #include "net/records/ShortProfile.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,7 @@ struct BlackListGetProfilesResponse;
 
 // One row: the player's picture, the full name with its icons, clan emblem and medals, and the
 // remove button.
-class BlackListPlayerSlot : public engine::Component, public Widgets::IItemView<ShortProfile> {
+class BlackListPlayerSlot : public engine::Component, public Widgets::IItemView<ShortProfile>, public UI::DeclaredParts {
  public:
   void Initialize(const ShortProfile& data, std::function<void(const ShortProfile&)> itemPressed) override;
 
@@ -39,9 +40,9 @@ class BlackListPlayerSlot : public engine::Component, public Widgets::IItemView<
 
  private:
   void Bind();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithAdditionInfo* _name = nullptr;
-  engine::Button* _removeButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _name);
+  VORL_OPTIONAL_PART(engine::Button, _removeButton);
 };
 
 // The rows of the black list, one template; it keeps its own copy of the players.

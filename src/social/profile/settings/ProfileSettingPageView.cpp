@@ -4,17 +4,16 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "social/profile/settings/ProfileSettingsModel.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
 
-using Widgets::BindPart;
+VORL_PART_BINDING(engine::Text);
 
 // ---- Switch
 
 void ProfileSettingsToggleView::OnCreated() {
-  BindPart(_label, sceneObject(), "_label");
-  BindPart(_toggle, sceneObject(), "_toggle");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ProfileSettingsToggleView::Initialize(Config::ProfileSettingsType settingId, const std::string& text, bool isOn,
@@ -40,9 +39,7 @@ void ProfileSettingsToggleView::UpdateView(const ProfileSettingsElementModel& se
 
 void ProfileSettingsGroupView::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_title, root, "_title");
-  BindPart(_hint, root, "_hint");
-  BindPart(_placeholder, root, "_placeholder");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void ProfileSettingsGroupView::Initialize(const ProfileSettingsGroupModel& group, const SettingPressed& onSettingPressed,
@@ -85,7 +82,7 @@ void ProfileSettingsGroupView::UpdateView(const ProfileSettingsGroupModel& group
 // ---- Page
 
 void ProfileSettingPageView::OnCreated() {
-  BindPart(_groupsParent, sceneObject(), "_groupsParent");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _groupTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_groupTemplate");
   _separatorTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_separatorTemplate");
   _toggleTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_toggleTemplate");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -28,7 +29,7 @@ class ProfileSettingsElementModel;
 
 using SettingPressed = std::function<void(Config::ProfileSettingsType, const std::string&)>;
 
-class ProfileSettingsToggleView : public engine::Component {
+class ProfileSettingsToggleView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(Config::ProfileSettingsType settingId, const std::string& text, bool isOn, SettingPressed onValueChanged);
   void UpdateView(const ProfileSettingsElementModel& setting);
@@ -39,12 +40,12 @@ class ProfileSettingsToggleView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _label = nullptr;
-  engine::Toggle* _toggle = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _label);
+  VORL_OPTIONAL_PART(engine::Toggle, _toggle);
   SettingPressed _onValueChanged;
 };
 
-class ProfileSettingsGroupView : public engine::Component {
+class ProfileSettingsGroupView : public engine::Component, public UI::DeclaredParts {
  public:
   // The line and switch templates are the page view's.
   void Initialize(const ProfileSettingsGroupModel& group, const SettingPressed& onSettingPressed,
@@ -58,14 +59,14 @@ class ProfileSettingsGroupView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _title = nullptr;
-  engine::Text* _hint = nullptr;
-  engine::SceneObject* _placeholder = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeholder);
   std::vector<ProfileSettingsToggleView*> _toggles;
   int _separators = 0;
 };
 
-class ProfileSettingPageView : public engine::Component {
+class ProfileSettingPageView : public engine::Component, public UI::DeclaredParts {
  public:
   void InitPage(const ProfileSettingsPageModel& page, const SettingPressed& onSettingPressed);
   void UpdateView(const ProfileSettingsPageModel& page);
@@ -81,7 +82,7 @@ class ProfileSettingPageView : public engine::Component {
   engine::SceneObject* _groupTemplate = nullptr;
   engine::SceneObject* _separatorTemplate = nullptr;
   engine::SceneObject* _toggleTemplate = nullptr;
-  engine::SceneObject* _groupsParent = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _groupsParent);
   std::vector<ProfileSettingsGroupView*> _groupInstances;
 };
 

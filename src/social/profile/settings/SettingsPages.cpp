@@ -33,8 +33,13 @@
 #include "ui/widgets/paging/Toggles.h"
 #include "auth/providers/SocialNetwork.h"
 #include "core/mapping/RecordMapping.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(engine::Graphic);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 using UI::SettingsErrorType;
 using Widgets::BindPart;
@@ -44,8 +49,7 @@ std::string PageLoc(const char* key, const char* fallback) { return Localization
 void ShowObject(engine::SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
-template <class T>
-void ShowControl(T* part, bool on) {
+void ShowControl(engine::Component* part, bool on) {
   if (part) part->sceneObject()->SetActive(on);
 }
 void ShowText(engine::Text* text, const std::string& value) {
@@ -85,14 +89,10 @@ void GenderSelectPanel::OnCreated() { Bind(); }
 void GenderSelectPanel::Bind() {
   if (_radio) return;
   auto* root = sceneObject();
-  BindPart(_femaleToggle, root, "_femaleToggle");
-  BindPart(_maleToggle, root, "_maleToggle");
-  BindPart(_femaleContainer, root, "_femaleContainer");
-  BindPart(_maleContainer, root, "_maleContainer");
-  BindPart(_genderSeparator, root, "_genderSeparator");
+  BindDeclaredParts(engine::TemplateParts(root));
   // One of the two is always chosen: tapping the chosen one again keeps it.
   _group = root->MakeComponent<engine::ToggleGroup>();
-  for (engine::Toggle* toggle : {_femaleToggle, _maleToggle})
+  for (engine::Toggle* toggle : {_femaleToggle.get(), _maleToggle.get()})
     if (toggle) toggle->SetGroup(_group);
   _radio = root->MakeComponent<Widgets::RadioButtonBlockable>();
   _radio->_toggles = {{_femaleToggle, nullptr}, {_maleToggle, nullptr}};
@@ -118,8 +118,7 @@ void GenderSelectPanel::Initialize(Gender gender, bool isLocked) {
 }
 
 void RelationshipSettingsPanel::OnCreated() {
-  BindPart(_relationshipTitle, sceneObject(), "_relationshipTitle");
-  BindPart(_divorceButton, sceneObject(), "_divorceButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RelationshipSettingsPanel::SetActive(bool active) {
@@ -138,12 +137,7 @@ void RelationshipSettingsPanel::Initialize(std::function<void()> onDivorcePresse
 // ---- Profile page
 
 void SettingsPageProfile::BindControls(engine::SceneObject* root) {
-  BindPart(_nameField, root, "_nameField");
-  BindPart(_nameWarning, root, "_nameWarning");
-  BindPart(_ageText, root, "_ageText");
-  BindPart(_ageWarning, root, "_ageWarning");
-  BindPart(_ageButton, root, "_ageButton");
-  BindPart(_deleteAccountButton, root, "_deleteAccountButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<SettingsPageProfile>();
   if (_nameField)
     _nameField->onEndEdit.AddListener([self](const std::string& text) {
@@ -327,10 +321,7 @@ std::pair<int, std::string> SettingsPagePrivacy::SetupVipLinkText(const std::str
 }
 
 void SettingsPagePrivacy::BindControls(engine::SceneObject* root) {
-  BindPart(_ageToggle, root, "_ageToggle");
-  BindPart(_cityToggle, root, "_cityToggle");
-  BindPart(_anonymousPanel, root, "_anonymousPanel");
-  BindPart(_vipLinkText, root, "_vipLinkText");
+  BindDeclaredParts(engine::TemplateParts(root));
   for (int i = 0; i < 3; ++i) {
     engine::Toggle* toggle = nullptr;
     engine::SceneObject* lock = nullptr;
@@ -475,13 +466,7 @@ void SettingsPagePrivacy::SetupAnonymousPanel() {
 // ---- Notifications page
 
 void SettingsPageNotifications::BindControls(engine::SceneObject* root) {
-  BindPart(_soundToggle, root, "_soundToggle");
-  BindPart(_guestsPushToggle, root, "_guestsPushToggle");
-  BindPart(_leaguesPushToggle, root, "_leaguesPushToggle");
-  BindPart(_guestsPushContainer, root, "_guestsPushContainer");
-  BindPart(_leaguesPushContainer, root, "_leaguesPushContainer");
-  BindPart(_fruitRouletteContainer, root, "_fruitRouletteContainer");
-  BindPart(_fruitRouletteToggle, root, "_fruitRouletteToggle");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<SettingsPageNotifications>();
   if (_soundToggle)
     _soundToggle->onValueChanged.AddListener([self](bool on) {
@@ -537,14 +522,7 @@ void SettingsPageNotifications::SetupPushSettings() {
 
 void SettingsBindUserDataWidget::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_valueText, root, "_valueText");
-  BindPart(_warningMark, root, "_warningMark");
-  BindPart(_confirmedMark, root, "_confirmedMark");
-  BindPart(_descriptionText, root, "_descriptionText");
-  BindPart(_bindButton, root, "_bindButton");
-  BindPart(_bindButtonText, root, "_bindButtonText");
-  BindPart(_changeButton, root, "_changeButton");
-  BindPart(_changeButtonText, root, "_changeButtonText");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<SettingsBindUserDataWidget>();
   if (_bindButton)
     _bindButton->onClick.AddListener([self] {
@@ -595,8 +573,7 @@ void SettingsBindUserDataWidget::OnChangePressed() {
 // ---- Accounts page
 
 void SettingsPageAccounts::BindControls(engine::SceneObject* root) {
-  BindPart(_changePasswordButton, root, "_changePasswordButton");
-  BindPart(_logoutButton, root, "_logoutButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<SettingsPageAccounts>();
   if (_changePasswordButton)
     _changePasswordButton->onClick.AddListener([self] {
@@ -691,9 +668,7 @@ SettingsSocialIdWidget::SettingsSocialIdWidget()
             {SocnetType::Apple, "emoji:🍎", engine::Color::FromBytes(28, 28, 30)}} {}
 
 void SettingsSocialIdWidget::OnCreated() {
-  BindPart(_background, sceneObject(), "_background");
-  BindPart(_icon, sceneObject(), "_icon");
-  BindPart(_socialIdTitle, sceneObject(), "_socialIdTitle");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void SettingsSocialIdWidget::Initialize(const std::string& platform) {

@@ -13,6 +13,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -41,7 +42,7 @@ enum class Gender;
 
 // The gender choice: a radio group of two toggles, Female 0 and Male 1 by index. Locked, only the
 // current gender shows, without the separator.
-class GenderSelectPanel : public engine::Component {
+class GenderSelectPanel : public engine::Component, public UI::DeclaredParts {
  public:
   Vorl::Utils::Event<Gender> onGenderChanged;
   void Initialize(Gender gender, bool isLocked);
@@ -55,16 +56,16 @@ class GenderSelectPanel : public engine::Component {
   void Bind();
   Widgets::RadioButtonBlockable* _radio = nullptr;
   engine::ToggleGroup* _group = nullptr;
-  engine::Toggle* _femaleToggle = nullptr;
-  engine::Toggle* _maleToggle = nullptr;
-  engine::SceneObject* _femaleContainer = nullptr;
-  engine::SceneObject* _maleContainer = nullptr;
-  engine::SceneObject* _genderSeparator = nullptr;
+  VORL_OPTIONAL_PART(engine::Toggle, _femaleToggle);
+  VORL_OPTIONAL_PART(engine::Toggle, _maleToggle);
+  VORL_OPTIONAL_PART(engine::SceneObject, _femaleContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _maleContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _genderSeparator);
   uint64_t _token = 0;
 };
 
 // The couple's entry of the profile page: its title and the divorce button.
-class RelationshipSettingsPanel : public engine::Component {
+class RelationshipSettingsPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void SetActive(bool active);
   void Initialize(std::function<void()> onDivorcePressed);
@@ -73,8 +74,8 @@ class RelationshipSettingsPanel : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _relationshipTitle = nullptr;
-  engine::Button* _divorceButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _relationshipTitle);
+  VORL_OPTIONAL_PART(engine::Button, _divorceButton);
 };
 
 // The picture and colour of one login provider's account row.
@@ -85,7 +86,7 @@ struct SocialIdIconsData {
 };
 
 // The row of the social account the player signed in with.
-class SettingsSocialIdWidget : public engine::Component {
+class SettingsSocialIdWidget : public engine::Component, public UI::DeclaredParts {
  public:
   std::vector<SocialIdIconsData> icons;
   SettingsSocialIdWidget();
@@ -96,9 +97,9 @@ class SettingsSocialIdWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Graphic* _background = nullptr;
-  engine::Image* _icon = nullptr;
-  engine::Text* _socialIdTitle = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _background);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _socialIdTitle);
 };
 
 class SettingsPageBase : public engine::Component {
@@ -121,7 +122,7 @@ class SettingsPageBase : public engine::Component {
 };
 
 // Gender: Female 0, Male 1, the toggles' indexes. Locked, only the current one is shown.
-class SettingsPageProfile : public SettingsPageBase {
+class SettingsPageProfile : public SettingsPageBase, public UI::DeclaredParts {
  public:
   void Init(std::shared_ptr<ProfileSettingsData> settings, ProfileSettingsButtonEvents* buttonEvents,
             std::function<void()> trySave, bool isTutorial) override;
@@ -148,18 +149,18 @@ class SettingsPageProfile : public SettingsPageBase {
   void InitializeGenderPanel();
   void FindPanels();
   bool isGenderLocked() const;
-  engine::InputField* _nameField = nullptr;
-  engine::SceneObject* _nameWarning = nullptr;
-  engine::Text* _ageText = nullptr;
-  engine::SceneObject* _ageWarning = nullptr;
-  engine::Button* _ageButton = nullptr;
-  engine::Button* _deleteAccountButton = nullptr;
+  VORL_OPTIONAL_PART(engine::InputField, _nameField);
+  VORL_OPTIONAL_PART(engine::SceneObject, _nameWarning);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _ageText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _ageWarning);
+  VORL_OPTIONAL_PART(engine::Button, _ageButton);
+  VORL_OPTIONAL_PART(engine::Button, _deleteAccountButton);
   GenderSelectPanel* _genderPanel = nullptr;
   RelationshipSettingsPanel* _relationshipPanel = nullptr;
   uint64_t _genderToken = 0;
 };
 
-class SettingsPagePrivacy : public SettingsPageBase {
+class SettingsPagePrivacy : public SettingsPageBase, public UI::DeclaredParts {
  public:
   static constexpr int DEFAULT_VIP_LEVEL = 9;
   void Init(std::shared_ptr<ProfileSettingsData> settings, ProfileSettingsButtonEvents* buttonEvents,
@@ -176,21 +177,21 @@ class SettingsPagePrivacy : public SettingsPageBase {
   void CheckPrivacyReceiveMessagesAvailable();
   void CheckFollowersOptionsTexts();
   void SetupAnonymousPanel();
-  engine::Toggle* _ageToggle = nullptr;
-  engine::Toggle* _cityToggle = nullptr;
+  VORL_OPTIONAL_PART(engine::Toggle, _ageToggle);
+  VORL_OPTIONAL_PART(engine::Toggle, _cityToggle);
   std::vector<engine::Toggle*> _receiveToggles;
   std::vector<engine::SceneObject*> _receiveLocks;
   std::vector<engine::Text*> _receiveTexts;
-  engine::SceneObject* _anonymousPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _anonymousPanel);
   std::vector<engine::Toggle*> _anonymousToggles;
   std::vector<engine::Text*> _anonymousTexts;
   std::vector<engine::SceneObject*> _anonymousLocks;
-  engine::Text* _vipLinkText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _vipLinkText);
   int32_t _anonymousChoice = 0;
   bool _silent = false;
 };
 
-class SettingsPageNotifications : public SettingsPageBase {
+class SettingsPageNotifications : public SettingsPageBase, public UI::DeclaredParts {
  public:
   void Init(std::shared_ptr<ProfileSettingsData> settings, ProfileSettingsButtonEvents* buttonEvents,
             std::function<void()> trySave, bool isTutorial) override;
@@ -201,19 +202,19 @@ class SettingsPageNotifications : public SettingsPageBase {
  private:
   // The guest-visit and league switches from the first two push entries.
   void SetupPushSettings();
-  engine::Toggle* _soundToggle = nullptr;
-  engine::Toggle* _guestsPushToggle = nullptr;
-  engine::Toggle* _leaguesPushToggle = nullptr;
-  engine::SceneObject* _guestsPushContainer = nullptr;
-  engine::SceneObject* _leaguesPushContainer = nullptr;
-  engine::SceneObject* _fruitRouletteContainer = nullptr;
-  engine::Toggle* _fruitRouletteToggle = nullptr;
+  VORL_OPTIONAL_PART(engine::Toggle, _soundToggle);
+  VORL_OPTIONAL_PART(engine::Toggle, _guestsPushToggle);
+  VORL_OPTIONAL_PART(engine::Toggle, _leaguesPushToggle);
+  VORL_OPTIONAL_PART(engine::SceneObject, _guestsPushContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _leaguesPushContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fruitRouletteContainer);
+  VORL_OPTIONAL_PART(engine::Toggle, _fruitRouletteToggle);
   bool _silent = false;
 };
 
 // A phone or e-mail binding: its value, whether it is confirmed, and the buttons to bind, send a
 // code again or change it.
-class SettingsBindUserDataWidget : public engine::Component {
+class SettingsBindUserDataWidget : public engine::Component, public UI::DeclaredParts {
  public:
   struct Record {
     std::string value;
@@ -237,17 +238,17 @@ class SettingsBindUserDataWidget : public engine::Component {
  private:
   std::function<void()> _onPressed, _onEmptyPressed, _onChangePressed;
   bool _hasValue = false;
-  engine::Text* _valueText = nullptr;
-  engine::SceneObject* _warningMark = nullptr;
-  engine::SceneObject* _confirmedMark = nullptr;
-  engine::SceneObject* _descriptionText = nullptr;
-  engine::Button* _bindButton = nullptr;
-  engine::Text* _bindButtonText = nullptr;
-  engine::Button* _changeButton = nullptr;
-  engine::Text* _changeButtonText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _warningMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _confirmedMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _descriptionText);
+  VORL_OPTIONAL_PART(engine::Button, _bindButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _bindButtonText);
+  VORL_OPTIONAL_PART(engine::Button, _changeButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _changeButtonText);
 };
 
-class SettingsPageAccounts : public SettingsPageBase {
+class SettingsPageAccounts : public SettingsPageBase, public UI::DeclaredParts {
  public:
   void Init(std::shared_ptr<ProfileSettingsData> settings, ProfileSettingsButtonEvents* buttonEvents,
             std::function<void()> trySave, bool isTutorial) override;
@@ -264,8 +265,8 @@ class SettingsPageAccounts : public SettingsPageBase {
   SettingsSocialIdWidget* _socialIdWidget = nullptr;
   SettingsBindUserDataWidget* _phoneWidget = nullptr;
   SettingsBindUserDataWidget* _emailWidget = nullptr;
-  engine::Button* _changePasswordButton = nullptr;
-  engine::Button* _logoutButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _changePasswordButton);
+  VORL_OPTIONAL_PART(engine::Button, _logoutButton);
 };
 
 // Login-provider types by the profile's platform text; anything unknown reads as Facebook.

@@ -16,8 +16,13 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
@@ -41,8 +46,7 @@ const std::string& NoCountText() {
 void GiftPackItemView::OnCreated() { Bind(); }
 
 void GiftPackItemView::Bind() {
-  BindPart(_giftCount, sceneObject(), "_giftCount");
-  BindPart(_remoteRawImage, sceneObject(), "_remoteRawImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void GiftPackItemView::UpdateView(const GiftPack& pack) {
@@ -77,13 +81,8 @@ void GiftPacksWidget::Bind() {
   // Components of inner objects are added after this one wakes: parts still missing are looked
   // up again on use.
   auto* root = sceneObject();
-  BindPart(_previewPanelPlaceHolder, root, "_previewPanelPlaceHolder");
-  BindPart(_expandedPanelPlaceholder, root, "_expandedPanelPlaceholder");
-  BindPart(_gridPlaceholder, root, "_gridPlaceholder");
-  BindPart(_emptyGiftsPlaceholder, root, "_emptyGiftsPlaceholder");
-  BindPart(_expandButtonIcon, root, "_expandButtonIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindPart(_expandedPanelSize, _expandedPanelPlaceholder, "_expandedPanelSize");
-  BindPart(_expandButton, root, "_expandButton");
   if (_bound || !_expandButton) return;
   _bound = true;
   _expandButton->onClick.AddListener([self = weak<GiftPacksWidget>()] {

@@ -9,6 +9,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -24,7 +25,7 @@ class ProfileReadOnly;
 struct GiftPack;
 
 // One gift and how many of it the profile holds.
-class GiftPackItemView : public engine::Component {
+class GiftPackItemView : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float kFadeIn = 0.3f;
   void UpdateView(const GiftPack& pack);
@@ -40,11 +41,11 @@ class GiftPackItemView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _giftCount = nullptr;
-  ::RemoteRawImage* _remoteRawImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _giftCount);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _remoteRawImage);
 };
 
-class GiftPacksWidget : public engine::Component {
+class GiftPacksWidget : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr size_t maxDefaultPlachoderCount = 4;
   static constexpr float _expandBtnRotDuration = 0.5f;
@@ -80,12 +81,12 @@ class GiftPacksWidget : public engine::Component {
   void Bind();
   std::vector<uint32_t> IdsUnder(engine::SceneObject* parent) const;
   engine::Routine CollapseLater();
-  engine::SceneObject* _previewPanelPlaceHolder = nullptr;
-  engine::SceneObject* _expandedPanelPlaceholder = nullptr;
-  engine::SceneObject* _gridPlaceholder = nullptr;
-  engine::SceneObject* _emptyGiftsPlaceholder = nullptr;
-  engine::Button* _expandButton = nullptr;
-  engine::SceneObject* _expandButtonIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _previewPanelPlaceHolder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandedPanelPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _gridPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyGiftsPlaceholder);
+  VORL_OPTIONAL_PART(engine::Button, _expandButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandButtonIcon);
   engine::LayoutElement* _expandedPanelSize = nullptr;
   bool _bound = false;
   std::vector<engine::Weak<GiftPackItemView>> _pool;

@@ -14,8 +14,14 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(LeagueCupsWidget);
+VORL_PART_BINDING(engine::LayoutElement);
+VORL_PART_BINDING(engine::LayoutGroup);
+VORL_PART_BINDING(engine::Text);
 
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetShown;
@@ -89,10 +95,7 @@ void CupGridWidget::Bind() {
   // Components of inner objects are added after this one wakes: parts still missing are looked
   // up again on use.
   auto* root = sceneObject();
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_cupsGroup, root, "_cupsGroup");
-  BindPart(_gridLayoutElement, root, "_gridLayoutElement");
-  BindPart(_expandButtonTransform, root, "_expandButtonTransform");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_bound) return;
   engine::Button* expand = nullptr;
   BindPart(expand, root, "_expandButton");
@@ -200,7 +203,7 @@ void LeagueCupsLocalSpriteWidget::SetData(const std::vector<LeagueCupLocalViewDa
 
 // ---- Super leagues
 
-void ProfileSuperLeaguesWidget::OnCreated() { BindPart(_leagueCupsWidget, sceneObject(), "_leagueCupsWidget"); }
+void ProfileSuperLeaguesWidget::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 std::string ProfileSuperLeaguesWidget::CupImageUrl(const LeagueCupReadOnly& cup) {
   std::string url = cup.urlTemplates();
@@ -210,7 +213,7 @@ std::string ProfileSuperLeaguesWidget::CupImageUrl(const LeagueCupReadOnly& cup)
 
 void ProfileSuperLeaguesWidget::SetData(const ProfileLeaguesWidgetData* data, bool isMyProfile) {
   if (!data) return;
-  if (!_leagueCupsWidget) BindPart(_leagueCupsWidget, sceneObject(), "_leagueCupsWidget");
+  if (!_leagueCupsWidget) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   std::vector<LeagueCupViewData> cups;
   for (const LeagueCupReadOnly* cup : data->cups)
     if (cup) cups.push_back({cup->shortName(), CupImageUrl(*cup), cup->count()});

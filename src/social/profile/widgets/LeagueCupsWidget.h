@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -83,7 +84,7 @@ class LeagueLocalSpriteCupView : public engine::Component {
 
 // The grid both cup widgets share: one row closed and every row open, the layout run once per
 // fill and only the preferred height and the arrow moved while it opens or closes.
-class CupGridWidget : public engine::Component {
+class CupGridWidget : public engine::Component, public UI::DeclaredParts {
  public:
   float _expandTime = 0.5f;
   engine::Ease _expandGridEaseFunc = engine::Ease::InOutSine;
@@ -111,10 +112,10 @@ class CupGridWidget : public engine::Component {
  private:
   void UpdateExpandState();
   void Bind();
-  engine::Text* _titleText = nullptr;
-  engine::LayoutGroup* _cupsGroup = nullptr;
-  engine::LayoutElement* _gridLayoutElement = nullptr;
-  engine::SceneObject* _expandButtonTransform = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::LayoutGroup, _cupsGroup);
+  VORL_DECLARED_OPTIONAL_PART(engine::LayoutElement, _gridLayoutElement);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandButtonTransform);
   std::vector<engine::Weak<engine::SceneObject>> _cells;
   bool _cupsGroupExpanded = false;
   float _expandGroupCoef = 0;
@@ -148,7 +149,7 @@ class LeagueCupsLocalSpriteWidget : public CupGridWidget {
 };
 
 // The super-league page of the profile's league pager.
-class ProfileSuperLeaguesWidget : public engine::Component {
+class ProfileSuperLeaguesWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void SetData(const ProfileLeaguesWidgetData* data, bool isMyProfile);
   // A cup's picture address: its template with "{leagueId}" replaced, or the template as it is.
@@ -158,7 +159,7 @@ class ProfileSuperLeaguesWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  LeagueCupsWidget* _leagueCupsWidget = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(LeagueCupsWidget, _leagueCupsWidget);
 };
 
 }  // namespace Vorl

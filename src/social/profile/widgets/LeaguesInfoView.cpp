@@ -4,14 +4,15 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
 
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
+
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetText;
-using Widgets::BindPart;
-
 namespace {
 [[maybe_unused]] const bool kLeaguesInfoViewsRegistered = [] {
   engine::ComponentRegistry::Register<LeaguesInfoView>("LeaguesInfoView");
@@ -24,11 +25,7 @@ void LeagueInfoViewBase::OnCreated() { Bind(); }
 
 void LeagueInfoViewBase::Bind() {
   auto* root = sceneObject();
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_timerText, root, "_timerText");
-  BindPart(_cupImage, root, "_cupImage");
-  BindPart(_countTitleText, root, "_countTitleText");
-  BindPart(_countText, root, "_countText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_timerComponent || !_timerText) return;
   // The countdown runs on the timer text's own object and writes into it.
   _timerComponent = _timerText->sceneObject()->FindComponent<Widgets::Timer>();

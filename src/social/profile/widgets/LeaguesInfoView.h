@@ -8,6 +8,7 @@
 #include "core/utils/text/DateTime.h"
 #include "core/utils/text/TimeSpan.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -41,7 +42,7 @@ struct ClanLeaguesInfoViewData {
 };
 
 // What the two heading views share: the parts, the countdown, the points and the style.
-class LeagueInfoViewBase : public engine::Component {
+class LeagueInfoViewBase : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float kFadeIn = 0.3f;
   void SetCount(uint64_t count);
@@ -58,11 +59,11 @@ class LeagueInfoViewBase : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _titleText = nullptr;
-  engine::Text* _timerText = nullptr;
-  ::RemoteRawImage* _cupImage = nullptr;
-  engine::Text* _countTitleText = nullptr;
-  engine::Text* _countText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _timerText);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _cupImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countTitleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
   Widgets::Timer* _timerComponent = nullptr;
 };
 

@@ -19,10 +19,13 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 VORL_SCREEN_RESOURCE(PhotoAlbumsScreen, "PhotoAlbumsScreen", PhotoAlbumsScreenView)
 VORL_SCREEN_RESOURCE(PhotosScreen, "PhotosScreen", PhotosScreenView)
@@ -31,8 +34,6 @@ using UI::Dialogs::Loc;
 using UI::Dialogs::ReplaceAll;
 using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
-using Widgets::BindPart;
-
 namespace {
 [[maybe_unused]] const bool kPhotoWidgetsRegistered = [] {
   engine::ComponentRegistry::Register<PhotoAlbumItem>("PhotoAlbumItem");
@@ -77,9 +78,7 @@ VORL_GALLERY_SAMPLE(PhotosScreen, "default", [] { return std::any(PhotoAlbum("1"
 
 void PhotoAlbumItem::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_coverImage, root, "_coverImage");
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_countText, root, "_countText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (auto* button = root->FindComponent<engine::Button>())
     button->onClick.AddListener([self = weak<PhotoAlbumItem>()] {
       if (auto* item = self.get()) item->OnClick();
@@ -170,8 +169,7 @@ void PhotoAlbumsScreenView::OnBackButtonPressed() {
 
 void PhotoItem::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_image, root, "_image");
-  BindPart(_selectedImage, root, "_selectedImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (auto* button = root->FindComponent<engine::Button>())
     button->onClick.AddListener([self = weak<PhotoItem>()] {
       if (auto* item = self.get()) item->OnClick();

@@ -14,6 +14,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/framework/Spinners.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -33,7 +34,7 @@ namespace Vorl {
 // ---- Albums
 
 // One album of the list: its cover, title and photo count.
-class PhotoAlbumItem : public engine::Component {
+class PhotoAlbumItem : public engine::Component, public UI::DeclaredParts {
  public:
   void SetPhotoAlbum(const PhotoAlbum& album);
   void Setup();
@@ -45,9 +46,9 @@ class PhotoAlbumItem : public engine::Component {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _coverImage = nullptr;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _countText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _coverImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
   PhotoAlbum _photoAlbum;
 };
 
@@ -110,7 +111,7 @@ class PhotoItemsRowData : public Widgets::AScrollElementData {
 };
 
 // The cell of one photo with its mark.
-class PhotoItem : public engine::Component {
+class PhotoItem : public engine::Component, public UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data);
   void SetChosen(bool isChosen);
@@ -122,8 +123,8 @@ class PhotoItem : public engine::Component {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _image = nullptr;
-  engine::SceneObject* _selectedImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedImage);
   std::shared_ptr<PhotoItemData> _photoData;
 };
 

@@ -22,8 +22,11 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(GiftPacksWidget);
 
 using UI::Dialogs::SetShown;
 using Widgets::BindPart;
@@ -45,15 +48,9 @@ void ProfileGiftsWidget::Bind() {
   // Components of inner objects are added after this one wakes: parts still missing are looked
   // up again on use.
   auto* root = sceneObject();
-  BindPart(_giftsParent, root, "_giftsParent");
-  BindPart(_defaultGiftsWidget, root, "_defaultGiftsWidget");
+  BindDeclaredParts(engine::TemplateParts(root));
   // The packs form has a placeholder of the same name: the icon row's own is inside the row.
   BindPart(_emptyGiftsPlaceholder, _defaultGiftsWidget, "_emptyGiftsPlaceholder");
-  BindPart(_giftPacksWidget, root, "_giftPacksWidget");
-  BindPart(_collectionsParent, root, "_collectionsParent");
-  BindPart(_emptyCollectionsPlaceholder, root, "_emptyCollectionsPlaceholder");
-  BindPart(_addGiftsButton, root, "_addGiftsButton");
-  BindPart(_addCollectionsButton, root, "_addCollectionsButton");
   if (_buttonsBound) return;
   _buttonsBound = true;
   auto self = weak<ProfileGiftsWidget>();

@@ -12,6 +12,7 @@
 #include "net/records/GiftCollectionRecords.h"
 #include "net/records/RecordEvents.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -41,7 +42,7 @@ struct GiftWidget {
   uint32_t id = 0;
 };
 
-class ProfileGiftsWidget : public engine::Component {
+class ProfileGiftsWidget : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr size_t _maxWidgets = 7;
   static constexpr size_t _maxGiftsCount = 5;
@@ -92,14 +93,14 @@ class ProfileGiftsWidget : public engine::Component {
   void AddWidgetToPool(GiftWidget widget);
   void DropProfileEvents();
 
-  engine::SceneObject* _giftsParent = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _giftsParent);
   engine::SceneObject* _emptyGiftsPlaceholder = nullptr;
-  engine::SceneObject* _defaultGiftsWidget = nullptr;
-  GiftPacksWidget* _giftPacksWidget = nullptr;
-  engine::SceneObject* _collectionsParent = nullptr;
-  engine::SceneObject* _emptyCollectionsPlaceholder = nullptr;
-  engine::Button* _addGiftsButton = nullptr;
-  engine::Button* _addCollectionsButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _defaultGiftsWidget);
+  VORL_DECLARED_OPTIONAL_PART(GiftPacksWidget, _giftPacksWidget);
+  VORL_OPTIONAL_PART(engine::SceneObject, _collectionsParent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyCollectionsPlaceholder);
+  VORL_OPTIONAL_PART(engine::Button, _addGiftsButton);
+  VORL_OPTIONAL_PART(engine::Button, _addCollectionsButton);
   bool _buttonsBound = false;
   const ProfileReadOnly* _playerProfile = nullptr;
   std::vector<GiftWidget> _giftsWidgets;

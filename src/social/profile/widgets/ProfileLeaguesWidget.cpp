@@ -12,15 +12,19 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(ClanLeaguesInfoView);
+VORL_PART_BINDING(LeagueCupsWidget);
+VORL_PART_BINDING(LeaguesInfoView);
+VORL_PART_BINDING(engine::Text);
 
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
-using Widgets::BindPart;
-
 namespace {
 [[maybe_unused]] const bool kProfileLeaguesRegistered = [] {
   engine::ComponentRegistry::Register<ProfileLeaguesWidget>("ProfileLeaguesWidget");
@@ -47,8 +51,7 @@ UI::Openers* LeaguesUi() { return UI::Openers::hasInstance() ? UI::Openers::inst
 void ProfileLeaguesWidget::OnCreated() { Bind(); }
 
 void ProfileLeaguesWidget::Bind() {
-  BindPart(_leagueInfoView, sceneObject(), "_leagueInfoView");
-  BindPart(_leagueCupsWidget, sceneObject(), "_leagueCupsWidget");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ProfileLeaguesWidget::SetData(const ProfileLeaguesWidgetData& data, bool isMe) {
@@ -90,18 +93,7 @@ void ProfileClanLeaguesWidget::OnCreated() { Bind(); }
 
 void ProfileClanLeaguesWidget::Bind() {
   auto* root = sceneObject();
-  BindPart(_leagueInfoBlock, root, "_leagueInfoBlock");
-  BindPart(_leagueInfoShadow, root, "_leagueInfoShadow");
-  BindPart(_leagueInfoViewBlock, root, "_leagueInfoViewBlock");
-  BindPart(_searchClanBlock, root, "_searchClanBlock");
-  BindPart(_playerHaventClanBlock, root, "_playerHaventClanBlock");
-  BindPart(_leagueInfoView, root, "_leagueInfoView");
-  BindPart(_clanIcon, root, "_clanIcon");
-  BindPart(_clanIconPlaceholder, root, "_clanIconPlaceholder");
-  BindPart(_clanTitle, root, "_clanTitle");
-  BindPart(_goToClanButton, root, "_goToClanButton");
-  BindPart(_searchClanButton, root, "_searchClanButton");
-  BindPart(_clanLeagueCupsWidget, root, "_clanLeagueCupsWidget");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_buttonsBound) return;
   _buttonsBound = true;
   auto self = weak<ProfileClanLeaguesWidget>();

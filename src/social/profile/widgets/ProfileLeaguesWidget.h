@@ -7,6 +7,7 @@
 
 #include "engine/loop/Scene.h"
 #include "social/profile/widgets/LeagueCupsWidget.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -21,7 +22,7 @@ class ClanLeaguesInfoView;
 class LeaguesInfoView;
 class ProfileReadOnly;
 
-class ProfileLeaguesWidget : public engine::Component {
+class ProfileLeaguesWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void SetData(const ProfileLeaguesWidgetData& data, bool isMe);
   // A new points number in the league view, as the tour points change.
@@ -34,11 +35,11 @@ class ProfileLeaguesWidget : public engine::Component {
 
  private:
   void Bind();
-  LeaguesInfoView* _leagueInfoView = nullptr;
-  LeagueCupsWidget* _leagueCupsWidget = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(LeaguesInfoView, _leagueInfoView);
+  VORL_DECLARED_OPTIONAL_PART(LeagueCupsWidget, _leagueCupsWidget);
 };
 
-class ProfileClanLeaguesWidget : public engine::Component {
+class ProfileClanLeaguesWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void SetData(const ProfileReadOnly* profile, bool isMe);
   // The clan button: the own clan's screen, or the shown clan's.
@@ -52,18 +53,18 @@ class ProfileClanLeaguesWidget : public engine::Component {
  private:
   void Bind();
   void ShowClanLeagueCountdown(const ProfileReadOnly& profile);
-  engine::SceneObject* _leagueInfoBlock = nullptr;
-  engine::SceneObject* _leagueInfoShadow = nullptr;
-  engine::SceneObject* _leagueInfoViewBlock = nullptr;
-  engine::SceneObject* _searchClanBlock = nullptr;
-  engine::SceneObject* _playerHaventClanBlock = nullptr;
-  ClanLeaguesInfoView* _leagueInfoView = nullptr;
-  ::RemoteRawImage* _clanIcon = nullptr;
-  engine::SceneObject* _clanIconPlaceholder = nullptr;
-  engine::Text* _clanTitle = nullptr;
-  engine::Button* _goToClanButton = nullptr;
-  engine::Button* _searchClanButton = nullptr;
-  LeagueCupsWidget* _clanLeagueCupsWidget = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _leagueInfoBlock);
+  VORL_OPTIONAL_PART(engine::SceneObject, _leagueInfoShadow);
+  VORL_OPTIONAL_PART(engine::SceneObject, _leagueInfoViewBlock);
+  VORL_OPTIONAL_PART(engine::SceneObject, _searchClanBlock);
+  VORL_OPTIONAL_PART(engine::SceneObject, _playerHaventClanBlock);
+  VORL_DECLARED_OPTIONAL_PART(ClanLeaguesInfoView, _leagueInfoView);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _clanIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _clanIconPlaceholder);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _clanTitle);
+  VORL_OPTIONAL_PART(engine::Button, _goToClanButton);
+  VORL_OPTIONAL_PART(engine::Button, _searchClanButton);
+  VORL_DECLARED_OPTIONAL_PART(LeagueCupsWidget, _clanLeagueCupsWidget);
   bool _buttonsBound = false;
   int32_t _clanId = 0;
 };

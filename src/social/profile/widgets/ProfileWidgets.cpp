@@ -17,8 +17,14 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(SubscriptionInfoView);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetShown;
@@ -51,10 +57,7 @@ std::string Short(uint64_t value) { return Utils::Extensions::ToStringShort(valu
 
 void AboutWidget::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_text, root, "_text");
-  BindPart(_showMoreButton, root, "_showMoreButton");
-  BindPart(_collapseButton, root, "_collapseButton");
-  BindPart(_editButton, root, "_editButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<AboutWidget>();
   OnPress(_showMoreButton, [self] {
     if (auto* w = self.get()) w->OnShowMorePressed();
@@ -110,8 +113,7 @@ void AboutWidget::UpdateState(WidgetState state) {
 // ---- Facts
 
 void ProfileFactItem::OnCreated() {
-  BindPart(_topText, sceneObject(), "_topText");
-  BindPart(_bottomText, sceneObject(), "_bottomText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ProfileFactItem::Init(const std::string& question, const std::string& answer) {
@@ -124,10 +126,7 @@ FactsWidget::~FactsWidget() = default;
 void FactsWidget::OnCreated() {
   auto* root = sceneObject();
   _factItemPrefab = engine::Prefabs::FindTemplate(root, "_factItemPrefab");
-  BindPart(_contentTransform, root, "_contentTransform");
-  BindPart(_showMoreButton, root, "_showMoreButton");
-  BindPart(_collapseButton, root, "_collapseButton");
-  BindPart(_editButton, root, "_editButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<FactsWidget>();
   OnPress(_showMoreButton, [self] {
     if (auto* w = self.get()) w->OnShowMorePressed();
@@ -213,10 +212,7 @@ void FactsWidget::UpdateState(WidgetState state) {
 
 void ProfileCompletionWidget::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_fillImage, root, "_fillImage");
-  BindPart(_progressText, root, "_progressText");
-  BindPart(_title, root, "_title");
-  BindPart(_description, root, "_description");
+  BindDeclaredParts(engine::TemplateParts(root));
   for (engine::SceneObject* slot : Slots<engine::SceneObject>(root, "_button", 4)) {
     Slot s;
     BindPart(s.button, slot, "_pressable");
@@ -256,12 +252,7 @@ void ProfileCompletionWidget::Init(const Network::Events::ProfileCompletionState
 
 void SubscriptionInfoView::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_subscriptionInfoBlock, root, "_subscriptionInfoBlock");
-  BindPart(_visitorsCount, root, "_visitorsCount");
-  BindPart(_subscribesCount, root, "_subscribesCount");
-  BindPart(_followersCount, root, "_followersCount");
-  BindPart(_subscribeButton, root, "_subscribeButton");
-  BindPart(_subscribeButtonText, root, "_subscribeButtonText");
+  BindDeclaredParts(engine::TemplateParts(root));
   _subscribeButtonRt = _subscribeButton ? engine::RectTransform::Of(_subscribeButton->sceneObject()) : nullptr;
   if (_subscribeButtonRt) _subButtonDefaultScale = _subscribeButtonRt->localScale();
 }
@@ -344,9 +335,7 @@ void SubscriptionInfoView::HideSubscribeButton() {
 
 void SubscriptionInfoCountView::OnCreated() {
   auto* root = sceneObject();
-  BindPart(_visitorsCount, root, "_visitorsCount");
-  BindPart(_subscribesCount, root, "_subscribesCount");
-  BindPart(_followersCount, root, "_followersCount");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void SubscriptionInfoCountView::UpdateInfo(const UserSubscriptionInfo& info) { SetData(info.visitors, info.subscribes, info.followers); }
@@ -361,10 +350,10 @@ void SubscriptionInfoCountView::SetActive(bool active) { sceneObject()->SetActiv
 
 // ---- Follow buttons
 
-void ProfileGeneralButtonsWidget::OnCreated() { BindPart(_subscriptionInfoView, sceneObject(), "_subscriptionInfoView"); }
+void ProfileGeneralButtonsWidget::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void ProfileGeneralButtonsWidget::UpdateInfo(bool isMe, bool isUserInSubscribes, const UserSubscriptionInfo* info) {
-  if (!_subscriptionInfoView) BindPart(_subscriptionInfoView, sceneObject(), "_subscriptionInfoView");
+  if (!_subscriptionInfoView) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   const bool followers = config && config->followersEnabled() && config->followersConfig();
   if (_subscriptionInfoView) _subscriptionInfoView->UpdateInfo(followers && info, isUserInSubscribes, info);
@@ -389,7 +378,7 @@ void ProfileGeneralButtonsWidget::SetSubsBtnToDefaultState(const std::string& er
 // ---- Photo strip
 
 void ProfilePhotoGalleryItemView::OnCreated() {
-  BindPart(_avatar, sceneObject(), "_avatar");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   engine::Button* button = nullptr;
   BindPart(button, sceneObject(), "_pressable");
   OnPress(button, [self = weak<ProfilePhotoGalleryItemView>()] {
@@ -416,7 +405,7 @@ ProfilePhotoGalleryWidget::~ProfilePhotoGalleryWidget() = default;
 
 void ProfilePhotoGalleryWidget::OnCreated() {
   _photoPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_photoPrefab");
-  BindPart(_content, sceneObject(), "_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ProfilePhotoGalleryWidget::SetActive(bool active) { sceneObject()->SetActive(active); }
@@ -445,8 +434,7 @@ void ProfilePhotoGalleryWidget::Clear() {
 // ---- Empty lists
 
 void EmptyListPlaceholder::OnCreated() {
-  BindPart(_titleText, sceneObject(), "_titleText");
-  BindPart(_detailsText, sceneObject(), "_detailsText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void EmptyListPlaceholder::SetupData(const EmptyListPlaceholderData& data) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
 #include "net/records/ProfileCarriedRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -37,7 +38,7 @@ class PlayerAvatar;
 
 enum class WidgetState { None = 0, Expanded = 1, Collapsed = 2 };
 
-class AboutWidget : public engine::Component {
+class AboutWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::string& text, bool canEdit, std::function<void()> onEditPressed,
                   std::function<void()> onHeightChanged);
@@ -53,10 +54,10 @@ class AboutWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _text = nullptr;
-  engine::Button* _showMoreButton = nullptr;
-  engine::Button* _collapseButton = nullptr;
-  engine::Button* _editButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_OPTIONAL_PART(engine::Button, _showMoreButton);
+  VORL_OPTIONAL_PART(engine::Button, _collapseButton);
+  VORL_OPTIONAL_PART(engine::Button, _editButton);
   std::string _fullText;
   WidgetState _state = WidgetState::Collapsed;
   std::function<void()> _onEditPressed;
@@ -64,7 +65,7 @@ class AboutWidget : public engine::Component {
 };
 
 // One fact: the question and the player's answer.
-class ProfileFactItem : public engine::Component {
+class ProfileFactItem : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(const std::string& question, const std::string& answer);
 
@@ -72,11 +73,11 @@ class ProfileFactItem : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _topText = nullptr;
-  engine::Text* _bottomText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _topText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _bottomText);
 };
 
-class FactsWidget : public engine::Component {
+class FactsWidget : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr int EMPTY_FACT_ID = -1;
   ~FactsWidget() override;
@@ -95,17 +96,17 @@ class FactsWidget : public engine::Component {
  private:
   void ReturnItems();
   engine::SceneObject* _factItemPrefab = nullptr;
-  engine::SceneObject* _contentTransform = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _contentTransform);
   std::vector<engine::Weak<ProfileFactItem>> _factItems;
-  engine::Button* _showMoreButton = nullptr;
-  engine::Button* _collapseButton = nullptr;
-  engine::Button* _editButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _showMoreButton);
+  VORL_OPTIONAL_PART(engine::Button, _collapseButton);
+  VORL_OPTIONAL_PART(engine::Button, _editButton);
   WidgetState _currentState = WidgetState::None;
   std::function<void()> _onEditPressed;
   std::function<void()> _onHeightChanged;
 };
 
-class ProfileCompletionWidget : public engine::Component {
+class ProfileCompletionWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(const Network::Events::ProfileCompletionState& state, std::function<void(int32_t)> onButtonPressed);
 
@@ -113,10 +114,10 @@ class ProfileCompletionWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Image* _fillImage = nullptr;
-  engine::Text* _progressText = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _fillImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
   struct Slot {
     engine::Button* button = nullptr;
     engine::Text* text = nullptr;
@@ -127,7 +128,7 @@ class ProfileCompletionWidget : public engine::Component {
 };
 
 // The follow button of a foreign profile and the three follower counts.
-class SubscriptionInfoView : public engine::Component {
+class SubscriptionInfoView : public engine::Component, public UI::DeclaredParts {
  public:
   enum class ButtonState { Default, Loading, Complete };
   void UpdateInfo(bool canShowSubscriptionInfo, bool isUserInSubscribes, const UserSubscriptionInfo* info);
@@ -151,18 +152,18 @@ class SubscriptionInfoView : public engine::Component {
   engine::RectTransform* _subscribeButtonRt = nullptr;
   engine::Vector3 _subButtonDefaultScale{1, 1, 1};
   engine::Tween _scaleTween;
-  engine::SceneObject* _subscriptionInfoBlock = nullptr;
-  engine::Text* _visitorsCount = nullptr;
-  engine::Text* _subscribesCount = nullptr;
-  engine::Text* _followersCount = nullptr;
-  engine::Button* _subscribeButton = nullptr;
-  engine::Text* _subscribeButtonText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _subscriptionInfoBlock);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _visitorsCount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _subscribesCount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _followersCount);
+  VORL_OPTIONAL_PART(engine::Button, _subscribeButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _subscribeButtonText);
   ButtonState _state = ButtonState::Default;
 };
 
 // The follow button with the follower counters, shown on another player's profile.
 // The three follower counts alone, for places without a follow button.
-class SubscriptionInfoCountView : public engine::Component {
+class SubscriptionInfoCountView : public engine::Component, public UI::DeclaredParts {
  public:
   void UpdateInfo(const UserSubscriptionInfo& info);
   void SetData(uint64_t visitors, uint64_t subscribes, uint64_t followers);
@@ -172,12 +173,12 @@ class SubscriptionInfoCountView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _visitorsCount = nullptr;
-  engine::Text* _subscribesCount = nullptr;
-  engine::Text* _followersCount = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _visitorsCount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _subscribesCount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _followersCount);
 };
 
-class ProfileGeneralButtonsWidget : public engine::Component {
+class ProfileGeneralButtonsWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void UpdateInfo(bool isMe, bool isUserInSubscribes, const UserSubscriptionInfo* info);
   void SetActive(bool active);
@@ -190,11 +191,11 @@ class ProfileGeneralButtonsWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  SubscriptionInfoView* _subscriptionInfoView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(SubscriptionInfoView, _subscriptionInfoView);
 };
 
 // One photo of the strip.
-class ProfilePhotoGalleryItemView : public engine::Component {
+class ProfilePhotoGalleryItemView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const UserPhoto& photo, std::function<void(int)> onPhotoPressed, int index);
   void OnPressed();
@@ -205,12 +206,12 @@ class ProfilePhotoGalleryItemView : public engine::Component {
   void OnCreated() override;
 
  private:
-  Widgets::PlayerAvatar* _avatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   std::function<void(int)> _onPhotoPressed;
   int32_t _index = 0;
 };
 
-class ProfilePhotoGalleryWidget : public engine::Component {
+class ProfilePhotoGalleryWidget : public engine::Component, public UI::DeclaredParts {
  public:
   ~ProfilePhotoGalleryWidget() override;
   void Initialize(const std::vector<UserPhoto>& photos, std::function<void(int)> onPhotoPressed);
@@ -223,7 +224,7 @@ class ProfilePhotoGalleryWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _photoPrefab = nullptr;
   std::vector<engine::Weak<ProfilePhotoGalleryItemView>> _photoComponents;
 };
@@ -234,7 +235,7 @@ struct EmptyListPlaceholderData {
 };
 
 // The title and the details a list shows when it has nothing.
-class EmptyListPlaceholder : public engine::Component {
+class EmptyListPlaceholder : public engine::Component, public UI::DeclaredParts {
  public:
   void SetupData(const EmptyListPlaceholderData& data);
 
@@ -242,8 +243,8 @@ class EmptyListPlaceholder : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _titleText = nullptr;
-  engine::Text* _detailsText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _detailsText);
 };
 
 }  // namespace Vorl
