@@ -36,6 +36,19 @@
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::FeatureDialogs::DailyTaskInfoPanel);
+VORL_PART_BINDING(Vorl::FeatureDialogs::DailyTaskPanel);
+VORL_PART_BINDING(Vorl::FeatureDialogs::NoviceTaskInfoPanel);
+VORL_PART_BINDING(Vorl::FeatureDialogs::NoviceTaskPanel);
+VORL_PART_BINDING(Vorl::PrizesPanel);
+VORL_PART_BINDING(Vorl::PrizesPanelWithSlider);
+VORL_PART_BINDING(Vorl::UI::ProductViewAdditionalImage);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
+VORL_PART_BINDING(Vorl::Widgets::TabView);
+VORL_PART_BINDING(Vorl::Widgets::Timer);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::FeatureDialogs {
 
@@ -134,10 +147,7 @@ void DailyTaskInfoPanel::BindParts() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_taskName, "_taskName");
-  parts.BindOptional(_taskDesc, "_taskDesc");
-  parts.BindOptional(_infoButtonText, "_infoButtonText");
-  parts.BindOptional(_rewardInfo, "_rewardInfo");
+  BindDeclaredParts(parts);
   _gifts.Bind(parts.FindObject("_content"), parts.GetTemplate("_giftItemPrefab"));
   auto self = weak<DailyTaskInfoPanel>();
   if (auto* back = parts.Find<engine::Button>("_backButton")) back->onClick.AddListener([self] {
@@ -178,9 +188,7 @@ void NoviceTaskInfoPanel::BindParts() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_taskName, "_taskName");
-  parts.BindOptional(_taskDesc, "_taskDesc");
-  parts.BindOptional(_rewardInfo, "_rewardInfo");
+  BindDeclaredParts(parts);
   _gifts.Bind(parts.FindObject("_content"), parts.GetTemplate("_giftItemPrefab"));
   auto self = weak<NoviceTaskInfoPanel>();
   if (auto* back = parts.Find<engine::Button>("_backButton")) back->onClick.AddListener([self] {
@@ -225,21 +233,11 @@ void DailyTaskPanel::BindParts() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_contentPanel, "_contentPanel");
-  parts.BindOptional(_progressPanel, "_progressPanel");
-  parts.BindOptional(_infoPanel, "_infoPanel");
-  parts.BindOptional(_completePanel, "_completePanel");
-  parts.BindOptional(_rewardPanel, "_rewardPanel");
-  parts.BindOptional(_superPrizePanelInCompletePanel, "_superPrizePanelInCompletePanel");
-  parts.BindOptional(_superPrizePanel, "_superPrizePanel");
-  parts.BindOptional(_rewardPanelTimer, "_rewardPanelTimer");
-  parts.BindOptional(_timer, "_timer");
-  parts.BindOptional(_hint, "_hint");
+  BindDeclaredParts(parts);
   // The medals text is the header's own (the cards have a progress text each).
   if (_progressPanel) engine::TemplateParts(_progressPanel).BindOptional(_progressText, "_progressText");
   if (_contentPanel) _contentPanel->FindComponentsInChildren<DailyTaskWidget>(_dailyTaskWidgets, true);
   auto self = weak<DailyTaskPanel>();
-  parts.BindOptional(_takeSuperRewardButton, "_takeSuperRewardButton");
   if (_takeSuperRewardButton) _takeSuperRewardButton->onClick.AddListener([self] {
     if (auto* panel = self.get()) panel->OnTakeSuperRewardPressed();
   });
@@ -513,8 +511,7 @@ void NoviceTaskPanel::BindParts() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   _cardTemplate = parts.GetTemplate("_taskCardPrefab");
-  parts.BindOptional(_tasksContentPanel, "_tasksContentPanel");
-  parts.BindOptional(_noviceTaskInfoPanel, "_noviceTaskInfoPanel");
+  BindDeclaredParts(parts);
   auto self = weak<NoviceTaskPanel>();
   if (auto* daily = parts.Find<engine::Button>("_switchToDailyButton")) daily->onClick.AddListener([self] {
     if (auto* panel = self.get()) panel->OnSwitchToDailyPressed();
@@ -804,21 +801,6 @@ engine::Routine DailyTasksListDialog::OnShowWith(UI::ProgressStatePtr state, con
 
 void DailyTasksListDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  parts.BindOptional(_dailyTimer, "_dailyTimer");
-  parts.BindOptional(_dailyTimerEvent, "_dailyTimerEvent");
-  parts.BindOptional(_dailyTimerRewardTrackOcean, "_dailyTimerRewardTrackOcean");
-  parts.BindOptional(_dailyTimerRewardTrackSpace, "_dailyTimerRewardTrackSpace");
-  parts.BindOptional(_noviceTaskPanel, "_noviceTaskPanel");
-  parts.BindOptional(_dailyTaskPanel, "_dailyTaskPanel");
-  parts.BindOptional(_dailyEventTaskPanel, "_dailyEventTaskPanel");
-  parts.BindOptional(_rewardTrackOceanTaskPanel, "_rewardTrackOceanTaskPanel");
-  parts.BindOptional(_rewardTrackSpaceTaskPanel, "_rewardTrackSpaceTaskPanel");
-  parts.BindOptional(_dailyToggle, "_dailyToggle");
-  parts.BindOptional(_eventTaskButton, "_eventTaskButton");
-  parts.BindOptional(_regularTaskButton, "_regularTaskButton");
-  parts.BindOptional(_rewardTrackOceanTaskButton, "_rewardTrackOceanTaskButton");
-  parts.BindOptional(_rewardTrackSpaceTaskButton, "_rewardTrackSpaceTaskButton");
-  parts.BindOptional(_x2Icon, "_x2Icon");
   if (!_dailyToggle) return;
   // The tab view's toggles and pages follow the tab values: the day's, the own, the event's, the
   // Ocean's and the Space's.
@@ -993,7 +975,7 @@ void DailyTasksListDialogView::OnFinishDay() { Hide(); }
 
 std::vector<DailyTaskPanel*> DailyTasksListDialogView::panels() const {
   std::vector<DailyTaskPanel*> all;
-  for (DailyTaskPanel* panel : {_dailyTaskPanel, _dailyEventTaskPanel, _rewardTrackOceanTaskPanel, _rewardTrackSpaceTaskPanel})
+  for (DailyTaskPanel* panel : {_dailyTaskPanel.get(), _dailyEventTaskPanel.get(), _rewardTrackOceanTaskPanel.get(), _rewardTrackSpaceTaskPanel.get()})
     if (panel) all.push_back(panel);
   return all;
 }

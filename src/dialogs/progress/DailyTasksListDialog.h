@@ -23,6 +23,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -77,7 +78,7 @@ class DailyTaskGiftPictures {
 
 // One daily task's info: its name and words, its reward, the gifts that count for it and the
 // button that leads to the task's place.
-class DailyTaskInfoPanel : public engine::Component {
+class DailyTaskInfoPanel : public engine::Component, public UI::DeclaredParts {
  public:
   using TaskAction = std::function<void(const std::shared_ptr<IDailyTask>&)>;
   void Initialize(std::shared_ptr<IDailyTask> task, std::function<void()> onBackPressed, TaskAction onTargetUiPressed,
@@ -94,10 +95,10 @@ class DailyTaskInfoPanel : public engine::Component {
  private:
   void BindParts();
   bool _bound = false;
-  engine::Text* _taskName = nullptr;
-  engine::Text* _taskDesc = nullptr;
-  engine::Text* _infoButtonText = nullptr;
-  UI::ProductViewAdditionalImage* _rewardInfo = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _taskName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _taskDesc);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _infoButtonText);
+  VORL_DECLARED_OPTIONAL_PART(UI::ProductViewAdditionalImage, _rewardInfo);
   DailyTaskGiftPictures _gifts;
   std::shared_ptr<IDailyTask> _task;
   std::function<void()> _onBackPressed;
@@ -106,7 +107,7 @@ class DailyTaskInfoPanel : public engine::Component {
 
 // One of the player's own tasks' info: the first step's words, the reward and the gifts that count
 // for the step; its button opens the gift shop.
-class NoviceTaskInfoPanel : public engine::Component {
+class NoviceTaskInfoPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const TaskReadOnly& task, std::function<void()> onBackPressed, std::function<void(const std::string&)> onShopPressed);
   void ClearGiftItems() { _gifts.ClearGiftItems(); }
@@ -120,9 +121,9 @@ class NoviceTaskInfoPanel : public engine::Component {
  private:
   void BindParts();
   bool _bound = false;
-  engine::Text* _taskName = nullptr;
-  engine::Text* _taskDesc = nullptr;
-  UI::ProductViewAdditionalImage* _rewardInfo = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _taskName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _taskDesc);
+  VORL_DECLARED_OPTIONAL_PART(UI::ProductViewAdditionalImage, _rewardInfo);
   DailyTaskGiftPictures _gifts;
   Subtask _subTask;
   std::function<void()> _onBackPressed;
@@ -131,7 +132,7 @@ class NoviceTaskInfoPanel : public engine::Component {
 
 // A daily tab: the template's fixed cards, the medals, the countdown, and the panel of the list's
 // state (in progress, every reward taken with the super prize to take, super prize taken).
-class DailyTaskPanel : public engine::Component {
+class DailyTaskPanel : public engine::Component, public UI::DeclaredParts {
  public:
   ~DailyTaskPanel() override;
   void Initialize(IDailyTaskController* dailyTaskController, std::function<void()> onHideDialog, DailyTaskType type,
@@ -176,18 +177,18 @@ class DailyTaskPanel : public engine::Component {
   void RefreshCards();
   bool _bound = false;
   std::vector<DailyTaskWidget*> _dailyTaskWidgets;
-  engine::SceneObject* _contentPanel = nullptr;
-  engine::SceneObject* _progressPanel = nullptr;
-  DailyTaskInfoPanel* _infoPanel = nullptr;
-  engine::SceneObject* _completePanel = nullptr;
-  engine::SceneObject* _rewardPanel = nullptr;
-  PrizesPanel* _superPrizePanelInCompletePanel = nullptr;
-  PrizesPanelWithSlider* _superPrizePanel = nullptr;
-  Widgets::Timer* _rewardPanelTimer = nullptr;
-  Widgets::Timer* _timer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _contentPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _progressPanel);
+  VORL_DECLARED_OPTIONAL_PART(DailyTaskInfoPanel, _infoPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _completePanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardPanel);
+  VORL_DECLARED_OPTIONAL_PART(PrizesPanel, _superPrizePanelInCompletePanel);
+  VORL_DECLARED_OPTIONAL_PART(PrizesPanelWithSlider, _superPrizePanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _rewardPanelTimer);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   engine::Text* _progressText = nullptr;
-  Widgets::PopupWithText* _hint = nullptr;
-  engine::Button* _takeSuperRewardButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
+  VORL_OPTIONAL_PART(engine::Button, _takeSuperRewardButton);
   DailyTaskContext* _dailyTaskContext = nullptr;
   std::weak_ptr<const bool> _contextAlive;
   uint64_t _statusRegistration = 0;
@@ -203,7 +204,7 @@ class DailyTaskPanel : public engine::Component {
 // The player's own tasks: one card a task, in the list's order; a taken or skipped task's card
 // goes at once (it has flown away by then), the server's new tasks' cards fly in at the end once
 // no card's prize is flying.
-class NoviceTaskPanel : public engine::Component {
+class NoviceTaskPanel : public engine::Component, public UI::DeclaredParts {
  public:
   ~NoviceTaskPanel() override;
   void Initialize(PlayerStats* playerStats, std::function<void()> onSwitchToDaily, std::function<void()> onHideDialog);
@@ -250,8 +251,8 @@ class NoviceTaskPanel : public engine::Component {
   const Task* FindTask(uint32_t taskId) const;
   bool _bound = false;
   engine::SceneObject* _cardTemplate = nullptr;
-  engine::SceneObject* _tasksContentPanel = nullptr;
-  NoviceTaskInfoPanel* _noviceTaskInfoPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _tasksContentPanel);
+  VORL_DECLARED_OPTIONAL_PART(NoviceTaskInfoPanel, _noviceTaskInfoPanel);
   engine::Text* _noviceTasksCounter = nullptr;
   PlayerStats* _playerStats = nullptr;
   std::function<void()> _onSwitchToDaily;
@@ -334,21 +335,21 @@ class DailyTasksListDialogView : public UI::AnimatedAppearDialogView<DailyTasksL
   void ForPanelsOf(IDailyTaskController* controller, const std::function<void(DailyTaskPanel&)>& action);
   std::vector<DailyTaskPanel*> panels() const;
 
-  Widgets::Timer* _dailyTimer = nullptr;
-  Widgets::Timer* _dailyTimerEvent = nullptr;
-  Widgets::Timer* _dailyTimerRewardTrackOcean = nullptr;
-  Widgets::Timer* _dailyTimerRewardTrackSpace = nullptr;
-  NoviceTaskPanel* _noviceTaskPanel = nullptr;
-  DailyTaskPanel* _dailyTaskPanel = nullptr;
-  DailyTaskPanel* _dailyEventTaskPanel = nullptr;
-  DailyTaskPanel* _rewardTrackOceanTaskPanel = nullptr;
-  DailyTaskPanel* _rewardTrackSpaceTaskPanel = nullptr;
-  Widgets::TabView* _dailyToggle = nullptr;
-  engine::SceneObject* _eventTaskButton = nullptr;
-  engine::SceneObject* _regularTaskButton = nullptr;
-  engine::SceneObject* _rewardTrackOceanTaskButton = nullptr;
-  engine::SceneObject* _rewardTrackSpaceTaskButton = nullptr;
-  engine::SceneObject* _x2Icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _dailyTimer);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _dailyTimerEvent);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _dailyTimerRewardTrackOcean);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _dailyTimerRewardTrackSpace);
+  VORL_DECLARED_OPTIONAL_PART(NoviceTaskPanel, _noviceTaskPanel);
+  VORL_DECLARED_OPTIONAL_PART(DailyTaskPanel, _dailyTaskPanel);
+  VORL_DECLARED_OPTIONAL_PART(DailyTaskPanel, _dailyEventTaskPanel);
+  VORL_DECLARED_OPTIONAL_PART(DailyTaskPanel, _rewardTrackOceanTaskPanel);
+  VORL_DECLARED_OPTIONAL_PART(DailyTaskPanel, _rewardTrackSpaceTaskPanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TabView, _dailyToggle);
+  VORL_OPTIONAL_PART(engine::SceneObject, _eventTaskButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _regularTaskButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardTrackOceanTaskButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardTrackSpaceTaskButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _x2Icon);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   PlayerStats* _playerStats = nullptr;
   DailyTaskController* _dailyTaskController = nullptr;

@@ -32,6 +32,14 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::EventBoxProbabilityHint);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithArrow);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
+VORL_PART_BINDING(Vorl::Widgets::Timer);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::FeatureDialogs {
 
@@ -169,21 +177,10 @@ void EventContestDialogView::OnCreated() {
 // The slots' components are made after the view's own: looked for until found.
 void EventContestDialogView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_description, root, "_description");
-  Widgets::BindPart(_currentCurrency, root, "_currentCurrency");
-  Widgets::BindPart(_currencyImage, root, "_currencyImage");
-  Widgets::BindPart(_timer, root, "_timer");
-  Widgets::BindPart(_eventBoxProbabilityHint, root, "_eventBoxProbabilityHint");
-  Widgets::BindPart(_hint, root, "_hint");
   Widgets::BindPart(_tabsObject, root, "_tabs");
   if (_tabsObject && !_tabs) _tabs = _tabsObject->FindComponent<Widgets::TabChanger>();
   Widgets::BindPart(_topsPanelObject, root, "_topsPanel");
   if (_topsPanelObject && !_topsPanel) _topsPanel = _topsPanelObject->FindComponent<EventContestTopChallengersPanel>();
-  Widgets::BindPart(_vorlGiftImg, root, "_vorlGiftImg");
-  Widgets::BindPart(_dailyBtn, root, "_dailyBtn");
-  Widgets::BindPart(_hintDaily, root, "_hintDaily");
-  Widgets::BindPart(_x2Icon, root, "_x2Icon");
   if (_eventBoxItemViews.empty())
     if (engine::SceneObject* boxes = root->FindChild("_eventBoxItemViews")) boxes->FindComponentsInChildren(_eventBoxItemViews, true);
   if (_pieceCollectorItemViews.empty())

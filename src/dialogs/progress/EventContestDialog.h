@@ -16,6 +16,7 @@
 #include "net/records/GoodsRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -136,23 +137,23 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   // The odds' bubble back in the dialog from the top layer.
   void PullProbabilityHintBack();
 
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _currentCurrency = nullptr;
-  ::RemoteRawImage* _currencyImage = nullptr;
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _currentCurrency);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _currencyImage);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   std::vector<EventBoxItemView*> _eventBoxItemViews;
   std::vector<PieceCollectorItemView*> _pieceCollectorItemViews;
-  EventBoxProbabilityHint* _eventBoxProbabilityHint = nullptr;
-  Widgets::PopupWithText* _hint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(EventBoxProbabilityHint, _eventBoxProbabilityHint);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
   Widgets::TabChanger* _tabs = nullptr;
   engine::SceneObject* _tabsObject = nullptr;
   EventContestTopChallengersPanel* _topsPanel = nullptr;
   engine::SceneObject* _topsPanelObject = nullptr;
-  engine::SceneObject* _vorlGiftImg = nullptr;
-  engine::SceneObject* _dailyBtn = nullptr;
-  Widgets::PopupWithArrow* _hintDaily = nullptr;
-  engine::SceneObject* _x2Icon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlGiftImg);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dailyBtn);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithArrow, _hintDaily);
+  VORL_OPTIONAL_PART(engine::SceneObject, _x2Icon);
   uint64_t _tabSubscription = 0;
   engine::RoutineHandle _dailyHintRoutine;
   bool _firstRun = false;

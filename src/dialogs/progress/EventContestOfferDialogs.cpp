@@ -28,6 +28,10 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::Timer);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::FeatureDialogs {
 
@@ -170,17 +174,7 @@ void EventContestMultipleOfferPackView::Bind() {
   engine::SceneObject* root = sceneObject();
   if (_productView.empty())
     if (engine::SceneObject* products = root->FindChild("_productView")) products->FindComponentsInChildren(_productView, true);
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_oldPriceText, root, "_oldPriceText");
-  Widgets::BindPart(_priceText, root, "_priceText");
-  Widgets::BindPart(_discountText, root, "_discountText");
-  if (_buyButton) return;
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  if (!_buyButton) return;
-  auto self = weak<EventContestMultipleOfferPackView>();
-  _buyButton->onClick.AddListener([self] {
-    if (auto* view = self.get()) view->OnBuyPressed();
-  });
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void EventContestMultipleOfferPackView::Initialize(const Config::HelixOffer& pack, OfferItemPressed offerItemPressed) {
@@ -296,8 +290,6 @@ void EventContestSingleOfferDialogView::OnCreated() {
 }
 
 void EventContestSingleOfferDialogView::Bind() {
-  Widgets::BindPart(_title, sceneObject(), "_title");
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
   if (_offerItems.empty())
     if (engine::SceneObject* items = sceneObject()->FindChild("_offerItems")) items->FindComponentsInChildren(_offerItems, true);
 }
@@ -364,7 +356,7 @@ void EventContestSingleOfferDialogView::PurchasePackFailed(const std::string& er
 void EventContestFreeTryView::BindParts() {
   if (!_productView)
     if (engine::SceneObject* product = sceneObject()->FindChild("_productView")) _productView = product->FindComponent<UI::ProductView>();
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_bound) return;
   if (engine::SceneObject* button = sceneObject()->FindChild("_buyButton")) _buyButton = button->FindComponent<engine::Button>();
   if (!_buyButton) return;

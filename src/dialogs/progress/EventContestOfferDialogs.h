@@ -18,6 +18,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "dialogs/progress/EventContestDialogs.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -46,7 +47,7 @@ using OfferItemPressed = std::function<void(const std::string& sku, const std::v
                                             const std::vector<engine::RectTransform*>& contents)>;
 
 // One pack of the multiple offer: its title, its products, its price and old price, its discount.
-class EventContestMultipleOfferPackView : public engine::Component {
+class EventContestMultipleOfferPackView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const Config::HelixOffer& pack, OfferItemPressed offerItemPressed);
   void SetInteractable(bool interactable);
@@ -65,11 +66,11 @@ class EventContestMultipleOfferPackView : public engine::Component {
   void Bind();
   void OnBuyPressed();
   std::vector<UI::ProductView*> _productView;
-  engine::Text* _title = nullptr;
-  engine::Text* _oldPriceText = nullptr;
-  engine::Text* _priceText = nullptr;
-  engine::Text* _discountText = nullptr;
-  engine::Button* _buyButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _discountText);
+  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());
   Config::HelixOffer _pack;
   OfferItemPressed _offerItemPressed;
 };
@@ -123,8 +124,8 @@ class EventContestSingleOfferDialogView : public UI::AnimatedAppearDialogView<Ev
  private:
   void Bind();
   void SetPacksInteractable(bool interactable);
-  engine::Text* _title = nullptr;
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   std::vector<EventContestSingleOfferPackView*> _offerItems;
   std::vector<engine::RectTransform*> _contents;
   std::vector<ProductBasic> _products;
@@ -135,7 +136,7 @@ class EventContestSingleOfferDialogView : public UI::AnimatedAppearDialogView<Ev
 // The helix event's free try in the multiple offer: the take button while the try is due, else
 // the countdown to it, which turns back into the take button at its end. A press hands the
 // product and its picture's rectangle to the owner.
-class EventContestFreeTryView : public engine::Component {
+class EventContestFreeTryView : public engine::Component, public UI::DeclaredParts {
  public:
   using Pressed = std::function<void(const ProductBasic&, engine::RectTransform*)>;
   // `freeTimer`: the second of the local clock since start-up the next free try is due at.
@@ -159,7 +160,7 @@ class EventContestFreeTryView : public engine::Component {
   void OnPressed();
   UI::ProductView* _productView = nullptr;
   engine::Button* _buyButton = nullptr;
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   uint64_t _timerEnded = 0;
   bool _bound = false;
   ProductBasic _product;

@@ -39,6 +39,12 @@
 #include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/player/FrameRarityData.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::BenefitPreviewProviderBase);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithArrow);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::FeatureDialogs {
 
@@ -173,34 +179,8 @@ void LeagueRewardDialogContent::Bind() {
   _bound = true;
   engine::SceneObject* root = sceneObject();
   using Widgets::BindPart;
-  BindPart(_captionText, root, "_captionText");
-  BindPart(_cupImage, root, "_cupImage");
-  BindPart(_cupsCountText, root, "_cupsCountText");
-  BindPart(_placeRewardText, root, "_placeRewardText");
-  BindPart(_specialRewardsPanel, root, "_specialRewardsPanel");
-  BindPart(_additionalPrizePanel, root, "_additionalPrizePanel");
-  BindPart(_benefitPreviewProvider, root, "_benefitPreviewProvider");
-  BindPart(_productsPanel, root, "_productsPanel");
-  BindPart(_productsContainer, root, "_productsContainer");
-  BindPart(_goodsPanel, root, "_goodsPanel");
-  BindPart(_goodsContainer, root, "_goodsContainer");
-  BindPart(_newGiftsPanel, root, "_newGiftsPanel");
-  BindPart(_newGiftsContainer, root, "_newGiftsContainer");
-  BindPart(_effectsBlock, root, "_effectsBlock");
-  BindPart(_effectContainer, root, "_effectContainer");
-  BindPart(_effectsHelpTarget, root, "_effectsHelpTarget");
-  BindPart(_effectsHelpPopup, root, "_effectsHelpPopup");
-  BindPart(_petBoxPanel, root, "_petBoxPanel");
-  BindPart(_petBoxImg, root, "_petBoxImg");
-  BindPart(_buttonText, root, "_buttonText");
-  BindPart(_okButton, root, "_okButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindPart(_successButton, root, "_successPanel");
-  BindPart(_vorlPassButton, root, "_vorlPassButton");
-  BindPart(_effectsInfoButton, root, "_effectsInfoButton");
-  BindPart(_successPanel, root, "_successPanel");
-  BindPart(_successText, root, "_successText");
-  BindPart(_bottomPanel, root, "_bottomPanel");
-  BindPart(_vorlPassPanel, root, "_vorlPassPanel");
   _productSlotPrefab = engine::Prefabs::FindTemplate(root, "_productSlotPrefab");
   _goodsPrefab = engine::Prefabs::FindTemplate(root, "_goodsPrefab");
   _newGiftsPrefab = engine::Prefabs::FindTemplate(root, "_newGiftsPrefab");

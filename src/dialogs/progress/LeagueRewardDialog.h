@@ -18,6 +18,7 @@
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -90,7 +91,7 @@ class LeagueRewardDialogView : public UI::AnimatedAppearMultiDialogViewWithConte
   VORL_OPTIONAL_BUTTON(_closeButton, OnHidePressed());
 };
 
-class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog> {
+class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog>, public UI::DeclaredParts {
  public:
   static constexpr float kCloseDelaySeconds = 1.0f;
 
@@ -126,38 +127,38 @@ class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog
   // The benefit the reward brings, previewed on the player; hidden when the benefits name none.
   void FillBenefitPreview(BenefitType benefitId);
 
-  engine::Text* _captionText = nullptr;
-  RemoteRawImage* _cupImage = nullptr;
-  engine::Text* _cupsCountText = nullptr;
-  engine::Text* _placeRewardText = nullptr;
-  engine::SceneObject* _specialRewardsPanel = nullptr;
-  engine::SceneObject* _additionalPrizePanel = nullptr;
-  BenefitPreviewProviderBase* _benefitPreviewProvider = nullptr;
-  engine::SceneObject* _productsPanel = nullptr;
-  engine::SceneObject* _productsContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _captionText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _cupImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _cupsCountText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _placeRewardText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _specialRewardsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _additionalPrizePanel);
+  VORL_DECLARED_OPTIONAL_PART(BenefitPreviewProviderBase, _benefitPreviewProvider);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productsContainer);
   engine::SceneObject* _productSlotPrefab = nullptr;
-  engine::SceneObject* _goodsPanel = nullptr;
-  engine::SceneObject* _goodsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _goodsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _goodsContainer);
   engine::SceneObject* _goodsPrefab = nullptr;
-  engine::SceneObject* _newGiftsPanel = nullptr;
-  engine::SceneObject* _newGiftsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _newGiftsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newGiftsContainer);
   engine::SceneObject* _effectPrefab = nullptr;
-  engine::SceneObject* _effectsBlock = nullptr;
-  engine::SceneObject* _effectContainer = nullptr;
-  engine::SceneObject* _effectsHelpTarget = nullptr;
-  Widgets::PopupWithArrow* _effectsHelpPopup = nullptr;
-  engine::SceneObject* _petBoxPanel = nullptr;
-  RemoteRawImage* _petBoxImg = nullptr;
-  engine::Text* _buttonText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectsBlock);
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectsHelpTarget);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithArrow, _effectsHelpPopup);
+  VORL_OPTIONAL_PART(engine::SceneObject, _petBoxPanel);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _petBoxImg);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
   engine::SceneObject* _newGiftsPrefab = nullptr;
-  engine::Button* _okButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _okButton);
   engine::Button* _successButton = nullptr;
-  engine::Button* _vorlPassButton = nullptr;
-  engine::Button* _effectsInfoButton = nullptr;
-  engine::SceneObject* _successPanel = nullptr;
-  engine::Text* _successText = nullptr;
-  engine::SceneObject* _bottomPanel = nullptr;
-  engine::SceneObject* _vorlPassPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _vorlPassButton);
+  VORL_OPTIONAL_PART(engine::Button, _effectsInfoButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _successPanel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _successText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _bottomPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassPanel);
 
   engine::RoutineHandle _flyRoutine;
   engine::RoutineHandle _closeRoutine;

@@ -29,6 +29,11 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::FeatureDialogs {
 
@@ -101,13 +106,7 @@ void UnknownSticker::BindParts() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_unknownImage, "_unknownImage");
-  parts.BindOptional(_image, "_image");
-  parts.BindOptional(_rarenessText, "_rarenessText");
-  parts.BindOptional(_rarenessImage, "_rarenessImage");
-  parts.BindOptional(_commonSprite, "_commonSprite");
-  parts.BindOptional(_rareSprite, "_rareSprite");
-  parts.BindOptional(_legendarySprite, "_legendarySprite");
+  BindDeclaredParts(parts);
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (auto* button = sceneObject()->FindComponent<engine::Button>())
     button->onClick.AddListener([self = weak<UnknownSticker>()] {
@@ -236,9 +235,7 @@ void StickerBoosterInfo::OnCreated() {
 }
 
 void StickerBoosterInfo::BindParts() {
-  engine::TemplateParts parts(sceneObject());
-  if (!_name) parts.BindOptional(_name, "_name");
-  if (!_stickers) parts.BindOptional(_stickers, "_stickers");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_stickersRowSample) _stickersRowSample = engine::Prefabs::FindTemplate(sceneObject(), "_stickersRowSample");
   if (!_separatorSample) _separatorSample = engine::Prefabs::FindTemplate(sceneObject(), "_separatorSample");
 }

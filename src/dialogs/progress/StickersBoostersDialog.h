@@ -21,6 +21,7 @@
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -68,7 +69,7 @@ struct StickersAnimationParams {
 };
 
 // One face-down slot and its flips.
-class UnknownSticker : public engine::Component {
+class UnknownSticker : public engine::Component, public UI::DeclaredParts {
  public:
   // `stickers` empty: the slot is not part of the offer and stays inactive.
   void Initialize(const std::vector<int32_t>& stickers, float animationDelay, bool firstTime);
@@ -94,14 +95,14 @@ class UnknownSticker : public engine::Component {
   void BindParts();
   engine::Routine Flip(bool toUncovered, bool hide, float animationDelay, std::string url);
   void ShowFace(bool uncovered);
-  engine::SceneObject* _unknownImage = nullptr;
-  ::RemoteRawImage* _image = nullptr;
-  engine::Text* _rarenessText = nullptr;
-  engine::SceneObject* _rarenessImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _unknownImage);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rarenessText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rarenessImage);
   // The rarities' pictures, copied onto the rarity badge.
-  engine::Image* _commonSprite = nullptr;
-  engine::Image* _rareSprite = nullptr;
-  engine::Image* _legendarySprite = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _commonSprite);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _rareSprite);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _legendarySprite);
   engine::OpacityGroup* _canvasGroup = nullptr;
   engine::RectTransform* _rectTransform = nullptr;
   // The rest position the flips lift the card from.
@@ -118,7 +119,7 @@ class UnknownSticker : public engine::Component {
 
 // A slot's possible stickers in a popup: the rarity's name and the stickers, five a row, a
 // separator between rows. Rows and separators are kept and used again by the next showing.
-class StickerBoosterInfo : public Widgets::PopupWithArrow {
+class StickerBoosterInfo : public Widgets::PopupWithArrow, public UI::DeclaredParts {
  public:
   static constexpr size_t kStickersPerRow = 5;
   using Widgets::PopupWithArrow::Show;
@@ -131,8 +132,8 @@ class StickerBoosterInfo : public Widgets::PopupWithArrow {
 
  private:
   void BindParts();
-  engine::Text* _name = nullptr;
-  engine::SceneObject* _stickers = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_OPTIONAL_PART(engine::SceneObject, _stickers);
   engine::SceneObject* _stickersRowSample = nullptr;
   engine::SceneObject* _separatorSample = nullptr;
 };

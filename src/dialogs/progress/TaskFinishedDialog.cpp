@@ -21,6 +21,10 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::FeatureDialogs {
 
@@ -86,23 +90,7 @@ void TaskFinishedDialogContent::OnCreated() {
 
 void TaskFinishedDialogContent::BindParts() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_taskTitleText, "_taskTitleText");
-  parts.BindOptional(_rewardIcon, "_rewardIcon");
-  parts.BindOptional(_rewardCounter, "_rewardCounter");
-  parts.BindOptional(_rewardCountText, "_rewardCountText");
-  auto self = weak<TaskFinishedDialogContent>();
-  if (!_okButton) {
-    parts.BindOptional(_okButton, "_okButton");
-    if (_okButton) _okButton->onClick.AddListener([self] {
-      if (auto* content = self.get()) content->OnTakeRewardButtonPressed();
-    });
-  }
-  if (!_closeButton) {
-    parts.BindOptional(_closeButton, "_closeButton");
-    if (_closeButton) _closeButton->onClick.AddListener([self] {
-      if (auto* content = self.get()) content->OnCloseButtonPressed();
-    });
-  }
+  BindDeclaredParts(parts);
 }
 
 void TaskFinishedDialogContent::Initialize(const UI::ADialogContentParams* parameters) {

@@ -14,6 +14,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 namespace engine {
@@ -60,7 +61,7 @@ class TaskFinishedDialogView : public UI::AnimatedAppearMultiDialogView<TaskFini
   std::optional<Task> _task;
 };
 
-class TaskFinishedDialogContent : public UI::ADialogContent {
+class TaskFinishedDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   static constexpr int _cooldownRewardInMinutes = 5;
   static constexpr uint64_t _minimalRewardInCoins = 10;
@@ -88,12 +89,12 @@ class TaskFinishedDialogContent : public UI::ADialogContent {
 
  private:
   void BindParts();
-  engine::Text* _taskTitleText = nullptr;
-  RemoteRawImage* _rewardIcon = nullptr;
-  engine::Text* _rewardCounter = nullptr;
-  engine::Text* _rewardCountText = nullptr;
-  engine::Button* _okButton = nullptr;
-  engine::Button* _closeButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _taskTitleText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rewardIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardCounter);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardCountText);
+  VORL_OPTIONAL_BUTTON(_okButton, OnTakeRewardButtonPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnCloseButtonPressed());
   std::optional<Task> _task;
   engine::RoutineHandle _flyRoutine;
   uint64_t _hideRegistration = 0;

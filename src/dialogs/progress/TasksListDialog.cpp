@@ -20,6 +20,9 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::ScrollPane);
 
 namespace Vorl::FeatureDialogs {
 
@@ -104,13 +107,8 @@ void TasksListDialog::OpenHelpDialog(const Subtask& subtask) {
 
 void TasksListDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  parts.BindOptional(_tasksTransform, "_tasksTransform");
-  parts.BindOptional(_dialogBackTransform, "_dialogBackTransform");
-  parts.BindOptional(_placeholder, "_placeholder");
   // Without a fade group the placeholder appears at once.
   _placeholderGroup = _placeholder ? _placeholder->FindComponent<engine::OpacityGroup>() : nullptr;
-  parts.BindOptional(_scrollbar, "_scrollbar");
-  parts.BindOptional(_scrollRect, "_scrollRect");
   _cardTemplate = parts.GetTemplate("_taskCardPrefab");
 }
 

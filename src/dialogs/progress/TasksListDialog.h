@@ -13,6 +13,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -98,13 +99,13 @@ class TasksListDialogView : public UI::AnimatedAppearDialogView<TasksListDialog>
   void Rebind();
   const Task* FindTask(uint32_t taskId) const;
 
-  engine::SceneObject* _tasksTransform = nullptr;
-  engine::SceneObject* _dialogBackTransform = nullptr;
-  engine::SceneObject* _placeholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _tasksTransform);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogBackTransform);
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeholder);
   engine::OpacityGroup* _placeholderGroup = nullptr;
   engine::SceneObject* _cardTemplate = nullptr;
-  engine::SceneObject* _scrollbar = nullptr;
-  engine::ScrollPane* _scrollRect = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _scrollbar);
+  VORL_DECLARED_OPTIONAL_PART(engine::ScrollPane, _scrollRect);
   engine::SceneObject* _referenceCanvas = nullptr;
   engine::Button* _referenceButton = nullptr;
   int _referenceClick = 0;

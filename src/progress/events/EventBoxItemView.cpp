@@ -15,6 +15,10 @@
 #include "progress/leagues/LeagueRewardEffect.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -30,9 +34,7 @@ void LoadEventBoxPicture(::RemoteRawImage* image, const std::string& url) {
 void EventBoxItemView::OnCreated() { Bind(); }
 
 void EventBoxItemView::Bind() {
-  if (!_priceText) Widgets::BindPart(_priceText, sceneObject(), "_priceText");
-  if (!_boxImage) Widgets::BindPart(_boxImage, sceneObject(), "_boxImage");
-  if (!_currencyImage) Widgets::BindPart(_currencyImage, sceneObject(), "_currencyImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_infoButton)
     if (engine::SceneObject* info = sceneObject()->FindChild("_infoButton"))
       if ((_infoButton = info->FindComponent<engine::Button>())) {
@@ -82,9 +84,7 @@ void EventBoxItemView::OnInfoPressed(engine::Rect infoRect) {
 // ---- The odds
 
 void EventBoxProbabilityItem::Initialize(const Config::EventBoxProbability& probability) {
-  if (!_groupName) Widgets::BindPart(_groupName, sceneObject(), "_groupName");
-  if (!_rewardsText) Widgets::BindPart(_rewardsText, sceneObject(), "_rewardsText");
-  if (!_chanceText) Widgets::BindPart(_chanceText, sceneObject(), "_chanceText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // The server's texts, shown as they came (the template's texts are plain).
   if (_groupName) _groupName->SetText(probability.groupName);
   if (_rewardsText) _rewardsText->SetText(probability.rewardNames);
@@ -94,7 +94,7 @@ void EventBoxProbabilityItem::Initialize(const Config::EventBoxProbability& prob
 size_t EventBoxProbabilityHint::rows() const { return _content ? _content->children().size() : 0; }
 
 void EventBoxProbabilityHint::Initialize(const std::vector<Config::EventBoxProbability>& probabilities) {
-  if (!_content) Widgets::BindPart(_content, sceneObject(), "_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_content) return;
   for (engine::SceneObject* row : _content->children()) engine::SceneObject::Destroy(row);
   engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("_prefab");
@@ -121,10 +121,9 @@ float PieceCollectorItemView::Fill(uint32_t amount, uint32_t maxAmount) {
 void PieceCollectorItemView::OnCreated() { Bind(); }
 
 void PieceCollectorItemView::Bind() {
-  if (!_progressText) Widgets::BindPart(_progressText, sceneObject(), "_progressText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_progressRect) _progressRect = Widgets::RectPart(sceneObject(), "_progressRect");
   if (!_backgroundRect) _backgroundRect = Widgets::RectPart(sceneObject(), "_backgroundRect");
-  if (!_effectRemoteRawImage) Widgets::BindPart(_effectRemoteRawImage, sceneObject(), "_effectRemoteRawImage");
   if (!_effectRewardPreview)
     if (engine::SceneObject* preview = sceneObject()->FindChild("_effectRewardPreview"))
       _effectRewardPreview = preview->FindComponent<LeagueRewardEffect>();

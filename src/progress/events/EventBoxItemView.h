@@ -12,6 +12,7 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/EventContestRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ namespace Vorl {
 
 class LeagueRewardEffect;
 
-class EventBoxItemView : public engine::Component {
+class EventBoxItemView : public engine::Component, public UI::DeclaredParts {
  public:
   using InfoPressed = std::function<void(const Config::EventBox& box, engine::Rect infoRect)>;
   // The box, whether the currency covers it, what a press of its price does and what its
@@ -45,9 +46,9 @@ class EventBoxItemView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _priceText = nullptr;
-  ::RemoteRawImage* _boxImage = nullptr;
-  ::RemoteRawImage* _currencyImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _boxImage);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _currencyImage);
   engine::Button* _priceButton = nullptr;
   engine::Button* _infoButton = nullptr;
   Config::EventBox _eventBox;
@@ -56,19 +57,19 @@ class EventBoxItemView : public engine::Component {
 };
 
 // One group of a box's rewards: its name, what it holds and its chance, as the server wrote them.
-class EventBoxProbabilityItem : public engine::Component {
+class EventBoxProbabilityItem : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const Config::EventBoxProbability& probability);
 
  private:
-  engine::Text* _groupName = nullptr;
-  engine::Text* _rewardsText = nullptr;
-  engine::Text* _chanceText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _groupName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardsText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _chanceText);
 };
 
 // The bubble of a box's odds: a row a group under `_content`, made from the `_prefab` template.
 // A second show replaces the rows.
-class EventBoxProbabilityHint : public Widgets::PopupWithArrow {
+class EventBoxProbabilityHint : public Widgets::PopupWithArrow, public UI::DeclaredParts {
  public:
   void Show(engine::Rect rect, const std::vector<Config::EventBoxProbability>& probabilities);
   using PopupWithArrow::Show;
@@ -76,10 +77,10 @@ class EventBoxProbabilityHint : public Widgets::PopupWithArrow {
   size_t rows() const;
 
  private:
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
 };
 
-class PieceCollectorItemView : public engine::Component {
+class PieceCollectorItemView : public engine::Component, public UI::DeclaredParts {
  public:
   // The preview press of the collector's effect: its kind, version and id.
   using PreviewPressed = std::function<void(EffectType type, EffectVersion version, int32_t id)>;
@@ -106,10 +107,10 @@ class PieceCollectorItemView : public engine::Component {
   void Bind();
   void SetProgressText(const Config::PieceCollector& collector);
   void ShowProgress();
-  engine::Text* _progressText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
   engine::RectTransform* _progressRect = nullptr;
   engine::RectTransform* _backgroundRect = nullptr;
-  engine::SceneObject* _effectRemoteRawImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectRemoteRawImage);
   LeagueRewardEffect* _effectRewardPreview = nullptr;
   engine::Button* _previewButton = nullptr;
   PreviewPressed _onPreviewEffectPressed;

@@ -10,6 +10,10 @@
 #include "progress/events/EventContestController.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -20,9 +24,8 @@ std::string EventContestButtonElementData::imageUrl() const {
 }
 
 void EventContestButtonElementView::BindParts() {
-  Widgets::BindPart(_eventImage, sceneObject(), "_eventImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   Widgets::BindPart(_eventContestCounter, sceneObject(), "_counter");
-  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
   if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _hint = hint->FindComponent<EventContestCanGetRewardHint>();
 }
 

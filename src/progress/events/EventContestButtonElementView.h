@@ -4,6 +4,7 @@
 
 #include "core/reactive/Event.h"
 #include "ui/widgets/effects/AButtonElementView.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -31,12 +32,12 @@ class EventContestButtonElementData : public Widgets::ButtonPanelElementData {
   const GameConfig* _config;
 };
 
-class EventContestButtonElementView : public Widgets::AButtonElementView {
+class EventContestButtonElementView : public Widgets::AButtonElementView, public UI::DeclaredParts {
  public:
   static constexpr int kCurrencyProductId = 63;
-  RemoteRawImage* _eventImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _eventImage);
   engine::SceneObject* _eventContestCounter = nullptr;
-  engine::Text* _counterText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
   EventContestCanGetRewardHint* _hint = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::eventContest; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;

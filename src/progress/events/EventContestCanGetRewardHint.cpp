@@ -7,6 +7,9 @@
 #include "progress/events/EventContestController.h"
 #include "ui/framework/LobbyControllers.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -25,7 +28,7 @@ EventContestCanGetRewardHint::Badge EventContestCanGetRewardHint::Decide(EventCo
   return {GetRewardKey, controller->CheckCanOpenBox(EventBoxType::First)};
 }
 
-void EventContestCanGetRewardHint::OnCreated() { Widgets::BindPart(_text, sceneObject(), "_text"); }
+void EventContestCanGetRewardHint::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 bool EventContestCanGetRewardHint::CheckHint() {
   const Badge badge = Decide(UI::LobbyControllers::Get().eventContest);

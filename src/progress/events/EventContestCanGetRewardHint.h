@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -15,7 +16,7 @@ namespace Vorl {
 
 class EventContestController;
 
-class EventContestCanGetRewardHint : public engine::Component {
+class EventContestCanGetRewardHint : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* GetRewardKey = "ostrel_event_contest_get_prize_hint";
   static constexpr const char* TaskFinishedKey = "task_finished";
@@ -38,7 +39,7 @@ class EventContestCanGetRewardHint : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   std::string _key;
 };
 

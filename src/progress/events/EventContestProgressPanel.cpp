@@ -11,6 +11,9 @@
 #include "progress/events/EventContestResourcesProvider.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -35,10 +38,7 @@ void EventContestProgressItemView::OnCreated() { Bind(); }
 void EventContestProgressItemView::Bind() {
   if (_bound) return;
   _bound = true;
-  Widgets::BindPart(_pointsText, sceneObject(), "_pointsText");
-  Widgets::BindPart(_particles, sceneObject(), "_particles");
-  Widgets::BindPart(_boxImage, sceneObject(), "_boxImage");
-  Widgets::BindPart(_arrowImage, sceneObject(), "_arrowImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _targetRectTransform = Widgets::RectPart(sceneObject(), "_targetRectTransform");
   _button = sceneObject()->FindComponent<engine::Button>();
   if (_button) {
@@ -132,7 +132,7 @@ void EventContestProgressPanel::OnCreated() { Bind(); }
 void EventContestProgressPanel::Bind() {
   // The parts' own components may come after this one's: what is still missing is looked for
   // again at each use.
-  if (!_content) Widgets::BindPart(_content, sceneObject(), "_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_prefab) _prefab = engine::TemplateParts(sceneObject()).GetTemplate("_prefab");
   if (!_progressView)
     if (engine::SceneObject* bar = sceneObject()->FindChild("_progressView")) _progressView = bar->FindComponent<EventContestProgressView>();

@@ -9,6 +9,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/EventContestRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ namespace Vorl {
 
 class EventContestProgressView;
 
-class EventContestProgressItemView : public engine::Component {
+class EventContestProgressItemView : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float ReceivedAlpha = 0.5f;
   static constexpr float DefaultAlpha = 1.0f;
@@ -53,10 +54,10 @@ class EventContestProgressItemView : public engine::Component {
   // The event's chest picture of the point's box type over the template's stand-in.
   void LoadChestImage();
   ::RemoteRawImage* _chestImage = nullptr;
-  engine::Text* _pointsText = nullptr;
-  engine::SceneObject* _particles = nullptr;
-  engine::SceneObject* _boxImage = nullptr;
-  engine::SceneObject* _arrowImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _particles);
+  VORL_OPTIONAL_PART(engine::SceneObject, _boxImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _arrowImage);
   engine::RectTransform* _targetRectTransform = nullptr;
   engine::Button* _button = nullptr;
   Config::ProgressRewardPoint _rewardPoint;
@@ -64,7 +65,7 @@ class EventContestProgressItemView : public engine::Component {
   Pressed _onGetRewardPressed;
 };
 
-class EventContestProgressPanel : public engine::Component {
+class EventContestProgressPanel : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float offset = 0.5f;
 
@@ -101,7 +102,7 @@ class EventContestProgressPanel : public engine::Component {
   void ResetProgressValues();
   // Counts the point into the three counters.
   void CheckProgress(const Config::ProgressRewardPoint& point);
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _prefab = nullptr;
   engine::ScrollPane* _scrollRect = nullptr;
   EventContestProgressView* _progressView = nullptr;

@@ -37,8 +37,7 @@ void EventContestStatPanel::OnCurrencyChanged() { OnValueChanged(); }
 void EventContestStatPanel::OnCreated() {
   UI::ValuePanelWithTimer::OnCreated();
   if (engine::SceneObject* hint = sceneObject()->FindChild("_prizeHint")) _prizeHint = hint->FindComponent<EventContestCanGetRewardHint>();
-  Widgets::BindPart(_x2Icon, sceneObject(), "_x2Icon");
-  Widgets::BindPart(_particleSystem, sceneObject(), "_particleSystem");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void EventContestStatPanel::OnShown() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "ui/widgets/ValuePanel.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -10,7 +11,7 @@ class EventContestCanGetRewardHint;
 
 // The event currency the player holds, in the header while the seasonal event runs, with the
 // event's countdown, a double-points mark, and the reward badge, while which it shines.
-class EventContestStatPanel : public UI::ValuePanelWithTimer {
+class EventContestStatPanel : public UI::ValuePanelWithTimer, public UI::DeclaredParts {
  public:
   void SetActive(bool value);
   void BringToFront() override;
@@ -42,8 +43,8 @@ class EventContestStatPanel : public UI::ValuePanelWithTimer {
   uint64_t _rewardHandler = 0;
   uint64_t _tryHandler = 0;
   EventContestCanGetRewardHint* _prizeHint = nullptr;
-  engine::SceneObject* _x2Icon = nullptr;
-  engine::SceneObject* _particleSystem = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _x2Icon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _particleSystem);
   bool _shining = false;
   bool _bringToFrontManually = false;
 };

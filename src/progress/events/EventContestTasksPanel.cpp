@@ -15,6 +15,9 @@
 #include "ui/widgets/ProductViews.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -29,7 +32,7 @@ engine::Markup EventContestTaskItemView::Description(const Config::IDailyTaskDat
 void EventContestTaskItemView::OnCreated() { Bind(); }
 
 void EventContestTaskItemView::Bind() {
-  if (!_description) Widgets::BindPart(_description, sceneObject(), "_description");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_reward)
     if (engine::SceneObject* reward = sceneObject()->FindChild("_reward")) _reward = reward->FindComponent<PrizesPanel>();
   if (!_animatedContainer) _animatedContainer = sceneObject()->FindChild("_animatedContainer");
@@ -160,7 +163,7 @@ void EventContestTaskItemView::PlayMoveInAnimation() {
 void EventContestTasksPanel::OnCreated() { Bind(); }
 
 void EventContestTasksPanel::Bind() {
-  if (!_content) Widgets::BindPart(_content, sceneObject(), "_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_prefab) _prefab = engine::TemplateParts(sceneObject()).GetTemplate("_prefab");
   if (!_allCompleteText) _allCompleteText = sceneObject()->FindChild("_allCompleteText");
 }

@@ -12,6 +12,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Markup.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -27,7 +28,7 @@ namespace Config {
 class IDailyTaskData;
 }
 
-class EventContestTaskItemView : public engine::Component {
+class EventContestTaskItemView : public engine::Component, public UI::DeclaredParts {
  public:
   using Pressed = std::function<void(EventContestTaskItemView&)>;
   using OpenTargetUi = std::function<void(const std::shared_ptr<DailyTask>&)>;
@@ -60,7 +61,7 @@ class EventContestTaskItemView : public engine::Component {
  private:
   void Bind();
   void OnGetRewardPressed();
-  engine::Text* _description = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
   PrizesPanel* _reward = nullptr;
   engine::Button* _rewardButton = nullptr;
   engine::Button* _playButton = nullptr;
@@ -70,7 +71,7 @@ class EventContestTaskItemView : public engine::Component {
   OpenTargetUi _openTargetUi;
 };
 
-class EventContestTasksPanel : public engine::Component {
+class EventContestTasksPanel : public engine::Component, public UI::DeclaredParts {
  public:
   // A row per task of the list, in its order; a second fill replaces the first. `onHideDialog`
   // closes the owning dialog once a row's play button has opened the task's place.
@@ -90,7 +91,7 @@ class EventContestTasksPanel : public engine::Component {
   void Bind();
   EventContestTaskItemView* FindRow(uint32_t taskId) const;
   std::function<void()> _onHideDialog;
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _prefab = nullptr;
   engine::SceneObject* _allCompleteText = nullptr;
   std::vector<EventContestTaskItemView*> _itemViews;

@@ -10,7 +10,7 @@ namespace Vorl {
 void PrizesPanel::OnCreated() { Bind(); }
 
 void PrizesPanel::Bind() {
-  if (!_productContent) Widgets::BindPart(_productContent, sceneObject(), "_productContent");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_productPrefab) _productPrefab = engine::TemplateParts(sceneObject()).GetTemplate("_productPrefab");
 }
 

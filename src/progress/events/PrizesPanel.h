@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -13,7 +14,7 @@ namespace UI {
 class ProductViewAdditionalImage;
 }
 
-class PrizesPanel : public engine::Component {
+class PrizesPanel : public engine::Component, public UI::DeclaredParts {
  public:
   virtual void Initialize(const PrizesBasic* prizes);
   size_t productViewCount() const { return _productViews.size(); }
@@ -25,7 +26,7 @@ class PrizesPanel : public engine::Component {
  private:
   void Bind();
   engine::SceneObject* _productPrefab = nullptr;
-  engine::SceneObject* _productContent = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _productContent);
   std::vector<engine::SceneObject*> _productViews;
 };
 

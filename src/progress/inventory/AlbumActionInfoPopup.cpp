@@ -6,16 +6,19 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/PathTemplateRecords.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
 void AlbumActionInfoPopup::OnCreated() {
   PopupWithArrow::OnCreated();
-  Widgets::BindPart(_description, sceneObject(), "_description");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AlbumActionInfoPopup::Show(engine::Rect at, const Albums::StickerAction& action) {
-  Widgets::BindPart(_description, sceneObject(), "_description");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // The server's words, with the number filled in, shown as text.
   if (_description) _description->SetText(Config::ReplaceAll(action.description, "{{number}}", std::to_string(action.count)));
   PopupWithArrow::Show(at, false);

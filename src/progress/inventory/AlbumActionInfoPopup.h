@@ -2,6 +2,7 @@
 // The bubble over a column's counter: what the action asks, its number filled in, as plain text.
 #include "net/records/AlbumsRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -10,7 +11,7 @@ class Text;
 namespace Vorl {
 
 // Template part: "_description" (Text).
-class AlbumActionInfoPopup : public Widgets::PopupWithArrow {
+class AlbumActionInfoPopup : public Widgets::PopupWithArrow, public UI::DeclaredParts {
  public:
   using Widgets::PopupWithArrow::Show;
   void Show(engine::Rect at, const Albums::StickerAction& action);
@@ -20,7 +21,7 @@ class AlbumActionInfoPopup : public Widgets::PopupWithArrow {
   void OnCreated() override;
 
  private:
-  engine::Text* _description = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
 };
 
 }  // namespace Vorl

@@ -42,11 +42,11 @@ void AlbumPrizeItemView::Initialize(const std::shared_ptr<UserPhoto>& photo, Gen
 
 void AlbumPrizePreviewPopup::OnCreated() {
   PopupWithArrow::OnCreated();
-  Widgets::BindPart(_container, sceneObject(), "_container");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AlbumPrizePreviewPopup::Show(engine::Rect at, const std::vector<ExpiredGood>& goods) {
-  Widgets::BindPart(_container, sceneObject(), "_container");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   engine::SceneObject* parent = _container ? _container : sceneObject();
   // The items of an earlier showing are hidden and taken again in order; only those lacking are made.
   std::vector<AlbumPrizeItemView*> kept;

@@ -7,6 +7,7 @@
 
 #include "net/records/GoodsRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -38,7 +39,7 @@ class AlbumPrizeItemView : public engine::Component {
 };
 
 // Template parts: "_container" (where the items stand), "_itemPrefab" (an AlbumPrizeItemView).
-class AlbumPrizePreviewPopup : public Widgets::PopupWithArrow {
+class AlbumPrizePreviewPopup : public Widgets::PopupWithArrow, public UI::DeclaredParts {
  public:
   using Widgets::PopupWithArrow::Show;
   void Show(engine::Rect at, const std::vector<ExpiredGood>& goods);
@@ -51,7 +52,7 @@ class AlbumPrizePreviewPopup : public Widgets::PopupWithArrow {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _container = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
 };
 
 }  // namespace Vorl

@@ -10,6 +10,10 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -22,10 +26,7 @@ void AlbumStickerPreviewPopup::OnCreated() {
 
 void AlbumStickerPreviewPopup::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_caption, root, "_caption");
-  BindPart(_nameAndCount, root, "_nameAndCount");
-  BindPart(_description, root, "_description");
-  BindPart(_icon, root, "_icon");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 int AlbumStickerPreviewPopup::CollectedCount(int32_t collectionId, int32_t stickerId) {

@@ -4,6 +4,7 @@
 
 #include "net/records/AlbumsRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -17,7 +18,7 @@ class IAppearController;
 
 namespace Vorl {
 
-class AlbumStickerPreviewPopup : public Widgets::PopupWithArrow {
+class AlbumStickerPreviewPopup : public Widgets::PopupWithArrow, public UI::DeclaredParts {
  public:
   // Shows 0 as the collected count whatever the player holds.
   bool isZeroCount = false;
@@ -38,10 +39,10 @@ class AlbumStickerPreviewPopup : public Widgets::PopupWithArrow {
 
  private:
   void BindParts();
-  engine::Text* _caption = nullptr;
-  engine::Text* _nameAndCount = nullptr;
-  engine::Text* _description = nullptr;
-  ::RemoteRawImage* _icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _caption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameAndCount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
   Utils::IAppearController* _lineMarker = nullptr;
 };
 

@@ -3,6 +3,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl {
 
@@ -22,8 +26,7 @@ void PlayerAvatarWithBadge::OnCreated() { Bind(); }
 
 void PlayerAvatarWithBadge::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_badge, "_badge");
+  BindDeclaredParts(parts);
 }
 
 void PlayerAvatarWithBadge::Initialize(const std::shared_ptr<UserPhoto>& photo, BadgeType badgeType) {

@@ -5,6 +5,7 @@
 
 #include "net/records/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -18,7 +19,7 @@ namespace Vorl {
 
 struct UserPhoto;
 
-class PlayerAvatarWithBadge : public engine::Component {
+class PlayerAvatarWithBadge : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::shared_ptr<UserPhoto>& photo, BadgeType badgeType);
   BadgeType badgeType() const { return _badgeType; }
@@ -28,8 +29,8 @@ class PlayerAvatarWithBadge : public engine::Component {
 
  private:
   void Bind();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Image* _badge = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _badge);
   BadgeType _badgeType = BadgeType::vip0;
 };
 

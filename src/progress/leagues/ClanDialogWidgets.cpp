@@ -16,6 +16,11 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -30,9 +35,7 @@ void ClanParticipaterVerticalView::OnCreated() { Bind(); }
 
 void ClanParticipaterVerticalView::Bind() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_avatar, root, "_avatar");
-  BindPart(_nameLabel, root, "_nameLabel");
-  BindPart(_select, root, "_select");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_button) return;
   _button = root->FindComponent<engine::Button>();
   if (!_button) BindPart(_button, root, "_button");
@@ -71,9 +74,7 @@ void ClanEmblemElementWidget::OnCreated() { Bind(); }
 
 void ClanEmblemElementWidget::Bind() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_image, root, "_image");
-  BindPart(_nameLabel, root, "_nameLabel");
-  BindPart(_select, root, "_select");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_button) return;
   _button = root->FindComponent<engine::Button>();
   if (_button)

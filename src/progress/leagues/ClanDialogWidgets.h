@@ -32,7 +32,7 @@ class Profile;
 struct ClanData;
 
 // A member the owner may hand the clan to.
-class ClanParticipaterVerticalView : public engine::Component {
+class ClanParticipaterVerticalView : public engine::Component, public UI::DeclaredParts {
  public:
   std::function<void(engine::SceneObject*, const std::shared_ptr<Profile>&)> onButtonClick;
   int32_t _maxCharInName = 10;
@@ -49,9 +49,9 @@ class ClanParticipaterVerticalView : public engine::Component {
 
  private:
   void Bind();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _nameLabel = nullptr;
-  engine::SceneObject* _select = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameLabel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _select);
   engine::Button* _button = nullptr;
   std::shared_ptr<Profile> _user;
 };
@@ -62,7 +62,7 @@ struct EmblemData {
   int32_t icon = 0;
 };
 
-class ClanEmblemElementWidget : public engine::Component {
+class ClanEmblemElementWidget : public engine::Component, public UI::DeclaredParts {
  public:
   std::function<void(engine::SceneObject*, const EmblemData&)> onButtonClick;
   int32_t maxCharInName = 15;
@@ -78,9 +78,9 @@ class ClanEmblemElementWidget : public engine::Component {
 
  private:
   void Bind();
-  RemoteRawImage* _image = nullptr;
-  engine::Text* _nameLabel = nullptr;
-  engine::SceneObject* _select = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameLabel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _select);
   engine::Button* _button = nullptr;
   EmblemData _data;
 };

@@ -28,6 +28,8 @@
 
 namespace Vorl {
 
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(Widgets::Timer);
 
@@ -112,13 +114,7 @@ void RatingClanSlot::OnCreated() { Bind(); }
 
 void RatingClanSlot::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_firstPlaceIcon, root, "_firstPlaceIcon");
-  Widgets::BindPart(_placeLabel, root, "_placeLabel");
-  Widgets::BindPart(_emblem, root, "_emblem");
-  Widgets::BindPart(_nameLabel, root, "_nameLabel");
-  Widgets::BindPart(_membersLabel, root, "_membersLabel");
-  Widgets::BindPart(_pointsLabel, root, "_pointsLabel");
-  Widgets::BindPart(_select, root, "_select");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (auto* button = root->FindComponent<engine::Button>(); button && !_clan)
     button->onClick.AddListener([self = weak<RatingClanSlot>()] {
       if (auto* slot = self.get()) slot->OnPressed();

@@ -45,7 +45,7 @@ std::vector<ClanLeagueGroupPlan> PlanClanLeagueGroups(const std::vector<ClanLeag
                                                       int32_t* limit, std::string* error);
 
 // One clan of a group: place or medal, emblem, name, members and points.
-class RatingClanSlot : public engine::Component {
+class RatingClanSlot : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const Clan& clan, int32_t place, int32_t points, bool hiddenPlace, bool medal);
   void Initialize(const Clan& clan, int32_t place, bool hiddenPlace, bool medal);
@@ -60,13 +60,13 @@ class RatingClanSlot : public engine::Component {
 
  private:
   void Bind();
-  engine::SceneObject* _firstPlaceIcon = nullptr;
-  engine::Text* _placeLabel = nullptr;
-  RemoteRawImage* _emblem = nullptr;
-  engine::Text* _nameLabel = nullptr;
-  engine::Text* _membersLabel = nullptr;
-  engine::Text* _pointsLabel = nullptr;
-  engine::SceneObject* _select = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _firstPlaceIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _placeLabel);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _emblem);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameLabel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _membersLabel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsLabel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _select);
   std::unique_ptr<Clan> _clan;
 };
 

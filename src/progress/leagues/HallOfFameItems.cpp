@@ -24,6 +24,8 @@
 namespace Vorl {
 
 VORL_PART_BINDING(HallOfFameItem);
+VORL_PART_BINDING(Widgets::PlayerIcon);
+VORL_PART_BINDING(Widgets::PlayerIconWithAvatarBorder);
 
 VORL_PART_BINDING(Widgets::HandAnimView);
 VORL_PART_BINDING(Widgets::TutorialShadowHole);
@@ -64,15 +66,7 @@ void HallOfFameItem::OnCreated() {
 // Parts made after this component are looked for again at each use.
 void HallOfFameItem::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playerIcon, "_playerIcon");
   BindDeclaredParts(parts);
-  if (!_profileButton) {
-    parts.BindOptional(_profileButton, "_profileButton");
-    if (_profileButton)
-      _profileButton->onClick.AddListener([self = weak<HallOfFameItem>()] {
-        if (auto* item = self.get()) item->OnProfilePressed();
-      });
-  }
 }
 
 void HallOfFameItem::SetActive(bool active) { sceneObject()->SetActive(active); }
@@ -120,15 +114,7 @@ void HallOfFameTourItem::OnCreated() { Bind(); }
 
 void HallOfFameTourItem::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playerIcon, "_playerIcon");
   BindDeclaredParts(parts);
-  if (!_profileButton) {
-    parts.BindOptional(_profileButton, "_profileButton");
-    if (_profileButton)
-      _profileButton->onClick.AddListener([self = weak<HallOfFameTourItem>()] {
-        if (auto* item = self.get()) item->OnProfilePressed();
-      });
-  }
 }
 
 void HallOfFameTourItem::SetActive(bool active) { sceneObject()->SetActive(active); }

@@ -50,13 +50,13 @@ class HallOfFameItem : public engine::Component, public ::Vorl::UI::DeclaredPart
  private:
   void Bind();
   void SetThrone(const std::string& sprite);
-  Widgets::PlayerIconWithAvatarBorder* _playerIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIconWithAvatarBorder, _playerIcon);
   VORL_OPTIONAL_PART(engine::Image, _throneImage);
   VORL_OPTIONAL_PART(engine::Text, _playerName);
   VORL_OPTIONAL_PART(engine::Text, _cupsAmount);
   VORL_OPTIONAL_PART(engine::Text, _points);
   VORL_OPTIONAL_PART(engine::SceneObject, _infoPanel);
-  engine::Button* _profileButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_profileButton, OnProfilePressed());
   std::function<void()> _onProfile;
 };
 
@@ -75,13 +75,13 @@ class HallOfFameTourItem : public engine::Component, public ::Vorl::UI::Declared
 
  private:
   void Bind();
-  Widgets::PlayerIcon* _playerIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
   VORL_OPTIONAL_PART(engine::Text, _playerName);
   VORL_OPTIONAL_PART(engine::Text, _place);
   VORL_OPTIONAL_PART(engine::Text, _points);
   VORL_OPTIONAL_PART(engine::SceneObject, _infoPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _emptyText);
-  engine::Button* _profileButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_profileButton, OnProfilePressed());
   std::function<void()> _onProfile;
 };
 

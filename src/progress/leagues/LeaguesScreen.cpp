@@ -223,7 +223,6 @@ void LeaguesScreen::SendHallOfFameTutorial() {
 void LeagueCupsHeader::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  parts.BindOptional(_timer, "_timer");
   parts.BindOptional(_content, "_cupsContent");
   _cupTemplate = parts.GetTemplate("_cupTemplate");
 }
@@ -769,6 +768,7 @@ void LeaguesScreenView::ShowHelp() {
   LeaguesWebPages::OpenForPlayer(_helpUrlTemplate, stats->profile().userId);
 }
 
+VORL_PART_BINDING(Vorl::Widgets::Timer);
 VORL_PART_BINDING(LeagueHallOfFameTutorial);
 VORL_PART_BINDING(LeagueBenefitsPanel);
 VORL_PART_BINDING(VorlPassPointsRewardLeaguePanel);

@@ -137,7 +137,7 @@ class LeagueCupsHeader : public engine::Component, public ::Vorl::UI::DeclaredPa
   };
   engine::Routine ScrollToCup(uint32_t leagueId);
   VORL_OPTIONAL_PART(engine::Text, _caption);
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   engine::SceneObject* _content = nullptr;
   engine::SceneObject* _cupTemplate = nullptr;
   std::vector<CupInfo> _cups;

@@ -5,6 +5,9 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -15,16 +18,7 @@ void PlayerInviteScrollItemView::OnCreated() { Bind(); }
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void PlayerInviteScrollItemView::Bind() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_name, root, "_name");
-  BindPart(_invitedMark, root, "_invitedMark");
-  if (_inviteButton) return;
-  BindPart(_inviteButton, root, "_inviteButton");
-  if (_inviteButton) {
-    auto self = weak<PlayerInviteScrollItemView>();
-    _inviteButton->onClick.AddListener([self] {
-      if (auto* v = self.get()) v->OnButtonPressed();
-    });
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void PlayerInviteScrollItemView::Initialize(const InvitePlayerProfile& data,

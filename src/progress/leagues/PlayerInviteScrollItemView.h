@@ -4,6 +4,7 @@
 
 #include "data/player/InvitePlayerProfile.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -12,11 +13,11 @@ class Text;
 
 namespace Vorl {
 
-class PlayerInviteScrollItemView : public engine::Component, public Widgets::IItemView<InvitePlayerProfile> {
+class PlayerInviteScrollItemView : public engine::Component, public Widgets::IItemView<InvitePlayerProfile>, public UI::DeclaredParts {
  public:
-  engine::Text* _name = nullptr;
-  engine::Button* _inviteButton = nullptr;
-  engine::SceneObject* _invitedMark = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_OPTIONAL_BUTTON(_inviteButton, OnButtonPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _invitedMark);
 
   void Initialize(const InvitePlayerProfile& data, std::function<void(const InvitePlayerProfile&)> itemPressed) override;
   void SetButtonState(bool isInvited);

@@ -23,7 +23,7 @@ namespace Vorl {
 
 void CompetitionStatPanel::OnCreated() {
   UI::ValuePanelWithTimer::OnCreated();
-  Widgets::BindPart(particleSystem, sceneObject(), "particleSystem");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!animator) animator = sceneObject()->FindComponent<engine::Animator>();
   if (particleSystem) particleSystem->SetActive(_shining);
 }
@@ -136,7 +136,6 @@ void LeagueStatPanel::OnPointsChanged(const uint64_t&) { UpdateValue(); }
 
 void LeagueStatPanelWithSuperVip::OnCreated() {
   LeagueStatPanel::OnCreated();
-  Widgets::BindPart(superVipIcon, sceneObject(), "superVipIcon");
   if (superVipIcon) superVipIcon->SetActive(false);
 }
 

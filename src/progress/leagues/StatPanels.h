@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/widgets/ValuePanel.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -17,9 +18,9 @@ class ProfileReadOnly;
 // A header panel of a competition: it lights a shine while the competition's double-points sale
 // runs and is lifted over the screen while a hand change is shown, or on request (a tutorial's
 // hint), when it stays up until pulled back.
-class CompetitionStatPanel : public UI::ValuePanelWithTimer {
+class CompetitionStatPanel : public UI::ValuePanelWithTimer, public UI::DeclaredParts {
  public:
-  engine::SceneObject* particleSystem = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, particleSystem);
   engine::Animator* animator = nullptr;
 
   bool shining() const { return _shining; }
@@ -69,7 +70,7 @@ class LeagueStatPanel : public CompetitionStatPanel {
 // The league panel that the server can turn into a super-VIP promotion for a while.
 class LeagueStatPanelWithSuperVip : public LeagueStatPanel {
  public:
-  engine::SceneObject* superVipIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, superVipIcon);
   static constexpr int kFadeFrames = 25;
 
   void ShowSuperVip();

@@ -7,6 +7,7 @@
 #include "net/records/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/player/IMedalsRow.h"
 
 class RemoteRawImage;
@@ -79,9 +80,9 @@ class AchievementMedalViewWithHint : public AchievementMedalCountView {
 };
 
 template <class T>
-class AchievementMedalsPanelBase : public engine::Component {
+class AchievementMedalsPanelBase : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::SceneObject* _medalsPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _medalsPlaceholder);
   // The view new medals copy.
   T* _medalTemplate = nullptr;
 
@@ -126,7 +127,7 @@ class AchievementMedalsPanelBase : public engine::Component {
   }
   void OnCreated() override {
     engine::TemplateParts parts(sceneObject());
-    if (!_medalsPlaceholder) parts.BindOptional(_medalsPlaceholder, "_medalsPlaceholder");
+    this->BindDeclaredParts(parts);
     // A template laid out in the panel itself never shows.
     if (engine::SceneObject* laidOut = parts.FindObject("_medalTemplate")) laidOut->SetActive(false);
   }

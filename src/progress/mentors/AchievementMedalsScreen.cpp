@@ -29,6 +29,7 @@
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(AchievementMedalsScreen, "AchievementMedalsScreen", AchievementMedalsScreenView)
+VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(Widgets::TabChanger);
 VORL_PART_BINDING(Widgets::HorizontalPager);
 VORL_PART_BINDING(Widgets::TutorialShadowHole);
@@ -193,7 +194,7 @@ void AchievementTutorialSlider::Clear() {
 
 void AchievementMedalGridElement::BindParts() {
   engine::TemplateParts parts(sceneObject());
-  if (!_medalName) parts.BindOptional(_medalName, "_medalName");
+  BindDeclaredParts(parts);
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
   if (!_button) parts.BindOptional(_button, "_button");
 }
@@ -253,8 +254,7 @@ void ShowLockedSlotSprite(engine::SceneObject* lockedImage, const Widgets::Achie
 
 void AchievementMedalSlotView::BindSlotParts() {
   engine::TemplateParts parts(sceneObject());
-  if (!_emptyImage) parts.BindOptional(_emptyImage, "_emptyImage");
-  if (!_lockedImage) parts.BindOptional(_lockedImage, "_lockedImage");
+  BindDeclaredParts(parts);
 }
 
 void AchievementMedalSlotView::SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData) {
@@ -293,7 +293,7 @@ void AchievementMedalSlotView::OnStateChanged() {
 void AchievementMedalSlotViewButton::OnCreated() {
   AAchievementMedalView::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  if (!_lockedSlotImage) parts.BindOptional(_lockedSlotImage, "_lockedSlotImage");
+  BindDeclaredParts(parts);
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
   if (!_rt) _rt = engine::RectTransform::Of(sceneObject());
 }
@@ -349,7 +349,7 @@ void AchievementMedalSlotViewButton::OnPressed() {
 // ---- Grid
 
 void AchievementsMedalsGridPanel::OnCreated() {
-  if (!_medalsPlaceHolder) engine::TemplateParts(sceneObject()).BindOptional(_medalsPlaceHolder, "_medalsPlaceHolder");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _row.Bind(sceneObject(), _medalsPlaceHolder, "_elementTemplate");
 }
 
@@ -397,7 +397,7 @@ void AchievementsMedalsGridPanel::UpdateMedalView(const Config::AchievementMedal
 // ---- Slots row
 
 void AchievementsMedalSlotsPanel::OnCreated() {
-  if (!_slotsPlaceholder) engine::TemplateParts(sceneObject()).BindOptional(_slotsPlaceholder, "_slotsPlaceholder");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _row.Bind(sceneObject(), _slotsPlaceholder, "_slotTemplate");
 }
 
@@ -432,9 +432,8 @@ std::vector<AchievementMedalSlotView*> AchievementsMedalSlotsPanel::slotViews() 
 
 void AchievementMedalReplacementPanel::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  if (!_slotsPlaceholder) parts.BindOptional(_slotsPlaceholder, "_slotsPlaceholder");
+  BindDeclaredParts(parts);
   _row.Bind(sceneObject(), _slotsPlaceholder, "_slotButtonTemplate");
-  if (!_hintText) parts.BindOptional(_hintText, "_hintText");
   if (!_closeButton) {
     parts.BindOptional(_closeButton, "_replacementCloseButton");
     if (_closeButton)

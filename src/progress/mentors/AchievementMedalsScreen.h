@@ -19,6 +19,7 @@
 #include "engine/ui/Tween.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/player/ViewDataAssets.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -42,7 +43,7 @@ struct BlockedSlotPreviewParameters {
 };
 
 // A grid's medal: its picture (grey until earned), its stage's name and count.
-class AchievementMedalGridElement : public Medals::AchievementMedalCountView {
+class AchievementMedalGridElement : public Medals::AchievementMedalCountView, public UI::DeclaredParts {
  public:
   using Medals::AchievementMedalCountView::Initialize;
   void Initialize(const Config::AchievementMedal& medalData, std::function<void(const Config::AchievementMedal&)> onPressed);
@@ -52,7 +53,7 @@ class AchievementMedalGridElement : public Medals::AchievementMedalCountView {
  private:
   void BindParts();
   Config::AchievementMedal _medalData;
-  engine::Text* _medalName = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _medalName);
   engine::Button* _button = nullptr;
 };
 
@@ -60,7 +61,7 @@ class AchievementMedalGridElement : public Medals::AchievementMedalCountView {
 const Widgets::AchievementSlotsIconsContainer& DefaultSlotIcons();
 
 // One slot of the row: its medal, or the empty or the locked look; it follows its slot record.
-class AchievementMedalSlotView : public Medals::AchievementMedalCountView {
+class AchievementMedalSlotView : public Medals::AchievementMedalCountView, public UI::DeclaredParts {
  public:
   const Widgets::AchievementSlotsIconsContainer* _slotIconsContainer = &DefaultSlotIcons();
   // Takes the slot's record, and the locked look of its type.
@@ -79,13 +80,13 @@ class AchievementMedalSlotView : public Medals::AchievementMedalCountView {
   void BindSlotParts();
   std::shared_ptr<AchievementMedalSlotData> _slotData;
   uint64_t _subscription = 0;
-  engine::SceneObject* _emptyImage = nullptr;
-  engine::SceneObject* _lockedImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedImage);
 };
 
 // A slot of the replacement panel: a filled or empty slot takes the new medal, a locked one shows
 // the way to open it.
-class AchievementMedalSlotViewButton : public Medals::AAchievementMedalView {
+class AchievementMedalSlotViewButton : public Medals::AAchievementMedalView, public UI::DeclaredParts {
  public:
   const Widgets::AchievementSlotsIconsContainer* _slotIconsContainer = &DefaultSlotIcons();
   // How much the medal grows at each pulse.
@@ -109,7 +110,7 @@ class AchievementMedalSlotViewButton : public Medals::AAchievementMedalView {
   std::shared_ptr<AchievementMedalSlotData> _slotData;
   std::function<void(MedalTypes)> _onPressed;
   std::function<void(BlockedSlotPreviewParameters)> _onBlockedPressed;
-  engine::SceneObject* _lockedSlotImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedSlotImage);
   engine::Button* _button = nullptr;
   // Its own rectangle, taken once when made.
   engine::RectTransform* _rt = nullptr;
@@ -129,7 +130,7 @@ class TemplateRow {
   std::vector<engine::Weak<T>> _views;
 };
 
-class AchievementsMedalsGridPanel : public engine::Component {
+class AchievementsMedalsGridPanel : public engine::Component, public UI::DeclaredParts {
  public:
   // Rebuilt when the medals' types differ from the shown ones; refreshed otherwise.
   void Show(const std::vector<const Config::AchievementMedal*>& medals, std::function<void(const Config::AchievementMedal&)> onPressed);
@@ -147,13 +148,13 @@ class AchievementsMedalsGridPanel : public engine::Component {
   void CreateMedals(const std::vector<const Config::AchievementMedal*>& medals,
                     std::function<void(const Config::AchievementMedal&)> onPressed);
 
-  engine::SceneObject* _medalsPlaceHolder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _medalsPlaceHolder);
   TemplateRow<AchievementMedalGridElement> _row;
   std::vector<MedalTypes> _types;
   std::map<MedalTypes, engine::Weak<AchievementMedalGridElement>> _medalViews;
 };
 
-class AchievementsMedalSlotsPanel : public engine::Component {
+class AchievementsMedalSlotsPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Show(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
   std::vector<AchievementMedalSlotView*> slotViews() const;
@@ -166,12 +167,12 @@ class AchievementsMedalSlotsPanel : public engine::Component {
   void CreateSlots(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
   void InitializeSlots();
 
-  engine::SceneObject* _slotsPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _slotsPlaceholder);
   TemplateRow<AchievementMedalSlotView> _row;
   std::vector<engine::Weak<AchievementMedalSlotView>> _shown;
 };
 
-class AchievementMedalReplacementPanel : public engine::Component {
+class AchievementMedalReplacementPanel : public engine::Component, public UI::DeclaredParts {
  public:
   // One button per slot but the ring's, for the slots of this showing.
   void CreateSlotsButtons(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
@@ -190,7 +191,7 @@ class AchievementMedalReplacementPanel : public engine::Component {
  private:
   void OnSlotPressed(MedalTypes prevMedalType);
   void OnBlockedSlotPressed(BlockedSlotPreviewParameters parameters);
-  engine::SceneObject* _slotsPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _slotsPlaceholder);
   // One loop for every button: they pulse together.
   engine::Sequence _slotScaleSequence;
   TemplateRow<AchievementMedalSlotViewButton> _row;
@@ -198,7 +199,7 @@ class AchievementMedalReplacementPanel : public engine::Component {
   MedalTypes _newMedalType = MedalTypes::none;
   std::function<void(MedalTypes, MedalTypes)> _onSlotPressed;
   std::function<void(BlockedSlotPreviewParameters)> _onBlockedSlotPressed;
-  engine::Text* _hintText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintText);
   engine::Button* _closeButton = nullptr;
 };
 

@@ -6,6 +6,9 @@
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Medals::AchievementMedalsPanelWithHint);
 
 namespace Vorl::Medals {
 
@@ -17,9 +20,7 @@ void ShowMedalsPart(engine::SceneObject* object, bool shown) {
 
 void AchievementsWidget::Bind() {
   // Each part is looked for until found: a widget may wake before its layout's parts are made.
-  Widgets::BindPart(_achievementMedalsPanel, sceneObject(), "_achievementMedalsPanel");
-  Widgets::BindPart(_achievementsButton, sceneObject(), "_achievementsButton");
-  Widgets::BindPart(_noElementsPlaceholder, sceneObject(), "_noElementsPlaceholder");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // The bubble is laid out over the whole screen, so that no list clips it.
   if (_achievementMedalsPanel && !_achievementMedalsPanel->_hint) {
     engine::SceneObject* top = sceneObject();

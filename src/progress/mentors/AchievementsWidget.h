@@ -6,6 +6,7 @@
 
 #include "net/records/ShortProfile.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,7 @@ namespace Vorl::Medals {
 
 class AchievementMedalsPanelWithHint;
 
-class AchievementsWidget : public engine::Component {
+class AchievementsWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::vector<AchievementMedalShort>& medalsData, bool isMe);
   void Clear();
@@ -29,9 +30,9 @@ class AchievementsWidget : public engine::Component {
 
  private:
   void Bind();
-  engine::Button* _achievementsButton = nullptr;
-  AchievementMedalsPanelWithHint* _achievementMedalsPanel = nullptr;
-  engine::SceneObject* _noElementsPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _achievementsButton);
+  VORL_DECLARED_OPTIONAL_PART(AchievementMedalsPanelWithHint, _achievementMedalsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _noElementsPlaceholder);
   bool _clearing = false;
 };
 

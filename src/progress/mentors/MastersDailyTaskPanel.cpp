@@ -17,6 +17,11 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::MastersDayTimer);
+VORL_PART_BINDING(Vorl::Widgets::NameWithIcons);
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
 
 namespace Vorl {
 
@@ -66,8 +71,7 @@ void DailyPadawanQuestItem::UpdateData() {
 }
 
 void DailyPadawanQuestItem::InitUser() {
-  Widgets::BindPart(_name, sceneObject(), "_name");
-  Widgets::BindPart(_avatar, sceneObject(), "_avatar");
+  if (!_name || !_avatar) BindParts();
   const Config::MastersDailyTaskData* data = _dailyTask ? MastersDataOf(*_dailyTask) : nullptr;
   if (!_name || !_avatar || !data || !data->padawanProfile) return;
   const ShortProfile& padawan = *data->padawanProfile;
@@ -81,7 +85,7 @@ void DailyPadawanQuestItem::InitUser() {
 }
 
 void DailyPadawanQuestItem::SetOnlineStatus(const std::vector<uint64_t>& onlineIds) {
-  if (!_onlineIc) Widgets::BindPart(_onlineIc, sceneObject(), "_onlineIc");
+  if (!_onlineIc) BindParts();
   if (!_onlineIc) return;
   const uint64_t padawan = padawanId();
   _onlineIc->SetActive(padawan != 0 && std::find(onlineIds.begin(), onlineIds.end(), padawan) != onlineIds.end());
@@ -95,8 +99,7 @@ uint64_t DailyPadawanQuestItem::padawanId() const {
 bool DailyPadawanQuestItem::onlineShown() const { return _onlineIc && _onlineIc->isActive(); }
 
 void DailyPadawanQuestItem::InitTimer(DailyTaskStatus status) {
-  if (!_dayTimerPanel) Widgets::BindPart(_dayTimerPanel, sceneObject(), "_dayTimerPanel");
-  if (!_dayTimer) Widgets::BindPart(_dayTimer, sceneObject(), "_dayTimer");
+  if (!_dayTimerPanel || !_dayTimer) BindParts();
   if (!_dayTimerPanel) return;
   _dayTimerPanel->SetActive(status != DailyTaskStatus::tasksCompleted);
   const Config::MastersDailyTaskData* data = _dailyTask ? MastersDataOf(*_dailyTask) : nullptr;

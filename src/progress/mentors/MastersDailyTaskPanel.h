@@ -10,6 +10,7 @@
 #include <string>
 
 #include "progress/pass/DailyTaskPanels.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -50,11 +51,11 @@ class DailyPadawanQuestItem : public DailyTaskItem {
   // The days-left badge, shown while the quest is not finished.
   void InitTimer(DailyTaskStatus status);
   engine::Text* _goButtonText = nullptr;
-  Widgets::NameWithIcons* _name = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  MastersDayTimer* _dayTimer = nullptr;
-  engine::SceneObject* _dayTimerPanel = nullptr;
-  engine::SceneObject* _onlineIc = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _name);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(MastersDayTimer, _dayTimer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dayTimerPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _onlineIc);
   // The template's own text, shown when the task names none.
   std::string _defaultGoText;
   AcceptTask _acceptTask;

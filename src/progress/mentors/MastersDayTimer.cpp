@@ -4,6 +4,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -16,10 +20,7 @@ MastersDayTimer::Look MastersDayTimer::LookOf(int64_t secondsLeft) {
 }
 
 void MastersDayTimer::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  if (!_bg) parts.BindOptional(_bg, "_bg");
-  if (!_icon) parts.BindOptional(_icon, "_icon");
-  if (!_text) parts.BindOptional(_text, "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void MastersDayTimer::SetEndTime(uint64_t endTime, const std::function<void()>& showHint) {

@@ -8,6 +8,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,7 @@ class Text;
 
 namespace Vorl {
 
-class MastersDayTimer : public engine::Component {
+class MastersDayTimer : public engine::Component, public UI::DeclaredParts {
  public:
   // The whole days left (the last part of a day counts as one), and whether it is the last day.
   struct Look {
@@ -34,9 +35,9 @@ class MastersDayTimer : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Image* _bg = nullptr;
-  engine::Image* _icon = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _bg);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   // The badge's fixed colours: pink with red on the days before the last, red with white on it.
   const engine::Color _pink{0.97f, 0.85f, 0.85f, 1.0f};
   const engine::Color _red{0.94f, 0.12f, 0.34f, 1.0f};

@@ -13,20 +13,7 @@ void MentorsSortingPanel::OnCreated() { Bind(); }
 
 void MentorsSortingPanel::Bind() {
   if (_byDateButton) return;
-  auto* root = sceneObject();
-  Widgets::BindPart(_byDateButton, root, "_byDateButton");
-  Widgets::BindPart(_byProgressButton, root, "_byProgressButton");
-  Widgets::BindPart(_byDateMark, root, "_byDateMark");
-  Widgets::BindPart(_byProgressMark, root, "_byProgressMark");
-  auto self = weak<MentorsSortingPanel>();
-  if (_byDateButton)
-    _byDateButton->onClick.AddListener([self] {
-      if (auto* p = self.get()) p->Select(WardSortType::byDate);
-    });
-  if (_byProgressButton)
-    _byProgressButton->onClick.AddListener([self] {
-      if (auto* p = self.get()) p->Select(WardSortType::byProgress);
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   ShowCurrent();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -14,7 +15,7 @@ namespace Vorl {
 
 enum class WardSortType { byDate = 0, byProgress = 1 };
 
-class MentorsSortingPanel : public engine::Component {
+class MentorsSortingPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void SetActive(bool active);
   void SetOnSortClicked(std::function<void(WardSortType)> onSortSelected) { _onSortClicked = std::move(onSortSelected); }
@@ -28,10 +29,10 @@ class MentorsSortingPanel : public engine::Component {
  private:
   void Bind();
   void ShowCurrent();
-  engine::Button* _byDateButton = nullptr;
-  engine::Button* _byProgressButton = nullptr;
-  engine::SceneObject* _byDateMark = nullptr;
-  engine::SceneObject* _byProgressMark = nullptr;
+  VORL_OPTIONAL_BUTTON(_byDateButton, Select(WardSortType::byDate));
+  VORL_OPTIONAL_BUTTON(_byProgressButton, Select(WardSortType::byProgress));
+  VORL_OPTIONAL_PART(engine::SceneObject, _byDateMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _byProgressMark);
   std::function<void(WardSortType)> _onSortClicked;
   WardSortType _current = WardSortType::byDate;
 };

@@ -12,6 +12,11 @@
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Graphic);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -38,26 +43,9 @@ void DailyTaskItem::OnCreated() {
 
 void DailyTaskItem::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_title, root, "_title");
-  BindPart(_progressText, root, "_progressText");
-  BindPart(_description, root, "_description");
-  BindPart(_progressBar, root, "_progressBar");
-  BindPart(_progressPanel, root, "_progressPanel");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_rewardItem)
     if (engine::SceneObject* reward = root->FindChild("_rewardItem")) _rewardItem = reward->FindComponent<ARewardItem>();
-  auto self = weak<DailyTaskItem>();
-  if (!_goButton) {
-    BindPart(_goButton, root, "_goButton");
-    if (_goButton) _goButton->onClick.AddListener([self] {
-      if (auto* row = self.get()) row->OnGoPressed();
-    });
-  }
-  if (!_rewardButton) {
-    BindPart(_rewardButton, root, "_rewardButton");
-    if (_rewardButton) _rewardButton->onClick.AddListener([self] {
-      if (auto* row = self.get()) row->OnGetRewardPressed();
-    });
-  }
 }
 
 void DailyTaskItem::Initialize(std::shared_ptr<DailyTask> task, OpenTargetUi openTargetUi) {
@@ -171,10 +159,7 @@ engine::Color DailyTaskColorStateItem::backgroundColor() const { return _backGro
 
 void MultiQuestGroupView::OnCreated() { BindParts(); }
 
-void MultiQuestGroupView::BindParts() {
-  BindPart(_groupTitle, sceneObject(), "_groupTitle");
-  BindPart(_groupBackground, sceneObject(), "_groupBackground");
-}
+void MultiQuestGroupView::BindParts() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void MultiQuestGroupView::Initialize(const std::string& title, const std::string& color) {
   BindParts();
@@ -210,8 +195,7 @@ void DailyTaskSuperPrizeItem::OnCreated() {
 
 void DailyTaskSuperPrizeItem::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_progressBar, root, "_progressBar");
-  BindPart(_progressText, root, "_progressText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_rewardsPanel)
     if (engine::SceneObject* panel = root->FindChild("_rewardsPanel")) _rewardsPanel = panel->FindComponent<RewardsPanel>();
 }

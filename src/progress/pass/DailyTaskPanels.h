@@ -14,6 +14,7 @@
 #include "engine/ui/Prefab.h"
 #include "data/player/DailyTaskContext.h"
 #include "ui/widgets/effects/AnimatedComponents.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/RequestControls.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class RewardsPanel;
 
 using OpenTargetUi = std::function<void(const std::shared_ptr<DailyTask>&)>;
 
-class DailyTaskItem : public UI::AnimatedMoveTaskBase {
+class DailyTaskItem : public UI::AnimatedMoveTaskBase, public UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<DailyTask> task, OpenTargetUi openTargetUi);
   virtual void UpdateData();
@@ -60,14 +61,14 @@ class DailyTaskItem : public UI::AnimatedMoveTaskBase {
   virtual void SetState(DailyTaskStatus status);
   void BindParts();
 
-  engine::Text* _title = nullptr;
-  engine::Text* _progressText = nullptr;
-  engine::Text* _description = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
   ARewardItem* _rewardItem = nullptr;
-  engine::Button* _goButton = nullptr;
-  engine::Button* _rewardButton = nullptr;
-  engine::Image* _progressBar = nullptr;
-  engine::SceneObject* _progressPanel = nullptr;
+  VORL_OPTIONAL_BUTTON(_goButton, OnGoPressed());
+  VORL_OPTIONAL_BUTTON(_rewardButton, OnGetRewardPressed());
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _progressPanel);
   float _minimalStepForShowProgress = 1.0f;
   std::shared_ptr<DailyTask> _dailyTask;
   UI::RequestControls _presses;
@@ -103,7 +104,7 @@ class DailyTaskColorStateItem : public DailyTaskItem {
 };
 
 // A quest group's title band: the title in lower case over the group's colour.
-class MultiQuestGroupView : public engine::Component {
+class MultiQuestGroupView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::string& title, const std::string& color);
   const std::string& shownTitle() const;
@@ -114,8 +115,8 @@ class MultiQuestGroupView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _groupTitle = nullptr;
-  engine::Graphic* _groupBackground = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _groupTitle);
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _groupBackground);
 };
 
 // A quest of a group's list: a coloured row that names its group.
@@ -133,7 +134,7 @@ class MultiQuestTaskItem : public DailyTaskColorStateItem {
 };
 
 // The medals of the whole list and the super prize they give.
-class DailyTaskSuperPrizeItem : public UI::AnimatedMoveTaskBase {
+class DailyTaskSuperPrizeItem : public UI::AnimatedMoveTaskBase, public UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<PrizesBasic> prizes, DailyTaskContext* context);
   void UpdateProgress();
@@ -147,16 +148,16 @@ class DailyTaskSuperPrizeItem : public UI::AnimatedMoveTaskBase {
 
  private:
   void BindParts();
-  engine::Image* _progressBar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
   RewardsPanel* _rewardsPanel = nullptr;
-  engine::Text* _progressText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
   std::shared_ptr<PrizesBasic> _prizes;
   DailyTaskContext* _dailyTaskContext = nullptr;
 };
 
 // The generic panel over a row type.
 template <class T>
-class DailyTasksPanelBase : public engine::Component {
+class DailyTasksPanelBase : public engine::Component, public UI::DeclaredParts {
  public:
   virtual void Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi);
   void SetActive(bool value) { sceneObject()->SetActive(value); }
@@ -171,7 +172,7 @@ class DailyTasksPanelBase : public engine::Component {
   virtual T* InitializeItem(const std::shared_ptr<DailyTask>& task);
   T* GetItem();
 
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   // The row's prefab, made under `_content` when the pool is empty.
   std::string _itemTemplate = "Widgets/hdpi/DailyTaskItem";
   std::vector<T*> _pool;

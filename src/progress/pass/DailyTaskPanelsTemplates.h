@@ -12,7 +12,7 @@ namespace Vorl {
 
 template <class T>
 void DailyTasksPanelBase<T>::BindParts() {
-  Widgets::BindPart(_content, this->sceneObject(), "_content");
+  this->BindDeclaredParts(engine::TemplateParts(this->sceneObject()));
   // Rows placed in the panel's template start in the pool.
   if (_content && _pool.empty() && _items.empty())
     for (engine::SceneObject* child : _content->children())

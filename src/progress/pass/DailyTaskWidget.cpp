@@ -23,6 +23,10 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -44,32 +48,15 @@ void DailyTaskWidget::OnDestroying() { CoroutinesHost::StopCoroutine(_replace); 
 
 void DailyTaskWidget::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_descriptionText, root, "_descriptionText");
-  BindPart(_rewardIcon, root, "_rewardIcon");
-  BindPart(_progressText, root, "_progressText");
-  BindPart(_checkMark, root, "_checkMark");
-  BindPart(_infoBtnText, root, "_infoBtnText");
-  BindPart(_progressPanel, root, "_progressPanel");
-  BindPart(_rewardPanel, root, "_rewardPanel");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_animator) _animator = root->FindComponent<engine::Animator>();
   if (!_rewardView)
     if (engine::SceneObject* view = root->FindChild("_rewardView")) _rewardView = view->FindComponent<ARewardItem>();
-  auto self = weak<DailyTaskWidget>();
-  if (!_infoBtn) {
-    BindPart(_infoBtn, root, "_infoBtn");
-    if (_infoBtn) _infoBtn->onClick.AddListener([self] {
-      auto* card = self.get();
-      // A copy: the action may put up a new card's state.
-      if (auto action = card ? card->_infoAction : nullptr) action();
-    });
-  }
-  if (!_rewardBtn) {
-    BindPart(_rewardBtn, root, "_rewardBtn");
-    if (_rewardBtn) _rewardBtn->onClick.AddListener([self] {
-      if (auto* card = self.get()) card->OnTakeRewardClick();
-    });
-  }
+}
+
+void DailyTaskWidget::OnInfoPressed() {
+  // A copy: the action may put up a new card's state.
+  if (auto action = _infoAction) action();
 }
 
 void DailyTaskWidget::Init(std::shared_ptr<IDailyTask> task, DailyTaskAction showInfoHandler, DailyTaskAction openTargetUi,

@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -32,7 +33,7 @@ class IDailyTask;
 
 using DailyTaskAction = std::function<void(const std::shared_ptr<IDailyTask>&)>;
 
-class DailyTaskWidget : public engine::Component {
+class DailyTaskWidget : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float _animFlyAwayTime = 0.45f;
   static constexpr float _animFlyInTime = 0.2f;
@@ -67,22 +68,23 @@ class DailyTaskWidget : public engine::Component {
 
  private:
   void BindParts();
+  void OnInfoPressed();
   void Refresh();
   void SetInfoButton();
   engine::Routine ReplaceRoutine(std::shared_ptr<IDailyTask> task, DailyTaskAction showInfoHandler, DailyTaskAction openTargetUi,
                                  engine::Color color);
 
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
   ARewardItem* _rewardView = nullptr;
-  engine::RectTransform* _rewardIcon = nullptr;
-  engine::Text* _progressText = nullptr;
-  engine::SceneObject* _checkMark = nullptr;
-  engine::Button* _infoBtn = nullptr;
-  engine::Text* _infoBtnText = nullptr;
-  engine::Button* _rewardBtn = nullptr;
-  engine::SceneObject* _progressPanel = nullptr;
-  engine::SceneObject* _rewardPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _rewardIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _checkMark);
+  VORL_OPTIONAL_BUTTON(_infoBtn, OnInfoPressed());
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _infoBtnText);
+  VORL_OPTIONAL_BUTTON(_rewardBtn, OnTakeRewardClick());
+  VORL_OPTIONAL_PART(engine::SceneObject, _progressPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardPanel);
   engine::Animator* _animator = nullptr;
   Widgets::PopupWithText* _hint = nullptr;
   DailyTaskAction _showInfoHandler;

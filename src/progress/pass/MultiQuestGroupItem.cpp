@@ -10,6 +10,11 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/SmallButtons.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -17,31 +22,11 @@ using Widgets::BindPart;
 
 void MultiQuestGroupItem::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_title, root, "_title");
-  BindPart(_rewardAmount, root, "_rewardAmount");
-  BindPart(_animatedRect, root, "_animatedRect");
-  BindPart(_progressPanel, root, "_progressPanel");
-  BindPart(_lockedPanel, root, "_lockedPanel");
-  BindPart(_groupDescription, root, "_groupDescription");
-  BindPart(_questGroupIcon, root, "_questGroupIcon");
-  BindPart(_miniQuestGroupIcon, root, "_miniQuestGroupIcon");
-  BindPart(_backgroundGradient, root, "_backgroundGradient");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_textProgressbar)
     if (engine::SceneObject* bar = root->FindChild("_textProgressbar")) _textProgressbar = bar->FindComponent<Widgets::ImageFillProgressBar>();
   if (!_groupView)
     if (engine::SceneObject* view = root->FindChild("_groupView")) _groupView = view->FindComponent<MultiQuestGroupView>();
-  auto self = weak<MultiQuestGroupItem>();
-  auto bind = [&](engine::Button*& button, const char* name, void (MultiQuestGroupItem::*press)()) {
-    if (button) return;
-    BindPart(button, root, name);
-    if (button) button->onClick.AddListener([self, press] {
-      if (auto* row = self.get()) (row->*press)();
-    });
-  };
-  bind(_goButton, "_goButton", &MultiQuestGroupItem::OnGoPressed);
-  bind(_goCircleButton, "_goCircleButton", &MultiQuestGroupItem::OnGoCirclePressed);
-  bind(_rewardButton, "_rewardButton", &MultiQuestGroupItem::OnGetRewardPressed);
-  if (!_lockedButton) BindPart(_lockedButton, root, "_lockedButton");
 }
 
 void MultiQuestGroupItem::Initialize(MultiQuestContextService* service, OpenQuestTargetUi openTargetUi) {

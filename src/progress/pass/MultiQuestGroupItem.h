@@ -13,6 +13,7 @@
 #include "engine/loop/Scene.h"
 #include "data/player/DailyTaskContext.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -40,7 +41,7 @@ struct GroupItemSpriteAndColorInfo {
   std::string backgroundGradient;
 };
 
-class MultiQuestGroupItem : public engine::Component {
+class MultiQuestGroupItem : public engine::Component, public UI::DeclaredParts {
  public:
   std::vector<GroupItemSpriteAndColorInfo> _itemSpriteInfos = {
       {DailyTaskType::MultiBottleRoom, "emoji:🍾", "emoji:🍾", ""},
@@ -81,21 +82,21 @@ class MultiQuestGroupItem : public engine::Component {
   void Fill();
   void OnRemoveTask(uint32_t taskId);
 
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   Widgets::ImageFillProgressBar* _textProgressbar = nullptr;
-  engine::Text* _rewardAmount = nullptr;
-  engine::RectTransform* _animatedRect = nullptr;
-  engine::SceneObject* _progressPanel = nullptr;
-  engine::Button* _goButton = nullptr;
-  engine::Button* _goCircleButton = nullptr;
-  engine::Button* _rewardButton = nullptr;
-  engine::SceneObject* _lockedPanel = nullptr;
-  engine::Button* _lockedButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardAmount);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animatedRect);
+  VORL_OPTIONAL_PART(engine::SceneObject, _progressPanel);
+  VORL_OPTIONAL_BUTTON(_goButton, OnGoPressed());
+  VORL_OPTIONAL_BUTTON(_goCircleButton, OnGoCirclePressed());
+  VORL_OPTIONAL_BUTTON(_rewardButton, OnGetRewardPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedPanel);
+  VORL_OPTIONAL_PART(engine::Button, _lockedButton);
   MultiQuestGroupView* _groupView = nullptr;
-  engine::Text* _groupDescription = nullptr;
-  engine::Image* _questGroupIcon = nullptr;
-  engine::Image* _miniQuestGroupIcon = nullptr;
-  engine::Image* _backgroundGradient = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _groupDescription);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _questGroupIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _miniQuestGroupIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _backgroundGradient);
   std::shared_ptr<DailyTask> _dailyTask;
   UI::RequestControls _presses;
   OpenQuestTargetUi _openTargetUi;

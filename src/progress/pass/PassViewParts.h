@@ -9,6 +9,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/ProductType.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace engine {
@@ -22,6 +23,11 @@ template <class T>
 bool IsShown(const T* part) {
   return part && part->sceneObject()->isActive();
 }
+template <class T, bool boundInSource>
+bool IsShown(const UI::DeclaredPart<T, boundInSource>& part) {
+  return IsShown(part.get());
+}
+inline bool IsShown(const UI::DeclaredButton& button) { return IsShown(button.get()); }
 
 // `done` of `total`, clamped to [0, 1]; 0 when there is no total.
 inline float Fill(int64_t done, int64_t total) {

@@ -29,13 +29,16 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
 using Config::RewardTrackRewardStatus;
 using Merovint::Utils::CoroutinesHost;
 using PassViews::BindComponent;
-using PassViews::BindPress;
 using Widgets::BindPart;
 
 namespace {
@@ -70,8 +73,7 @@ void RewardTrackPrizeView::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindComponent(_productView, root, "_productView");
   BindComponent(_productsPanel, root, "_productsPanel");
-  BindPart(_effectView, root, "_effectView");
-  BindPart(_petBoxView, root, "_petBoxView");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_effectButton) {
     BindPart(_effectButton, root, "_effectView");
     if (_effectButton) _effectButton->onClick.AddListener([self = weak<RewardTrackPrizeView>()] {
@@ -176,13 +178,8 @@ void RewardTrackPrizeViewMove::Update() {
 
 void RewardTrackLevelView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_background, root, "_background");
-  BindPart(_levelNumber, root, "_levelNumber");
-  BindPart(_progressBar, root, "_progressBar");
-  BindPart(_receivedMark, root, "_receivedMark");
-  BindPart(_particleEffect, root, "_particleEffect");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_prizeView, root, "_prizeView");
-  BindPress(this, _collectButton, "_collectButton", &RewardTrackLevelView::OnReceivePressed);
 }
 
 void RewardTrackLevelView::Initialize(const RewardTrackLevel& level, int index, ReceiveLevelReward onReceivePressed,
@@ -382,12 +379,9 @@ void RewardTrackView::SaveLevelToPlayerPrefs(int32_t levelId) const {
 
 void RewardTrackDialogInfoView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_descriptionText, root, "_descriptionText");
-  BindPart(_countText, root, "_countText");
-  BindPart(_buttonText, root, "_buttonText");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_productIcon, root, "_productIcon");
   BindComponent(_timer, root, "_timer");
-  BindPress(this, _button, "_button", &RewardTrackDialogInfoView::OnButtonPressed);
 }
 
 void RewardTrackDialogInfoView::Initialize(const RewardTrackModel& model, bool isQuestsAvailable, std::function<void()> onButtonPressed) {
@@ -431,15 +425,8 @@ void RewardTrackDialogInfoView::OnButtonPressed() {
 
 void StickerRushLevelView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_background, root, "_background");
-  BindPart(_levelNumber, root, "_levelNumber");
-  BindPart(_progressBack, root, "_progressBack");
-  BindPart(_fullProgress, root, "_fullProgress");
-  BindPart(_receivedMark, root, "_receivedMark");
-  BindPart(_lockedMark, root, "_lockedMark");
-  BindPart(_rewardShine, root, "_rewardShine");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_prizeView, root, "_prizeView");
-  BindPress(this, _collectButton, "_collectButton", &StickerRushLevelView::OnReceivePressed);
   if (!_itemButton) {
     _itemButton = root->FindComponent<engine::Button>();
     if (_itemButton) _itemButton->onClick.AddListener([self = weak<StickerRushLevelView>()] {
@@ -495,7 +482,7 @@ const std::string& StickerRushLevelView::background() const {
 
 void StickerRushView::BindParts() {
   if (!_scroll) _scroll = sceneObject()->FindComponentInChildren<engine::ScrollPane>(true);
-  BindPart(_content, sceneObject(), "_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_content && _pool.empty() && _levelViews.empty())
     for (engine::SceneObject* child : _content->children())
       if (auto* row = child->FindComponent<StickerRushLevelView>()) _pool.push_back(row);

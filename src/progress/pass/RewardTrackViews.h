@@ -14,6 +14,7 @@
 #include "engine/loop/Scene.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -39,7 +40,7 @@ class ProductViewAdditionalImage;
 }  // namespace UI
 
 // What a level's prize shows: its effect, its one product, its products, or its pet box.
-class RewardTrackPrizeView : public engine::Component {
+class RewardTrackPrizeView : public engine::Component, public UI::DeclaredParts {
  public:
   enum class Shown { none, effect, product, products, petBox };
   void InitPrize(const std::shared_ptr<PrizesBasic>& prizes, EffectPressed onEffectPressed);
@@ -54,10 +55,10 @@ class RewardTrackPrizeView : public engine::Component {
   void BindParts();
 
   UI::ProductViewAdditionalImage* _productView = nullptr;
-  engine::SceneObject* _effectView = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectView);
   engine::Button* _effectButton = nullptr;
   UI::ProductsRewardPanel* _productsPanel = nullptr;
-  engine::SceneObject* _petBoxView = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _petBoxView);
   std::shared_ptr<PrizesBasic> _prizes;
   EffectPressed _onEffectPressed;
   Shown _shown = Shown::none;
@@ -77,7 +78,7 @@ class RewardTrackPrizeViewMove : public RewardTrackPrizeView {
   float _time = 0;
 };
 
-class RewardTrackLevelView : public engine::Component {
+class RewardTrackLevelView : public engine::Component, public UI::DeclaredParts {
  public:
   std::string _defaultBackground = "emoji:🫧";
   std::string _effectBackground = "emoji:✨";
@@ -105,14 +106,14 @@ class RewardTrackLevelView : public engine::Component {
   template <class Row>
   friend void PressReceive(Row* row);
   void BindParts();
-  engine::Image* _background = nullptr;
-  engine::Text* _levelNumber = nullptr;
-  engine::Image* _progressBar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _background);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelNumber);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
   RewardTrackPrizeViewMove* _prizeView = nullptr;
-  engine::Button* _collectButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_collectButton, OnReceivePressed());
   UI::RequestControls _presses;
-  engine::SceneObject* _receivedMark = nullptr;
-  engine::SceneObject* _particleEffect = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _receivedMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _particleEffect);
   ReceiveLevelReward _onReceivePressed;
   EffectPressed _onEffectPressed;
   RewardTrackLevel _level;
@@ -172,7 +173,7 @@ class RewardTrackView : public engine::Component {
 };
 
 // The strip under an Ocean or Space track: what gives points, how many there are, time left.
-class RewardTrackDialogInfoView : public engine::Component {
+class RewardTrackDialogInfoView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const RewardTrackModel& model, bool isQuestsAvailable, std::function<void()> onButtonPressed);
   void OnButtonPressed();
@@ -182,16 +183,16 @@ class RewardTrackDialogInfoView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _descriptionText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
   RemoteRawImage* _productIcon = nullptr;
-  engine::Text* _countText = nullptr;
-  engine::Text* _buttonText = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
+  VORL_OPTIONAL_BUTTON(_button, OnButtonPressed());
   Widgets::Timer* _timer = nullptr;
   std::function<void()> _onButtonPressed;
 };
 
-class StickerRushLevelView : public engine::Component {
+class StickerRushLevelView : public engine::Component, public UI::DeclaredParts {
  public:
   std::string _currentBackground = "emoji:🌟";
   std::string _receivedBackground = "emoji:✅";
@@ -219,24 +220,24 @@ class StickerRushLevelView : public engine::Component {
   template <class Row>
   friend void PressReceive(Row* row);
   void BindParts();
-  engine::Image* _background = nullptr;
-  engine::Text* _levelNumber = nullptr;
-  engine::SceneObject* _progressBack = nullptr;
-  engine::Image* _fullProgress = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _background);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelNumber);
+  VORL_OPTIONAL_PART(engine::SceneObject, _progressBack);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _fullProgress);
   RewardTrackPrizeView* _prizeView = nullptr;
-  engine::Button* _collectButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_collectButton, OnReceivePressed());
   UI::RequestControls _presses;
   engine::Button* _itemButton = nullptr;
-  engine::SceneObject* _receivedMark = nullptr;
-  engine::SceneObject* _lockedMark = nullptr;
-  engine::SceneObject* _rewardShine = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _receivedMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardShine);
   ReceiveLevelReward _onReceivePressed;
   LevelPressed _onItemPressed;
   RewardTrackLevel _level;
   int _index = 0;
 };
 
-class StickerRushView : public engine::Component {
+class StickerRushView : public engine::Component, public UI::DeclaredParts {
  public:
   // The row's prefab, made in the scroll content when the pool is empty.
   std::string _rowTemplate = "Widgets/hdpi/StickerRushLevelView";
@@ -254,7 +255,7 @@ class StickerRushView : public engine::Component {
   void BindParts();
   engine::Routine Show();
   engine::ScrollPane* _scroll = nullptr;
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   std::vector<StickerRushLevelView*> _pool;
   std::vector<StickerRushLevelView*> _levelViews;
   StickerRushLevelView* _currentView = nullptr;

@@ -20,6 +20,11 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::Timer);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -29,12 +34,9 @@ void StickerRushHeaderView::OnCreated() { BindParts(); }
 
 void StickerRushHeaderView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_descriptionText, root, "_descriptionText");
-  BindPart(_progressBar, root, "_progressBar");
-  BindPart(_progressText, root, "_progressText");
+  BindDeclaredParts(engine::TemplateParts(root));
   PassViews::BindComponent(_targetPrizeView, root, "_targetPrizeView");
   PassViews::BindComponent(_stickerPreviewPopup, root, "_stickerPreviewPopup");
-  BindPart(_timer, root, "_timer");
   if (!_stickerLine) _stickerLine = root->FindComponentInChildren<StickerRushLine>(true);
 }
 

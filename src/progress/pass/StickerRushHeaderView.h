@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -27,7 +28,7 @@ class RewardTrackModel;
 class RewardTrackPrizeView;
 class StickerRushLine;
 
-class StickerRushHeaderView : public engine::Component {
+class StickerRushHeaderView : public engine::Component, public UI::DeclaredParts {
  public:
   // `collection`: the album collection with `collectionId` in the catalogue, or none (no name, no
   // stickers).
@@ -46,12 +47,12 @@ class StickerRushHeaderView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _descriptionText = nullptr;
-  engine::Image* _progressBar = nullptr;
-  engine::Text* _progressText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
   RewardTrackPrizeView* _targetPrizeView = nullptr;
   AlbumStickerPreviewPopup* _stickerPreviewPopup = nullptr;
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   StickerRushLine* _stickerLine = nullptr;
   int32_t _collectionId = 0;
 };

@@ -14,11 +14,13 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/timers/Counters.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
 using PassViews::BindComponent;
-using PassViews::BindPress;
 using Widgets::BindPart;
 
 // ---- The room's quest-chain button
@@ -26,11 +28,7 @@ using Widgets::BindPart;
 void MultiQuestRoomButton::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindComponent(_counter, root, "_counter");
-  BindPart(_questListBtnContainer, root, "_questListBtnContainer");
-  BindPart(_mainText, root, "_mainText");
-  BindPart(_questListText, root, "_questListText");
-  BindPress(this, _mainButton, "_mainButton", &MultiQuestRoomButton::OnPressed);
-  BindPress(this, _questListButton, "_questListButton", &MultiQuestRoomButton::OnTasksPressed);
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void MultiQuestRoomButton::Initialize(const MultiQuestService* service, RoomPlayTypeEnum roomPlayType,
@@ -98,8 +96,7 @@ void DailyTaskButton::SetCount(int count) {
 
 void DailyTaskSuperPrizePanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_plusIcon, root, "_plusIcon");
-  BindPart(_frame, root, "_frame");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_playerAvatar, root, "_playerAvatar");
   if (!_productViewAdditionalImage)
     if (engine::SceneObject* view = root->FindChild("_productViewAdditionalImage"))

@@ -8,6 +8,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/RoomStateRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ struct PrizesBasic;
 
 // The quest-chain button of a room. In the room's column the tile's presses are the column's;
 // a standalone button presses through its "_mainButton" and "_questListButton" parts.
-class MultiQuestRoomButton : public engine::Component {
+class MultiQuestRoomButton : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const MultiQuestService* service, RoomPlayTypeEnum roomPlayType, std::function<void()> onPressed,
                   std::function<void()> onTasksPressed);
@@ -47,11 +48,11 @@ class MultiQuestRoomButton : public engine::Component {
  private:
   void BindParts();
   Widgets::Counter* _counter = nullptr;
-  engine::SceneObject* _questListBtnContainer = nullptr;
-  engine::Text* _mainText = nullptr;
-  engine::Text* _questListText = nullptr;
-  engine::Button* _mainButton = nullptr;
-  engine::Button* _questListButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _questListBtnContainer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _mainText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _questListText);
+  VORL_OPTIONAL_BUTTON(_mainButton, OnPressed());
+  VORL_OPTIONAL_BUTTON(_questListButton, OnTasksPressed());
   std::function<void()> _onPressed;
   std::function<void()> _onTasksPressed;
 };
@@ -74,7 +75,7 @@ class DailyTaskButton : public engine::Component {
 };
 
 // What a super prize holds: its first product, and with a cosmetic the player's own photo in it.
-class DailyTaskSuperPrizePanel : public engine::Component {
+class DailyTaskSuperPrizePanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::shared_ptr<PrizesBasic>& superPrize);
   bool productShown() const;
@@ -86,8 +87,8 @@ class DailyTaskSuperPrizePanel : public engine::Component {
 
  private:
   void BindParts();
-  engine::SceneObject* _plusIcon = nullptr;
-  engine::SceneObject* _frame = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _plusIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _frame);
   Widgets::PlayerIcon* _playerAvatar = nullptr;
   ARewardItem* _productViewAdditionalImage = nullptr;
 };

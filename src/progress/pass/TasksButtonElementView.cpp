@@ -6,6 +6,9 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -18,7 +21,7 @@ void TasksButtonElementView::BindParts() {
   // The button's own badge, or the generic badge of a side button.
   Widgets::BindPart(_tasksCounter, sceneObject(), "_tasksCounter");
   Widgets::BindPart(_tasksCounter, sceneObject(), "_counter");
-  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void TasksButtonElementView::UpdateButton() {

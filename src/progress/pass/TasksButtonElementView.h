@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/widgets/effects/AButtonElementView.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -21,10 +22,10 @@ class TasksButtonElementData : public Widgets::ButtonPanelElementData {
   const GameConfig* _config;
 };
 
-class TasksButtonElementView : public Widgets::AButtonElementView {
+class TasksButtonElementView : public Widgets::AButtonElementView, public UI::DeclaredParts {
  public:
   engine::SceneObject* _tasksCounter = nullptr;
-  engine::Text* _counterText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::tasks; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {
     BindParts();

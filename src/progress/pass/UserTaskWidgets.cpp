@@ -17,12 +17,16 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
 using Merovint::Utils::CoroutinesHost;
 using PassViews::BindComponent;
-using PassViews::BindPress;
 using Widgets::BindPart;
 
 namespace {
@@ -41,18 +45,11 @@ void AskToSkipTask(std::function<void()> yes) {
 
 void NoviceTaskWidget::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_descriptionText, root, "_descriptionText");
-  BindPart(_rewardIcon, root, "_rewardIcon");
-  BindPart(_progressText, root, "_progressText");
-  BindPart(_checkMark, root, "_checkMark");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_rectTransform) _rectTransform = engine::RectTransform::Of(root);
   if (!_animator) _animator = root->FindComponentInChildren<engine::Animator>(true);
   if (!_rewardView)
     if (engine::SceneObject* view = root->FindChild("_rewardView")) _rewardView = view->FindComponent<ARewardItem>();
-  BindPress(this, _skipButton, "_skipButton", &NoviceTaskWidget::OnSkipButtonPressed);
-  BindPress(this, _infoBtn, "_infoBtn", &NoviceTaskWidget::OnInfoPressed);
-  BindPress(this, _rewardBtn, "_rewardBtn", &NoviceTaskWidget::OnTakeRewardButtonPressed);
 }
 
 void NoviceTaskWidget::OnDestroying() {
@@ -193,10 +190,7 @@ std::string NoviceTaskWidget::progressText() const { return _progressText && Pas
 // ---- A step of a user task
 
 void SubtaskWidget::BindParts() {
-  BindPart(_descriptionText, sceneObject(), "_descriptionText");
-  BindPart(_countText, sceneObject(), "_countText");
-  BindPart(_checkboxImage, sceneObject(), "_checkboxImage");
-  BindPress(this, _helpButton, "_helpButton", &SubtaskWidget::OnHelpButtonPressed);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void SubtaskWidget::SetSubtask(const Subtask& subtask) {
@@ -233,18 +227,9 @@ std::string SubtaskWidget::checkbox() const { return _checkboxImage ? _checkboxI
 
 void UserTaskWidget::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_medalImage, root, "_medalImage");
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_subtasksTransform, root, "_subtasksTransform");
-  BindPart(_rewardCountText, root, "_rewardCountText");
-  BindPart(_takeRewardContainer, root, "_takeRewardContainer");
-  BindPart(_leagueButtonsContainer, root, "_leagueButtonsContainer");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_rewardIcon)
     if (engine::SceneObject* icon = root->FindChild("_rewardIcon")) _rewardIcon = icon->FindComponent<RemoteRawImage>();
-  BindPress(this, _skipButton, "_skipButton", &UserTaskWidget::OnCloseButtonPressed);
-  BindPress(this, _takeButton, "_takeButton", &UserTaskWidget::OnTakeRewardButtonPressed);
-  BindPress(this, _leagueRulesButton, "_leagueRulesButton", &UserTaskWidget::OnLeagueRulesButtonPressed);
-  BindPress(this, _myLeagueButton, "_myLeagueButton", &UserTaskWidget::OnMyLeagueButtonPressed);
 }
 
 void UserTaskWidget::OnDestroying() { CoroutinesHost::StopCoroutine(_prizeAnimation); }

@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -34,7 +35,7 @@ using TaskAction = std::function<void(const TaskReadOnly&)>;
 using TaskTakeRequest =
     std::function<void(const TaskReadOnly&, std::function<void()> done, std::function<void(const std::string&)> failed)>;
 
-class NoviceTaskWidget : public engine::Component {
+class NoviceTaskWidget : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float _animFlyAwayTime = 0.45f;
   static constexpr float _animFlyInTime = 0.2f;
@@ -73,15 +74,15 @@ class NoviceTaskWidget : public engine::Component {
   engine::Routine FlyIn();
   engine::Routine AfterPrizeFlight();
 
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
-  engine::Button* _skipButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_OPTIONAL_BUTTON(_skipButton, OnSkipButtonPressed());
   ARewardItem* _rewardView = nullptr;
-  engine::RectTransform* _rewardIcon = nullptr;
-  engine::Text* _progressText = nullptr;
-  engine::SceneObject* _checkMark = nullptr;
-  engine::Button* _infoBtn = nullptr;
-  engine::Button* _rewardBtn = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _rewardIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _checkMark);
+  VORL_OPTIONAL_BUTTON(_infoBtn, OnInfoPressed());
+  VORL_OPTIONAL_BUTTON(_rewardBtn, OnTakeRewardButtonPressed());
   engine::RectTransform* _rectTransform = nullptr;
   engine::Animator* _animator = nullptr;
   std::optional<TaskReadOnly> _task;
@@ -97,7 +98,7 @@ class NoviceTaskWidget : public engine::Component {
   UI::RequestControls _presses;
 };
 
-class SubtaskWidget : public engine::Component {
+class SubtaskWidget : public engine::Component, public UI::DeclaredParts {
  public:
   engine::Color _undoneColor{0.85f, 0.78f, 0.93f, 1};
   engine::Color _inProgressColor{1.0f, 0.79f, 0.25f, 1};
@@ -124,14 +125,14 @@ class SubtaskWidget : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _descriptionText = nullptr;
-  engine::Text* _countText = nullptr;
-  engine::Image* _checkboxImage = nullptr;
-  engine::Button* _helpButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _checkboxImage);
+  VORL_OPTIONAL_BUTTON(_helpButton, OnHelpButtonPressed());
   Subtask _subtask;
 };
 
-class UserTaskWidget : public engine::Component {
+class UserTaskWidget : public engine::Component, public UI::DeclaredParts {
  public:
   TaskAction onSkipPressed;
   TaskTakeRequest onTakeRewardPressed;
@@ -171,17 +172,17 @@ class UserTaskWidget : public engine::Component {
   void BindParts();
   engine::Routine PrizeAnimationEnd();
 
-  engine::Image* _medalImage = nullptr;
-  engine::Text* _titleText = nullptr;
-  engine::SceneObject* _subtasksTransform = nullptr;
-  engine::Button* _skipButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _medalImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _subtasksTransform);
+  VORL_OPTIONAL_BUTTON(_skipButton, OnCloseButtonPressed());
   RemoteRawImage* _rewardIcon = nullptr;
-  engine::Text* _rewardCountText = nullptr;
-  engine::SceneObject* _takeRewardContainer = nullptr;
-  engine::SceneObject* _leagueButtonsContainer = nullptr;
-  engine::Button* _takeButton = nullptr;
-  engine::Button* _leagueRulesButton = nullptr;
-  engine::Button* _myLeagueButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardCountText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _takeRewardContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _leagueButtonsContainer);
+  VORL_OPTIONAL_BUTTON(_takeButton, OnTakeRewardButtonPressed());
+  VORL_OPTIONAL_BUTTON(_leagueRulesButton, OnLeagueRulesButtonPressed());
+  VORL_OPTIONAL_BUTTON(_myLeagueButton, OnMyLeagueButtonPressed());
   engine::RectTransform* _rectTransform = nullptr;
   std::optional<TaskReadOnly> _task;
   engine::RoutineHandle _prizeAnimation;

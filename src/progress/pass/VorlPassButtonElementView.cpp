@@ -7,6 +7,9 @@
 #include "games/dating/DatingRoutesController.h"
 #include "progress/pass/VorlPassController.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -40,7 +43,7 @@ void VorlPassButtonElementView::BindParts() {
   // The side button's own parts, or the generic badge of a side button.
   Widgets::BindPart(_vorlPassCounter, sceneObject(), "_vorlPassCounter");
   Widgets::BindPart(_vorlPassCounter, sceneObject(), "_counter");
-  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   Widgets::BindPart(_vorlPassCounterWarning, sceneObject(), "_vorlPassCounterWarning");
   Widgets::BindPart(_vorlPassCounterWarning, sceneObject(), "_warningCounter");
   Widgets::BindPart(_vorlPassSaleSticker, sceneObject(), "_vorlPassSaleSticker");

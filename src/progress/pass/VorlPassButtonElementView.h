@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/widgets/effects/AButtonElementView.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -25,10 +26,10 @@ class VorlPassButtonElementData : public Widgets::ButtonPanelElementData {
   const GameConfig* _config;
 };
 
-class VorlPassButtonElementView : public Widgets::AButtonElementView {
+class VorlPassButtonElementView : public Widgets::AButtonElementView, public UI::DeclaredParts {
  public:
   engine::SceneObject* _vorlPassCounter = nullptr;
-  engine::Text* _counterText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
   engine::SceneObject* _vorlPassCounterWarning = nullptr;
   engine::SceneObject* _vorlPassSaleSticker = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::vorlPass; }

@@ -6,12 +6,15 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
 void VorlPassLevelProgress::OnCreated() {
-  Widgets::BindPart(_levelText, sceneObject(), "_levelText");
-  Widgets::BindPart(_progressImage, sceneObject(), "_progressImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VorlPassLevelProgress::UpdateProgress(const Config::VorlPassSeasonInfo& seasonInfo) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -14,10 +15,10 @@ namespace Vorl {
 
 // The season pass's level bar in its least form: the next level's number and the fill of the
 // current level's points.
-class VorlPassLevelProgress : public engine::Component {
+class VorlPassLevelProgress : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Text* _levelText = nullptr;
-  engine::Image* _progressImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressImage);
 
   void UpdateProgress(const Config::VorlPassSeasonInfo& seasonInfo);
   void SetActive(bool value);

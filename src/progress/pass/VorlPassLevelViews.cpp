@@ -24,6 +24,14 @@
 #include "progress/leagues/LeagueRewardEffect.h"
 #include "progress/leagues/PrizeViews.h"
 #include "data/config/InventoryConfig.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Chat::ChatMessageFrameView);
+VORL_PART_BINDING(Vorl::LeagueRewardEffect);
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::StickerPicture);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -51,6 +59,14 @@ bool CellShown(T* part) {
   return part && part->sceneObject()->isActive();
 }
 bool CellShown(engine::SceneObject* object) { return object && object->isActive(); }
+template <class T, bool boundInSource>
+void SetCellShown(const UI::DeclaredPart<T, boundInSource>& part, bool shown) {
+  SetCellShown(part.get(), shown);
+}
+template <class T, bool boundInSource>
+bool CellShown(const UI::DeclaredPart<T, boundInSource>& part) {
+  return CellShown(part.get());
+}
 
 const char* ProductTitle(ProductType id, const char*& english) {
   switch (id) {
@@ -82,17 +98,7 @@ void VorlPassPrizeWidget::OnCreated() { BindParts(); }
 
 // Parts are bound again on use: a row's children get their components after the row's own.
 void VorlPassPrizeWidget::BindParts() {
-  BindPart(_icon, sceneObject(), "_icon");
-  BindPart(_count, sceneObject(), "_count");
-  BindPart(_good, sceneObject(), "_good");
-  BindPart(_customGift, sceneObject(), "_customGift");
-  BindPart(_bottleImage, sceneObject(), "_bottleImage");
-  BindPart(_petBoxImage, sceneObject(), "_petBoxImage");
-  BindPart(_remoteImage, sceneObject(), "_remoteImage");
-  BindPart(_backgroundImage, sceneObject(), "_backgroundImage");
-  BindPart(_messageStickerItemView, sceneObject(), "_messageStickerItemView");
-  BindPart(_chatMessageFrameView, sceneObject(), "_chatMessageFrameView");
-  BindPart(_effect, sceneObject(), "_effect");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 const EffectItem* VorlPassPrizeWidget::shownEffect() const {
@@ -102,7 +108,7 @@ const EffectItem* VorlPassPrizeWidget::shownEffect() const {
 void VorlPassPrizeWidget::Show(const std::string& icon, uint64_t count) {
   BindParts();
   if (icon.empty())
-    for (RemoteRawImage* picture : {_good, _customGift, _bottleImage, _petBoxImage, _remoteImage, _backgroundImage})
+    for (RemoteRawImage* picture : {_good.get(), _customGift.get(), _bottleImage.get(), _petBoxImage.get(), _remoteImage.get(), _backgroundImage.get()})
       if (picture) picture->sceneObject()->SetActive(false);
   if (icon.empty() && _messageStickerItemView) _messageStickerItemView->sceneObject()->SetActive(false);
   if (icon.empty() && _chatMessageFrameView) _chatMessageFrameView->SetActive(false);
@@ -259,19 +265,7 @@ void VorlPassLevelSingleWidget::OnCreated() { BindParts(); }
 void VorlPassLevelSingleWidget::BindParts() {
   auto* root = sceneObject();
   if (!_prizeWidget) _prizeWidget = root->FindComponentInChildren<VorlPassPrizeWidget>(true);
-  BindPart(_letterBg, root, "_letterBg");
-  BindPart(_letterFg, root, "_letterFg");
-  BindPart(_lockIc, root, "_lockIc");
-  BindPart(_checkIc, root, "_checkIc");
-  BindPart(_label, root, "_label");
-  BindPart(_lockLabel, root, "_lockLabel");
-  BindPart(_arrowHintFree, root, "_arrowHintFree");
-  BindPart(_mainPanel, root, "_mainPanel");
-  BindPart(_emptyPanel, root, "_emptyPanel");
-  BindPart(_adsButton, root, "_adsButton");
-  BindPart(_adsText, root, "_adsText");
-  BindPart(_saleLabel, root, "_saleLabel");
-  BindPart(_button, root, "_button");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<VorlPassLevelSingleWidget>();
   if (_button && !_buttonWired) {
     _buttonWired = true;
@@ -389,11 +383,7 @@ void VorlPassLevelElementWidget::BindParts() {
   BindPart(free, root, "_freePrize");
   if (premium && !_premiumPrize) _premiumPrize = premium->FindComponent<VorlPassLevelSingleWidget>();
   if (free && !_freePrize) _freePrize = free->FindComponent<VorlPassLevelSingleWidget>();
-  BindPart(_topLine, root, "_topLine");
-  BindPart(_bottomLine, root, "_bottomLine");
-  BindPart(_currentLevelSign, root, "_currentLevelSign");
-  BindPart(_otherLevelSign, root, "_otherLevelSign");
-  BindPart(_levelSignText, root, "_levelSignText");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void VorlPassLevelElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -455,7 +445,7 @@ bool VorlPassLevelElementWidget::isCurrentLevelSign() const { return CellShown(_
 
 void VorlPassTopRewardPanel::OnCreated() {
   AScrollElementWidget::OnCreated();
-  BindPart(_lockLine, sceneObject(), "_lockLine");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VorlPassTopRewardPanel::RotateBottles() {
@@ -487,7 +477,7 @@ void VorlPassTopRewardPanel::Init(VorlPassOsaMultipleListAdapter* adapter, engin
   _adapter = adapter;
   _rt = rt;
   _size = size;
-  BindPart(_lockLine, sceneObject(), "_lockLine");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_widgets.empty()) sceneObject()->FindComponentsInChildren<VorlPassPrizeWidgetTopReward>(_widgets, true);
   _shown = 0;
   const auto season = CellSeason();

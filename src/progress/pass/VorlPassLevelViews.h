@@ -14,6 +14,7 @@
 #include "engine/ui/Geometry.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -60,7 +61,7 @@ class VorlPassLevelLineData : public Widgets::AScrollElementData {
 };
 
 // Draws one reward: the first thing it holds, with its title.
-class VorlPassPrizeWidget : public engine::Component {
+class VorlPassPrizeWidget : public engine::Component, public UI::DeclaredParts {
  public:
   // The title of what is shown; empty for a custom gift or nothing. With `needRemove` the item
   // shown leaves the reward's list, so repeated calls on a copy step through its items.
@@ -81,18 +82,18 @@ class VorlPassPrizeWidget : public engine::Component {
   void Show(const std::string& icon, uint64_t count);
   std::string ShowGood(const ExpiredGood& good);
   static void LoadPicture(::RemoteRawImage* image, const std::string& url);
-  engine::Text* _icon = nullptr;
-  engine::Text* _count = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _count);
   // Pictures of the kinds that have one; each optional in a layout, the glyph stands in.
-  RemoteRawImage* _good = nullptr;
-  RemoteRawImage* _customGift = nullptr;
-  RemoteRawImage* _bottleImage = nullptr;
-  RemoteRawImage* _petBoxImage = nullptr;
-  RemoteRawImage* _remoteImage = nullptr;
-  RemoteRawImage* _backgroundImage = nullptr;
-  Widgets::StickerPicture* _messageStickerItemView = nullptr;
-  Chat::ChatMessageFrameView* _chatMessageFrameView = nullptr;
-  LeagueRewardEffect* _effect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _good);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _customGift);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _bottleImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _petBoxImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _remoteImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _backgroundImage);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::StickerPicture, _messageStickerItemView);
+  VORL_DECLARED_OPTIONAL_PART(Chat::ChatMessageFrameView, _chatMessageFrameView);
+  VORL_DECLARED_OPTIONAL_PART(LeagueRewardEffect, _effect);
   bool _needRemove = false;
   bool _isEmpty = false;
   std::string _shownIcon;
@@ -100,7 +101,7 @@ class VorlPassPrizeWidget : public engine::Component {
 };
 
 // One reward cell of a level row.
-class VorlPassLevelSingleWidget : public engine::Component {
+class VorlPassLevelSingleWidget : public engine::Component, public UI::DeclaredParts {
  public:
   // A press on a collectable reward is a request: the cell is off from the press until its answer.
   void Setup(const RewardPtr& reward, UI::CallbackRequest pressed, bool isPaywall, int32_t level, bool isPremium,
@@ -131,19 +132,19 @@ class VorlPassLevelSingleWidget : public engine::Component {
   bool _buttonWired = false;
   bool _adsWired = false;
   VorlPassPrizeWidget* _prizeWidget = nullptr;
-  engine::Image* _letterBg = nullptr;
-  engine::Image* _letterFg = nullptr;
-  engine::SceneObject* _lockIc = nullptr;
-  engine::SceneObject* _checkIc = nullptr;
-  engine::SceneObject* _label = nullptr;
-  engine::SceneObject* _lockLabel = nullptr;
-  engine::SceneObject* _arrowHintFree = nullptr;
-  engine::SceneObject* _mainPanel = nullptr;
-  engine::SceneObject* _emptyPanel = nullptr;
-  engine::Button* _adsButton = nullptr;
-  engine::Text* _adsText = nullptr;
-  engine::SceneObject* _saleLabel = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _letterBg);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _letterFg);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockIc);
+  VORL_OPTIONAL_PART(engine::SceneObject, _checkIc);
+  VORL_OPTIONAL_PART(engine::SceneObject, _label);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockLabel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _arrowHintFree);
+  VORL_OPTIONAL_PART(engine::SceneObject, _mainPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyPanel);
+  VORL_OPTIONAL_PART(engine::Button, _adsButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _adsText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleLabel);
+  VORL_OPTIONAL_PART(engine::Button, _button);
   engine::RectTransform* _rect = nullptr;
   UI::CallbackRequest _pressed;
   std::function<void()> _advert;
@@ -153,7 +154,7 @@ class VorlPassLevelSingleWidget : public engine::Component {
 };
 
 // A level row: the premium and the free cell and the two halves of the progress line.
-class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget {
+class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   const std::shared_ptr<VorlPassLevelLineData>& levelData() const { return _data; }
@@ -170,11 +171,11 @@ class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget {
   void BindParts();
   VorlPassLevelSingleWidget* _premiumPrize = nullptr;
   VorlPassLevelSingleWidget* _freePrize = nullptr;
-  engine::Image* _topLine = nullptr;
-  engine::Image* _bottomLine = nullptr;
-  engine::SceneObject* _currentLevelSign = nullptr;
-  engine::SceneObject* _otherLevelSign = nullptr;
-  engine::Text* _levelSignText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _topLine);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _bottomLine);
+  VORL_OPTIONAL_PART(engine::SceneObject, _currentLevelSign);
+  VORL_OPTIONAL_PART(engine::SceneObject, _otherLevelSign);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelSignText);
   // The progress line's tints: the part not yet passed and the part passed.
   engine::Color _emptyColor{1, 1, 1, 1};
   engine::Color _fillColor{1, 0.72f, 0, 1};
@@ -192,7 +193,7 @@ class VorlPassPrizeWidgetTopReward;
 // The season's best prizes above the levels: each with its level, locked until reached, and the
 // line of the prizes still ahead. Set up once for the list it is in; a later update of the same
 // item only turns its bottles again.
-class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget {
+class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   void Init(VorlPassOsaMultipleListAdapter* adapter, engine::RectTransform* rt, float size);
@@ -215,7 +216,7 @@ class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget {
   std::weak_ptr<Widgets::AScrollElementData> _item;
   int _initTries = 0;
   static constexpr int kInitTries = 30;
-  engine::Image* _lockLine = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _lockLine);
   float _fill = 0;
   int _shown = 0;
 };

@@ -15,6 +15,13 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::VorlPassAdvantagePanel);
+VORL_PART_BINDING(Vorl::Widgets::HorizontalPager);
+VORL_PART_BINDING(Vorl::Widgets::VorlPassPopupInfo);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -72,17 +79,7 @@ void VorlPassLevelsRewardDialogContent::BindParts() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_titleText, "_titleText");
-  parts.BindOptional(_levelsDescriptionText, "_levelsDescriptionText");
-  parts.BindOptional(_levelPanel, "_levelPanel");
-  parts.BindOptional(_premiumPanel, "_premiumPanel");
-  parts.BindOptional(_rewardContainer, "_rewardContainer");
-  parts.BindOptional(_saleSticker, "_saleSticker");
-  parts.BindOptional(_seasonImage, "_seasonImage");
-  parts.BindOptional(_popupInfo, "_popupInfo");
-  parts.BindOptional(_vorlPassAdvantagePanelPremium, "_vorlPassAdvantagePanelPremium");
-  parts.BindOptional(_vorlPassAdvantagePanelLevels, "_vorlPassAdvantagePanelLevels");
-  parts.BindOptional(_rewardPager, "_rewardPager");
+  BindDeclaredParts(parts);
   _rewardViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_rewardViewPrefab");
 }
 

@@ -15,6 +15,7 @@
 #include "progress/pass/VorlPassPanels.h"
 #include "progress/pass/VorlPassRewardPreviewView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -59,7 +60,7 @@ class VorlPassLevelsRewardDialogContentParams : public UI::ADialogContentParams 
   const UI::IMessageStickers* messageStickers = nullptr;
 };
 
-class VorlPassLevelsRewardDialogContent : public UI::ADialogContent {
+class VorlPassLevelsRewardDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   // The pages of a bundle in the order the dialog shows them: goods by their kind, effects,
   // products, message stickers, bottles, a pet box, the emoticon. Pieces and pets get none.
@@ -91,20 +92,20 @@ class VorlPassLevelsRewardDialogContent : public UI::ADialogContent {
   void BindParts();
   void FindPacks();
   void Purchase(engine::UiControl* button, VorlPassPackPurchase purchase);
-  engine::Text* _titleText = nullptr;
-  engine::Text* _levelsDescriptionText = nullptr;
-  engine::SceneObject* _levelPanel = nullptr;
-  engine::SceneObject* _premiumPanel = nullptr;
-  engine::SceneObject* _rewardContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelsDescriptionText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _levelPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _premiumPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardContainer);
   engine::SceneObject* _rewardViewPrefab = nullptr;
-  engine::SceneObject* _saleSticker = nullptr;
-  ::RemoteRawImage* _seasonImage = nullptr;
-  Widgets::VorlPassPopupInfo* _popupInfo = nullptr;
-  VorlPassAdvantagePanel* _vorlPassAdvantagePanelPremium = nullptr;
-  VorlPassAdvantagePanel* _vorlPassAdvantagePanelLevels = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _seasonImage);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::VorlPassPopupInfo, _popupInfo);
+  VORL_DECLARED_OPTIONAL_PART(VorlPassAdvantagePanel, _vorlPassAdvantagePanelPremium);
+  VORL_DECLARED_OPTIONAL_PART(VorlPassAdvantagePanel, _vorlPassAdvantagePanelLevels);
   std::vector<VorlPassLevelsPack*> _levelPacks;
   std::vector<VorlPassPack*> _premiumPacks;
-  Widgets::HorizontalPager* _rewardPager = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _rewardPager);
   std::vector<VorlPassRewardPreviewView*> _prizePages;
   const UI::IMessageStickers* _stickers = nullptr;
   decltype(VorlPassLevelsRewardDialogContentParams::onPurchasePremiumPack) _onPurchasePremiumPack;

@@ -7,6 +7,10 @@
 #include "progress/pass/PassViewParts.h"
 #include "data/player/VorlPassPrices.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -29,14 +33,8 @@ std::string DiscountText(int32_t discount) { return "-" + std::to_string(discoun
 
 void VorlPassPack::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_priceText, root, "_priceText");
-  BindPart(_salePriceText, root, "_salePriceText");
-  BindPart(_discountText, root, "_discountText");
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_labelRed, root, "_labelRed");
-  BindPart(_infoButtonRect, root, "_infoButtonRect");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindPress(this, _infoButton, "_infoButtonRect", &VorlPassPack::InfoButtonPressed);
-  BindPress(this, _buyButton, "_buyButton", &VorlPassPack::BuyPressed);
 }
 
 void VorlPassPack::Initialize(const Payments::VorlPassPackData& data, Buy onBuy, InfoClick infoClick, bool isSale, bool isHideHintBtn) {
@@ -74,17 +72,7 @@ void VorlPassPack::BuyPressed() {
 
 void VorlPassLevelsPack::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_priceText, root, "_priceText");
-  BindPart(_oneLevelPriceText, root, "_oneLevelPriceText");
-  BindPart(_countText, root, "_countText");
-  BindPart(_levelText, root, "_levelText");
-  BindPart(_labelRedHit, root, "_labelRedHit");
-  BindPart(_labelRedSale, root, "_labelRedSale");
-  BindPart(_perLevelPanel, root, "_perLevelPanel");
-  BindPart(_saleImg, root, "_saleImg");
-  BindPart(_oldPriceText, root, "_oldPriceText");
-  BindPart(_discountText, root, "_discountText");
-  BindPress(this, _buyButton, "_buyButton", &VorlPassLevelsPack::BuyPressed);
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void VorlPassLevelsPack::Initialize(const Payments::VorlPassLevelsPackData& data, Buy onBuy, bool isSale) {

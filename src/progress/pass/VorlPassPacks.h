@@ -6,6 +6,7 @@
 
 #include "engine/loop/Scene.h"
 #include "data/config/VorlPassPackData.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ class Text;
 
 namespace Vorl {
 
-class VorlPassPack : public engine::Component {
+class VorlPassPack : public engine::Component, public UI::DeclaredParts {
  public:
   using Buy = std::function<void(const Config::VorlPassPremiumPackInfo&)>;
   using InfoClick = std::function<void(engine::RectTransform*, int)>;
@@ -30,20 +31,20 @@ class VorlPassPack : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _priceText = nullptr;
-  engine::Text* _salePriceText = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Text* _discountText = nullptr;
-  engine::Text* _titleText = nullptr;
-  engine::SceneObject* _labelRed = nullptr;
-  engine::RectTransform* _infoButtonRect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _salePriceText);
+  VORL_OPTIONAL_BUTTON(_buyButton, BuyPressed());
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _discountText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _labelRed);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _infoButtonRect);
   engine::Button* _infoButton = nullptr;
   Config::VorlPassPremiumPackInfo _passPremiumInfo;
   Buy _onBuy;
   InfoClick _infoClick;
 };
 
-class VorlPassLevelsPack : public engine::Component {
+class VorlPassLevelsPack : public engine::Component, public UI::DeclaredParts {
  public:
   using Buy = std::function<void(const Config::VorlPassLevelsPackInfo&)>;
   void Initialize(const Payments::VorlPassLevelsPackData& data, Buy onBuy, bool isSale);
@@ -55,17 +56,17 @@ class VorlPassLevelsPack : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _priceText = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Text* _oneLevelPriceText = nullptr;
-  engine::Text* _countText = nullptr;
-  engine::Text* _levelText = nullptr;
-  engine::SceneObject* _labelRedHit = nullptr;
-  engine::SceneObject* _labelRedSale = nullptr;
-  engine::SceneObject* _perLevelPanel = nullptr;
-  engine::SceneObject* _saleImg = nullptr;
-  engine::Text* _oldPriceText = nullptr;
-  engine::Text* _discountText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_OPTIONAL_BUTTON(_buyButton, BuyPressed());
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oneLevelPriceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _labelRedHit);
+  VORL_OPTIONAL_PART(engine::SceneObject, _labelRedSale);
+  VORL_OPTIONAL_PART(engine::SceneObject, _perLevelPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleImg);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _discountText);
   Config::VorlPassLevelsPackInfo _pack;
   Buy _onBuy;
 };

@@ -25,6 +25,10 @@
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/lists/ConditionCheckComponent.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -149,10 +153,7 @@ void VorlPassRoomBackgroundPreview::Setup(const std::string& roomBackgroundId) {
 
 void VorlPassAdvantagePanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_vpPointsPercent, root, "_vpPointsPercent");
-  BindPart(_frameCount, root, "_frameCount");
-  BindPart(_coinsCount, root, "_coinsCount");
-  BindPart(_infoButtonRect, root, "_infoButtonRect");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindPress(this, _infoButton, "_infoButtonRect", &VorlPassAdvantagePanel::OnInfoButtonPressed);
 }
 
@@ -173,10 +174,7 @@ void VorlPassAdvantagePanel::OnInfoButtonPressed() {
 
 void VorlPassAdvantagePanelControl::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_coinsAdv, root, "_coinsAdv");
-  BindPart(_frameAdv, root, "_frameAdv");
-  BindPart(_bgAdv, root, "_bgAdv");
-  BindPart(_vpPointsAdv, root, "_vpPointsAdv");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void VorlPassAdvantagePanelControl::Setup() {
@@ -197,10 +195,7 @@ void VorlPassAdvantagePanelControl::Setup() {
 
 void VorlPassFullscreenRewardView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_levelText, root, "_levelText");
-  BindPart(_typeText, root, "_typeText");
-  BindPart(_prizeTitle, root, "_prizeTitle");
-  BindPart(_bottleView, root, "_bottleView");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_frameView, root, "_frameView");
 }
 
@@ -231,10 +226,7 @@ void VorlPassFullscreenRewardView::Setup(VorlPassPrizeType type, const std::shar
 
 void VorlPassPrizeWidgetTopReward::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_levelText, root, "_levelText");
-  BindPart(_bottleView, root, "_bottleView");
-  BindPart(_unlockIcon, root, "_unlockIcon");
-  BindPart(_lockIcon, root, "_lockIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_frameView, root, "_frameView");
 }
 
@@ -261,14 +253,10 @@ void VorlPassPrizeWidgetTopReward::RotateBottle() {
 
 void VorlPassPointsRewardLeaguePanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_currentPointsText, root, "_currentPointsText");
-  BindPart(_descriptionText, root, "_descriptionText");
-  BindPart(_conditionComponentContainer, root, "_conditionComponentContainer");
-  BindPart(_hintTarget, root, "_hintTarget");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_firstPlaceComponent, root, "_firstPlaceComponent");
   BindComponent(_maxPointsComponent, root, "_maxPointsComponent");
   BindComponent(_hintWithText, root, "_hintWithText");
-  BindPress(this, _hintButton, "_hintButton", &VorlPassPointsRewardLeaguePanel::OnHintPressed);
 }
 
 void VorlPassPointsRewardLeaguePanel::Initialize(std::shared_ptr<VorlPassPointsReward> reward, int minPoints) {

@@ -12,6 +12,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -106,7 +107,7 @@ class VorlPassRoomBackgroundPreview : public engine::Component {
 };
 
 // The premium's advantages under the variety experiment, as figures.
-class VorlPassAdvantagePanel : public engine::Component {
+class VorlPassAdvantagePanel : public engine::Component, public UI::DeclaredParts {
  public:
   using InfoClick = std::function<void(engine::RectTransform*, int)>;
   void Setup(InfoClick infoClick);
@@ -117,16 +118,16 @@ class VorlPassAdvantagePanel : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _vpPointsPercent = nullptr;
-  engine::Text* _frameCount = nullptr;
-  engine::Text* _coinsCount = nullptr;
-  engine::RectTransform* _infoButtonRect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _vpPointsPercent);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _frameCount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _coinsCount);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _infoButtonRect);
   engine::Button* _infoButton = nullptr;
   InfoClick _infoClick;
 };
 
 // The same advantages as sentences.
-class VorlPassAdvantagePanelControl : public engine::Component {
+class VorlPassAdvantagePanelControl : public engine::Component, public UI::DeclaredParts {
  public:
   void Setup();
 
@@ -135,14 +136,14 @@ class VorlPassAdvantagePanelControl : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _coinsAdv = nullptr;
-  engine::Text* _frameAdv = nullptr;
-  engine::Text* _bgAdv = nullptr;
-  engine::Text* _vpPointsAdv = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _coinsAdv);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _frameAdv);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _bgAdv);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _vpPointsAdv);
 };
 
 // One prize of the full-screen promo: its level, kind and title, and its bottle or cosmetic.
-class VorlPassFullscreenRewardView : public engine::Component {
+class VorlPassFullscreenRewardView : public engine::Component, public UI::DeclaredParts {
  public:
   void Setup(VorlPassPrizeType type, const std::shared_ptr<PrizesBasic>& prize, int levelId, const std::string& prizeText,
              bool isDefaultLevelText);
@@ -153,16 +154,16 @@ class VorlPassFullscreenRewardView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _levelText = nullptr;
-  engine::Text* _typeText = nullptr;
-  engine::Text* _prizeTitle = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _typeText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _prizeTitle);
   Widgets::GoodsAvatarSlot* _frameView = nullptr;
-  engine::SceneObject* _bottleView = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _bottleView);
   engine::RoutineHandle _spin;
 };
 
 // One of the season's best prizes at the head of the level list.
-class VorlPassPrizeWidgetTopReward : public engine::Component {
+class VorlPassPrizeWidgetTopReward : public engine::Component, public UI::DeclaredParts {
  public:
   void Setup(VorlPassPrizeType type, const std::shared_ptr<PrizesBasic>& prizes, int levelId, bool unlocked);
   void RotateBottle();
@@ -174,17 +175,17 @@ class VorlPassPrizeWidgetTopReward : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _levelText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
   Widgets::GoodsAvatarSlot* _frameView = nullptr;
-  engine::SceneObject* _bottleView = nullptr;
-  engine::SceneObject* _unlockIcon = nullptr;
-  engine::SceneObject* _lockIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _bottleView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _unlockIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockIcon);
   VorlPassPrizeType _type = VorlPassPrizeType::none;
   engine::RoutineHandle _spin;
 };
 
 // The league screen's panel about the pass points of the tour.
-class VorlPassPointsRewardLeaguePanel : public engine::Component {
+class VorlPassPointsRewardLeaguePanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<VorlPassPointsReward> reward, int minPoints);
   void OnHintPressed();
@@ -196,14 +197,14 @@ class VorlPassPointsRewardLeaguePanel : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _currentPointsText = nullptr;
-  engine::Text* _descriptionText = nullptr;
-  engine::SceneObject* _conditionComponentContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _currentPointsText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _conditionComponentContainer);
   Widgets::ConditionCheckComponent* _firstPlaceComponent = nullptr;
   Widgets::ConditionCheckComponent* _maxPointsComponent = nullptr;
   Widgets::PopupWithText* _hintWithText = nullptr;
-  engine::RectTransform* _hintTarget = nullptr;
-  engine::Button* _hintButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _hintTarget);
+  VORL_OPTIONAL_BUTTON(_hintButton, OnHintPressed());
   std::shared_ptr<VorlPassPointsReward> _reward;
 };
 

@@ -7,12 +7,12 @@ namespace Vorl {
 
 void VorlPassPopupWithTextAndIcon::OnCreated() {
   PopupWithText::OnCreated();
-  Widgets::BindPart(_image, sceneObject(), "_image");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VorlPassPopupWithTextAndIcon::Show(engine::Rect rect, const engine::Markup& text, bool showImage, bool showTop,
                                         std::function<void()> onHide) {
-  Widgets::BindPart(_image, sceneObject(), "_image");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_image) _image->SetActive(showImage);
   sceneObject()->SetActive(true);
   PopupWithText::Show(rect, text, showTop, false, std::move(onHide));

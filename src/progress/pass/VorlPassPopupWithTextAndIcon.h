@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
-class VorlPassPopupWithTextAndIcon : public Widgets::PopupWithText {
+class VorlPassPopupWithTextAndIcon : public Widgets::PopupWithText, public UI::DeclaredParts {
  public:
   void Show(engine::Rect rect, const engine::Markup& text, bool showImage, bool showTop, std::function<void()> onHide);
   bool imageShown() const;
@@ -17,7 +18,7 @@ class VorlPassPopupWithTextAndIcon : public Widgets::PopupWithText {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _image = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _image);
 };
 
 }  // namespace Vorl

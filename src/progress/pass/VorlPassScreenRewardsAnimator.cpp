@@ -9,6 +9,10 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::VorlPassPrizeWidget);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -27,10 +31,7 @@ void VorlPassScreenRewardsAnimator::OnCreated() {
 // The prize widget gets its component after this one: parts are looked up again on use.
 void VorlPassScreenRewardsAnimator::BindParts() {
   auto* root = sceneObject();
-  BindPart(_target, root, "_target");
-  BindPart(_container, root, "_container");
-  BindPart(_title, root, "_title");
-  BindPart(_rewardWidget, root, "_rewardWidget");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_screenRect) {
     engine::SceneObject* screen = nullptr;
     BindPart(screen, root, "_screenRect");

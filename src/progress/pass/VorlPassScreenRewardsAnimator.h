@@ -8,6 +8,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "progress/pass/VorlPassLevelViews.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -16,7 +17,7 @@ class Text;
 
 namespace Vorl {
 
-class VorlPassScreenRewardsAnimator : public engine::Component {
+class VorlPassScreenRewardsAnimator : public engine::Component, public UI::DeclaredParts {
  public:
   // Keeps a copy of the reward (what is shown leaves the copy) and the cell it flies from.
   void Setup(const RewardPtr& reward, engine::RectTransform* from);
@@ -36,11 +37,11 @@ class VorlPassScreenRewardsAnimator : public engine::Component {
 
  private:
   void BindParts();
-  engine::SceneObject* _target = nullptr;
-  VorlPassPrizeWidget* _rewardWidget = nullptr;
-  engine::SceneObject* _container = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _target);
+  VORL_DECLARED_OPTIONAL_PART(VorlPassPrizeWidget, _rewardWidget);
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
   engine::RectTransform* _screenRect = nullptr;
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   RewardPtr _reward;
   engine::Rect _fromRectTransform;
   bool _hasFrom = false;

@@ -18,6 +18,14 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
+VORL_PART_BINDING(Vorl::Widgets::Timer);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -29,18 +37,7 @@ void WinStreakHeader::OnCreated() { BindParts(); }
 
 void WinStreakHeader::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_titleText, root, "_titleText");
-  BindPart(_descriptionText, root, "_descriptionText");
-  BindPart(_productIcon, root, "_productIcon");
-  BindPart(_productCount, root, "_productCount");
-  BindPart(_productView, root, "_productView");
-  BindPart(_targetRectHint, root, "_targetRectHint");
-  BindPart(_popupWithText, root, "_popupWithText");
-  if (_infoButton) return;
-  BindPart(_infoButton, root, "_infoButton");
-  if (_infoButton) _infoButton->onClick.AddListener([self = weak<WinStreakHeader>()] {
-    if (auto* header = self.get()) header->ShowHint();
-  });
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void WinStreakHeader::Initialize(const std::string& title, const std::string& description, const std::optional<ProductBasic>& product) {
@@ -67,8 +64,7 @@ void WinStreakHeader::ShowHint() {
 void WinStreakUserAvatar::OnCreated() { BindParts(); }
 
 void WinStreakUserAvatar::BindParts() {
-  BindPart(_avatar, sceneObject(), "_avatar");
-  BindPart(_selectedFrame, sceneObject(), "_selectedFrame");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void WinStreakUserAvatar::Initialize(const ShortProfile& profile) {
@@ -95,9 +91,7 @@ void WinStreakStageView::OnCreated() { BindParts(); }
 
 void WinStreakStageView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_stagePlace, root, "_stagePlace");
-  BindPart(_loseIconContainer, root, "_loseIconContainer");
-  BindPart(_userAvatarContainer, root, "_userAvatarContainer");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void WinStreakStageView::Initialize(WinStreakStageStatus status) {
@@ -120,7 +114,7 @@ void WinStreakGameField::OnCreated() { BindParts(); }
 
 void WinStreakGameField::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_usersContainer, root, "_usersContainer");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_stageViews.empty())
     for (int i = 1;; ++i) {
       engine::SceneObject* stage = root->FindChild("_stage" + std::to_string(i));
@@ -158,7 +152,7 @@ void WinStreakGameField::Initialize(const std::vector<WinStreakStageStatus>& sta
 void WinStreakRoomButton::OnCreated() { BindParts(); }
 
 void WinStreakRoomButton::BindParts() {
-  BindPart(_timer, sceneObject(), "_timer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_button) return;
   _button = sceneObject()->FindComponent<engine::Button>();
   if (!_button) BindPart(_button, sceneObject(), "_button");

@@ -12,6 +12,7 @@
 #include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
 #include "progress/pass/WinStreakService.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ namespace Vorl {
 class ShortProfile;
 class VorlPassPrizeWidget;
 
-class WinStreakHeader : public engine::Component {
+class WinStreakHeader : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::string& title, const std::string& description, const std::optional<ProductBasic>& product);
   void ShowHint();
@@ -44,18 +45,18 @@ class WinStreakHeader : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
   // The main prize: its picture and count.
-  engine::Text* _productIcon = nullptr;
-  engine::Text* _productCount = nullptr;
-  engine::SceneObject* _productView = nullptr;
-  engine::RectTransform* _targetRectHint = nullptr;
-  engine::Button* _infoButton = nullptr;
-  Widgets::PopupWithText* _popupWithText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _productIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _productCount);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productView);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _targetRectHint);
+  VORL_OPTIONAL_BUTTON(_infoButton, ShowHint());
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _popupWithText);
 };
 
-class WinStreakUserAvatar : public engine::Component {
+class WinStreakUserAvatar : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const ShortProfile& profile);
   bool selected() const;
@@ -65,8 +66,8 @@ class WinStreakUserAvatar : public engine::Component {
 
  private:
   void BindParts();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::SceneObject* _selectedFrame = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedFrame);
 };
 
 struct WinStreakStageDataInfo {
@@ -85,7 +86,7 @@ class WinStreakStageData {
   const WinStreakStageDataInfo* GetDataInfo(WinStreakStageStatus status) const;
 };
 
-class WinStreakStageView : public engine::Component {
+class WinStreakStageView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(WinStreakStageStatus status);
   engine::SceneObject* userAvatarContainer() const { return _userAvatarContainer; }
@@ -97,13 +98,13 @@ class WinStreakStageView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Image* _stagePlace = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _stagePlace);
   WinStreakStageData _stageData;
-  engine::SceneObject* _loseIconContainer = nullptr;
-  engine::SceneObject* _userAvatarContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _loseIconContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _userAvatarContainer);
 };
 
-class WinStreakGameField : public engine::Component {
+class WinStreakGameField : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::vector<WinStreakStageStatus>& statuses, const std::vector<ShortProfile>& players);
   const std::vector<WinStreakStageView*>& stageViews() const { return _stageViews; }
@@ -118,11 +119,11 @@ class WinStreakGameField : public engine::Component {
   // In layout order: "_stage1", "_stage2", ... and "_user1", "_user2", ...
   std::vector<WinStreakStageView*> _stageViews;
   std::vector<WinStreakUserAvatar*> _usersList;
-  engine::SceneObject* _usersContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _usersContainer);
 };
 
 // The room's tour button: the countdown to the tour's end.
-class WinStreakRoomButton : public engine::Component {
+class WinStreakRoomButton : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const WinStreakService* winStreakService, std::function<void()> onPressed);
   Widgets::Timer* timer() const { return _timer; }
@@ -133,7 +134,7 @@ class WinStreakRoomButton : public engine::Component {
 
  private:
   void BindParts();
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   engine::Button* _button = nullptr;
   const WinStreakService* _winStreakService = nullptr;
   std::function<void()> _onPressed;

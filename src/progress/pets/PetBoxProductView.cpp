@@ -5,12 +5,15 @@
 #include "net/records/ProfileCarriedRecords.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
 void PetBoxProductView::BindParts() {
-  Widgets::BindPart(_petBoxImage, sceneObject(), "_petBoxImage");
-  Widgets::BindPart(_amountText, sceneObject(), "_amountText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void PetBoxProductView::Initialize(const PetBox& petBox) {

@@ -3,6 +3,7 @@
 
 #include "engine/loop/Scene.h"
 #include "progress/pets/PetsResourcesProvider.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -14,7 +15,7 @@ namespace Vorl {
 
 struct PetBox;
 
-class PetBoxProductView : public engine::Component {
+class PetBoxProductView : public engine::Component, public UI::DeclaredParts {
  public:
   // Callers always hand a box.
   virtual void Initialize(const PetBox& petBox);
@@ -26,8 +27,8 @@ class PetBoxProductView : public engine::Component {
 
  private:
   void BindParts();
-  ::RemoteRawImage* _petBoxImage = nullptr;
-  engine::Text* _amountText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _petBoxImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
 };
 
 }  // namespace Vorl

@@ -6,11 +6,14 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
 void RarityProbView::OnCreated() {
-  Widgets::BindPart(_probText, sceneObject(), "_probText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (const auto value = engine::TemplateValue(sceneObject(), "_rarity")) {
     try {
       _rarity = static_cast<Config::PetRarityTypes>(std::stoi(*value));

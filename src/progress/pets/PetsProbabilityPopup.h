@@ -9,6 +9,7 @@
 #include "net/records/PetRecords.h"
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -17,7 +18,7 @@ class Text;
 namespace Vorl {
 
 // One rarity's row; the rarity is set on the template.
-class RarityProbView : public engine::Component {
+class RarityProbView : public engine::Component, public UI::DeclaredParts {
  public:
   Config::PetRarityTypes rarity() const { return _rarity; }
   void SetActive(bool value);
@@ -28,7 +29,7 @@ class RarityProbView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _probText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _probText);
   Config::PetRarityTypes _rarity = static_cast<Config::PetRarityTypes>(0);
 };
 

@@ -5,6 +5,9 @@
 #include "engine/ui/UiElements.h"
 #include "progress/pets/PetsSpriteChanger.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -18,9 +21,7 @@ void PetsVPBonusButtonView::BindParts() {
   engine::SceneObject* pet = nullptr;
   BindPart(pet, root, "_petImage");
   if (pet && !_petImage) _petImage = pet->FindComponent<PetsSpriteChanger>();
-  BindPart(_activeStateText, root, "_activeStateText");
-  BindPart(_inactiveStateText, root, "_inactiveStateText");
-  BindPart(_pressToIncreaseText, root, "_pressToIncreaseText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_petImage) _petImage->UpdateSprite();
 }
 

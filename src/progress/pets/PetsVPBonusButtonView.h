@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -14,7 +15,7 @@ namespace Vorl {
 
 class PetsSpriteChanger;
 
-class PetsVPBonusButtonView : public engine::Component {
+class PetsVPBonusButtonView : public engine::Component, public UI::DeclaredParts {
  public:
   void SetActive(bool isActive);
   void UpdateVPBonusInfo(int currentPercent);
@@ -27,9 +28,9 @@ class PetsVPBonusButtonView : public engine::Component {
  private:
   void BindParts();
   PetsSpriteChanger* _petImage = nullptr;
-  engine::Text* _activeStateText = nullptr;
-  engine::Text* _inactiveStateText = nullptr;
-  engine::Text* _pressToIncreaseText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _activeStateText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _inactiveStateText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pressToIncreaseText);
 };
 
 }  // namespace Vorl

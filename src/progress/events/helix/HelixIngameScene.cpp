@@ -21,6 +21,10 @@
 #include "progress/events/EventContestHelixService.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::UiGradient);
 
 namespace Vorl::HelixGame {
 
@@ -75,17 +79,12 @@ void HelixIngameScene::OnCreated() {
   if (auto* rect = engine::RectTransform::Of(sceneObject())) rect->SetLayer(engine::Ui::kTopUILayer);
   sceneObject()->MoveToFront();
   if (engine::SceneObject* world = parts.FindObject("_world")) _world = world->MakeComponent<engine::Scene3D>();
-  parts.BindOptional(_background, "_background");
+  BindDeclaredParts(parts);
   if (engine::SceneObject* bar = parts.FindObject("_topBar")) _topBar = engine::RectTransform::Of(bar);
   // The bar's anchored y is its top edge's, below the screen's top (100: out of sight above it).
   if (_topBar) _topBar->SetPivot({0.5f, 1.0f});
   if (engine::SceneObject* fill = parts.FindObject("_levelProgressImg")) _levelProgressImg = engine::RectTransform::Of(fill);
   if (engine::SceneObject* track = parts.FindObject("_levelProgressTrack")) _levelProgressTrack = engine::RectTransform::Of(track);
-  parts.BindOptional(_counter, "_counter");
-  parts.BindOptional(_exitBtn, "_exitBtn");
-  parts.BindOptional(_exitPanel, "_exitPanel");
-  parts.BindOptional(_yesBtn, "_yesBtn");
-  parts.BindOptional(_noBtn, "_noBtn");
   _sources.soundSource = sceneObject()->MakeComponent<engine::AudioSource>();
   _sources.musicSource = sceneObject()->MakeComponent<engine::AudioSource>();
 }

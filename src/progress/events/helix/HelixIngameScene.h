@@ -11,6 +11,7 @@
 
 #include "engine/loop/Scene.h"
 #include "progress/events/helix/HelixTry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class AudioSource;
@@ -24,7 +25,7 @@ class UiGradient;
 
 namespace Vorl::HelixGame {
 
-class HelixIngameScene : public engine::Component {
+class HelixIngameScene : public engine::Component, public UI::DeclaredParts {
  public:
   // Registers the component under its prefab name (once).
   static void EnsureRegistered();
@@ -47,15 +48,15 @@ class HelixIngameScene : public engine::Component {
   void Leave();
   std::unique_ptr<IngameManager> _manager;
   engine::Scene3D* _world = nullptr;
-  engine::UiGradient* _background = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::UiGradient, _background);
   engine::RectTransform* _topBar = nullptr;
   engine::RectTransform* _levelProgressImg = nullptr;
   engine::RectTransform* _levelProgressTrack = nullptr;
-  engine::Text* _counter = nullptr;
-  engine::Button* _exitBtn = nullptr;
-  engine::SceneObject* _exitPanel = nullptr;
-  engine::Button* _yesBtn = nullptr;
-  engine::Button* _noBtn = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counter);
+  VORL_OPTIONAL_PART(engine::Button, _exitBtn);
+  VORL_OPTIONAL_PART(engine::SceneObject, _exitPanel);
+  VORL_OPTIONAL_PART(engine::Button, _yesBtn);
+  VORL_OPTIONAL_PART(engine::Button, _noBtn);
   // The sound manager's two sources on the scene's object: effects, played one-shot, and music.
   struct {
     engine::AudioSource* soundSource = nullptr;
