@@ -363,13 +363,13 @@ AnimatedDialog {
                 anchors.centerIn: parent
                 width: 10; height: 10
             }
-            Text {
+            StruckText {
                 objectName: "_prevCountText"
                 visible: false
                 y: 86; width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textOnLightDim
-                font { family: Theme.fontFamily; pixelSize: 15; strikeout: true }
+                font { family: Theme.fontFamily; pixelSize: 15 }
             }
             Row {
                 y: 102
@@ -407,13 +407,13 @@ AnimatedDialog {
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
             }
-            Text {
+            StruckText {
                 objectName: "_oldText"
                 visible: false
                 y: 140; width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textOnLightDim
-                font { family: Theme.fontFamily; pixelSize: 14; strikeout: true }
+                font { family: Theme.fontFamily; pixelSize: 14 }
             }
             PillButton {
                 objectName: "_buyButton"
