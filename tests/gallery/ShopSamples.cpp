@@ -13,6 +13,7 @@
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/PayWallDialogs.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
+#include "dialogs/shop/TripleOfferDialog.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipRewardDialogs.h"
@@ -54,6 +55,13 @@ std::shared_ptr<Game> StarterOfferRecord() {
   Payments::PurchasingSkus skus;
   skus.skuValueOffers = {"offer_0", "offer_1", "offer_2"};
   return StoreRecord({{"offer_0", 0.99, "Pack 1", ""}, {"offer_1", 1.99, "Pack 2", ""}, {"offer_2", 4.99, "Pack 3", ""}}, skus);
+}
+
+// The triple offer's paid step, priced by the store.
+std::shared_ptr<Game> TripleOfferRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuTripleOffers = {"coins.small"};
+  return StoreRecord({{"coins.small", 1.99, "500 coins and a rose set", ""}}, skus);
 }
 
 // The bank with its coins for a video: the point is on, and the plain entry (no reward table)
@@ -196,6 +204,7 @@ VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "default", Vorl::UI::G
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "subscription", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "redesign", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::RemarketingBoxDialog, "default", Vorl::UI::GallerySamples::RemarketingBoxRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::TripleOfferDialog, "default", Vorl::UI::GallerySamples::TripleOfferRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipCongratsDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipDailyRewardDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipSubscriptionFeatureWithSlideDialog, "guests", Vorl::UI::GallerySamples::VipSlideRecord)
