@@ -154,7 +154,7 @@ std::shared_ptr<Game> VipSlideRecord() {
 }
 
 // The super-VIP promotion with the store's three packs (a week, a month with a quarter off, three
-// months with 40 % off).
+// months with 40 % off) and the subscription's benefits in its band.
 std::shared_ptr<Game> VipPromoRecord() {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
                                                  : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
@@ -173,6 +173,10 @@ std::shared_ptr<Game> VipPromoRecord() {
     products.push_back({sku, price, "Super VIP", ""});
   }
   config->products = std::make_shared<Config::ProductsConfig>(iaps);
+  // The benefits band lists the subscription's benefits.
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {Config::Module{"vip_subscription", true, {R"({"trialPeriod":3,"subscriptionBenefits":[27,26,8,34,29,12]})"}}});
   auto game = StoreRecord(std::move(products), skus);
   game->vipController->SetupDependencies(nullptr, game->mobilePayments.get());
   return game;

@@ -67,9 +67,17 @@ AnimatedDialog {
         spacing: 12
         property Component _itemTemplate: Component {
             Image {
+                id: good
                 property var components: ["RawPicture", "RemoteRawImage"]
                 width: 96; height: 96
                 fillMode: Image.PreserveAspectFit
+                // The good's card, with a gift in it until the good's picture has come.
+                Rectangle { z: -1; anchors.fill: parent; radius: Theme.radiusSmall; color: "#4d3370" }
+                Text {
+                    z: -1; anchors.centerIn: parent
+                    visible: good.status !== Image.Ready
+                    text: "🎁"; font.pixelSize: 48
+                }
             }
         }
     }
