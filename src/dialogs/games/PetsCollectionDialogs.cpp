@@ -207,8 +207,10 @@ void PetInfoDialogView::Fill(const PetCard& pet) {
   engine::Markup kinds;
   if (pet->production) {
     for (const ProductBasic& product : pet->production->products) {
+      const std::string picture = Utils::Extensions::ProductToTextWithImages(product.id);
+      if (picture.empty()) continue;
       if (!kinds.empty()) kinds += engine::Markup(" ");
-      kinds += engine::Markup(Utils::Extensions::ProductToTextWithImages(product.id));
+      kinds += engine::Markup(picture);
     }
     if (pet->production->petBox && pet->production->petBox->count > 0) kinds += engine::Markup(kinds.empty() ? "🎁" : " 🎁");
   }
