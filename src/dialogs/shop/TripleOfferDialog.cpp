@@ -237,30 +237,29 @@ engine::Routine TripleOfferItemView::ShowPriceWhenStoreReady() {
     return !(payments && payments->isInitialized());
   };
   co_await StoreOffers::WaitForStore(pending, kStoreWaitSeconds);
+  if (_spinner) _spinner->SetActive(false);
   MobilePayments* payments = TripleOfferPayments();
   if (!payments || !payments->isInitialized()) {
     Logg::LogWarning("[TripleOfferItemView] The store is not ready: no price for " + _tripleOfferItem.sku);
     co_return;
   }
-  // The spinner gives way only to a price: a product the store does not know keeps it.
-  if (ShowPrice() && _spinner) _spinner->SetActive(false);
+  ShowPrice();
 }
 
-bool TripleOfferItemView::ShowPrice() {
+void TripleOfferItemView::ShowPrice() {
   if (_tripleOfferItem.sku.empty()) {
     Logg::LogError("_tripleOfferItem.sku IsNullOrEmpty");
-    return false;
+    return;
   }
   MobilePayments* payments = TripleOfferPayments();
   auto product = payments ? payments->GetStoreProductInfoById(_tripleOfferItem.sku) : std::nullopt;
   if (!product) {
     Logg::LogError("Can't GetStoreProductInfoById id=" + _tripleOfferItem.sku);
-    return false;
+    return;
   }
-  if (!_buttonText) return false;
+  if (!_buttonText) return;
   _buttonText->sceneObject()->SetActive(true);
   _buttonText->SetText(TripleOfferText("buy_for", "buy for") + " " + product->metadata.localizedPriceString);
-  return true;
 }
 
 std::vector<ProductSlotItem*> TripleOfferItemView::shownSlots() const {
