@@ -154,7 +154,7 @@ std::shared_ptr<Game> VipSlideRecord() {
 }
 
 // The super-VIP promotion with the store's three packs (a week, a month with a quarter off, three
-// months with 40 % off) and the subscription's benefits in its band.
+// months with 40 % off) with the subscription on, whose benefits fill its band.
 std::shared_ptr<Game> VipPromoRecord() {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
                                                  : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();

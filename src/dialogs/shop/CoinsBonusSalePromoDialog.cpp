@@ -174,7 +174,7 @@ void CoinsBonusSalePromoDialogView::AddGiftItem(const std::string& url) {
   copy->SetActive(true);
   _items.push_back(copy);
   _itemAddresses.push_back(url);
-  if (auto* image = copy->FindComponent<::RemoteRawImage>()) image->Load(url, kItemAppearSeconds);
+  if (auto* image = copy->FindComponentInChildren<::RemoteRawImage>(true)) image->Load(url, kItemAppearSeconds);
 }
 
 void CoinsBonusSalePromoDialogView::OnOpenShopPressed() {
