@@ -33,8 +33,8 @@ Rectangle {
         Slot { objectName: "_product1"; property var components: pack.slotComponents }
         Slot { objectName: "_product2"; property var components: pack.slotComponents }
     }
-    Text { objectName: "_oldPriceText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 62 }
-           textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 15; strikeout: true } }
+    StruckText { objectName: "_oldPriceText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 62 }
+           textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 15 } }
     Rectangle {
         objectName: "_buyButton"
         property var components: ["Button"]

@@ -73,8 +73,8 @@ Item {
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         spacing: 14
-        Text { objectName: "_oldPriceText"; anchors.verticalCenter: parent.verticalCenter; visible: false
-               textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; strikeout: true } }
+        StruckText { objectName: "_oldPriceText"; anchors.verticalCenter: parent.verticalCenter; visible: false
+               textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
         Rectangle {
             objectName: "_buyButton"
             property var components: ["Button"]

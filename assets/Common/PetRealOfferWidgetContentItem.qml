@@ -57,8 +57,8 @@ Item {
     Row {
         anchors { left: petCard.right; leftMargin: 12; bottom: parent.bottom }
         spacing: 12
-        Text { objectName: "_oldPriceText"; anchors.verticalCenter: parent.verticalCenter; visible: false
-               textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; strikeout: true } }
+        StruckText { objectName: "_oldPriceText"; anchors.verticalCenter: parent.verticalCenter; visible: false
+               textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
         Rectangle {
             objectName: "_buyButton"
             property var components: ["Button"]

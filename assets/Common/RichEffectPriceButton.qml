@@ -8,8 +8,8 @@ Rectangle {
     width: 170; height: 56; radius: 28
     color: Theme.accent
     opacity: enabled ? 1 : 0.5
-    Text { objectName: "_oldPriceText"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
-           textFormat: Text.PlainText; color: "#ddffffff"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; strikeout: true } }
+    StruckText { objectName: "_oldPriceText"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+           textFormat: Text.PlainText; color: "#ddffffff"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
     Text { objectName: "_priceText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
            textFormat: Text.PlainText; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
     Rectangle {

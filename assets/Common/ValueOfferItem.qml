@@ -60,13 +60,13 @@ Item {
         ValueOfferBonusBadge { objectName: "_rewardIncreasedBadge"; width: item.bigSlots ? (item.width - 200) / 2 : 132; components: ["Button", "ValueOfferSpecialProductViewRewardIncreasedTMP"]; emoji: "🏆" }
         ValueOfferBonusBadge { objectName: "_pointsWellBadge"; width: item.bigSlots ? (item.width - 200) / 2 : 132; components: ["Button", "ValueOfferSpecialProductViewPointsWellTMP"]; emoji: "⛲"; textName: "Text" }
     }
-    Text {
+    StruckText {
         id: oldPrice
         objectName: "_oldPriceText"
         visible: false
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buy.top; bottomMargin: 2 }
         textFormat: Text.PlainText
-        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; strikeout: true }
+        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         color: Theme.textOnLightDim
     }
     Rectangle {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/device/Log.h"
 #include "app/AppServices.h"
 #include "app/Game.h"
+#include "app/shell/LocalizationData.h"
 #include "gallery/GalleryLeastForms.h"
 #include "gallery/GalleryPaths.h"
 #include "gallery/GalleryRecords.h"
@@ -26,6 +28,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "sandbox/VipBenefitTexts.h"
 #include "support/TestDisplay.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
@@ -178,6 +181,9 @@ int main(int argc, char** argv) {
     engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
     // The services the lower layers reach through interfaces, as the app installs them.
     Vorl::AppServices::Install();
+    // The VIP benefits' names come with the server's translations, as the sandbox gives them.
+    const auto& benefits = sandbox::VipBenefitTexts();
+    Vorl::Shell::LocalizationData::instance().LoadStrings({benefits.begin(), benefits.end()});
     for (const GallerySample& sample : Gallery::samples()) {
       const std::string name = sample.type->name() + "_" + sample.caseName;
       if (!only.empty() && name.find(only) == std::string::npos) continue;

@@ -1,6 +1,5 @@
 // Gallery samples of the rich-effect dialogs: the timed sale of a silver car, priced by a store
 // stand-in, for a week and for ever; the previews play the effects the content groups brought.
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "engine/loop/Scene.h"
 #include "gallery/GalleryRecords.h"
 #include "gallery/GalleryStore.h"
+#include "net/backend/ServerTime.h"
 #include "platform/ContentGroupService.h"
 #include "sandbox/SkeletonSamples.h"
 #include "shop/offers/RichEffectOffersController.h"
@@ -57,7 +57,7 @@ VORL_GALLERY_RECORD(PreviewRichEffectDialog, "player_choose", DownloadedRichEffe
 VORL_GALLERY_RECORD(PreviewMutualVorlAnimatedDialog, "how_to_get", [] { return std::make_shared<Game>(); })
 VORL_GALLERY_RECORD(PreviewMutualVorlAnimatedDialog, "animation_only", [] { return std::make_shared<Game>(); })
 
-// The sale with a day and a half left.
+// The sale with a day and a half left, on the server clock the rich-effect offers count on.
 VORL_GALLERY_SAMPLE(RichEffectOffersDialog, "silver_car", [] {
   engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
   const std::string pack = R"({"sku":"%s","priceStickerText":"%t","effects":{"room_enter_effect":[{"effectId":5,"version":2}]}})";
@@ -68,7 +68,7 @@ VORL_GALLERY_SAMPLE(RichEffectOffersDialog, "silver_car", [] {
     return text;
   };
   const std::string offer = R"({"delayTime":2.5,"offersConfig":{"title":"Arrive in a silver car","description":"Every room sees you drive in. Only while the timer runs.","offerType":1,"finishTime":)" +
-                            std::to_string(static_cast<long long>(std::time(nullptr)) + 129600) + R"(,"offersData":[)" +
+                            std::to_string(Network::ServerTime::realtimeSinceStartup() + 129600) + R"(,"offersData":[)" +
                             packOf("rich_effect_week", "7 days") + "," + packOf("rich_effect_forever", "For ever") + "]}}";
   Config::ModulesConfig::instance().Setup();
   Config::ModulesConfig::instance().UpdateModules({{"rich_effects", true, {offer}}});

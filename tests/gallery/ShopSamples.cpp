@@ -13,6 +13,7 @@
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/PayWallDialogs.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
+#include "dialogs/shop/TripleOfferDialog.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipRewardDialogs.h"
@@ -54,6 +55,13 @@ std::shared_ptr<Game> StarterOfferRecord() {
   Payments::PurchasingSkus skus;
   skus.skuValueOffers = {"offer_0", "offer_1", "offer_2"};
   return StoreRecord({{"offer_0", 0.99, "Pack 1", ""}, {"offer_1", 1.99, "Pack 2", ""}, {"offer_2", 4.99, "Pack 3", ""}}, skus);
+}
+
+// The triple offer's paid step, priced by the store.
+std::shared_ptr<Game> TripleOfferRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuTripleOffers = {"coins.small"};
+  return StoreRecord({{"coins.small", 1.99, "500 coins and a rose set", ""}}, skus);
 }
 
 // The bank with its coins for a video: the point is on, and the plain entry (no reward table)
@@ -146,7 +154,7 @@ std::shared_ptr<Game> VipSlideRecord() {
 }
 
 // The super-VIP promotion with the store's three packs (a week, a month with a quarter off, three
-// months with 40 % off).
+// months with 40 % off) with the subscription on, whose benefits fill its band.
 std::shared_ptr<Game> VipPromoRecord() {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
                                                  : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
@@ -165,6 +173,10 @@ std::shared_ptr<Game> VipPromoRecord() {
     products.push_back({sku, price, "Super VIP", ""});
   }
   config->products = std::make_shared<Config::ProductsConfig>(iaps);
+  // The benefits band lists the subscription's benefits.
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {Config::Module{"vip_subscription", true, {R"({"trialPeriod":3,"subscriptionBenefits":[27,26,8,34,29,12]})"}}});
   auto game = StoreRecord(std::move(products), skus);
   game->vipController->SetupDependencies(nullptr, game->mobilePayments.get());
   return game;
@@ -196,6 +208,7 @@ VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "default", Vorl::UI::G
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "subscription", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "redesign", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::RemarketingBoxDialog, "default", Vorl::UI::GallerySamples::RemarketingBoxRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::TripleOfferDialog, "default", Vorl::UI::GallerySamples::TripleOfferRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipCongratsDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipDailyRewardDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipSubscriptionFeatureWithSlideDialog, "guests", Vorl::UI::GallerySamples::VipSlideRecord)

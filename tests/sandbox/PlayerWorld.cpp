@@ -1,6 +1,7 @@
 #include "sandbox/PlayerWorld.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "sandbox/SessionSocket.h"
 
@@ -35,12 +36,14 @@ PlayerWorld PlayerWorld::Generate(uint64_t userId) {
   w.bags = json::array({{{"type", 0}, {"states", json::array({{{"id", "7"}, {"type", "frames"}, {"level", 2}}})}},
                         {{"type", 1}, {"states", json::array({{{"id", "31"}, {"type", "hats"}}})}}});
   w.effects = {{"room_enter_effect", json::array({{{"effectId", 5}, {"countUsages", 3}, {"endTime", 0}}})}};
-  // Two leaders above the limit with their prizes, the player below it and a hostile name.
+  // Two leaders above the limit with their prizes, the player below it and a hostile name; the
+  // contest ends in five days on the device's clock, as its countdown reads it.
   const json contestPrizes = json::array(
       {{{"place", 1}, {"products", json::array({{{"productId", 1}, {"count", 500}}})},
         {"hats", json::array({{{"id", "31"}, {"duration", 86400}}})}},
        {{"place", 2}, {"products", json::array({{{"productId", 1}, {"count", 300}}})}}});
-  w.contest = {{"contest", {{"id", "c1"}, {"name", "Spring"}, {"limit", 100}, {"finish_time", 4102444800ULL},
+  const uint64_t contestEnd = static_cast<uint64_t>(std::time(nullptr)) + 5 * 86400;
+  w.contest = {{"contest", {{"id", "c1"}, {"name", "Spring"}, {"limit", 100}, {"finish_time", contestEnd},
                             {"rewards", contestPrizes}}},
                {"users", json::array({{{"user", {{"userId", 601}, {"firstName", "Lia"}, {"contest_points", 500}}}, {"place", 1}},
                                       {{"user", {{"userId", 602}, {"firstName", "<b>Bold</b>"}, {"contest_points", 300}}}, {"place", 2}},

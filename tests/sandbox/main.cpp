@@ -30,6 +30,7 @@
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
+#include "sandbox/VipBenefitTexts.h"
 #include "sandbox/VoiceGameRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -823,78 +824,7 @@ int main(int argc, char** argv) {
              {"spy_rules_vote_tab", "Vote"}})
       world.translations[key] = text;
   // The VIP benefits are named as the server's translations name them.
-  for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-             {"ostrel_vip_system_benefit_1", "VIP backgrounds"},
-             {"ostrel_vip_system_benefit_1_2", "Backgrounds of your own at the table"},
-             {"ostrel_vip_system_benefit_2", "VIP hats"},
-             {"ostrel_vip_system_benefit_2_2", "Hats only VIPs wear"},
-             {"ostrel_vip_system_benefit_3", "VIP frames"},
-             {"ostrel_vip_system_benefit_3_2", "A frame around your photo"},
-             {"ostrel_vip_system_benefit_4", "VIP icon"},
-             {"ostrel_vip_system_benefit_4_2", "A VIP icon by your name"},
-             {"ostrel_vip_system_benefit_5", "Bonus coins"},
-             {"ostrel_vip_system_benefit_5_2", "More coins with every pack"},
-             {"ostrel_vip_system_benefit_6", "Coloured name"},
-             {"ostrel_vip_system_benefit_6_2", "Your name in colour"},
-             {"ostrel_vip_system_benefit_7", "VIP badge"},
-             {"ostrel_vip_system_benefit_7_2", "A badge on your card"},
-             {"ostrel_vip_system_benefit_8", "Daily league points"},
-             {"ostrel_vip_system_benefit_8_2", "League points every day"},
-             {"ostrel_vip_system_benefit_9", "Exit effect"},
-             {"ostrel_vip_system_benefit_9_2", "An effect when you leave"},
-             {"ostrel_vip_system_benefit_10", "Message colour"},
-             {"ostrel_vip_system_benefit_10_2", "Your messages in colour"},
-             {"ostrel_vip_system_benefit_11", "Enter effect"},
-             {"ostrel_vip_system_benefit_11_2", "An effect when you arrive"},
-             {"ostrel_vip_system_benefit_12", "Kick immunity"},
-             {"ostrel_vip_system_benefit_12_2", "Nobody kicks you from the table"},
-             {"ostrel_vip_system_benefit_13", "Premium support"},
-             {"ostrel_vip_system_benefit_13_2", "Answers first from support"},
-             {"ostrel_vip_system_benefit_14", "Medal slot"},
-             {"ostrel_vip_system_benefit_14_2", "One more medal on your card"},
-             {"ostrel_vip_system_benefit_15", "Golden kick"},
-             {"ostrel_vip_system_benefit_15_2", "A kick that always works"},
-             {"ostrel_vip_system_benefit_16", "Skip the queue"},
-             {"ostrel_vip_system_benefit_16_2", "Skip the queue for a seat"},
-             {"ostrel_vip_system_benefit_17", "Change tables freely"},
-             {"ostrel_vip_system_benefit_17_2", "Change tables without waiting"},
-             {"ostrel_vip_system_benefit_18", "Animated photo"},
-             {"ostrel_vip_system_benefit_18_2", "An animated photo on your profile"},
-             {"ostrel_vip_system_benefit_19", "Choice effect"},
-             {"ostrel_vip_system_benefit_19_2", "An effect when you choose a player"},
-             {"ostrel_vip_system_benefit_20", "Message frame"},
-             {"ostrel_vip_system_benefit_20_2", "A frame of your own around messages"},
-             {"ostrel_vip_system_benefit_21", "Photos in messages"},
-             {"ostrel_vip_system_benefit_21_2", "Send photos in messages"},
-             {"ostrel_vip_system_benefit_22", "Animated background"},
-             {"ostrel_vip_system_benefit_22_2", "A moving background at the table"},
-             {"ostrel_vip_system_benefit_23", "Album access"},
-             {"ostrel_vip_system_benefit_23_2", "Open the sticker album"},
-             {"ostrel_vip_system_benefit_24", "Safe access"},
-             {"ostrel_vip_system_benefit_24_2", "Open the safe"},
-             {"ostrel_vip_system_benefit_25", "Pet bonuses"},
-             {"ostrel_vip_system_benefit_25_2", "More from your pets"},
-             {"ostrel_vip_system_benefit_26", "VIP gifts"},
-             {"ostrel_vip_system_benefit_26_2", "Gifts only VIPs send"},
-             {"ostrel_vip_system_benefit_27", "See your guests"},
-             {"ostrel_vip_system_benefit_27_2", "See who visited your profile"},
-             {"ostrel_vip_system_benefit_28", "Double vorl points"},
-             {"ostrel_vip_system_benefit_28_2", "Twice the points for each vorl"},
-             {"ostrel_vip_system_benefit_29", "Pictures in chats"},
-             {"ostrel_vip_system_benefit_29_2", "Pictures in private chats"},
-             {"ostrel_vip_system_benefit_30", "Shake"},
-             {"ostrel_vip_system_benefit_30_2", "Shake the table"},
-             {"ostrel_vip_system_benefit_31", "Hidden guest"},
-             {"ostrel_vip_system_benefit_31_2", "Visit profiles unseen"},
-             {"ostrel_vip_system_benefit_32", "Peek at guests"},
-             {"ostrel_vip_system_benefit_32_2", "Peek at other players' guests"},
-             {"ostrel_vip_system_benefit_33", "Stronger shake"},
-             {"ostrel_vip_system_benefit_33_2", "A stronger shake"},
-             {"ostrel_vip_system_benefit_34", "Photo gallery"},
-             {"ostrel_vip_system_benefit_34_2", "A gallery of photos on your profile"},
-             {"ostrel_vip_system_benefit_35", "Photo table change"},
-             {"ostrel_vip_system_benefit_35_2", "Change tables with your photo shown"}})
-    world.translations[key] = text;
+  for (const auto& [key, text] : sandbox::VipBenefitTexts()) world.translations[key] = text;
   // The lobby offers truth or dare where no speakers rooms are on.
   if (truthOrDare) {
     world.options.disabledModules.push_back("speakers_room");

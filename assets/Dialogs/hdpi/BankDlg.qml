@@ -36,32 +36,32 @@ AnimatedDialog {
             objectName: "_saleSticker"
             property var components: ["SaleSticker"]
             visible: false
-            // At the balance's top right corner, moved left as far as a long message (a Black
-            // Friday sale with its countdown) needs to stay inside the dialog.
-            x: Math.min(parent.width - 14, root.panelWidth - 16 - parent.x - stickerBack.width)
-            anchors { bottom: parent.top; bottomMargin: -14 }
+            // Beside the balance on its right, clear of it: the message over its countdown keeps a
+            // Black Friday sale narrow enough for the room there.
+            x: Math.min(parent.width + 8, root.panelWidth - 12 - parent.x - stickerBack.width)
+            anchors.verticalCenter: parent.verticalCenter
             // No width of its own: the sticker's look animates its background's width, which a
             // width bound to it would follow frame by frame into a binding loop.
-            height: 30
+            height: stickerBack.height
             Rectangle {
                 id: stickerBack
                 objectName: "_background"
                 property var components: ["Image"]
-                height: 30; radius: 15
-                width: stickerRow.implicitWidth + 20
+                height: Math.max(30, stickerColumn.implicitHeight + 8); radius: 15
+                width: stickerColumn.implicitWidth + 20
                 color: "#ff8c28"
-                Row {
-                    id: stickerRow
+                Column {
+                    id: stickerColumn
                     anchors.centerIn: parent
-                    spacing: 6
-                    Text { objectName: "_stickerText"; textFormat: Text.PlainText; color: "white"
+                    Text { objectName: "_stickerText"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; color: "white"
                            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
                     Item {
                         objectName: "_timer"
                         property var components: ["Timer"]
+                        anchors.horizontalCenter: parent.horizontalCenter
                         width: timerLabel.implicitWidth; height: timerLabel.implicitHeight
                         Text { id: timerLabel; objectName: "_text"; textFormat: Text.PlainText; color: "white"
-                               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                               font { family: Theme.fontFamily; pixelSize: 14 } }
                     }
                 }
                 Text { objectName: "_animatedText1"; visible: false; anchors.centerIn: parent; textFormat: Text.PlainText
@@ -363,13 +363,13 @@ AnimatedDialog {
                 anchors.centerIn: parent
                 width: 10; height: 10
             }
-            Text {
+            StruckText {
                 objectName: "_prevCountText"
                 visible: false
                 y: 86; width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textOnLightDim
-                font { family: Theme.fontFamily; pixelSize: 15; strikeout: true }
+                font { family: Theme.fontFamily; pixelSize: 15 }
             }
             Row {
                 y: 102
@@ -407,13 +407,13 @@ AnimatedDialog {
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
             }
-            Text {
+            StruckText {
                 objectName: "_oldText"
                 visible: false
                 y: 140; width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textOnLightDim
-                font { family: Theme.fontFamily; pixelSize: 14; strikeout: true }
+                font { family: Theme.fontFamily; pixelSize: 14 }
             }
             PillButton {
                 objectName: "_buyButton"

@@ -76,12 +76,12 @@ AnimatedDialog {
                         color: Theme.textOnLight
                         font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
                     }
-                    Text {
+                    StruckText {
                         objectName: "_oldCountText"
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         color: Theme.textOnLightDim
-                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; strikeout: true }
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
                     }
                 }
             }

@@ -66,10 +66,18 @@ AnimatedDialog {
         x: 30; y: 200; width: root.panelWidth - 60; height: 250
         spacing: 12
         property Component _itemTemplate: Component {
-            Image {
-                property var components: ["RawPicture", "RemoteRawImage"]
+            // The good's card, with a gift on it until the good's picture has come (the picture
+            // fades in by itself).
+            Rectangle {
                 width: 96; height: 96
-                fillMode: Image.PreserveAspectFit
+                radius: Theme.radiusSmall; color: "#4d3370"
+                Text { anchors.centerIn: parent; visible: good.status !== Image.Ready; text: "🎁"; font.pixelSize: 48 }
+                Image {
+                    id: good
+                    property var components: ["RawPicture", "RemoteRawImage"]
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                }
             }
         }
     }

@@ -23,6 +23,7 @@ AnimatedDialog {
         }
     }
     VText {
+        id: title
         objectName: "_title"
         width: parent.width - 60
         horizontalAlignment: Text.AlignHCenter
@@ -32,7 +33,8 @@ AnimatedDialog {
     }
     Row {
         spacing: 14
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
+        // Under the question however many lines it takes.
+        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 20 }
         Item {
             objectName: "_toggleGraphics"
             width: 64; height: 36

@@ -67,13 +67,13 @@ AnimatedDialog {
                         font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
                     }
                 }
-                Text {
+                StruckText {
                     objectName: "_oldCost"
                     visible: false
                     anchors { horizontalCenter: buy.horizontalCenter; bottom: buy.top; bottomMargin: 4 }
                     textFormat: Text.PlainText
                     color: content.newStyle ? "white" : Theme.textOnLightDim
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; strikeout: true }
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
                 }
                 PillButton {
                     id: buy

@@ -33,9 +33,10 @@ AnimatedDialog {
         clip: true
         Rectangle {
             objectName: "_resourcePanel"
-            x: -300; width: 140; height: 64; radius: 32
+            x: -300; width: Math.max(140, kinds.implicitWidth + 40); height: 64; radius: 32
             color: Theme.surfaceDim
-            Text { anchors.centerIn: parent; text: "🪙 🏆 🎁"; font.pixelSize: 26 }
+            // What the pet yields, filled from its production.
+            Text { id: kinds; objectName: "_resourceKinds"; anchors.centerIn: parent; textFormat: Text.StyledText; font.pixelSize: 26 }
         }
     }
 }

@@ -112,7 +112,7 @@ AnimatedDialog {
                 Row {
                     spacing: 10
                     Text { text: "🪙"; font.pixelSize: 24 }
-                    Text { objectName: "_basePrice"; textFormat: Text.PlainText; color: "#b9a8cc"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; strikeout: true } }
+                    StruckText { objectName: "_basePrice"; textFormat: Text.PlainText; color: "#b9a8cc"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
                     Text { text: "→"; color: "white"; font.pixelSize: 24 }
                     Text { objectName: "_increasedPrice"; textFormat: Text.PlainText; color: "#ffd166"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
                     VImage { objectName: "_settingIcon"; property var components: ["Image"]; visible: false; width: 36; height: 36 }

@@ -395,8 +395,8 @@ Rectangle {
                 }
                 Image { objectName: "_packIcon"; x: 10; y: 28; width: 44; height: 44 }
                 VImage { objectName: "_coinsIcon"; property var components: ["Image"]; anchors.centerIn: parent; width: 10; height: 10 }
-                Text { objectName: "_prevCountText"; visible: false; x: 58; y: 26; color: Theme.textOnLightDim
-                       font { family: Theme.fontFamily; pixelSize: 12; strikeout: true } }
+                StruckText { objectName: "_prevCountText"; visible: false; x: 58; y: 26; color: Theme.textOnLightDim
+                       font { family: Theme.fontFamily; pixelSize: 12 } }
                 Text { objectName: "_countText"; x: 58; y: 40; color: Theme.textOnLight
                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
                 Text { objectName: "_plusInfo"; visible: false; x: 58; y: 62; text: "+"; color: Theme.accent
@@ -428,8 +428,8 @@ Rectangle {
                             anchors { fill: parent; margins: 3 } }
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
-                Text { objectName: "_oldText"; visible: false; anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 36 }
-                       color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 12; strikeout: true } }
+                StruckText { objectName: "_oldText"; visible: false; anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 36 }
+                       color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 12 } }
                 PillButton {
                     objectName: "_buyButton"
                     width: parent.width - 16; height: 40

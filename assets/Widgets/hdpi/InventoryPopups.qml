@@ -18,6 +18,17 @@ Item {
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
 
+    // The rarity's tint over the whole popup: the rarity table names it by a coloured square,
+    // which tints the card rather than standing in it as a second, smaller frame.
+    component RarityBackdrop: Rectangle {
+        property var components: ["Image"]
+        property string emoji: ""
+        anchors.fill: parent
+        opacity: 0.18
+        color: emoji === "🟦" ? "#3f7fd8" : emoji === "🟪" ? "#9b4fe0" : emoji === "🟨" ? "#e0a020"
+             : emoji === "🟥" ? "#e04060" : emoji === "⬜" ? "#9a94ad" : "transparent"
+    }
+
     // The item popup; a preview of the good on the own card, when given, stands over its title.
     component ItemPopup: Rectangle {
         default property alias preview: previewSlot.data
@@ -29,7 +40,7 @@ Item {
         color: Theme.panel
         SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
         // The rarity's backdrop is the popup's own edge: one frame, not a second one inside it.
-        Image { objectName: "_dialogBackground"; property var components: ["Image"]; anchors.fill: parent; opacity: 0.18 }
+        RarityBackdrop { objectName: "_dialogBackground"; radius: parent.radius }
         Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
         Column {
             id: itemColumn
@@ -185,7 +196,7 @@ Item {
         color: Theme.panel
         SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
         // The rarity's backdrop is the popup's own edge: one frame, not a second one inside it.
-        Image { objectName: "_dialogBackground"; property var components: ["Image"]; anchors.fill: parent; opacity: 0.18 }
+        RarityBackdrop { objectName: "_dialogBackground"; radius: parent.radius }
         Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
         Column {
             anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter }

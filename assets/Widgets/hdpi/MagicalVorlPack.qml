@@ -13,11 +13,11 @@ Rectangle {
         width: 90; height: 90
         Text { anchors.centerIn: parent; text: "🪙"; font.pixelSize: 64 }
     }
-    Text {
+    StruckText {
         objectName: "_oldCoinsText"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 112 }
         color: Theme.textOnLightDim; textFormat: Text.PlainText
-        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; strikeout: true }
+        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
     }
     Text {
         objectName: "_coinsText"

@@ -18,11 +18,11 @@ Rectangle {
                 width: 64; height: 64
                 fillMode: Image.PreserveAspectFit
             }
-            Text {
+            StruckText {
                 objectName: "_oldAmountText"
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
                 color: Theme.textOnLightDim; textFormat: Text.PlainText
-                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; strikeout: true }
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
             }
             Text {
                 objectName: "_amountText"
@@ -54,11 +54,11 @@ Rectangle {
     Column {
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         spacing: 6
-        Text {
+        StruckText {
             objectName: "_oldPriceText"
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.textOnLightDim; textFormat: Text.PlainText
-            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; strikeout: true }
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
         Rectangle {
             objectName: "_buyButton"

@@ -7,7 +7,15 @@ Rectangle {
     width: 96; height: 110
     radius: Theme.radiusSmall
     color: Theme.panelSoft
+    // The gift stands in the picture's place until the product's picture has come.
+    Text {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+        visible: picture.status !== Image.Ready
+        text: "🎁"
+        font.pixelSize: 44
+    }
     Image {
+        id: picture
         objectName: "_rewardImage"
         property var components: ["RawPicture", "RemoteRawImage"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }

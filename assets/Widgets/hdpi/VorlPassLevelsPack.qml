@@ -20,8 +20,8 @@ Card {
             Text { objectName: "_oneLevelPriceText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: Theme.textOnDarkDim
                    font { family: Theme.fontFamily; pixelSize: 16 } }
         }
-        Text { objectName: "_oldPriceText"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText
-               color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 16; strikeout: true } }
+        StruckText { objectName: "_oldPriceText"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText
+               color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 16 } }
     }
     Text {
         objectName: "_saleImg"; visible: false

@@ -24,11 +24,11 @@ Card {
             color: "white"
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
         }
-        Text {
+        StruckText {
             objectName: "_salePriceText"
             textFormat: Text.PlainText
             color: Theme.textOnDarkDim
-            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; strikeout: true }
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
     }
     PillButton {

@@ -6,6 +6,7 @@
 #include "data/player/ProductTexts.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -199,9 +200,22 @@ void PetInfoDialogView::Fill(const PetCard& pet) {
   _petInfoItem->Initialize(pet, nullptr, false);
   _petInfoItem->ShowResources();
   if (!_resourcePanel) return;
-  // The resources slide in from the side once the card is up.
+  // The resources slide in from the side once the card is up: the pictures of what this pet
+  // yields, its pet box last.
   _resourcePanel->SetActive(false);
   _tween.Kill();
+  engine::Markup kinds;
+  if (pet->production) {
+    for (const ProductBasic& product : pet->production->products) {
+      const std::string picture = Utils::Extensions::ProductToTextWithImages(product.id);
+      if (picture.empty()) continue;
+      if (!kinds.empty()) kinds += engine::Markup(" ");
+      kinds += engine::Markup(picture);
+    }
+    if (pet->production->petBox && pet->production->petBox->count > 0) kinds += engine::Markup(kinds.empty() ? "🎁" : " 🎁");
+  }
+  if (auto* text = engine::TemplateParts(_resourcePanel).Find<engine::Text>("_resourceKinds")) text->SetMarkup(kinds);
+  if (kinds.empty()) return;
   if (engine::RectTransform* panel = engine::RectTransform::Of(_resourcePanel)) {
     engine::SceneObject* object = _resourcePanel;
     _tween = engine::Tweens::MoveX(panel, 160.0f, 1.0f).SetDelay(0.5f).SetEase(_ease).SetLink(this).OnStart([object] {

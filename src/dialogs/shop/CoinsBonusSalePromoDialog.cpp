@@ -10,6 +10,7 @@
 #include "data/config/InventoryConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Markup.h"
@@ -173,7 +174,7 @@ void CoinsBonusSalePromoDialogView::AddGiftItem(const std::string& url) {
   copy->SetActive(true);
   _items.push_back(copy);
   _itemAddresses.push_back(url);
-  if (auto* image = copy->FindComponent<::RemoteRawImage>()) image->Load(url, kItemAppearSeconds);
+  if (auto* image = copy->FindComponentInChildren<::RemoteRawImage>(true)) image->Load(url, kItemAppearSeconds);
 }
 
 void CoinsBonusSalePromoDialogView::OnOpenShopPressed() {
@@ -186,6 +187,31 @@ void CoinsBonusSalePromoDialogView::OnOpenShopPressed() {
   });
 }
 
-VORL_GALLERY_SAMPLE(CoinsBonusSalePromoDialog, "default", [] { return std::any(); })
+// The packs bring a frame, a hat and an icon; their pictures are the catalogue's.
+VORL_GALLERY_SAMPLE(CoinsBonusSalePromoDialog, "default", [] {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  auto group = [](Artifact::Type type, const char* address, const char* id) {
+    Config::InventoryGroup made;
+    made.type = type;
+    made.template_ = address;
+    InventoryItem item;
+    item.type = type;
+    item.id = id;
+    made.items.push_back(item);
+    return made;
+  };
+  config->inventory = std::make_shared<Config::InventoryConfig>(std::vector<Config::InventoryGroup>{
+      group(Artifact::Type::Frames, "https://content.vorlroom.example/frames/{id}/{sex}.png", "7"),
+      group(Artifact::Type::Hats, "https://content.vorlroom.example/hats/{id}/{behaviour}.png", "31"),
+      group(Artifact::Type::Icons, "https://content.vorlroom.example/icons/{size}/{id}.png", "15")});
+  auto sale = std::make_shared<Config::CoinBonusSale>();
+  sale->promo = std::make_shared<Config::CoinBonusSale::Promo>();
+  sale->promo->bonuses = std::make_shared<Config::CoinBonusSale::Promo::Bonuses>();
+  sale->promo->bonuses->frames = {{7}};
+  sale->promo->bonuses->hats = {{31}};
+  sale->promo->bonuses->icons = {{15}};
+  config->coinsBonusSale = sale;
+  return std::any();
+})
 
 }  // namespace Vorl::FeatureDialogs

@@ -32,6 +32,7 @@
 #include "ui/widgets/ProductsUtils.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "shop/offers/OfferClocks.h"
+#include "shop/offers/OfferStore.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -61,11 +62,9 @@ std::shared_ptr<Config::TripleOfferConfig> TripleOfferRecordNow() {
 
 std::string TripleOfferText(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 
-MobilePayments* TripleOfferPayments() {
-  const auto* links = UI::Openers::hasInstance() ? UI::Openers::instance()->links() : nullptr;
-  const DialogsCollaborators* game = DialogsCollaborators::Of(links);
-  return game ? game->mobilePayments : nullptr;
-}
+// The store every offer sells through: the facade's, or the record a dialog pictured on its own
+// is made with.
+MobilePayments* TripleOfferPayments() { return Offers::OfferStore::Payments(); }
 
 const char* TripleProductTypeName(ProductType type) {
   switch (type) {

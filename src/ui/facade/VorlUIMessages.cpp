@@ -238,9 +238,12 @@ void VorlUI::ShowDivorceConfirmationDialog(std::function<void()> yesAction, std:
 void VorlUI::ShowFruitRouletteConfirmationBetDialog(bool value, const std::string& fruitTitle, int64_t betValue,
                                                     std::function<void(bool)> yesAction) {
   MessageConfirmationToggleDialogData d;
-  d.title = Vorl::Utils::TextUtils::ReplaceAll(Vorl::Utils::TextUtils::ReplaceAll(T("ostrel_fruit_roulette_confirmation_bet_title", "Are you sure you want to spend {amount} golds on {fruit}?"),
-                            "{amount}", Vorl::Utils::Extensions::ProductToTextWithImages(ProductType::Coins) + std::to_string(betValue)),
-                    "{fruit}", fruitTitle);
+  // The coin picture drawn, the bet and the fruit's name as they stand.
+  d.titleMarkup = Widgets::RichText::GameText(
+      T("ostrel_fruit_roulette_confirmation_bet_title", "Are you sure you want to spend {amount} golds on {fruit}?"),
+      {{"{amount}", engine::Markup(Vorl::Utils::Extensions::ProductToTextWithImages(ProductType::Coins)) +
+                        engine::Markup::Plain(std::to_string(betValue))},
+       {"{fruit}", fruitTitle}});
   d.toggleValue = value;
   d.blockHideFromBackClick = true;
   d.onButtonYesPressed = std::move(yesAction);

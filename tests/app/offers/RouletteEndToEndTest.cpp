@@ -59,9 +59,12 @@ class RouletteEndToEndTest : public TableStartupTest {
     Vorl::UI::Dialogs::MessageConfirmationToggleDialogView* dialog = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] { return (dialog = engine::Scene::FindFirstOfType<Vorl::UI::Dialogs::MessageConfirmationToggleDialogView>(false)) != nullptr; }, 300));
+    if (auto* title = engine::TemplateParts(dialog->sceneObject()).Find<engine::Text>("_title")) confirmationTitle = title->renderedText();
     if (auto* toggle = engine::TemplateParts(dialog->sceneObject()).Find<engine::Toggle>("_toggle")) toggle->SetIsOn(true);
     dialog->OnYesPressed();
   }
+  // What the last confirmation's title showed.
+  std::string confirmationTitle;
 
   void TearDown() override {
     if (roundsHook) engine::Engine::RemoveFrameHook(roundsHook);
@@ -103,6 +106,10 @@ TEST_F(RouletteEndToEndTest, ARoundWithTwoBetsEachPaidOnceAndTheWinLeftToTheServ
   int completed = 0, errors = 0;
   Roulette().SetBet(FruitRouletteLocalBet{1, 10, 1}, [&] { ++completed; }, [&] { ++errors; }, {});
   Confirm();
+  // The title is the game's text: the coin drawn as its picture, never as its code.
+  EXPECT_EQ(confirmationTitle.find(":coins:"), std::string::npos) << confirmationTitle;
+  EXPECT_NE(confirmationTitle.find("🪙"), std::string::npos) << confirmationTitle;
+  EXPECT_NE(confirmationTitle.find("10"), std::string::npos) << confirmationTitle;
   EXPECT_EQ(Money(), before - 10) << "taken at once";
   // The second goes without asking again.
   Roulette().SetBet(FruitRouletteLocalBet{2, 50, 2}, [&] { ++completed; }, [&] { ++errors; }, {});

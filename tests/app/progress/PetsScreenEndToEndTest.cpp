@@ -18,6 +18,7 @@
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
@@ -407,6 +408,13 @@ TEST_F(PetsScreenEndToEndTest, AnotherPlayersHouseIsReadOnlyAndAnUnknownOneLeave
   auto* infoView = dynamic_cast<Vorl::FeatureDialogs::PetInfoDialogView*>(info->view());
   ASSERT_TRUE(infoView && infoView->petInfoItem()->resourceInfoPanel()) << "the card has no yield";
   EXPECT_FALSE(infoView->petInfoItem()->resourceInfoPanel()->shownRewards().empty());
+  // Beside the card slides in what this pet yields: the fox gives coins only.
+  ASSERT_TRUE(StepUntil([&] { return infoView->resourcePanelShown(); }, 300));
+  auto* kinds = engine::TemplateParts(infoView->sceneObject()).Find<engine::Text>("_resourceKinds");
+  ASSERT_NE(kinds, nullptr);
+  EXPECT_NE(kinds->renderedText().find("🪙"), std::string::npos) << kinds->renderedText();
+  EXPECT_EQ(kinds->renderedText().find("🏆"), std::string::npos) << kinds->renderedText();
+  EXPECT_EQ(kinds->renderedText().find(':'), std::string::npos) << kinds->renderedText();
   uiManager->HideDialog<Vorl::FeatureDialogs::PetInfoDialog>();
   Step(60);
 

@@ -71,6 +71,19 @@ TEST_F(TimersTest, PastDeadlineOnActiveAndInactiveTimers) {
   EXPECT_EQ(ended, 1);
 }
 
+// A timer shows the time left as its format gives it, whatever the deadline: one never given a
+// deadline hides itself and has nothing to count, and a far one reads its whole days (a deadline that
+// reads thousands of days comes from a wrong clock or a sentinel where it was made, not from the
+// timer).
+TEST_F(TimersTest, ATimerWithoutADeadlineHidesAndAFarOneReadsItsDays) {
+  EXPECT_FALSE(timerObject->isActive()) << "enabled without a deadline";
+  EXPECT_FALSE(timer->InProgress());
+  EXPECT_EQ(timer->FormattedTimeLeft(), "") << "nothing left to count";
+  timer->SetEndTime(Now().AddSeconds(1200.0 * 86400 + 5 * 3600 + 30));
+  EXPECT_TRUE(timerObject->isActive());
+  EXPECT_EQ(text->text(), "1200d. 5h.");
+}
+
 TEST_F(TimersTest, FormatsAndStickerWarning) {
   auto* ex = engine::SceneObject::Create("ex")->MakeComponent<TimerEx>();
   ex->SetEndTime(Now() + Vorl::Utils::TimeSpan::FromParts(1, 2, 3, 0));

@@ -9,8 +9,11 @@ Rectangle {
     width: 510; height: 96
     radius: Theme.radiusMedium
     color: Theme.surface
+    // The throne this place shows of its own, where it is given none (the first place's medal).
+    property string ownThrone: ""
     Image { objectName: "_throneImage"; property var components: ["Image"]; x: 10; width: 44; height: 44
-            anchors.verticalCenter: parent.verticalCenter }
+            anchors.verticalCenter: parent.verticalCenter
+            Text { anchors.centerIn: parent; text: ownThrone; font.pixelSize: 34 } }
     PlayerIconWithAvatarBorder {
         objectName: "_playerIcon"
         x: 58; width: 88; height: 88

@@ -63,7 +63,7 @@ Item {
             objectName: "_content"
             x: (monthFlick.width - width) / 2
             spacing: 8
-            HallOfFameItem { objectName: "_firstPlaceItem"; height: 120; color: "#553a1a66"
+            HallOfFameItem { objectName: "_firstPlaceItem"; height: 120; color: "#553a1a66"; ownThrone: "🥇"
                              border { color: Theme.gold; width: 2 } }
         }
     }

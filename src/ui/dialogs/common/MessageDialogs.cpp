@@ -152,7 +152,8 @@ void MessageConfirmationToggleDialogView::Fill(const MessageConfirmationToggleDi
   if (_toggleGraphics)
     for (auto* child : _toggleGraphics->children())
       if (auto* graphic = child->FindComponent<engine::Graphic>()) graphic->SetColor(data.colorToggle);
-  _title->SetText(data.title);
+  if (data.titleMarkup.empty()) _title->SetText(data.title);
+  else _title->SetMarkup(data.titleMarkup);
   _toggleDescription->SetText(data.toggleDescription.empty() ? Loc("dont_show_again", "Dont show again")
                                                               : data.toggleDescription);
   _buttonYesTxt->SetText(data.buttonTextYes.empty() ? Loc("yes", "Yes") : data.buttonTextYes);

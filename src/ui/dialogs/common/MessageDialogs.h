@@ -167,6 +167,9 @@ class MessageConfirmationDialogView : public AnimatedAppearDialogView<MessageCon
 
 struct MessageConfirmationToggleDialogData {
   std::string title;
+  // A title that is the game's own text (its tags and icons drawn), shown in place of the plain
+  // one when set.
+  engine::Markup titleMarkup;
   std::string toggleDescription;
   std::string buttonTextYes;
   std::string buttonTextNo;
