@@ -98,6 +98,8 @@ std::string ContactsElementWidget::GetShortName(const std::string& text) {
 
 void ContactsElementWidget::SetupData(const std::shared_ptr<ContactsElementData>& data) {
   _data = data;
+  // The photo's component may come after the card's own: found again at the filling.
+  if (!_avatar) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   BindCardButton();
   if (_data) UpdateContactInfo();
 }

@@ -139,6 +139,8 @@ void GuestsElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElemen
   auto guest = std::dynamic_pointer_cast<GuestsElementData>(data);
   if (!guest) return;
   _data = std::move(guest);
+  // The photo's component may come after the card's own: found again at the filling.
+  if (!_avatar) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   BindRowButton();
   UpdateGuestInfo();
 }
