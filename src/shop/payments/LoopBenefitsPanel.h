@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "shop/payments/LoopBenefitData.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Widgets {
 class LoopBenefitsOsaListAdapter;
@@ -11,13 +12,13 @@ class LoopBenefitsOsaListAdapter;
 
 namespace Vorl {
 
-class LoopBenefitsPanel : public engine::Component {
+class LoopBenefitsPanel : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float kVelocity = 80.0f;
 
-  Widgets::LoopBenefitsOsaListAdapter* _topOsa = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::LoopBenefitsOsaListAdapter, _topOsa);
   // May be absent: then one band shows every benefit.
-  Widgets::LoopBenefitsOsaListAdapter* _bottomOsa = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::LoopBenefitsOsaListAdapter, _bottomOsa);
 
   // Shows the benefits in a fresh random order; an empty list hides the panel.
   void Init(const std::vector<LoopBenefitData>& data);
