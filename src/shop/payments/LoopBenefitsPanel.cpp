@@ -9,10 +9,8 @@
 #include "engine/ui/Prefab.h"
 #include "ui/widgets/WidgetParts.h"
 #include "shop/payments/LoopBenefitsOsaListAdapter.h"
-#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
-VORL_PART_BINDING(Widgets::LoopBenefitsOsaListAdapter);
 
 namespace {
 // The items followed by the same items again.
@@ -24,7 +22,8 @@ std::vector<LoopBenefitData> Doubled(std::vector<LoopBenefitData> items) {
 }  // namespace
 
 void LoopBenefitsPanel::OnCreated() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  Widgets::BindPart(_topOsa, sceneObject(), "_topOsa");
+  Widgets::BindPart(_bottomOsa, sceneObject(), "_bottomOsa");
 }
 
 void LoopBenefitsPanel::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }

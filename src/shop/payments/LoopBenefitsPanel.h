@@ -4,7 +4,6 @@
 
 #include "engine/loop/Scene.h"
 #include "shop/payments/LoopBenefitData.h"
-#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Widgets {
 class LoopBenefitsOsaListAdapter;
@@ -12,13 +11,13 @@ class LoopBenefitsOsaListAdapter;
 
 namespace Vorl {
 
-class LoopBenefitsPanel : public engine::Component, public UI::DeclaredParts {
+class LoopBenefitsPanel : public engine::Component {
  public:
   static constexpr float kVelocity = 80.0f;
 
-  VORL_DECLARED_OPTIONAL_PART(Widgets::LoopBenefitsOsaListAdapter, _topOsa);
+  Widgets::LoopBenefitsOsaListAdapter* _topOsa = nullptr;
   // May be absent: then one band shows every benefit.
-  VORL_DECLARED_OPTIONAL_PART(Widgets::LoopBenefitsOsaListAdapter, _bottomOsa);
+  Widgets::LoopBenefitsOsaListAdapter* _bottomOsa = nullptr;
 
   // Shows the benefits in a fresh random order; an empty list hides the panel.
   void Init(const std::vector<LoopBenefitData>& data);
