@@ -50,6 +50,7 @@
 #include "ui/framework/Openers.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
 
 bool BankDialog::CanShow() { return UI::Openers::hasInstance() && UI::Openers::instance()->PaymentsInitialized(); }
 
@@ -369,7 +370,6 @@ void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
     _vorlPassAdsRewardButton = _vorlPassPromoAdsPanel->FindComponentInChildren<AdsRewardButton>(true);
     _vorlPassAdsPack = _vorlPassPromoAdsPanel->FindComponentInChildren<AdsPack>(true);
   }
-  parts.BindOptional(_vorlPassPromoText, "_vorlPassPromoText");
   // The packs' scroll view is the area whose height follows its rows; the grid is their layout.
   _scrollArea = parts.FindObject("_viewport");
   if (_scrollArea) _scrollRect = _scrollArea->FindComponent<engine::ScrollPane>();
@@ -389,18 +389,6 @@ void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
     }
   _datingRoutesTripleOfferBanner.Bind(parts.FindObject("_datingRoutesTripleOfferBanner"));
   _landingPagePlaceholder = parts.FindObject("_landingPagePlaceholder");
-  engine::Button* closeWidget = nullptr;
-  parts.BindOptional(closeWidget, "_closeWidgetButton");
-  if (closeWidget)
-    closeWidget->onClick.AddListener([self = weak<BankDialogView>()] {
-      if (auto* view = self.get()) view->CloseWidget();
-    });
-  engine::Button* promo = nullptr;
-  parts.BindOptional(promo, "_vorlPassPromoButton");
-  if (promo)
-    promo->onClick.AddListener([self = weak<BankDialogView>()] {
-      if (auto* view = self.get()) view->VorlPassPromoPressed();
-    });
 }
 
 void BankDialogView::CheckAdsArea() {

@@ -186,6 +186,8 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   VORL_PART(engine::SceneObject, _packsContainer);
   VORL_PART(engine::Text, _statusText);
   VORL_BUTTON(_closeButton, HideClick());
+  VORL_OPTIONAL_BUTTON(_closeWidgetButton, CloseWidget());
+  VORL_OPTIONAL_BUTTON(_vorlPassPromoButton, VorlPassPromoPressed());
   VORL_OPTIONAL_PART(Payments::BankPopupBonusTMP, _bankPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _viewport);
   engine::Routine UpdatePacksAfterCoinsAnimation();
@@ -216,7 +218,7 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   engine::SceneObject* _vorlPassPromoAdsPanel = nullptr;
   AdsRewardButton* _vorlPassAdsRewardButton = nullptr;
   AdsPack* _vorlPassAdsPack = nullptr;
-  engine::Text* _vorlPassPromoText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _vorlPassPromoText);
   bool _hideFromVorlPassPromo = false;
   bool _followingAds = false;
 

@@ -22,8 +22,11 @@
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::ScrollPane);
 
 VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)
 
@@ -91,10 +94,6 @@ void BankGiftsDialog::AddGiftsToPlayerProfileFromBonusPack() {
 void BankGiftsDialogView::BindParts() {
   engine::SceneObject* root = sceneObject();
   if (!_prizePrefab && root) _prizePrefab = engine::TemplateParts(root).GetTemplate("_prizePrefab");
-  Widgets::BindPart(_description, root, "_description");
-  Widgets::BindPart(_scrollRect, root, "_scrollRect");
-  Widgets::BindPart(_visibleRect, root, "_visibleRect");
-  Widgets::BindPart(_contentGrid, root, "_contentGrid");
   if (auto height = engine::TemplateValue(root, "maxHeightOfContentViewport")) try {
       maxHeightOfContentViewport = std::stoi(*height);
     } catch (const std::exception&) {

@@ -69,10 +69,10 @@ class BankGiftsDialogView : public UI::AnimatedAppearDialogView<BankGiftsDialog>
   void BindParts();
 
   engine::SceneObject* _prizePrefab = nullptr;
-  engine::Text* _description = nullptr;
-  engine::ScrollPane* _scrollRect = nullptr;
-  engine::SceneObject* _visibleRect = nullptr;
-  engine::SceneObject* _contentGrid = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::ScrollPane, _scrollRect);
+  VORL_OPTIONAL_PART(engine::SceneObject, _visibleRect);
+  VORL_OPTIONAL_PART(engine::SceneObject, _contentGrid);
   VORL_OPTIONAL_BUTTON(_okButton, OnGetRewardPressed());
   int maxHeightOfContentViewport = kDefaultMaxViewportHeight;
   std::vector<PrizeIcon*> _prizeIcons;

@@ -24,8 +24,11 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "analytics/Statistic.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Image);
 
 VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)
 
@@ -110,11 +113,7 @@ void CoinsBonusSalePromoDialog::OpenShop() {
 
 void CoinsBonusSalePromoDialogView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_remoteBack, root, "_remoteBack");
-  Widgets::BindPart(_closeIcon, root, "_closeIcon");
   if (!_itemTemplate && root) _itemTemplate = engine::TemplateParts(root).GetTemplate("_itemTemplate");
-  Widgets::BindPart(_giftsContainer, root, "_giftsContainer");
-  Widgets::BindPart(_descriptions, root, "_descriptions");
 }
 
 void CoinsBonusSalePromoDialogView::SetBackTexture(const std::string& address) {

@@ -74,13 +74,13 @@ class CoinsBonusSalePromoDialogView : public UI::AnimatedAppearDialogView<CoinsB
   void ApplyPromo();
   void AddGiftItem(const std::string& url);
 
-  ::RemoteRawImage* _remoteBack = nullptr;
-  engine::Image* _closeIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _remoteBack);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _closeIcon);
   // The bonus good's picture that each one copies.
   engine::SceneObject* _itemTemplate = nullptr;
-  engine::SceneObject* _giftsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _giftsContainer);
   // The texts that take the promo's colour: every text under it.
-  engine::SceneObject* _descriptions = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _descriptions);
   VORL_OPTIONAL_BUTTON(_shopButton, OnOpenShopPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::vector<std::string> _itemAddresses;

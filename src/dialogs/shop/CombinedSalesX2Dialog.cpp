@@ -19,8 +19,11 @@
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::TimerEx);
 
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::CombinedSalesX2DialogKey, CombinedSalesX2Dialog)
@@ -82,12 +85,7 @@ void CombinedSalesX2Dialog::GoToPetStorage() {
 void CombinedSalesX2DialogView::OnCreated() {
   AnimatedAppearDialogView::OnCreated();
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_saleTitle, root, "_saleTitle");
-  Widgets::BindPart(_saleDescription, root, "_saleDescription");
-  Widgets::BindPart(_storageDescription, root, "_storageDescription");
-  Widgets::BindPart(_receiveText, root, "_receiveText");
-  Widgets::BindPart(_buyCoinsButton, root, "_buyCoinsButton");
-  Widgets::BindPart(_storageButton, root, "_storageButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<CombinedSalesX2DialogView>();
   if (_buyCoinsButton)
     _buyCoinsButton->onClick.AddListener([self] {
@@ -100,8 +98,6 @@ void CombinedSalesX2DialogView::OnCreated() {
 }
 
 Widgets::TimerEx* CombinedSalesX2DialogView::timer() {
-  // The timer's component may come after the view's own creation: looked up again here.
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
   return _timer;
 }
 

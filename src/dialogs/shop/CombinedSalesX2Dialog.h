@@ -65,13 +65,13 @@ class CombinedSalesX2DialogView : public UI::AnimatedAppearDialogView<CombinedSa
   void OnCreated() override;
 
  private:
-  Widgets::TimerEx* _timer = nullptr;
-  engine::Text* _saleTitle = nullptr;
-  engine::Text* _saleDescription = nullptr;
-  engine::Text* _storageDescription = nullptr;
-  engine::Text* _receiveText = nullptr;
-  engine::Button* _buyCoinsButton = nullptr;
-  engine::Button* _storageButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _saleTitle);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _saleDescription);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _storageDescription);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _receiveText);
+  VORL_OPTIONAL_PART(engine::Button, _buyCoinsButton);
+  VORL_OPTIONAL_PART(engine::Button, _storageButton);
   // The receive line's own text, which the sale ends with "!".
   std::string _receiveTemplate;
   bool _receiveRead = false;

@@ -32,8 +32,12 @@
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "engine/ui/TemplateValue.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::TimerEx);
+VORL_PART_BINDING(MagicBoxPackView);
 
 VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
 VORL_DIALOG_ANSWERS(UI::MagicBoxesDialogKey, MagicBoxesDialog)
@@ -214,9 +218,7 @@ void MagicBoxesDialog::OnPurchaseAnimationFinished() {
 
 void MagicBoxPack::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_costText, root, "_costText");
-  Widgets::BindPart(_name, root, "_name");
+  BindDeclaredParts(engine::TemplateParts(root));
   BindButton();
 }
 
@@ -256,20 +258,9 @@ void MagicBoxPack::OnChestPressed() {
 void MagicBoxesDialogView::OnCreated() {
   UI::CustomVisualizationDialogView<MagicBoxesDialog>::OnCreated();
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_titleText, root, "_titleText");
-  Widgets::BindPart(_desciptionText, root, "_desciptionText");
-  Widgets::BindPart(_footerText, root, "_footerText");
-  Widgets::BindPart(_bonusText, root, "_bonusText");
-  Widgets::BindPart(_setsText, root, "_setsText");
-  Widgets::BindPart(_chestIcon, root, "_chestIcon");
-  Widgets::BindPart(_firstPage, root, "_firstPage");
+  BindDeclaredParts(engine::TemplateParts(root));
   Widgets::BindPart(_secondPageObject, root, "_secondPage");
-  Widgets::BindPart(_chestsParent, root, "_chestsParent");
-  Widgets::BindPart(_bigRewardSlotParent, root, "_bigRewardSlotParent");
-  Widgets::BindPart(_plusIcon, root, "_plusIcon");
-  Widgets::BindPart(_dialogContainer, root, "_dialogContainer");
   Widgets::BindPart(_dialogBack, root, "_dialogContainer");
-  Widgets::BindPart(_productsParent, root, "_productsParent");
   if (!_productWidget) _productWidget = engine::Prefabs::FindTemplate(root, "_productWidget");
   // The parts that belong to one kind of pack say so on the template.
   std::function<void(engine::SceneObject*)> collect = [&](engine::SceneObject* object) {
@@ -302,9 +293,6 @@ MagicBoxPack* MagicBoxesDialogView::TakeChest() {
 }
 
 void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData) {
-  // Components of the parts may come after the view's own creation: looked up again here.
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
-  Widgets::BindPart(_packView, sceneObject(), "_packView");
   for (MagicBoxPack* chest : _chests) {
     chest->sceneObject()->SetActive(false);
     _chestPool.push_back(chest);
@@ -393,7 +381,6 @@ void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData
 }
 
 void MagicBoxesDialogView::InitializePage2(const std::string& sku) {
-  Widgets::BindPart(_packView, sceneObject(), "_packView");
   _setsShown = 0;
   if (_plusIcon) _plusIcon->SetActive(false);
   MagicBoxesDialog* model = _model();

@@ -22,6 +22,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/MagicBoxData.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -81,7 +82,7 @@ class MagicBoxesDialog : public UI::ADialogWith<MagicBoxData, MagicBoxesDialogVi
 };
 
 // One chest of the first page: its picture, price and (for a league pass) the league's name.
-class MagicBoxPack : public engine::Component {
+class MagicBoxPack : public engine::Component, public UI::DeclaredParts {
  public:
   void SetData(const Payments::MagicBoxPackData& data, const std::string& icon);
   void SetData(const Payments::MagicBoxPackData& data, const std::string& icon, engine::Color nameColor, const std::string& name);
@@ -95,9 +96,9 @@ class MagicBoxPack : public engine::Component {
 
  private:
   void BindButton();
-  engine::Text* _icon = nullptr;
-  engine::Text* _costText = nullptr;
-  engine::Text* _name = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _costText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
   engine::Button* _button = nullptr;
   Payments::MagicBoxPackData _data;
 };
@@ -180,29 +181,29 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
  private:
   MagicBoxPack* TakeChest();
   float _time = 0;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _desciptionText = nullptr;
-  engine::Text* _footerText = nullptr;
-  engine::Text* _bonusText = nullptr;
-  engine::Text* _setsText = nullptr;
-  engine::Text* _chestIcon = nullptr;
-  Widgets::TimerEx* _timer = nullptr;
-  engine::SceneObject* _firstPage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _desciptionText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _footerText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _bonusText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _setsText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _chestIcon);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _firstPage);
   engine::SceneObject* _secondPageObject = nullptr;
-  engine::SceneObject* _chestsParent = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _chestsParent);
   engine::SceneObject* _chestTemplate = nullptr;
-  engine::SceneObject* _bigRewardSlotParent = nullptr;
-  engine::SceneObject* _plusIcon = nullptr;
-  MagicBoxPackView* _packView = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _bigRewardSlotParent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _plusIcon);
+  VORL_DECLARED_OPTIONAL_PART(MagicBoxPackView, _packView);
   // The children of `_dialogContainer` that switch between the two pages, collected at each fill.
-  engine::SceneObject* _dialogContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogContainer);
   std::vector<Widgets::LineGroup*> _linePagers;
   // The parts marked with the pack kind they belong to (a template value "packFilter").
   std::vector<ContainerGroupByType> _containers;
   // The second page's products: made from `_productWidget` under `_productsParent` once, then
   // taken from and returned to the pool as pages change.
   engine::SceneObject* _productWidget = nullptr;
-  engine::SceneObject* _productsParent = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _productsParent);
   Payments::ProductSlots _productWidgets;
   std::vector<MagicBoxPack*> _chests;
   std::vector<MagicBoxPack*> _chestPool;

@@ -23,9 +23,12 @@
 #include "shop/payments/bank/OfferPackItemView.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(Widgets::Timer);
+VORL_PART_BINDING(engine::Text);
 
 VORL_DIALOG_RESOURCE(NiceOffersDialog, "NiceOffersDlg", NiceOffersDialogView)
 VORL_DIALOG_ANSWERS(UI::NiceOffersDialogKey, NiceOffersDialog)
@@ -136,8 +139,7 @@ void NiceOffersDialogContent::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_offerTimer, root, "_offerTimer");
-  Widgets::BindPart(_descriptionText, root, "_descriptionText");
+  BindDeclaredParts(engine::TemplateParts(root));
   root->FindComponentsInChildren<Offers::NiceOfferItemView>(_niceOfferItemViews, true);
 }
 

@@ -13,6 +13,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -79,7 +80,7 @@ class NiceOffersDialogView
 };
 
 // A nice offer's packs under its countdown; a pack is bought one purchase at a time.
-class NiceOffersDialogContent : public UI::ADialogContentOf<NiceOffersDialog> {
+class NiceOffersDialogContent : public UI::ADialogContentOf<NiceOffersDialog>, public UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void InitializeTimer();
@@ -107,8 +108,8 @@ class NiceOffersDialogContent : public UI::ADialogContentOf<NiceOffersDialog> {
   static engine::Routine Buy(engine::Weak<NiceOffersDialogContent> self, std::weak_ptr<NiceOffersDialog> dialog,
                              const DialogsCollaborators* game, std::weak_ptr<char> life, Config::NiceOfferType type,
                              UI::ProgressStatePtr state, std::string sku, std::string place, std::vector<Config::NiceProduct> products);
-  Widgets::Timer* _offerTimer = nullptr;
-  engine::Text* _descriptionText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _offerTimer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
   std::vector<Offers::NiceOfferItemView*> _niceOfferItemViews;
   // A copy: the options may be reloaded while the dialog shows.
   std::optional<Config::NiceOffer> _niceOffer;

@@ -35,8 +35,11 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/Spinners.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 VORL_DIALOG_RESOURCE(NotEnoughMoneyDialog, "NotEnoughMoneyDlg", NotEnoughMoneyDialogView)
 
@@ -138,17 +141,7 @@ void NotEnoughMoneyDialogContent::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_description, root, "_description");
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_coinsIcon, root, "_coinsIcon");
-  Widgets::BindPart(_packCoins, root, "_packCoins");
-  Widgets::BindPart(_packCost, root, "_packCost");
-  Widgets::BindPart(_oldCost, root, "_oldCost");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_adsButton, root, "_adsButton");
-  Widgets::BindPart(_adsPanel, root, "_adsPanel");
-  Widgets::BindPart(_adsCount, root, "_adsCount");
+  BindDeclaredParts(engine::TemplateParts(root));
   Widgets::BindPart(_bankWidgetController, root, "_bankWidget");
   if (_buyButton) _buyButton->onClick.AddListener([self = weak<NotEnoughMoneyDialogContent>()] {
     if (auto* content = self.get()) content->OnBuyPressed();

@@ -15,6 +15,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -87,7 +88,7 @@ class NotEnoughMoneyDialogView : public UI::AnimatedAppearMultiDialogViewWithCon
 
 // One look of the dialog: the shortfall, the pack with its price (and the price before a coins
 // sale), the buy button, the coins for a video and the bank's widget.
-class NotEnoughMoneyDialogContent : public UI::ADialogContentOf<NotEnoughMoneyDialog> {
+class NotEnoughMoneyDialogContent : public UI::ADialogContentOf<NotEnoughMoneyDialog>, public UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void OnBuyPressed();
@@ -118,17 +119,17 @@ class NotEnoughMoneyDialogContent : public UI::ADialogContentOf<NotEnoughMoneyDi
   void OnPurchased();
   void Unsubscribe();
 
-  engine::Text* _description = nullptr;
-  engine::Image* _icon = nullptr;
-  engine::SceneObject* _coinsIcon = nullptr;
-  engine::Text* _packCoins = nullptr;
-  engine::Text* _packCost = nullptr;
-  engine::Text* _oldCost = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::SceneObject* _spinner = nullptr;
-  engine::Button* _adsButton = nullptr;
-  engine::SceneObject* _adsPanel = nullptr;
-  engine::Text* _adsCount = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _coinsIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _packCoins);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _packCost);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldCost);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::Button, _adsButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _adsPanel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _adsCount);
   Payments::BankWidgetController* _bankWidgetController = nullptr;
   std::string _sku;
   int64_t _count = 0;

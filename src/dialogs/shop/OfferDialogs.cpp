@@ -15,8 +15,10 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(Widgets::TimerEx);
 
 VORL_DIALOG_RESOURCE(SalePercentDialog, "SalePercentDlg", SalePercentDialogView)
 VORL_DIALOG_ANSWERS(UI::SalePercentDialogKey, SalePercentDialog)
@@ -45,7 +47,6 @@ void SalePercentDialog::GoToSpeakersRoom() {
 }
 
 void SalePercentDialogView::Initialize() {
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
   const SalePercentDialog* model = _model();
   const std::string percent = std::to_string(model ? model->percent() : 0);
   auto& texts = Shell::LocalizationData::instance();

@@ -43,7 +43,7 @@ class SalePercentDialogView : public UI::AnimatedAppearDialogView<SalePercentDia
   VORL_OPTIONAL_PART(engine::Text, _saleDescription);
   VORL_OPTIONAL_BUTTON(_speakersRoomButton, OnSpeakersRoomButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  Widgets::TimerEx* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -15,8 +15,11 @@
 #include "progress/pets/PetsSpriteChanger.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 VORL_DIALOG_RESOURCE(OffersBlockDialog, "OffersBlockDlg", OffersBlockDialogView)
 
@@ -30,7 +33,7 @@ void SaleOfferItem::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_text, root, "_text");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (engine::SceneObject* timer = root->FindChild("_timer", true)) _timer = timer->FindComponent<Widgets::Timer>();
   _button = root->FindComponent<engine::Button>();
   if (!_button) Widgets::BindPart(_button, root, "_button");
@@ -67,7 +70,6 @@ void SaleOfferItem::SetLocale(const std::string& text) {
 }
 
 void SaleOfferMultiImageItem::BindParts() {
-  Widgets::BindPart(_image, sceneObject(), "_image");
   _mainSprite = engine::TemplateValue(sceneObject(), "mainSprite").value_or("");
   _additionalSprite = engine::TemplateValue(sceneObject(), "additionalSprite").value_or("");
 }

@@ -11,6 +11,7 @@
 #include "shop/offers/OffersController.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,7 @@ class PetsSpriteChanger;
 namespace Vorl::FeatureDialogs {
 
 // One kind's card; its kind is the template's "offerType" (the kind's number).
-class SaleOfferItem : public engine::Component {
+class SaleOfferItem : public engine::Component, public UI::DeclaredParts {
  public:
   Offers::OffersSales type() const;
   // Shown until `endTime`, when it hides itself.
@@ -48,7 +49,7 @@ class SaleOfferItem : public engine::Component {
 
  private:
   Widgets::Timer* _timer = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   engine::Button* _button = nullptr;
   uint64_t _timerEndToken = 0;
   bool _bound = false;
@@ -65,7 +66,7 @@ class SaleOfferMultiImageItem : public SaleOfferItem {
   void BindParts() override;
 
  private:
-  engine::Image* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   std::string _mainSprite, _additionalSprite;
 };
 

@@ -20,8 +20,12 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::TimerEx);
+VORL_PART_BINDING(MagicBoxPackView);
 
 VORL_DIALOG_RESOURCE(RemarketingBoxDialog, "RemarketingBoxDlg", RemarketingBoxDialogView)
 VORL_DIALOG_ANSWERS(UI::RemarketingBoxDialogKey, RemarketingBoxDialog)
@@ -139,13 +143,7 @@ void RemarketingBoxDialog::OnPurchaseAnimationFinished() {
 void RemarketingBoxDialogView::OnCreated() {
   UI::CustomVisualizationDialogView<RemarketingBoxDialog>::OnCreated();
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_titleText, root, "_titleText");
-  Widgets::BindPart(_bonusText, root, "_bonusText");
-  Widgets::BindPart(_setsText, root, "_setsText");
-  Widgets::BindPart(_timer, root, "_timer");
-  Widgets::BindPart(_bigRewardSlotParent, root, "_bigRewardSlotParent");
-  Widgets::BindPart(_plusIcon, root, "_plusIcon");
-  Widgets::BindPart(_packView, root, "_packView");
+  BindDeclaredParts(engine::TemplateParts(root));
   Widgets::BindPart(_dialogBack, root, "_dialogContainer");
 }
 
@@ -161,9 +159,6 @@ void RemarketingBoxDialogView::RefreshPrice() {
 }
 
 void RemarketingBoxDialogView::Initialize(const std::optional<MagicBoxData>& boxData) {
-  // Components of the parts may come after the view's own creation: looked up again here.
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
-  Widgets::BindPart(_packView, sceneObject(), "_packView");
   if (!boxData || boxData->packs.empty()) return;
   if (boxData->packs.size() == 1 && !boxData->packs.front().pack.sku.empty()) InitializePage();
   if (boxData->packFilter != PackFilter::magicbox || boxData->packs.front().pack.sku.empty()) return;
@@ -177,8 +172,6 @@ void RemarketingBoxDialogView::Initialize(const std::optional<MagicBoxData>& box
 }
 
 void RemarketingBoxDialogView::InitializePage() {
-  // The pack's component may come after the view's own creation: looked up again here.
-  Widgets::BindPart(_packView, sceneObject(), "_packView");
   _setsShown = 0;
   if (_plusIcon) _plusIcon->SetActive(false);
   const RemarketingBoxDialog* model = _model();

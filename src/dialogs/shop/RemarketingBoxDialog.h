@@ -83,13 +83,13 @@ class RemarketingBoxDialogView : public UI::CustomVisualizationDialogView<Remark
   void OnCreated() override;
 
  private:
-  engine::Text* _titleText = nullptr;
-  engine::Text* _bonusText = nullptr;
-  engine::Text* _setsText = nullptr;
-  Widgets::TimerEx* _timer = nullptr;
-  engine::SceneObject* _bigRewardSlotParent = nullptr;
-  engine::SceneObject* _plusIcon = nullptr;
-  MagicBoxPackView* _packView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _bonusText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _setsText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _bigRewardSlotParent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _plusIcon);
+  VORL_DECLARED_OPTIONAL_PART(MagicBoxPackView, _packView);
   size_t _setsShown = 0;
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };

@@ -12,8 +12,11 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/PrizeItemView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::SkeletonAnimation);
+VORL_PART_BINDING(::RemoteRawImage);
 
 VORL_DIALOG_RESOURCE(RetroStoreReceiveRewardDialog, "RetroStoreReceiveRewardDlg", RetroStoreReceiveRewardDialogView)
 VORL_GALLERY_SAMPLE(RetroStoreReceiveRewardDialog, "bottle", [] {
@@ -65,9 +68,6 @@ void RetroStoreReceiveRewardDialog::OnHide() {
 void RetroStoreReceiveRewardDialogView::Initialize(const PrizesBasic& reward, const Config::RetroStoreLootBox& lootBox) {
   _titleText->SetText(lootBox.name);
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_openChestSkeleton, root, "_openChestSkeleton");
-  Widgets::BindPart(_shineSkeleton, root, "_shineSkeleton");
-  Widgets::BindPart(_lootBoxImage, root, "_lootBoxImage");
   if (_item) engine::SceneObject::Destroy(_item->sceneObject());
   _item = nullptr;
   if (_lootBoxImage) {

@@ -99,10 +99,10 @@ class RetroStoreReceiveRewardDialogView : public UI::AnimatedAppearDialogView<Re
   VORL_PART(engine::Text, _titleText);
   VORL_PART(engine::SceneObject, _itemPlaceholder);
   VORL_BUTTON(_receiveButton, OnReceiveButtonPressed());
-  engine::SkeletonAnimation* _openChestSkeleton = nullptr;
-  engine::SkeletonAnimation* _shineSkeleton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::SkeletonAnimation, _openChestSkeleton);
+  VORL_DECLARED_OPTIONAL_PART(engine::SkeletonAnimation, _shineSkeleton);
   // The box's picture, from the content host.
-  ::RemoteRawImage* _lootBoxImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _lootBoxImage);
   RetroStoreRewardItemMaker _rewardFactory;
   Widgets::PrizeItemView* _item = nullptr;
   engine::RoutineHandle _reveal;

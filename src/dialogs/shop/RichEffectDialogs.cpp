@@ -22,8 +22,13 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(Widgets::NameWithIcons);
+VORL_PART_BINDING(PlayerChooseRichEffectPanel);
+VORL_PART_BINDING(::RemoteRawImage);
 
 VORL_DIALOG_RESOURCE(PreviewRichEffectDialog, "PreviewRichEffectDlg", PreviewRichEffectDialogView)
 VORL_DIALOG_ANSWERS(UI::PreviewRichEffectDialogKey, PreviewRichEffectDialog)
@@ -48,21 +53,12 @@ engine::Routine DestroyRichPreviewLater(engine::Weak<RichEffectView> effect, flo
 
 const DialogsCollaborators* PreviewRichEffectDialog::app() const { return DialogsCollaborators::Of(_links); }
 
-void PreviewRichEffectDialogView::BindParts() {
-  // The parts' components may come after the view's own: looked up at each fill.
-  engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_placeholderEnterExit, root, "_placeholderEnterExit");
-  Widgets::BindPart(_namePlayer, root, "_namePlayer");
-  Widgets::BindPart(_chooseRichEffectPanel, root, "_chooseRichEffectPanel");
-}
-
 void PreviewRichEffectDialogView::Fill(const UI::PreviewRichEffectParameters& parameters) {
   const PreviewRichEffectDialog* model = _model();
   InitEffect(PreviewOwnProfile(model ? model->app() : nullptr), parameters.type, parameters.id, parameters.version);
 }
 
 void PreviewRichEffectDialogView::InitEffect(const Profile* profile, EffectType type, int32_t id, EffectVersion version) {
-  BindParts();
   _version = version;
   Merovint::Utils::CoroutinesHost::StopCoroutine(_loading);
   if (RichEffectView* shown = _effectView.get()) engine::SceneObject::Destroy(shown->sceneObject());
@@ -157,7 +153,6 @@ void PreviewEffectDialog::HowToGet() {
 }
 
 void PreviewEffectDialogView::Fill(const UI::PreviewEffectParameters& parameters) {
-  Widgets::BindPart(_effectIcon, sceneObject(), "_effectIcon");
   if (!parameters.effectItem) {
     // Nothing to preview: only the frame, which can be closed.
     ShowButtons(true, true);

@@ -65,13 +65,12 @@ class PreviewRichEffectDialogView : public UI::AnimatedAppearDialogView<PreviewR
   EffectVersion version() const { return _version; }
 
  private:
-  void BindParts();
   // Loads the effect after the delay and plays it looping under `placeholder`.
   engine::Routine LoadEffect(int32_t id, engine::RectTransform* placeholder, EffectVersion version);
 
-  engine::RectTransform* _placeholderEnterExit = nullptr;
-  Widgets::NameWithIcons* _namePlayer = nullptr;
-  PlayerChooseRichEffectPanel* _chooseRichEffectPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _placeholderEnterExit);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _namePlayer);
+  VORL_DECLARED_OPTIONAL_PART(PlayerChooseRichEffectPanel, _chooseRichEffectPanel);
   engine::Weak<RichEffectView> _effectView;
   EffectVersion _version = EffectVersion::Rich;
   engine::RoutineHandle _loading;
@@ -135,7 +134,7 @@ class PreviewEffectDialogView : public UI::AnimatedAppearDialogView<PreviewEffec
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_PART(engine::Text, _playerName);
   VORL_OPTIONAL_PART(engine::Text, _effectName);
-  ::RemoteRawImage* _effectIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _effectIcon);
   Gender _playerGender = Gender::Unknown;
   engine::Routine PreviewLoop(int32_t effectId, EffectType type, bool looped);
   const UI::ISeatPreviews* Seats() const;

@@ -15,8 +15,13 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(Widgets::TimerEx);
+VORL_PART_BINDING(Widgets::NameWithIcons);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RichEffectPriceButtonView);
 
 VORL_DIALOG_RESOURCE(RichEffectOffersDialog, "RichEffectOffersDlg", RichEffectOffersDialogView)
 VORL_DIALOG_ANSWERS(UI::RichEffectOffersDialogKey, RichEffectOffersDialog)
@@ -79,17 +84,6 @@ void RichEffectOffersDialog::PurchasePack(const std::string& skuId, std::functio
 
 // ---- View
 
-void RichEffectOffersDialogView::BindParts() {
-  // The parts' components may come after the view's own: looked up at each fill.
-  engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_timer, root, "_timer");
-  Widgets::BindPart(_profileName, root, "_profileName");
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_description, root, "_description");
-  Widgets::BindPart(_buyForWhilePriceButton, root, "_buyForWhilePriceButton");
-  Widgets::BindPart(_buyForeverPriceButton, root, "_buyForeverPriceButton");
-}
-
 RichEffectPriceButtonView* RichEffectOffersDialogView::PriceButton(PriceButtonType type) const {
   if (type == PriceButtonType::buyForWhile) return _buyForWhilePriceButton;
   if (type == PriceButtonType::buyForever) return _buyForeverPriceButton;
@@ -97,7 +91,6 @@ RichEffectPriceButtonView* RichEffectOffersDialogView::PriceButton(PriceButtonTy
 }
 
 bool RichEffectOffersDialogView::Initialize() {
-  BindParts();
   RichEffectOffersDialog* model = _model();
   RichEffectOffersController* offers = model ? model->controller() : nullptr;
   _offer = offers ? offers->offer() : nullptr;

@@ -74,16 +74,15 @@ class RichEffectOffersDialogView : public UI::AnimatedAppearDialogView<RichEffec
   Widgets::NameWithIcons* profileName() const { return _profileName; }
 
  private:
-  void BindParts();
   RichEffectPriceButtonView* PriceButton(PriceButtonType type) const;
   void SetPricesInteractable(bool value);
 
-  Widgets::TimerEx* _timer = nullptr;
-  Widgets::NameWithIcons* _profileName = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  RichEffectPriceButtonView* _buyForWhilePriceButton = nullptr;
-  RichEffectPriceButtonView* _buyForeverPriceButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _profileName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(RichEffectPriceButtonView, _buyForWhilePriceButton);
+  VORL_DECLARED_OPTIONAL_PART(RichEffectPriceButtonView, _buyForeverPriceButton);
   // The offer the prices were set from, kept for the pack that is being bought.
   std::shared_ptr<Config::RichEffectsRealOffersConfig> _offer;
   PriceButtonType _purchasedItemIndex = PriceButtonType::none;

@@ -11,10 +11,7 @@ namespace Vorl::FeatureDialogs {
 bool RichEffectSeatsPanel::SeatThePair(const UI::ISeatPreviews* seats, const Profile* playerProfile) {
   // Bound at each use: a panel that starts hidden wakes only when first shown.
   engine::TemplateParts parts(sceneObject());
-  if (!_player) parts.BindOptional(_player, "_player");
-  if (!_fakePlace) parts.BindOptional(_fakePlace, "_fakePlace");
-  if (!_fakeWoman) parts.BindOptional(_fakeWoman, "_fakeWoman");
-  if (!_fakeMan) parts.BindOptional(_fakeMan, "_fakeMan");
+  BindDeclaredParts(parts);
   _seats = seats;
   if (!seats || !_player || !seats->SeatPlayer(_player, playerProfile)) {
     Logg::LogError("The effect preview has no seat for the player");
@@ -39,7 +36,6 @@ bool RichEffectSeatsPanel::SeatThePair(const UI::ISeatPreviews* seats, const Pro
 void PlayerChooseRichEffectPanel::Init(const UI::ISeatPreviews* seats, const Profile* playerProfile, int32_t effectId) {
   OnHide();
   _playedTimes = 0;
-  if (!_answerPlace) engine::TemplateParts(sceneObject()).BindOptional(_answerPlace, "_answerPlace");
   if (!SeatThePair(seats, playerProfile) || !_answerPlace) return;
   // On the shared host: the dialog's show stops the routines of its own objects.
   _loop = Merovint::Utils::CoroutinesHost::StartCoroutine(PlayLoop(effectId));
@@ -67,7 +63,6 @@ void PlayerChooseRichEffectPanel::OnHide() {
 // ---- The mutual animation panel
 
 void MutualVorlAnimatedPanel::Initialize(const UI::ISeatPreviews* seats, const Profile* playerProfile, int32_t effectId) {
-  if (!_animationPlayer) engine::TemplateParts(sceneObject()).BindOptional(_animationPlayer, "_animationPlayer");
   _playing = SeatThePair(seats, playerProfile) && _animationPlayer && seats->PlayMutualAnimation(_animationPlayer, effectId);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Routine.h"
 #include "net/records/Profile.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::UI {
 class ISeatPreviews;
@@ -17,7 +18,7 @@ class ISeatPreviews;
 namespace Vorl::FeatureDialogs {
 
 // The seat parts both panels share: "_player", "_fakePlace", "_fakeWoman", "_fakeMan".
-class RichEffectSeatsPanel : public engine::Component {
+class RichEffectSeatsPanel : public engine::Component, public UI::DeclaredParts {
  public:
   engine::SceneObject* player() const { return _player; }
   // The seat beside the player: shown at the partner's place; the other one is hidden.
@@ -27,10 +28,10 @@ class RichEffectSeatsPanel : public engine::Component {
   // Seats the player and places the partner seat; false without the player's seat.
   bool SeatThePair(const UI::ISeatPreviews* seats, const Profile* playerProfile);
 
-  engine::SceneObject* _player = nullptr;
-  engine::SceneObject* _fakePlace = nullptr;
-  engine::SceneObject* _fakeWoman = nullptr;
-  engine::SceneObject* _fakeMan = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _player);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakePlace);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeWoman);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeMan);
   engine::SceneObject* _partner = nullptr;
   const UI::ISeatPreviews* _seats = nullptr;
 };
@@ -48,7 +49,7 @@ class PlayerChooseRichEffectPanel : public RichEffectSeatsPanel {
  private:
   engine::Routine PlayLoop(int32_t effectId);
 
-  engine::SceneObject* _answerPlace = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _answerPlace);
   engine::RoutineHandle _loop;
   int _playedTimes = 0;
 };
@@ -63,7 +64,7 @@ class MutualVorlAnimatedPanel : public RichEffectSeatsPanel {
   bool isPlaying() const { return _playing; }
 
  private:
-  engine::SceneObject* _animationPlayer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _animationPlayer);
   bool _playing = false;
 };
 

@@ -19,8 +19,11 @@
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::Timer);
 
 VORL_DIALOG_RESOURCE(SaleDialog, "SaleDlg", SaleDialogView)
 VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
@@ -52,7 +55,6 @@ void SaleDialog::GoToShop() {
 void SaleDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::CustomVisualizationAnimatedAppearMultiDialogView<SaleDialog>::BindTemplateParts(parts);
   if (engine::SceneObject* back = parts.FindObject("_dialogBack")) _dialogBack = engine::RectTransform::Of(back);
-  parts.BindOptional(_goToShopButton, "_goToShopButton");
   if (_goToShopButton)
     _goToShopButton->onClick.AddListener([self = weak<SaleDialogView>()] {
       if (auto* view = self.get()) view->OnGoToShopPressed();
@@ -98,9 +100,7 @@ void SaleDialogContent::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_ribbonText, root, "_ribbonText");
-  Widgets::BindPart(_descriptionText, root, "_descriptionText");
-  Widgets::BindPart(_timer, root, "_timer");
+  BindDeclaredParts(engine::TemplateParts(root));
   Widgets::BindPart(_goToShopButton, root, "goToShopButton");
   if (_goToShopButton)
     _goToShopButton->onClick.AddListener([self = weak<SaleDialogContent>()] {
@@ -186,11 +186,7 @@ void SalesX2DialogView::BuyCoins() {
   if (SalesX2Dialog* model = _model()) model->GoToCoinsShop();
 }
 
-Widgets::Timer* SalesX2DialogView::timer() {
-  // The timer's component may come after the view's own creation: looked up again here.
-  if (!_timer) Widgets::BindPart(_timer, sceneObject(), "_timer");
-  return _timer;
-}
+Widgets::Timer* SalesX2DialogView::timer() { return _timer; }
 
 // ---- Gallery: a coins sale of 25 % with a day left, in the design of no particular type
 

@@ -11,6 +11,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -59,11 +60,11 @@ class SaleDialogView : public UI::CustomVisualizationAnimatedAppearMultiDialogVi
   std::shared_ptr<UI::ADialogContentParams> GetContentParams() const override;
 
  private:
-  engine::Button* _goToShopButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _goToShopButton);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
-class SaleDialogContent : public UI::ADialogContent {
+class SaleDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   // The percent's colour in the description.
   std::string color = "#f03d6eff";
@@ -84,9 +85,9 @@ class SaleDialogContent : public UI::ADialogContent {
 
  private:
   void Bind();
-  engine::Text* _ribbonText = nullptr;
-  engine::Text* _descriptionText = nullptr;
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _ribbonText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   engine::Button* _goToShopButton = nullptr;
   bool _bound = false;
 };
@@ -117,7 +118,7 @@ class SalesX2DialogView : public UI::AnimatedAppearDialogView<SalesX2Dialog> {
   Widgets::Timer* timer();
 
  private:
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   VORL_OPTIONAL_BUTTON(_buyCoinsButton, BuyCoins());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };

@@ -41,8 +41,16 @@
 #include "net/records/GoodsRecords.h"
 #include "progress/inventory/GoodsUtils.h"
 #include "shop/payments/bank/ValueOfferSetView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(ProductSlotIcon);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(ValueOfferSetView);
+VORL_PART_BINDING(Widgets::Timer);
+VORL_PART_BINDING(Widgets::PopupWithText);
 
 VORL_DIALOG_RESOURCE(TripleOfferDialog, "TripleOfferDlg", TripleOfferDialogView)
 VORL_DIALOG_ANSWERS(UI::TripleOfferDialogKey, TripleOfferDialog)
@@ -83,8 +91,7 @@ void ProductSlotIcon::OnCreated() { Bind(); }
 
 void ProductSlotIcon::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_remoteIcon, root, "_remoteIcon");
-  Widgets::BindPart(_localIcon, root, "_localIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_bound) return;
   _bound = true;
   if (const auto value = engine::TemplateValue(root, "isLocalImage")) _isLocalImage = *value == "true";
@@ -116,8 +123,7 @@ void ProductSlotItem::OnCreated() { Bind(); }
 
 void ProductSlotItem::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_countText, root, "_countText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_button) _button = root->FindComponent<engine::Button>();
   if (_bound || !_button) return;
   _bound = true;
@@ -150,12 +156,7 @@ void TripleOfferItemView::OnCreated() { Bind(); }
 void TripleOfferItemView::Bind() {
   engine::SceneObject* root = sceneObject();
   if (_productSlotItems.empty()) root->FindComponentsInChildren<ProductSlotItem>(_productSlotItems, true);
-  Widgets::BindPart(_contentPanel, root, "_contentPanel");
-  Widgets::BindPart(_buttonText, root, "_buttonText");
-  Widgets::BindPart(_button, root, "_button");
-  Widgets::BindPart(_remotePieceImage, root, "_remotePieceImage");
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_setView, root, "_setView");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_bound || !_button) return;
   _bound = true;
   _button->onClick.AddListener([this] { OnButtonPressed(); });
@@ -476,17 +477,9 @@ void TripleOfferDialog::SendHintStatistic(const std::string& place, const std::s
 
 void TripleOfferDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::CustomVisualizationDialogView<TripleOfferDialog>::BindTemplateParts(parts);
-  parts.BindOptional(_timer, "_timer");
-  parts.BindOptional(_hint, "_hint");
   if (engine::SceneObject* back = parts.FindObject("_dialogBack")) _dialogBack = engine::RectTransform::Of(back);
   _offerItems.clear();
   sceneObject()->FindComponentsInChildren<TripleOfferItemView>(_offerItems, true);
-  engine::Button* close = nullptr;
-  parts.BindOptional(close, "_closeButton");
-  if (close)
-    close->onClick.AddListener([self = weak<TripleOfferDialogView>()] {
-      if (auto* view = self.get()) view->HideClick();
-    });
 }
 
 void TripleOfferDialogView::Initialize() {

@@ -16,6 +16,7 @@
 #include "net/records/ProductBasic.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class TemplateParts;
@@ -41,7 +42,7 @@ class Timer;
 namespace Vorl::FeatureDialogs {
 
 // A product's picture, local or loaded by its type.
-class ProductSlotIcon : public Vorl::Utils::ValidateComponent {
+class ProductSlotIcon : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   void Initialize(const ProductBasic& product, ProductSize size);
   engine::Rect GetProductRect() const;
@@ -53,14 +54,14 @@ class ProductSlotIcon : public Vorl::Utils::ValidateComponent {
 
  private:
   void Bind();
-  RemoteRawImage* _remoteIcon = nullptr;
-  engine::Image* _localIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _remoteIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _localIcon);
   bool _isLocalImage = false;
   bool _bound = false;
 };
 
 // A product with its count; a press hands the product and its picture's screen rectangle on.
-class ProductSlotItem : public Vorl::Utils::ValidateComponent {
+class ProductSlotItem : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   using Pressed = std::function<void(const ProductBasicWithHint&, engine::Rect)>;
   void Initialize(const ProductBasicWithHint& product, ProductSize size, Pressed pressed);
@@ -74,8 +75,8 @@ class ProductSlotItem : public Vorl::Utils::ValidateComponent {
 
  private:
   void Bind();
-  ProductSlotIcon* _icon = nullptr;
-  engine::Text* _countText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ProductSlotIcon, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
   engine::Button* _button = nullptr;
   ProductBasicWithHint _productBasic;
   Pressed _onPressed;
@@ -83,7 +84,7 @@ class ProductSlotItem : public Vorl::Utils::ValidateComponent {
 };
 
 // One step of the offer: its price or free badge, its products, or the photo piece once received.
-class TripleOfferItemView : public Vorl::Utils::ValidateComponent {
+class TripleOfferItemView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   using OfferPressed = std::function<void(const Config::TripleOfferItem&, const std::vector<ProductBasicWithHint>&,
                                           const std::vector<engine::RectTransform*>&)>;
@@ -121,13 +122,13 @@ class TripleOfferItemView : public Vorl::Utils::ValidateComponent {
   void ShowPrice();
   engine::Routine ReceivedAnimation(std::function<void()> onComplete);
 
-  engine::SceneObject* _contentPanel = nullptr;
-  engine::Text* _buttonText = nullptr;
-  engine::Button* _button = nullptr;
-  RemoteRawImage* _remotePieceImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _contentPanel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
+  VORL_OPTIONAL_PART(engine::Button, _button);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _remotePieceImage);
   std::vector<ProductSlotItem*> _productSlotItems;
-  ValueOfferSetView* _setView = nullptr;
-  engine::SceneObject* _spinner = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ValueOfferSetView, _setView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
   Config::TripleOfferItem _tripleOfferItem;
   OfferPressed _offerButtonPressed;
   ProductPressed _productInfoPressed;
@@ -198,9 +199,10 @@ class TripleOfferDialogView : public UI::CustomVisualizationDialogView<TripleOff
   void BindTemplateParts(const engine::TemplateParts& parts) override;
 
  private:
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::vector<TripleOfferItemView*> _offerItems;
-  Widgets::PopupWithText* _hint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
   std::vector<engine::RectTransform*> _contents;
   std::vector<ProductBasicWithHint> _products;
   TripleOfferItemView* _currentOfferItem = nullptr;

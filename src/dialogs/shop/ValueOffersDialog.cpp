@@ -42,6 +42,9 @@
 
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::Timer);
+VORL_PART_BINDING(engine::Image);
 
 VORL_DIALOG_RESOURCE(ValueOffersDialog, "ValueOffersDlg", ValueOffersDialogView)
 VORL_DIALOG_ANSWERS(UI::ValueOffersDialogKey, ValueOffersDialog)
@@ -182,19 +185,10 @@ void ValueOffersDialogContent::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_titleText, root, "_titleText");
-  Widgets::BindPart(_descriptionText, root, "_descriptionText");
-  Widgets::BindPart(_offerTimer, root, "_offerTimer");
-  Widgets::BindPart(_backImage, root, "_backImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (auto male = engine::TemplateValue(root, "_maleBg"); male && !male->empty()) _maleBg = *male;
   if (auto female = engine::TemplateValue(root, "_femaleBg"); female && !female->empty()) _femaleBg = *female;
   root->FindComponentsInChildren<ValueOfferContentItemViewTMP>(_valueOfferContentItems, true);
-  engine::Button* refuse = nullptr;
-  Widgets::BindPart(refuse, root, "_refuseButton");
-  if (refuse)
-    refuse->onClick.AddListener([self = weak<ValueOffersDialogContent>()] {
-      if (auto* content = self.get()) content->OnRefuseOrHidePressed();
-    });
 }
 
 void ValueOffersDialogContent::Initialize(const UI::ADialogContentParams* parameters) {

@@ -15,6 +15,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -114,7 +115,7 @@ class ValueOffersDialogView
 
 // One design of the offer: its title, the line on the deal over a background for the player's
 // sex, the countdown and a tile per content. A content is bought one purchase at a time.
-class ValueOffersDialogContent : public UI::ADialogContentOf<ValueOffersDialog> {
+class ValueOffersDialogContent : public UI::ADialogContentOf<ValueOffersDialog>, public UI::DeclaredParts {
  public:
   // The background for a male player or one without a profile, and for the others.
   std::string _maleBg = "Sprites/value_offer_back_male.png";
@@ -141,7 +142,7 @@ class ValueOffersDialogContent : public UI::ADialogContentOf<ValueOffersDialog> 
   // The countdown's text; the timer's own format here.
   virtual void InitializeTimerFormat() {}
 
-  Widgets::Timer* _offerTimer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _offerTimer);
 
  private:
   void Bind();
@@ -151,9 +152,10 @@ class ValueOffersDialogContent : public UI::ADialogContentOf<ValueOffersDialog> 
   static engine::Routine Buy(engine::Weak<ValueOffersDialogContent> self, std::weak_ptr<ValueOffersDialog> dialog,
                              const DialogsCollaborators* game, std::weak_ptr<char> life, UI::ProgressStatePtr state,
                              std::string sku, std::string place, std::string purchaseAction);
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
-  engine::Image* _backImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _backImage);
+  VORL_OPTIONAL_BUTTON(_refuseButton, OnRefuseOrHidePressed());
   std::vector<ValueOfferContentItemViewTMP*> _valueOfferContentItems;
   std::vector<engine::RectTransform*> _contents;
   std::vector<ProductBasic> _products;

@@ -26,8 +26,12 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(Widgets::PopupWithText);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(LoopBenefitsPanel);
 
 VORL_DIALOG_RESOURCE(VipPromoDialog, "VipPromoDlg", VipPromoDialogView)
 VORL_DIALOG_ANSWERS(UI::VipPromoDialogKey, VipPromoDialog)
@@ -101,7 +105,6 @@ void VipPromoDialog::OnSuccessPurchasePack() {
 
 void VipPromoDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearMultiDialogViewWithContent::BindTemplateParts(parts);
-  parts.BindOptional(_helpButton, "_helpButton");
   if (_helpButton)
     _helpButton->onClick.AddListener([self = weak<VipPromoDialogView>()] {
       if (auto* view = self.get()) view->OnHelpPressed();
@@ -130,21 +133,10 @@ void VipPromoDialogContent::Bind() {
   _bound = true;
   engine::SceneObject* root = sceneObject();
   root->FindComponentsInChildren<Payments::VipPack>(_packs, true);
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_hint, root, "_hint");
-  Widgets::BindPart(_hintButton, root, "_hintButton");
-  Widgets::BindPart(_termsButton, root, "_termsButton");
-  Widgets::BindPart(_policyButton, root, "_policyButton");
-  Widgets::BindPart(_platformText, root, "_platformText");
-  Widgets::BindPart(_leagueMaxRewardText, root, "_leagueMaxRewardText");
-  Widgets::BindPart(_dailyRewardAmount, root, "_dailyRewardAmount");
-  Widgets::BindPart(_loopBenefitsPanel, root, "_loopBenefitsPanel");
-  Widgets::BindPart(_todPointsAdvantageView, root, "_todPointsAdvantageView");
-  Widgets::BindPart(_vorlPointsAdvantageView, root, "_vorlPointsAdvantageView");
-  Widgets::BindPart(_trialTextInfo, root, "_trialTextInfo");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<VipPromoDialogContent>();
   if (_hintButton)
-    _hintButton->onClick.AddListener([self, button = _hintButton] {
+    _hintButton->onClick.AddListener([self, button = _hintButton.get()] {
       const engine::RectTransform* rt = engine::RectTransform::Of(button->sceneObject());
       if (auto* content = self.get()) content->OnPressHelpButton(rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{});
     });

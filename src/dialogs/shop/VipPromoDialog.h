@@ -14,6 +14,7 @@
 #include "shop/payments/vip/VipPackData.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -65,11 +66,11 @@ class VipPromoDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<V
   void OnHelpPressed();
 
  private:
-  engine::Button* _helpButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _helpButton);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
-class VipPromoDialogContent : public UI::ADialogContent {
+class VipPromoDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void OnPurchasePackPressed(const std::string& sku, std::function<void()> onSucceed, std::function<void(const std::string&)> onFailed);
@@ -92,18 +93,18 @@ class VipPromoDialogContent : public UI::ADialogContent {
   engine::Routine LoadPacks();
 
   std::vector<Payments::VipPack*> _packs;
-  engine::SceneObject* _spinner = nullptr;
-  Widgets::PopupWithText* _hint = nullptr;
-  engine::Button* _hintButton = nullptr;
-  engine::Button* _termsButton = nullptr;
-  engine::Button* _policyButton = nullptr;
-  engine::Text* _platformText = nullptr;
-  engine::Text* _leagueMaxRewardText = nullptr;
-  engine::Text* _dailyRewardAmount = nullptr;
-  LoopBenefitsPanel* _loopBenefitsPanel = nullptr;
-  engine::SceneObject* _todPointsAdvantageView = nullptr;
-  engine::SceneObject* _vorlPointsAdvantageView = nullptr;
-  engine::SceneObject* _trialTextInfo = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
+  VORL_OPTIONAL_PART(engine::Button, _hintButton);
+  VORL_OPTIONAL_PART(engine::Button, _termsButton);
+  VORL_OPTIONAL_PART(engine::Button, _policyButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _platformText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _leagueMaxRewardText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _dailyRewardAmount);
+  VORL_DECLARED_OPTIONAL_PART(LoopBenefitsPanel, _loopBenefitsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _todPointsAdvantageView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPointsAdvantageView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _trialTextInfo);
   int _packsAmount = 0;
   bool _bound = false;
 };

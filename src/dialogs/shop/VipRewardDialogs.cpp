@@ -36,8 +36,13 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(Widgets::TimerEx);
+VORL_PART_BINDING(Widgets::PopupWithText);
 
 VORL_DIALOG_RESOURCE(VipCongratsDialog, "VipCongratsDlg", VipCongratsDialogView)
 VORL_DIALOG_RESOURCE(VipDailyRewardDialog, "VipDailyRewardDlg", VipDailyRewardDialogView)
@@ -114,9 +119,7 @@ void VipRewardDialogContent::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_countText, root, "_countText");
-  Widgets::BindPart(_resultPointsRect, root, "_resultPointsRect");
-  Widgets::BindPart(_takeButton, root, "_takeButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_takeButton)
     _takeButton->onClick.AddListener([self = weak<VipRewardDialogContent>()] {
       if (auto* content = self.get()) content->TakeReward();
@@ -214,7 +217,6 @@ void VipVorlDialog::GetVip() {
 void VipVorlDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearMultiDialogViewWithContent::BindTemplateParts(parts);
   variations = ContentVariationsOf(sceneObject(), {"default"});
-  parts.BindOptional(_outerGetVipButton, "_outerGetVipButton");
   if (_outerGetVipButton)
     _outerGetVipButton->onClick.AddListener([self = weak<VipVorlDialogView>()] {
       if (auto* view = self.get()) view->OnGetVipPressed();
@@ -226,7 +228,7 @@ void VipVorlDialogView::OnGetVipPressed() {
 }
 
 void VipVorlDialogContent::OnCreated() {
-  Widgets::BindPart(_getVipButton, sceneObject(), "_getVipButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_getVipButton)
     _getVipButton->onClick.AddListener([self = weak<VipVorlDialogContent>()] {
       if (auto* content = self.get()) content->OnGetVipPressed();
@@ -257,8 +259,7 @@ void VipSystemLevelIncreasedDialog::GoToVipSystemScreen() {
 
 void VipSystemLevelIncreasedDialogView::OnCreated() {
   AnimatedAppearDialogView::OnCreated();
-  Widgets::BindPart(_levelText, sceneObject(), "_levelText");
-  Widgets::BindPart(_goButton, sceneObject(), "_goButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_goButton)
     _goButton->onClick.AddListener([self = weak<VipSystemLevelIncreasedDialogView>()] {
       if (auto* view = self.get()) view->GoToVipSystemScreen();
@@ -311,8 +312,7 @@ void VipSystemSaleDialog::GoToCoinsShop(const std::string& fromPlace) {
 
 void VipSystemSaleDialogView::OnCreated() {
   AnimatedAppearDialogView::OnCreated();
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
-  Widgets::BindPart(_buyButton, sceneObject(), "_buyButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_buyButton)
     _buyButton->onClick.AddListener([self = weak<VipSystemSaleDialogView>()] {
       if (auto* view = self.get()) view->GoToBuyPressed();
@@ -320,8 +320,6 @@ void VipSystemSaleDialogView::OnCreated() {
 }
 
 void VipSystemSaleDialogView::Initialize(int64_t secondsLeft) {
-  // The timer's component may come after the view's own creation: looked up again here.
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
   if (!_timer) return;
   _timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(static_cast<double>(secondsLeft > 0 ? secondsLeft : 0)));
   if (_timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
@@ -358,7 +356,6 @@ void VipSalePointGiftDialogView::BindTemplateParts(const engine::TemplateParts& 
 void VipSalePointGuestDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearMultiDialogViewWithContent::BindTemplateParts(parts);
   variations = ContentVariationsOf(sceneObject(), {"default"});
-  parts.BindOptional(_outerGetVipButton, "_outerGetVipButton");
   if (_outerGetVipButton)
     _outerGetVipButton->onClick.AddListener([self = weak<VipSalePointGuestDialogView>()] {
       if (auto* view = self.get()) view->OnGetVipPressed();
@@ -386,16 +383,7 @@ void VipSalePointContent::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_hint, root, "_hint");
-  Widgets::BindPart(_hintButton, root, "_hintButton");
-  Widgets::BindPart(_getVipButton, root, "_getVipButton");
-  Widgets::BindPart(_amountText, root, "_amountText");
-  Widgets::BindPart(_reward, root, "_reward");
-  Widgets::BindPart(_rewardsScroll, root, "_rewardsScroll");
-  Widgets::BindPart(_discountSticker, root, "_discountSticker");
-  Widgets::BindPart(_discountTimer, root, "_discountTimer");
-  Widgets::BindPart(_todPointsAdvantageView, root, "_todPointsAdvantageView");
-  Widgets::BindPart(_vorlPointsAdvantageView, root, "_vorlPointsAdvantageView");
+  BindDeclaredParts(engine::TemplateParts(root));
   _superVipRewards.clear();
   if (_rewardsScroll) _rewardsScroll->FindComponentsInChildren<UI::Vip::SuperVipReward>(_superVipRewards, true);
   auto self = weak<VipSalePointContent>();
@@ -404,7 +392,7 @@ void VipSalePointContent::Bind() {
       if (auto* content = self.get()) content->OnGetVipPressed();
     });
   if (_hintButton)
-    _hintButton->onClick.AddListener([self, button = _hintButton] {
+    _hintButton->onClick.AddListener([self, button = _hintButton.get()] {
       const engine::RectTransform* rt = engine::RectTransform::Of(button->sceneObject());
       if (auto* content = self.get()) content->PressHelpHearts(rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{});
     });
@@ -450,7 +438,8 @@ void VipSalePointContent::InitializedSuperVip() {
 }
 
 void VipSalePointContent::InitializeDiscount(const DialogsCollaborators* links) {
-  Widgets::BindPart(_discountTimer, sceneObject(), "_discountTimer");
+  // The timer's component may come after the content's own creation: its parts are found again here.
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   const VipController* vip = links ? links->vipController : nullptr;
   const bool sale = vip && vip->IsActiveSale();
   if (_discountSticker) _discountSticker->SetActive(sale);

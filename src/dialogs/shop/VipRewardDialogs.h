@@ -15,6 +15,7 @@
 #include "net/records/ProductBasic.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -76,7 +77,7 @@ class VipDailyRewardDialog : public VipRewardDialogBase {
 // The reward's count and the take button. The take asks the server once (the button stays off
 // after it); only its answer flies the reward, and the dialog hides when the flight lands. A
 // failed take gives the button back. Without a configured reward the dialog stays after the take.
-class VipRewardDialogContent : public UI::ADialogContent {
+class VipRewardDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void TakeReward();
@@ -94,9 +95,9 @@ class VipRewardDialogContent : public UI::ADialogContent {
   void Bind();
   void OnRewardTaken();
 
-  engine::Text* _countText = nullptr;
-  engine::RectTransform* _resultPointsRect = nullptr;
-  engine::Button* _takeButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _resultPointsRect);
+  VORL_OPTIONAL_PART(engine::Button, _takeButton);
   std::optional<ProductBasic> _dailyBonus;
   bool _bound = false;
 };
@@ -147,11 +148,11 @@ class VipVorlDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<Vi
   void OnGetVipPressed();
 
  private:
-  engine::Button* _outerGetVipButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _outerGetVipButton);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
-class VipVorlDialogContent : public UI::ADialogContent {
+class VipVorlDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override { (void)parameters; }
   void OnGetVipPressed();
@@ -161,7 +162,7 @@ class VipVorlDialogContent : public UI::ADialogContent {
   void OnCreated() override;
 
  private:
-  engine::Button* _getVipButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _getVipButton);
 };
 
 // ---- The VIP system
@@ -193,8 +194,8 @@ class VipSystemLevelIncreasedDialogView : public UI::AnimatedAppearDialogView<Vi
   void OnCreated() override;
 
  private:
-  engine::Text* _levelText = nullptr;
-  engine::Button* _goButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
+  VORL_OPTIONAL_PART(engine::Button, _goButton);
   Widgets::IVipLevelBadge* _badgeView = nullptr;
 };
 
@@ -224,8 +225,8 @@ class VipSystemSaleDialogView : public UI::AnimatedAppearDialogView<VipSystemSal
   void OnCreated() override;
 
  private:
-  Widgets::TimerEx* _timer = nullptr;
-  engine::Button* _buyButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
   uint64_t _timerEndToken = 0;
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
@@ -282,12 +283,12 @@ class VipSalePointGuestDialogView
   void OnGetVipPressed();
 
  private:
-  engine::Button* _outerGetVipButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _outerGetVipButton);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 // The content both sale points share.
-class VipSalePointContent : public UI::ADialogContent {
+class VipSalePointContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void InitializedSuperVip();
@@ -311,17 +312,17 @@ class VipSalePointContent : public UI::ADialogContent {
  private:
   void Bind();
 
-  Widgets::PopupWithText* _hint = nullptr;
-  engine::Button* _hintButton = nullptr;
-  engine::Button* _getVipButton = nullptr;
-  engine::Text* _amountText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
+  VORL_OPTIONAL_PART(engine::Button, _hintButton);
+  VORL_OPTIONAL_PART(engine::Button, _getVipButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
   std::vector<UI::Vip::SuperVipReward*> _superVipRewards;
-  engine::SceneObject* _reward = nullptr;
-  engine::SceneObject* _rewardsScroll = nullptr;
-  engine::SceneObject* _discountSticker = nullptr;
-  Widgets::TimerEx* _discountTimer = nullptr;
-  engine::SceneObject* _todPointsAdvantageView = nullptr;
-  engine::SceneObject* _vorlPointsAdvantageView = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _reward);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardsScroll);
+  VORL_OPTIONAL_PART(engine::SceneObject, _discountSticker);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _discountTimer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _todPointsAdvantageView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPointsAdvantageView);
   size_t _filledRewards = 0;
   bool _bound = false;
 };

@@ -26,8 +26,13 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(LoopBenefitsPanel);
+VORL_PART_BINDING(Widgets::TimerEx);
 
 VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWallDialog, "VipSubscriptionFeatureWallDlg", VipSubscriptionFeatureWallDialogView)
 VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeatureWithSlideDlg",
@@ -69,8 +74,7 @@ void VipSubscriptionFeatureWallDialogView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   _benefitsPlaceholder = parts.FindObject("_benefitsPlaceholder");
   _benefitViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_benefitViewPrefab");
-  Widgets::BindPart(_bigIcon, sceneObject(), "_bigIcon");
-  Widgets::BindPart(_bigIconText, sceneObject(), "_bigIconText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _bigIconData = &BenefitsIconData::Default();
 }
 
@@ -198,14 +202,7 @@ void VipSubscriptionFeatureWithSlideDialogView::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_loopBenefitsPanel, root, "_loopBenefitsPanel");
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  Widgets::BindPart(_refuseButton, root, "_refuseButton");
-  Widgets::BindPart(_termsButton, root, "_termsButton");
-  Widgets::BindPart(_policyButton, root, "_policyButton");
-  Widgets::BindPart(_buttonDescription, root, "_buttonDescription");
-  Widgets::BindPart(_platformText, root, "_platformText");
+  BindDeclaredParts(engine::TemplateParts(root));
   _slides.clear();
   if (engine::SceneObject* slides = root->FindChild("_slides")) {
     const std::string prefix = "_slide_";
@@ -245,8 +242,6 @@ void VipSubscriptionFeatureWithSlideDialogView::Initialize(int32_t type) {
     const BenefitSlideInfo& shown = own != _slides.end() ? *own : _slides.front();
     for (const BenefitSlideInfo& slide : _slides) slide.gameObject->SetActive(&slide == &shown);
   }
-  // The band's component may come after the view's own creation: looked up again here.
-  Widgets::BindPart(_loopBenefitsPanel, sceneObject(), "_loopBenefitsPanel");
   if (_loopBenefitsPanel) _loopBenefitsPanel->Init(VipTrialDialogContent::SubscriptionSecondTexts());
   if (_platformText) _platformText->SetText(VipTrialDialogContent::GetTrialPlatformText());
 }
@@ -332,18 +327,11 @@ void VipSubscriptionFeatureWithSlideDialogView::OnPolicyButtonPressed() {
 
 void VipSubscriptionPaidDialogView::OnCreated() {
   AnimatedAppearDialogView::OnCreated();
-  Widgets::BindPart(_loopBenefitsPanel, sceneObject(), "_loopBenefitsPanel");
-  Widgets::BindPart(_platformText, sceneObject(), "_platformText");
-  Widgets::BindPart(_timerPanel, sceneObject(), "_timerPanel");
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VipSubscriptionPaidDialogView::Fill(const std::string& fromPlace) {
   (void)fromPlace;
-  Widgets::BindPart(_loopBenefitsPanel, sceneObject(), "_loopBenefitsPanel");
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
-  // The band's component may come after the view's own creation: looked up again here.
-  Widgets::BindPart(_loopBenefitsPanel, sceneObject(), "_loopBenefitsPanel");
   if (_loopBenefitsPanel) _loopBenefitsPanel->Init(VipTrialDialogContent::SubscriptionSecondTexts());
   if (_platformText) _platformText->SetText(VipTrialDialogContent::GetTrialPlatformText());
   SetupSubscriptionTimer();

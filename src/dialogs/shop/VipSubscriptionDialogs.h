@@ -70,8 +70,8 @@ class VipSubscriptionFeatureWallDialogView : public UI::AnimatedAppearDialogView
 
   engine::SceneObject* _benefitsPlaceholder = nullptr;
   engine::SceneObject* _benefitViewPrefab = nullptr;
-  engine::Image* _bigIcon = nullptr;
-  engine::Text* _bigIconText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _bigIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _bigIconText);
   // The big icons by benefit kind.
   const BenefitsIconData* _bigIconData = nullptr;
   std::vector<engine::SceneObject*> _benefitViews;
@@ -138,14 +138,14 @@ class VipSubscriptionFeatureWithSlideDialogView : public UI::AnimatedAppearDialo
  private:
   void Bind();
 
-  LoopBenefitsPanel* _loopBenefitsPanel = nullptr;
-  engine::SceneObject* _spinner = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Button* _refuseButton = nullptr;
-  engine::Button* _termsButton = nullptr;
-  engine::Button* _policyButton = nullptr;
-  engine::Text* _buttonDescription = nullptr;
-  engine::Text* _platformText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(LoopBenefitsPanel, _loopBenefitsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
+  VORL_OPTIONAL_PART(engine::Button, _refuseButton);
+  VORL_OPTIONAL_PART(engine::Button, _termsButton);
+  VORL_OPTIONAL_PART(engine::Button, _policyButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonDescription);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _platformText);
   std::vector<BenefitSlideInfo> _slides;
   std::optional<Payments::VipPackData> _packData;
   bool _bound = false;
@@ -177,10 +177,10 @@ class VipSubscriptionPaidDialogView : public UI::AnimatedAppearDialogView<VipSub
   void OnCreated() override;
 
  private:
-  LoopBenefitsPanel* _loopBenefitsPanel = nullptr;
-  engine::Text* _platformText = nullptr;
-  engine::SceneObject* _timerPanel = nullptr;
-  Widgets::TimerEx* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(LoopBenefitsPanel, _loopBenefitsPanel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _platformText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _timerPanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
   VORL_OPTIONAL_BUTTON(_termsButton, OnTermsButtonPressed());
   VORL_OPTIONAL_BUTTON(_policyButton, OnPolicyButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());

@@ -30,8 +30,12 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(LoopBenefitsPanel);
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 VORL_DIALOG_RESOURCE(VipTrialDialog, "VipTrialDlg", VipTrialDialogView)
 
@@ -115,19 +119,7 @@ void VipTrialDialogContent::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  Widgets::BindPart(_refuseButton, root, "_refuseButton");
-  Widgets::BindPart(_refuseTextButton, root, "_refuseTextButton");
-  Widgets::BindPart(_termsButton, root, "_termsButton");
-  Widgets::BindPart(_policyButton, root, "_policyButton");
-  Widgets::BindPart(_buttonDescription, root, "_buttonDescription");
-  Widgets::BindPart(_platformText, root, "_platformText");
-  Widgets::BindPart(_leagueMaxRewardText, root, "_leagueMaxRewardText");
-  Widgets::BindPart(_dailyRewardAmount, root, "_dailyRewardAmount");
-  Widgets::BindPart(_loopBenefitsPanel, root, "_loopBenefitsPanel");
-  Widgets::BindPart(_vorlPointsAdvantageView, root, "_vorlPointsAdvantageView");
-  Widgets::BindPart(_todPointsAdvantageView, root, "_todPointsAdvantageView");
+  BindDeclaredParts(engine::TemplateParts(root));
   auto bind = [this](engine::Button* button, void (VipTrialDialogContent::*handler)()) {
     if (!button) return;
     button->onClick.AddListener([self = weak<VipTrialDialogContent>(), handler] {
@@ -366,9 +358,8 @@ void VipTrialDialogContent::SendButtonStat(const std::string& val, const std::st
 
 void VipTrialDialogStatSender::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_pager, root, "_pager");
+  BindDeclaredParts(engine::TemplateParts(root));
   Widgets::BindPart(_autoScroller, root, "_pager");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
   if (!_content) _content = root->FindComponent<VipTrialDialogContent>();
   auto self = weak<VipTrialDialogStatSender>();
   if (_autoScroller) {

@@ -16,6 +16,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "core/utils/common/ValidateComponent.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -80,7 +81,7 @@ class VipTrialDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<V
 };
 
 // One design: the trial's texts, the buy button, the refusal and the links, the benefits band.
-class VipTrialDialogContent : public UI::ADialogContent {
+class VipTrialDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   static constexpr int DEFAULT_TRIAL = 3;
 
@@ -133,27 +134,27 @@ class VipTrialDialogContent : public UI::ADialogContent {
   engine::Routine LoadPack();
   void OnPurchased();
 
-  engine::SceneObject* _spinner = nullptr;
-  engine::Button* _buyButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
   // The design's cross, or its refusal text where the design has no cross.
-  engine::Button* _refuseButton = nullptr;
-  engine::Button* _refuseTextButton = nullptr;
-  engine::Button* _termsButton = nullptr;
-  engine::Button* _policyButton = nullptr;
-  engine::Text* _buttonDescription = nullptr;
-  engine::Text* _platformText = nullptr;
-  engine::Text* _leagueMaxRewardText = nullptr;
-  engine::Text* _dailyRewardAmount = nullptr;
-  LoopBenefitsPanel* _loopBenefitsPanel = nullptr;
-  engine::SceneObject* _vorlPointsAdvantageView = nullptr;
-  engine::SceneObject* _todPointsAdvantageView = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _refuseButton);
+  VORL_OPTIONAL_PART(engine::Button, _refuseTextButton);
+  VORL_OPTIONAL_PART(engine::Button, _termsButton);
+  VORL_OPTIONAL_PART(engine::Button, _policyButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonDescription);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _platformText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _leagueMaxRewardText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _dailyRewardAmount);
+  VORL_DECLARED_OPTIONAL_PART(LoopBenefitsPanel, _loopBenefitsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPointsAdvantageView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _todPointsAdvantageView);
   std::optional<Payments::VipPackData> _packData;
   bool _bound = false;
 };
 
 // Tells the statistics of a design's slides and buy button: a slide the player swiped to
 // ("slide_swiped" with its page) and a buy press ("buy_pressed" with the page shown).
-class VipTrialDialogStatSender : public Vorl::Utils::ValidateComponent {
+class VipTrialDialogStatSender : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   Widgets::HorizontalPager* pager() const { return _pager; }
   Widgets::PagerAutoScroller* autoScroller() const { return _autoScroller; }
@@ -164,10 +165,10 @@ class VipTrialDialogStatSender : public Vorl::Utils::ValidateComponent {
  private:
   void OnPageChangedManually(int page);
   void OnBuyPressed();
-  Widgets::HorizontalPager* _pager = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
   Widgets::PagerAutoScroller* _autoScroller = nullptr;
   VipTrialDialogContent* _content = nullptr;
-  engine::Button* _buyButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
 };
 
 }  // namespace Vorl::FeatureDialogs

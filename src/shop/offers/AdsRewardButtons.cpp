@@ -12,8 +12,11 @@
 #include "shop/offers/PopupWithAds.h"
 #include "ui/widgets/WidgetParts.h"
 #include "data/player/ProductTexts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 namespace {
 
@@ -49,8 +52,7 @@ void AdsClapperSprites::Apply(engine::Image* image) const {
 
 void AdsRewardButton::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_label, root, "_label");
-  Widgets::BindPart(_image, root, "_image");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::OpacityGroup>();
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
@@ -92,7 +94,7 @@ float AdsRewardButton::alpha() const { return _canvasGroup ? _canvasGroup->alpha
 
 void AdsRewardIconButton::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_image, root, "_image");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (!_button) _button = root->FindComponent<engine::Button>();
@@ -124,7 +126,7 @@ bool AdsRewardIconButton::interactable() const { return _button && _button->inte
 
 void AdsPack::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_coinsText, root, "_coinsText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (!_button) _button = root->FindComponent<engine::Button>();
@@ -148,7 +150,7 @@ std::string HintPopupAds::AdPointOf(AdsReward reward) { return PopupWithAds::AdP
 
 void HintPopupAds::OnCreated() {
   UI::HintPopup::OnCreated();
-  Widgets::BindPart(_adsPanel, sceneObject(), "_adsPanel");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_adsButton) {
     Widgets::BindPart(_adsButton, sceneObject(), "_adsButton");
     AdsRewardButtonsOnPress(_adsButton, this);

@@ -14,6 +14,7 @@
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/RewardedVideoButton.h"
 #include "ui/widgets/popups/HintPopup.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ struct AdsClapperSprites {
   void Apply(engine::Image* image) const;
 };
 
-class AdsRewardButton : public Widgets::RewardedVideoButton {
+class AdsRewardButton : public Widgets::RewardedVideoButton, public UI::DeclaredParts {
  public:
   static constexpr float alphaEnabled = 1.0f;
   static constexpr float alphaDisabled = 0.6f;
@@ -58,14 +59,14 @@ class AdsRewardButton : public Widgets::RewardedVideoButton {
 
  private:
   void Resolve();
-  engine::Text* _label = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _label);
   engine::Button* _button = nullptr;
-  engine::Image* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   engine::OpacityGroup* _canvasGroup = nullptr;
   std::optional<AdPoint> _adPoint;
 };
 
-class AdsRewardIconButton : public engine::Component {
+class AdsRewardIconButton : public engine::Component, public UI::DeclaredParts {
  public:
   AdsClapperSprites sprites;
   void Initialize(const AdPoint& adPoint);
@@ -80,12 +81,12 @@ class AdsRewardIconButton : public engine::Component {
  private:
   void Resolve();
   engine::Button* _button = nullptr;
-  engine::Image* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   std::optional<AdPoint> _adPoint;
 };
 
 // The bank's coins for a video.
-class AdsPack : public engine::Component {
+class AdsPack : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* kAdPoint = AdPointType::rewardedCoinsStore;
   void Setup(int count);
@@ -98,7 +99,7 @@ class AdsPack : public engine::Component {
 
  private:
   void Resolve();
-  engine::Text* _coinsText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _coinsText);
   engine::Button* _button = nullptr;
 };
 
@@ -120,7 +121,7 @@ class HintPopupAds : public UI::HintPopup {
 
  private:
   engine::Button* _adsButton = nullptr;
-  engine::SceneObject* _adsPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _adsPanel);
   UI::RequestControls _presses;
 };
 

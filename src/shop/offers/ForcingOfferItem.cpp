@@ -12,17 +12,16 @@
 #include "shop/payments/MobilePayments.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Offers {
+VORL_PART_BINDING(engine::Text);
 
 void ForcingOfferItem::OnCreated() { Bind(); }
 
 void ForcingOfferItem::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_amountText, root, "_amountText");
-  Widgets::BindPart(_salePercentText, root, "_salePercentText");
-  Widgets::BindPart(_priceText, root, "_priceText");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_iconRect)
     if (engine::SceneObject* icon = root->FindChild("_iconRect", true)) _iconRect = engine::RectTransform::Of(icon);
 }

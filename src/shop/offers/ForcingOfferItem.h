@@ -8,6 +8,7 @@
 #include "net/records/ProductBasic.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class MobilePayments;
 
 namespace Vorl::Offers {
 
-class ForcingOfferItem : public engine::Component {
+class ForcingOfferItem : public engine::Component, public UI::DeclaredParts {
  public:
   // The price comes from `payments` when the store knows the sku, at once or once the store has
   // loaded; a sku the loaded store does not sell shows none.
@@ -49,10 +50,10 @@ class ForcingOfferItem : public engine::Component {
   // False while the store is still loading.
   bool ShowPrice(const MobilePayments* payments);
   engine::Routine ShowPriceWhenStoreReady(const MobilePayments* payments);
-  engine::Text* _amountText = nullptr;
-  engine::Text* _salePercentText = nullptr;
-  engine::Text* _priceText = nullptr;
-  engine::Button* _buyButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _salePercentText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
   engine::RectTransform* _iconRect = nullptr;
   ProductBasic _product;
   std::string _sku;

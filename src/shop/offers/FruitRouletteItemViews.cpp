@@ -16,8 +16,14 @@
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Widgets::PlayerIcon);
 
 namespace {
 
@@ -58,11 +64,7 @@ void SelectedFruitBetView::OnCreated() { Bind(); }
 
 void SelectedFruitBetView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_fruitTitleText, root, "_fruitTitleText");
-  Widgets::BindPart(_betValueText, root, "_betValueText");
-  Widgets::BindPart(_statusText, root, "_statusText");
-  Widgets::BindPart(_background, root, "_background");
-  Widgets::BindPart(_separator, root, "_separator");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (const auto sprite = engine::TemplateValue(root, "_lastRowSprite")) _lastRowSprite = *sprite;
   if (_background && !_rowSpriteRead) {
     _rowSprite = _background->sprite();
@@ -92,10 +94,7 @@ void FruitRouletteBetRecordView::OnCreated() { Bind(); }
 
 void FruitRouletteBetRecordView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_winningFruitText, root, "_winningFruitText");
-  Widgets::BindPart(_roundText, root, "_roundText");
-  Widgets::BindPart(_dateText, root, "_dateText");
-  Widgets::BindPart(_fruitsContainer, root, "_fruitsContainer");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_fruitTemplate) _fruitTemplate = engine::TemplateParts(root).GetTemplate("_fruitTemplate");
 }
 
@@ -139,11 +138,7 @@ void FruitRouletteTopWinnerView::OnCreated() { Bind(); }
 
 void FruitRouletteTopWinnerView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_placeText, root, "_placeText");
-  Widgets::BindPart(_placeBadge, root, "_placeBadge");
-  Widgets::BindPart(_pointsText, root, "_pointsText");
-  Widgets::BindPart(_avatar, root, "_avatar");
-  Widgets::BindPart(_name, root, "_name");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void FruitRouletteTopWinnerView::Initialize(const Config::FruitRouletteTopWinner& winner, int32_t place) {
@@ -171,9 +166,7 @@ void BetWinnerView::OnCreated() { Bind(); }
 
 void BetWinnerView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_nameText, root, "_nameText");
-  Widgets::BindPart(_pointsText, root, "_pointsText");
-  Widgets::BindPart(_playerIcon, root, "_playerIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void BetWinnerView::Initialize(const Config::FruitRouletteTopWinner& winner) {
@@ -188,8 +181,7 @@ void BetWinnerView::Initialize(const Config::FruitRouletteTopWinner& winner) {
 void FruitFaqInfoItem::OnCreated() { Bind(); }
 
 void FruitFaqInfoItem::Bind() {
-  Widgets::BindPart(_text, sceneObject(), "_text");
-  Widgets::BindPart(_indexText, sceneObject(), "_indexText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void FruitFaqInfoItem::Initialize(const std::string& text, int32_t index) {
@@ -200,7 +192,7 @@ void FruitFaqInfoItem::Initialize(const std::string& text, int32_t index) {
 
 // ---- Jackpot logo
 
-void FruitRouletteJackpotAnimatedPanel::OnCreated() { Widgets::BindPart(_logo, sceneObject(), "_logo"); }
+void FruitRouletteJackpotAnimatedPanel::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void FruitRouletteJackpotAnimatedPanel::Initialize(Config::FruitRouletteJackpotType type, JackpotLogoSize logoSize) {
   const char* name = Records::EnumName(type);
@@ -208,7 +200,7 @@ void FruitRouletteJackpotAnimatedPanel::Initialize(Config::FruitRouletteJackpotT
   std::transform(skin.begin(), skin.end(), skin.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   _skin = skin;
   if (auto* animation = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true)) animation->SetSkin(_skin);
-  if (!_logo) Widgets::BindPart(_logo, sceneObject(), "_logo");
+  if (!_logo) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_logo) _logo->SetSprite(FruitRouletteJackpotData::Default().GetLogo(type, logoSize));
 }
 

@@ -12,6 +12,7 @@
 #include "net/records/FruitRouletteRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -43,7 +44,7 @@ class FruitRouletteJackpotData {
 };
 
 // One fruit of a past bet: its title, the bet on it, and whether it won.
-class SelectedFruitBetView : public engine::Component {
+class SelectedFruitBetView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::string& fruitTitle, const std::string& betValue, bool winning, bool last);
   engine::Text* statusText() const { return _statusText; }
@@ -53,11 +54,11 @@ class SelectedFruitBetView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _fruitTitleText = nullptr;
-  engine::Text* _betValueText = nullptr;
-  engine::Text* _statusText = nullptr;
-  engine::Image* _background = nullptr;
-  engine::SceneObject* _separator = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _fruitTitleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _betValueText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _background);
+  VORL_OPTIONAL_PART(engine::SceneObject, _separator);
   engine::Color _winColor = engine::Color::FromBytes(76, 195, 138);
   engine::Color _loseColor = engine::Color::FromBytes(242, 44, 76);
   std::string _lastRowSprite;
@@ -67,7 +68,7 @@ class SelectedFruitBetView : public engine::Component {
 };
 
 // A past bet: the round, when, the winning fruit, and a row per fruit the player chose.
-class FruitRouletteBetRecordView : public engine::Component {
+class FruitRouletteBetRecordView : public engine::Component, public UI::DeclaredParts {
  public:
   using FruitTitle = std::function<std::string(int32_t fruitId)>;
   void Initialize(const FruitTitle& getFruitTitle, const Config::FruitRouletteLastBetInfo& betInfo);
@@ -80,10 +81,10 @@ class FruitRouletteBetRecordView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _winningFruitText = nullptr;
-  engine::Text* _roundText = nullptr;
-  engine::Text* _dateText = nullptr;
-  engine::SceneObject* _fruitsContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _winningFruitText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _roundText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _dateText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fruitsContainer);
   engine::SceneObject* _fruitTemplate = nullptr;
   // The lines shown, in order; every line made, shown or spare.
   std::vector<SelectedFruitBetView*> _fruits;
@@ -91,7 +92,7 @@ class FruitRouletteBetRecordView : public engine::Component {
 };
 
 // A row of the winners top: the place (a coloured badge for the first three), photo, name, points.
-class FruitRouletteTopWinnerView : public engine::Component {
+class FruitRouletteTopWinnerView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const Config::FruitRouletteTopWinner& winner, int32_t place);
   engine::Text* placeText() const { return _placeText; }
@@ -103,15 +104,15 @@ class FruitRouletteTopWinnerView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _placeText = nullptr;
-  engine::Image* _placeBadge = nullptr;
-  engine::Text* _pointsText = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithAdditionInfo* _name = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _placeText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _placeBadge);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _name);
 };
 
 // A winner of a round: name, points and the player's icon with frame and hat.
-class BetWinnerView : public engine::Component {
+class BetWinnerView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const Config::FruitRouletteTopWinner& winner);
   engine::Text* nameText() const { return _nameText; }
@@ -122,13 +123,13 @@ class BetWinnerView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _nameText = nullptr;
-  engine::Text* _pointsText = nullptr;
-  Widgets::PlayerIcon* _playerIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
 };
 
 // A rule of the rules page with its number.
-class FruitFaqInfoItem : public engine::Component {
+class FruitFaqInfoItem : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const std::string& text, int32_t index);
   engine::Text* text() const { return _text; }
@@ -139,12 +140,12 @@ class FruitFaqInfoItem : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _text = nullptr;
-  engine::Text* _indexText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _indexText);
 };
 
 // A jackpot's animated logo: the skin named by the type, the type's logo.
-class FruitRouletteJackpotAnimatedPanel : public engine::Component {
+class FruitRouletteJackpotAnimatedPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(Config::FruitRouletteJackpotType type, JackpotLogoSize logoSize = JackpotLogoSize::Big);
   const std::string& skin() const { return _skin; }
@@ -153,7 +154,7 @@ class FruitRouletteJackpotAnimatedPanel : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Image* _logo = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _logo);
   std::string _skin;
 };
 

@@ -18,8 +18,13 @@
 #include "shop/offers/FruitRouletteController.h"
 #include "ui/widgets/WidgetParts.h"
 #include "data/player/ProductTexts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(FruitRouletteSlotsPanel);
+VORL_PART_BINDING(engine::OpacityGroup);
 
 namespace {
 
@@ -55,12 +60,7 @@ const FruitRouletteFruitData& FruitRouletteFruitData::Default() {
 
 void FruitRouletteSlotItem::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_betText, root, "_betText");
-  Widgets::BindPart(_multiplyText, root, "_multiplyText");
-  Widgets::BindPart(_fruitImage, root, "_fruitImage");
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_activeBack, root, "_activeBack");
-  Widgets::BindPart(_hasBetFrame, root, "_hasBetFrame");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (_button)
@@ -128,9 +128,8 @@ engine::RectTransform* FruitRouletteSlotItem::rect() const { return engine::Rect
 
 void FruitRouletteBetItem::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_amountText, root, "_amountText");
+  BindDeclaredParts(engine::TemplateParts(root));
   Widgets::BindPart(_background, root, "_chipBackground");
-  Widgets::BindPart(_outline, root, "_outline");
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (_button)
@@ -158,7 +157,7 @@ void FruitRouletteBetItem::SetSelected(bool selected) {
 
 void FruitRouletteSlotsPanel::Resolve() {
   if (_slots.empty()) sceneObject()->FindComponentsInChildren(_slots, true);
-  Widgets::BindPart(_handHint, sceneObject(), "_handHint");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void FruitRouletteSlotsPanel::OnDestroying() {
@@ -254,8 +253,7 @@ engine::Routine FruitRouletteSlotsPanel::HandHint() {
 
 void FruitRouletteMachineView::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_slotsPanel, root, "_slotsPanel");
-  Widgets::BindPart(_interactiveGroup, root, "_interactiveGroup");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_bets.empty()) root->FindComponentsInChildren(_bets, true);
 }
 

@@ -11,6 +11,7 @@
 #include "net/records/FruitRouletteRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ class FruitRouletteFruitData {
 };
 
 // One fruit slot of the ring.
-class FruitRouletteSlotItem : public engine::Component {
+class FruitRouletteSlotItem : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float kBetFruitAlpha = 0.35f;
   void Initialize(const Config::FruitRouletteSlotInfo& info);
@@ -73,17 +74,17 @@ class FruitRouletteSlotItem : public engine::Component {
   Config::FruitRouletteSlotInfo _info;
   bool _hasData = false;
   bool _lit = false;
-  engine::Text* _betText = nullptr;
-  engine::Text* _multiplyText = nullptr;
-  engine::Image* _fruitImage = nullptr;
-  engine::SceneObject* _spinner = nullptr;
-  engine::SceneObject* _activeBack = nullptr;
-  engine::SceneObject* _hasBetFrame = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _betText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _multiplyText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _fruitImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::SceneObject, _activeBack);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hasBetFrame);
   engine::Button* _button = nullptr;
 };
 
 // One bet chip.
-class FruitRouletteBetItem : public engine::Component {
+class FruitRouletteBetItem : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(uint64_t betAmount);
   void SetSelected(bool selected);
@@ -97,14 +98,14 @@ class FruitRouletteBetItem : public engine::Component {
   void Resolve();
 
  private:
-  engine::Text* _amountText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
   engine::Image* _background = nullptr;
-  engine::SceneObject* _outline = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _outline);
   engine::Button* _button = nullptr;
 };
 
 // The ring of slots, the lap of lights and the hand hint.
-class FruitRouletteSlotsPanel : public engine::Component {
+class FruitRouletteSlotsPanel : public engine::Component, public UI::DeclaredParts {
  public:
   friend class FruitRouletteMachineView;
   static constexpr float kFastStep = 0.1f;
@@ -133,14 +134,14 @@ class FruitRouletteSlotsPanel : public engine::Component {
   engine::Routine Spin(int roundSec, int target);
   engine::Routine HandHint();
   std::vector<FruitRouletteSlotItem*> _slots;
-  engine::SceneObject* _handHint = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _handHint);
   engine::RoutineHandle _spinRoutine;
   engine::RoutineHandle _hintRoutine;
   int _lit = -1;
   int _lightCount = 0;
 };
 
-class FruitRouletteMachineView : public engine::Component {
+class FruitRouletteMachineView : public engine::Component, public UI::DeclaredParts {
  public:
   friend class FruitRoulettePanel;
   // Once per panel: the slots from the slot list, the chips from the bet list.
@@ -172,9 +173,9 @@ class FruitRouletteMachineView : public engine::Component {
   void OnDestroying() override;
 
  private:
-  FruitRouletteSlotsPanel* _slotsPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(FruitRouletteSlotsPanel, _slotsPanel);
   std::vector<FruitRouletteBetItem*> _bets;
-  engine::OpacityGroup* _interactiveGroup = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::OpacityGroup, _interactiveGroup);
   FruitRouletteController* _controller = nullptr;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

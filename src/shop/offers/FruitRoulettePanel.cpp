@@ -22,8 +22,12 @@
 #include "ui/widgets/effects/DigitalClock.h"
 #include "ui/widgets/timers/Countdowns.h"
 #include "data/player/ProductTexts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::OpacityGroup);
 
 namespace {
 
@@ -54,7 +58,7 @@ void OnClick(engine::Button* button, const std::weak_ptr<char>& life, std::funct
 // ---- Status
 
 void FruitRouletteStatusPanel::Resolve() {
-  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_timer) _timer = FindIn<Widgets::SecondsCountdownTimer>(sceneObject(), "_timer");
 }
 
@@ -78,7 +82,7 @@ std::string FruitRouletteStatusPanel::statusText() const { return _statusText ? 
 
 // ---- Coins won today and the balance
 
-void FruitRouletteWinTodayPanel::Resolve() { Widgets::BindPart(_valueText, sceneObject(), "_valueText"); }
+void FruitRouletteWinTodayPanel::Resolve() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void FruitRouletteWinTodayPanel::SetValue(uint64_t amount) {
   Resolve();
@@ -105,7 +109,7 @@ void BalancePanel::OnHidden() {
 
 // ---- Last wins
 
-void FruitRouletteLastWinItem::Resolve() { Widgets::BindPart(_fruitImage, sceneObject(), "_fruitImage"); }
+void FruitRouletteLastWinItem::Resolve() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void FruitRouletteLastWinItem::SetFruit(int32_t id) {
   fruitId = id;
@@ -158,7 +162,7 @@ std::vector<int32_t> FruitRouletteLastWinsPanel::shownFruits() const {
 
 // ---- Jackpots
 
-void FruitRouletteJackpotView::Resolve() { Widgets::BindPart(_valueText, sceneObject(), "_valueText"); }
+void FruitRouletteJackpotView::Resolve() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void FruitRouletteJackpotView::Kill() {
   _tween.Kill();
@@ -203,10 +207,7 @@ void FruitRouletteJackpotView::SetJackpot(const Config::FruitRouletteJackpot& ja
 void FruitRouletteJackpotStatesView::Resolve() {
   FruitRouletteJackpotView::Resolve();
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_activeBack, root, "_activeBack");
-  Widgets::BindPart(_hintPopup, root, "_hintPopup");
-  Widgets::BindPart(_hintText, root, "_hintText");
-  Widgets::BindPart(_hintButton, root, "_hintButton");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void FruitRouletteJackpotStatesView::SetActiveState(bool active) {
@@ -283,14 +284,7 @@ void FruitRoulettePanel::Resolve() {
   if (!_winTodayPanel) _winTodayPanel = FindIn<FruitRouletteWinTodayPanel>(root, "_winTodayPanel");
   if (!_statusPanel) _statusPanel = FindIn<FruitRouletteStatusPanel>(root, "_statusPanel");
   if (!_lastWinsPanel) _lastWinsPanel = FindIn<FruitRouletteLastWinsPanel>(root, "_lastWinsPanel");
-  Widgets::BindPart(_roundText, root, "_roundText");
-  Widgets::BindPart(_background, root, "_background");
-  Widgets::BindPart(_content, root, "_content");
-  Widgets::BindPart(_balanceButton, root, "_balanceButton");
-  Widgets::BindPart(_topButton, root, "_topButton");
-  Widgets::BindPart(_infoButton, root, "_infoButton");
-  Widgets::BindPart(_historyButton, root, "_historyButton");
-  Widgets::BindPart(_closeButton, root, "_closeButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_buttonsBound || !_closeButton) return;
   _buttonsBound = true;
   if (_jackpotPanel) _jackpotPanel->Resolve();

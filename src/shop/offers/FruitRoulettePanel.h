@@ -18,6 +18,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
 #include "shop/offers/FruitRouletteController.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -50,7 +51,7 @@ struct FruitRoulettePanelInitParameters {
 };
 
 // The phase ("Choose:", "Lottery:", "Wait:") and its seconds.
-class FruitRouletteStatusPanel : public engine::Component {
+class FruitRouletteStatusPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void SetState(FruitRouletteRoundStateEnum state, int seconds);
   std::string statusText() const;
@@ -62,12 +63,12 @@ class FruitRouletteStatusPanel : public engine::Component {
   void Resolve();
 
  private:
-  engine::Text* _statusText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
   Widgets::SecondsCountdownTimer* _timer = nullptr;
 };
 
 // "{coins icon} {amount}": the coins won today, or the balance.
-class FruitRouletteWinTodayPanel : public engine::Component {
+class FruitRouletteWinTodayPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void SetValue(uint64_t amount);
   std::string valueText() const;
@@ -76,7 +77,7 @@ class FruitRouletteWinTodayPanel : public engine::Component {
   void OnCreated() override { Resolve(); }
   // Finds the parts; again until found, since the prefab may make them after this component.
   void Resolve();
-  engine::Text* _valueText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
 };
 
 // The player's balance, following the money while enabled.
@@ -90,7 +91,7 @@ class BalancePanel : public FruitRouletteWinTodayPanel {
   uint64_t _subscription = 0;
 };
 
-class FruitRouletteLastWinItem : public engine::Component {
+class FruitRouletteLastWinItem : public engine::Component, public UI::DeclaredParts {
  public:
   void SetFruit(int32_t fruitId);
   int32_t fruitId = 0;
@@ -101,7 +102,7 @@ class FruitRouletteLastWinItem : public engine::Component {
   void Resolve();
 
  private:
-  engine::Image* _fruitImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _fruitImage);
 };
 
 // The last winning fruits, the newest first, made from a template and reused from a pool.
@@ -126,7 +127,7 @@ class FruitRouletteLastWinsPanel : public engine::Component {
 };
 
 // A jackpot counter that counts up over one round cycle.
-class FruitRouletteJackpotView : public engine::Component {
+class FruitRouletteJackpotView : public engine::Component, public UI::DeclaredParts {
  public:
   void SetJackpot(const Config::FruitRouletteJackpot& jackpot, float time, engine::Ease ease, uint64_t roundNumber);
   void Kill();
@@ -143,7 +144,7 @@ class FruitRouletteJackpotView : public engine::Component {
   void Resolve();
   void OnDestroying() override { Kill(); }
   void ShowValue();
-  engine::Text* _valueText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
 
  private:
   engine::Tween _tween;
@@ -164,10 +165,10 @@ class FruitRouletteJackpotStatesView : public FruitRouletteJackpotView {
   void Resolve();
 
  private:
-  engine::SceneObject* _activeBack = nullptr;
-  engine::SceneObject* _hintPopup = nullptr;
-  engine::Text* _hintText = nullptr;
-  engine::Button* _hintButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _activeBack);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintPopup);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintText);
+  VORL_OPTIONAL_PART(engine::Button, _hintButton);
   bool _active = false;
 };
 
@@ -193,7 +194,7 @@ class FruitRouletteJackpotPanel : public engine::Component {
   FruitRouletteJackpotStatesView* _grand = nullptr;
 };
 
-class FruitRoulettePanel : public engine::Component, public IFruitRouletteEventsDelegate {
+class FruitRoulettePanel : public engine::Component, public IFruitRouletteEventsDelegate, public UI::DeclaredParts {
  public:
   static constexpr const char* kPrefab = "Widgets/hdpi/FruitRoulettePanel";
   static constexpr float kAnimationTime = 0.2f;
@@ -242,14 +243,14 @@ class FruitRoulettePanel : public engine::Component, public IFruitRouletteEvents
   FruitRouletteWinTodayPanel* _winTodayPanel = nullptr;
   FruitRouletteStatusPanel* _statusPanel = nullptr;
   FruitRouletteLastWinsPanel* _lastWinsPanel = nullptr;
-  engine::Text* _roundText = nullptr;
-  engine::OpacityGroup* _background = nullptr;
-  engine::SceneObject* _content = nullptr;
-  engine::Button* _balanceButton = nullptr;
-  engine::Button* _topButton = nullptr;
-  engine::Button* _infoButton = nullptr;
-  engine::Button* _historyButton = nullptr;
-  engine::Button* _closeButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _roundText);
+  VORL_DECLARED_OPTIONAL_PART(engine::OpacityGroup, _background);
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  VORL_OPTIONAL_PART(engine::Button, _balanceButton);
+  VORL_OPTIONAL_PART(engine::Button, _topButton);
+  VORL_OPTIONAL_PART(engine::Button, _infoButton);
+  VORL_OPTIONAL_PART(engine::Button, _historyButton);
+  VORL_OPTIONAL_PART(engine::Button, _closeButton);
   FruitRoulettePanelInitParameters _parameters;
   std::weak_ptr<const bool> _controllerAlive;
   bool _listening = false;

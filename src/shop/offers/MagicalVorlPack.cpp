@@ -13,23 +13,16 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Offers {
+VORL_PART_BINDING(engine::Text);
 
 void MagicalVorlPack::OnCreated() { Bind(); }
 
 void MagicalVorlPack::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_costText, root, "_costText");
-  Widgets::BindPart(_coinsText, root, "_coinsText");
-  Widgets::BindPart(_oldCoinsText, root, "_oldCoinsText");
-  if (!_buyButton) {
-    Widgets::BindPart(_buyButton, root, "_buyButton");
-    if (_buyButton)
-      _buyButton->onClick.AddListener([self = weak<MagicalVorlPack>()] {
-        if (auto* pack = self.get()) pack->OnBuyButtonPressed();
-      });
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_coinsIcon)
     if (engine::SceneObject* icon = root->FindChild("_coinsIcon", true)) _coinsIcon = engine::RectTransform::Of(icon);
 }

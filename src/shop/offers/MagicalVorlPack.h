@@ -10,6 +10,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ class Text;
 
 namespace Vorl::Offers {
 
-class MagicalVorlPack : public engine::Component {
+class MagicalVorlPack : public engine::Component, public UI::DeclaredParts {
  public:
   using Done = std::function<void()>;
   using Failed = std::function<void(const std::string&)>;
@@ -43,10 +44,10 @@ class MagicalVorlPack : public engine::Component {
   void Bind();
   void OnBought();
   void OnBuyFailed();
-  engine::Text* _costText = nullptr;
-  engine::Text* _coinsText = nullptr;
-  engine::Text* _oldCoinsText = nullptr;
-  engine::Button* _buyButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _costText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _coinsText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldCoinsText);
+  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyButtonPressed());
   engine::RectTransform* _coinsIcon = nullptr;
   Config::MagicVorl::MagicVorlPackData _data;
   engine::RoutineHandle _coinsAnimation;

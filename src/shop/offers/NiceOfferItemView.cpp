@@ -16,8 +16,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Offers {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 namespace {
 std::string NiceIconUrl(std::string url) {
@@ -34,10 +38,7 @@ void NiceProductView::OnCreated() { Bind(); }
 
 void NiceProductView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_amountText, root, "_amountText");
-  Widgets::BindPart(_oldAmountText, root, "_oldAmountText");
-  Widgets::BindPart(_image, root, "_image");
-  Widgets::BindPart(_oldImage, root, "_oldImage");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (const auto value = engine::TemplateValue(root, "prefix")) prefix = *value;
 }
 
@@ -60,11 +61,7 @@ void NiceOfferItemView::OnCreated() { Bind(); }
 
 void NiceOfferItemView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_priceText, root, "_priceText");
-  Widgets::BindPart(_oldPriceText, root, "_oldPriceText");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  Widgets::BindPart(_productContainer, root, "_productContainer");
-  Widgets::BindPart(_avatar, root, "_avatar");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_productViewTemplate) _productViewTemplate = engine::TemplateParts(root).GetTemplate("_productViewTemplate");
 }
 

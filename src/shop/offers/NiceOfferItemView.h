@@ -10,6 +10,7 @@
 
 #include "net/records/NiceOfferRecords.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -29,7 +30,7 @@ class MobilePayments;
 
 namespace Vorl::Offers {
 
-class NiceProductView : public engine::Component {
+class NiceProductView : public engine::Component, public UI::DeclaredParts {
  public:
   // Put before the amount ("x" for instance); set on the template.
   std::string prefix;
@@ -45,13 +46,13 @@ class NiceProductView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _amountText = nullptr;
-  engine::Text* _oldAmountText = nullptr;
-  RemoteRawImage* _image = nullptr;
-  RemoteRawImage* _oldImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldAmountText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _oldImage);
 };
 
-class NiceOfferItemView : public engine::Component {
+class NiceOfferItemView : public engine::Component, public UI::DeclaredParts {
  public:
   using BuyAction = std::function<void(const std::string& sku, const std::vector<Config::NiceProduct>& products,
                                        const std::vector<engine::RectTransform*>& productTransforms)>;
@@ -75,12 +76,12 @@ class NiceOfferItemView : public engine::Component {
 
  private:
   void Bind();
-  engine::Text* _priceText = nullptr;
-  engine::Text* _oldPriceText = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::SceneObject* _productContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productContainer);
   engine::SceneObject* _productViewTemplate = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   std::vector<NiceProductView*> _productViews;
   std::vector<engine::RectTransform*> _productTransforms;
 };

@@ -14,7 +14,7 @@ namespace Vorl {
 
 void PopupWithAds::OnCreated() {
   Widgets::PopupWithText::OnCreated();
-  Widgets::BindPart(_adsButton, sceneObject(), "_adsButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 std::string PopupWithAds::AdPointOf(AdsRewardType rewardType) {

@@ -20,8 +20,11 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::UI::RichEffects {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace {
 constexpr const char* kMissingLayout = "cant get RichEffectsRoomBase from _richEffectsRoom";
@@ -50,8 +53,7 @@ void RichEffectsRoomBase::BindParts() {
   if (!_enterPlaceholder) _enterPlaceholder = root->FindChild("_enterPlaceholder");
   if (!_exitPlaceholder) _exitPlaceholder = root->FindChild("_exitPlaceholder");
   Widgets::BindPart(_nameWithIcons, root, "_nameText");
-  Widgets::BindPart(_nameText, root, "_nameText");
-  Widgets::BindPart(_genderText, root, "_genderText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_namePanel)
     if (engine::SceneObject* panel = root->FindChild("_namePanel")) _namePanel = engine::RectTransform::Of(panel);
 }
@@ -244,9 +246,7 @@ void RichEffectRewardPreview::OnCreated() { BindParts(); }
 
 void RichEffectRewardPreview::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_timeText, root, "_timeText");
-  Widgets::BindPart(_previewButton, root, "_previewButton");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void RichEffectRewardPreview::Init(const EffectItem* effect, PreviewClick onPreviewClick, bool shortTime) {

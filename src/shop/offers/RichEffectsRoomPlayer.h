@@ -16,6 +16,7 @@
 #include "net/records/GoodsRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -50,7 +51,7 @@ struct RichEffectQueueElement {
 };
 
 // The layout of one effect version: where enter and exit effects play, and the name banner.
-class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent {
+class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   static constexpr float nameAnimDuration = 0.5f;
 
@@ -71,8 +72,8 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent {
   engine::SceneObject* _enterPlaceholder = nullptr;
   engine::SceneObject* _exitPlaceholder = nullptr;
   Widgets::NameWithIcons* _nameWithIcons = nullptr;
-  engine::Text* _nameText = nullptr;
-  engine::Text* _genderText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _genderText);
   engine::RectTransform* _namePanel = nullptr;
   // Where the banner rests between its slides, off the room.
   std::optional<engine::Vector2> _namePanelRest;
@@ -132,7 +133,7 @@ class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
 };
 
 // A rich effect shown as a reward or a product: its icon, how long it lasts and a preview button.
-class RichEffectRewardPreview : public Vorl::Utils::ValidateComponent {
+class RichEffectRewardPreview : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   using PreviewClick = std::function<void(EffectType, EffectVersion, int)>;
   void Init(const EffectItem* effect, PreviewClick onPreviewClick, bool shortTime);
@@ -143,9 +144,9 @@ class RichEffectRewardPreview : public Vorl::Utils::ValidateComponent {
 
  private:
   void BindParts();
-  ::RemoteRawImage* _icon = nullptr;
-  engine::Text* _timeText = nullptr;
-  engine::Button* _previewButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _timeText);
+  VORL_OPTIONAL_PART(engine::Button, _previewButton);
   PreviewClick _onPreviewClick;
 };
 

@@ -12,8 +12,12 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::UI {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::Timer);
+VORL_PART_BINDING(engine::Image);
 
 namespace {
 std::string SaleStickerLocalized(const std::string& key, const char* fallback) {
@@ -51,12 +55,8 @@ void SaleSticker::OnCreated() {
 
 void SaleSticker::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_stickerText, root, "_stickerText");
-  Widgets::BindPart(_animatedText1, root, "_animatedText1");
-  Widgets::BindPart(_animatedText2, root, "_animatedText2");
-  Widgets::BindPart(_timer, root, "_timer");
+  BindDeclaredParts(engine::TemplateParts(root));
   Widgets::BindPart(_timerText, root, "_timerText");
-  Widgets::BindPart(_background, root, "_background");
   if (!_sizeFitter && _background) _sizeFitter = _background->sceneObject()->FindComponent<engine::ContentSizeFitter>();
 }
 
@@ -79,7 +79,7 @@ void SaleSticker::Setup(const std::string& message, int leftTime, Type type) {
     if (!look->background.empty()) _background->SetSprite(look->background);
     _background->SetColor(look->stickerColor);
   }
-  for (engine::Text* text : {_stickerText, _animatedText1, _animatedText2, _timerText}) Tint(text, look->textColor);
+  for (engine::Text* text : std::initializer_list<engine::Text*>{_stickerText, _animatedText1, _animatedText2, _timerText}) Tint(text, look->textColor);
   Show(_stickerText, !look->animated);
   Show(_timerText, !look->animated);
   Show(_animatedText1, look->animated);

@@ -9,6 +9,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -22,7 +23,7 @@ class Timer;
 
 namespace Vorl::UI {
 
-class SaleSticker : public Vorl::Utils::ValidateComponent {
+class SaleSticker : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   enum class Type { Orange = 0, Red = 1, Black = 2, CoinsBonusSale = 3 };
 
@@ -67,12 +68,12 @@ class SaleSticker : public Vorl::Utils::ValidateComponent {
   engine::Routine Resize(float from, float to, float duration, float firstFrom, float firstTo, float secondFrom, float secondTo);
   float WidthFor(engine::Text* text) const;
 
-  engine::Text* _stickerText = nullptr;
-  engine::Text* _animatedText1 = nullptr;
-  engine::Text* _animatedText2 = nullptr;
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _stickerText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _animatedText1);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _animatedText2);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   engine::Text* _timerText = nullptr;
-  engine::Image* _background = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _background);
   engine::ContentSizeFitter* _sizeFitter = nullptr;
   engine::RoutineHandle _bonus;
   std::string _message;

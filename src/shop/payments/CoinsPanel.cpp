@@ -17,8 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "ui/widgets/player/PlayerView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(UI::SaleSticker);
 
 namespace {
 // The panel enabled last; weak, so a destroyed one reads as none.
@@ -85,7 +87,7 @@ void CoinsPanel::WatchSaleEnd(std::shared_ptr<Config::TimedSale> sale) {
 }
 
 UI::SaleSticker* CoinsPanel::saleSticker() {
-  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   return _saleSticker;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/widgets/ValuePanel.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -17,7 +18,7 @@ class SaleSticker;
 
 // The player's coins in the header. While the reward flights count it up by hand it neither
 // follows the money event nor stays under the dialogs.
-class CoinsPanel : public UI::ValuePanel {
+class CoinsPanel : public UI::ValuePanel, public UI::DeclaredParts {
  public:
   void BringToFront();
   void PullBack();
@@ -51,7 +52,7 @@ class CoinsPanel : public UI::ValuePanel {
   uint64_t _moneySubscription = 0;
   bool _inFront = false;
   bool _liftedByCaller = false;
-  UI::SaleSticker* _saleSticker = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(UI::SaleSticker, _saleSticker);
   // The facade's events while enabled (dropped unused once the facade has gone).
   MobilePayments* _payments = nullptr;
   std::weak_ptr<char> _paymentsLife;

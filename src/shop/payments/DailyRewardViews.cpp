@@ -15,13 +15,19 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(SubRewardItemVipSystemView);
+
 namespace {
 
 // A card's part may be left out of its template: every setting skips an absent part.
-template <class T, class F>
-void SetIfNotNull(T* part, F&& set) {
+template <class Part, class F>
+void SetIfNotNull(const Part& part, F&& set) {
   if (part) set(part);
 }
 
@@ -51,26 +57,7 @@ void SubRewardItemVipSystemView::OnCreated() { BindParts(); }
 
 void SubRewardItemVipSystemView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_bonusAmount, root, "_bonusAmount");
-  Widgets::BindPart(_imageSmall, root, "_imageSmall");
-  Widgets::BindPart(_imageBig, root, "_imageBig");
-  Widgets::BindPart(_promoPanel, root, "_promoPanel");
-  Widgets::BindPart(_animateRect, root, "_animateRect");
-  if (_buttonsBound) return;
-  _buttonsBound = true;
-  std::weak_ptr<char> life = _life;
-  engine::Button* coins = nullptr;
-  engine::Button* vip = nullptr;
-  Widgets::BindPart(coins, root, "_coinsButton");
-  Widgets::BindPart(vip, root, "_goToVipButton");
-  if (coins)
-    coins->onClick.AddListener([this, life] {
-      if (!life.expired()) OnCoinsPressed();
-    });
-  if (vip)
-    vip->onClick.AddListener([this, life] {
-      if (!life.expired()) OnGoToVipPressed();
-    });
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void SubRewardItemVipSystemView::Init(const Config::FreeNoviceBonusItemData& dailyRewardItemData,
@@ -133,11 +120,7 @@ void SubRewardItemVipSystemView::OnGoToVipPressed() {
 
 void RewardItemView::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(quantity, root, "quantity");
-  Widgets::BindPart(additionalText, root, "additionalText");
-  Widgets::BindPart(image, root, "image");
-  Widgets::BindPart(additionalImage, root, "additionalImage");
-  Widgets::BindPart(_vipSystemView, root, "_vipSystemView");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void RewardItemView::Init(const Config::FreeNoviceBonusItemData& dailyRewardItemData, VipSystemController* vipSystemController,
@@ -181,8 +164,7 @@ void RewardItemView::Animate() {
 void ADailyRewardView::OnCreated() { BindParts(); }
 
 void ADailyRewardView::BindParts() {
-  Widgets::BindPart(collectedMark, sceneObject(), "collectedMark");
-  Widgets::BindPart(dayCountText, sceneObject(), "dayCountText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ADailyRewardView::BindPlacedItems() {

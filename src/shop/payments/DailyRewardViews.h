@@ -9,6 +9,7 @@
 
 #include "net/records/NoviceBonusRecords.h"
 #include "engine/ui/Prefab.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -23,13 +24,13 @@ namespace Config {
 struct VipSystemLevel;
 }
 
-class SubRewardItemVipSystemView : public engine::Component {
+class SubRewardItemVipSystemView : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Text* _bonusAmount = nullptr;
-  engine::SceneObject* _imageSmall = nullptr;
-  engine::SceneObject* _imageBig = nullptr;
-  engine::SceneObject* _promoPanel = nullptr;
-  engine::RectTransform* _animateRect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _bonusAmount);
+  VORL_OPTIONAL_PART(engine::SceneObject, _imageSmall);
+  VORL_OPTIONAL_PART(engine::SceneObject, _imageBig);
+  VORL_OPTIONAL_PART(engine::SceneObject, _promoPanel);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animateRect);
   Config::FreeNoviceBonusItemData _dailyRewardItemData;
   VipSystemController* _vipSystemController = nullptr;
   std::function<void()> _onGetCoins;
@@ -52,17 +53,17 @@ class SubRewardItemVipSystemView : public engine::Component {
 
  private:
   void BindParts();
-  std::shared_ptr<char> _life = std::make_shared<char>();
-  bool _buttonsBound = false;
+  VORL_OPTIONAL_BUTTON(_coinsButton, OnCoinsPressed());
+  VORL_OPTIONAL_BUTTON(_goToVipButton, OnGoToVipPressed());
 };
 
-class RewardItemView : public engine::Component {
+class RewardItemView : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::Text* quantity = nullptr;
-  engine::Text* additionalText = nullptr;
-  RemoteRawImage* image = nullptr;
-  RemoteRawImage* additionalImage = nullptr;
-  SubRewardItemVipSystemView* _vipSystemView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, quantity);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, additionalText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, image);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, additionalImage);
+  VORL_DECLARED_OPTIONAL_PART(SubRewardItemVipSystemView, _vipSystemView);
   Config::FreeNoviceBonusItemData _dailyRewardItemData;
 
   void Init(const Config::FreeNoviceBonusItemData& dailyRewardItemData, VipSystemController* vipSystemController,
@@ -74,14 +75,14 @@ class RewardItemView : public engine::Component {
   void OnCreated() override;
 };
 
-class ADailyRewardView : public engine::Component {
+class ADailyRewardView : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* dayCountKey = "ostrel_free_daily_rewards_day";
   static constexpr const char* todayKey = "ostrel_free_daily_rewards_today";
   static constexpr const char* tomorrowKey = "ostrel_free_daily_rewards_tomorrow";
 
-  engine::SceneObject* collectedMark = nullptr;
-  engine::Text* dayCountText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, collectedMark);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, dayCountText);
   std::vector<RewardItemView*> rewardItemsViews;
 
   void Init(const Config::FreeNoviceBonusData& dailyRewardData, int currentDay, VipSystemController* vipSystemController,

@@ -4,12 +4,14 @@
 #include "net/records/ProfileConfigRecords.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 void LoopBenefitView::OnCreated() {
-  Widgets::BindPart(_label, sceneObject(), "_label");
-  Widgets::BindPart(_icon, sceneObject(), "_icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void LoopBenefitView::Initialize(const LoopBenefitData& data, std::function<void(const LoopBenefitData&)>) {

@@ -5,6 +5,7 @@
 #include "progress/leagues/LeagueBenefits.h"
 #include "shop/payments/LoopBenefitData.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -13,12 +14,12 @@ class Text;
 
 namespace Vorl {
 
-class LoopBenefitView : public engine::Component, public Widgets::IItemView<LoopBenefitData> {
+class LoopBenefitView : public engine::Component, public Widgets::IItemView<LoopBenefitData>, public UI::DeclaredParts {
  public:
   // The icons by benefit kind.
   const BenefitsIconData* _iconData = &BenefitsIconData::Default();
-  engine::Image* _icon = nullptr;
-  engine::Text* _label = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _label);
   // The press callback is not used.
   void Initialize(const LoopBenefitData& data, std::function<void(const LoopBenefitData&)> itemPressed) override;
 

@@ -19,7 +19,7 @@ bool SuperVipButtonElementData::isButtonActive() const {
 bool SuperVipButtonElementData::isStickerActive() const { return _vipController && _vipController->IsActiveSale(); }
 
 void SuperVipButtonElementView::BindParts() {
-  Widgets::BindPart(_superVipSaleSticker, sceneObject(), "_superVipSaleSticker");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void SuperVipButtonElementView::UpdateButton() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/widgets/effects/AButtonElementView.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -21,9 +22,9 @@ class SuperVipButtonElementData : public Widgets::ButtonPanelElementData {
   const VipController* _vipController;
 };
 
-class SuperVipButtonElementView : public Widgets::AButtonElementView {
+class SuperVipButtonElementView : public Widgets::AButtonElementView, public UI::DeclaredParts {
  public:
-  engine::SceneObject* _superVipSaleSticker = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _superVipSaleSticker);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::supervip; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {
     BindParts();

@@ -40,6 +40,9 @@
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Graphic);
+VORL_PART_BINDING(VipSystemBenefitsArrowView);
 
 VORL_PART_BINDING(VipSystemProgressView);
 
@@ -286,7 +289,7 @@ void VipSystemTopWidgetsPanel::ScrollToLevel(int pageIndex) {
 void BenefitView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  parts.Bind(_image, "_image");
+  BindDeclaredParts(parts);
   // The template may name its own pictures; else every kind has its icon.
   if (auto table = engine::TemplateValue(sceneObject(), "benefitSprites")) {
     for (const auto& info : Widgets::VipSystemBadgeData::Parse(*table)._badgeInfos)
@@ -491,7 +494,7 @@ void BenefitPreviewProvider::ShowEffectPreview(engine::Rect point, const Config:
 
 void VipSystemBenefitsArrowView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  Widgets::BindPart(_image, sceneObject(), "_image");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   Widgets::BindPart(_button, sceneObject(), "_button");
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
 }
@@ -517,8 +520,7 @@ void VipSystemBenefitsPanelView::OnCreated() {
 void VipSystemBenefitsPanelView::BindPager() {
   // The pager's and the arrows' components may be made after this one's.
   Widgets::BindPart(_pager, sceneObject(), "_pager");
-  Widgets::BindPart(_leftArrow, sceneObject(), "_leftArrow");
-  Widgets::BindPart(_rightArrow, sceneObject(), "_rightArrow");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_arrowsWired || !_leftArrow || !_rightArrow) return;
   _arrowsWired = true;
   _leftArrow->AddListener([this] { ScrollToPrevPage(); });

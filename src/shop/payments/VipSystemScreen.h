@@ -176,7 +176,7 @@ class BenefitView : public Utils::ValidateComponent, public ::Vorl::UI::Declared
   // The template's pictures ("benefitSprites": "5=emoji:🪙;6=emoji:🌈"), else the benefits' icons.
   std::vector<BenefitSpriteParams> _benefitSpriteList;
   VORL_PART(engine::Text, _description);
-  engine::Image* _image = nullptr;
+  VORL_DECLARED_PART(engine::Image, _image);
   VORL_PART(engine::Button, _previewButton);
   BenefitType _type{};
 };
@@ -243,7 +243,7 @@ class BenefitPreviewProvider {
 
 // ---- An arrow of the benefits pager
 
-class VipSystemBenefitsArrowView : public Utils::ValidateComponent {
+class VipSystemBenefitsArrowView : public Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   void AddListener(std::function<void()> action);
   void UpdateColor(engine::Color color);
@@ -252,7 +252,7 @@ class VipSystemBenefitsArrowView : public Utils::ValidateComponent {
   void OnCreated() override;
 
  private:
-  engine::Graphic* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _image);
   engine::Button* _button = nullptr;
 };
 
@@ -290,8 +290,8 @@ class VipSystemBenefitsPanelView : public Utils::ValidateComponent, public ::Vor
   // "tilesPerPage"; the last page takes the rest.
   engine::SceneObject* PageForTile(size_t index) const;
 
-  VipSystemBenefitsArrowView* _leftArrow = nullptr;
-  VipSystemBenefitsArrowView* _rightArrow = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VipSystemBenefitsArrowView, _leftArrow);
+  VORL_DECLARED_OPTIONAL_PART(VipSystemBenefitsArrowView, _rightArrow);
   VORL_PART(engine::Text, _benefitsCountText);
   VORL_PART(engine::Text, _benefitsTitle);
   VORL_PART(engine::Text, _endDateText);

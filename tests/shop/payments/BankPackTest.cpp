@@ -205,4 +205,19 @@ TEST_F(BankPackTest, ThePopupFillsRowsOfThreeAndTogglesForTheSamePack) {
   EXPECT_EQ(popup->lines(), (std::vector<std::vector<ProductType>>{{ProductType::LeaguePoints}}));
 }
 
+// The pack is filled again whenever the bank's packs change: its info button still opens the
+// popup with one press (a second run of the press would close it at once).
+TEST_F(BankPackTest, TheInfoButtonsPressRunsOnceHoweverOftenThePackIsFilled) {
+  ASSERT_NE(popup, nullptr);
+  const BankPackData data = Pack(100, {}, 10, {{1, ProductType::Coins}});
+  cell->_bankPopup = popup;
+  for (int fill = 0; fill < 3; ++fill) cell->SetData(data);
+  engine::SceneObject* info = cell->sceneObject()->FindChild("_infoButton", true);
+  ASSERT_NE(info, nullptr);
+  info->FindComponent<engine::Button>()->Click();
+  EXPECT_TRUE(popup->isVisible());
+  info->FindComponent<engine::Button>()->Click();
+  EXPECT_FALSE(popup->isVisible());
+}
+
 }  // namespace

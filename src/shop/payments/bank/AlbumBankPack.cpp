@@ -11,8 +11,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::PopupWithText);
 
 namespace {
 constexpr int kAlbumStickers = static_cast<int>(ProductType::AlbumsSticker);
@@ -26,10 +30,7 @@ void AlbumBankPack::OnCreated() {
 void AlbumBankPack::BindSticker() {
   engine::SceneObject* root = sceneObject();
   const bool first = !_stickerIcon;
-  Widgets::BindPart(_stickerIcon, root, "_stickerIcon");
-  Widgets::BindPart(_stickerCount, root, "_stickerCount");
-  Widgets::BindPart(_hintPopup, root, "_hintPopup");
-  Widgets::BindPart(_moreRewardObject, root, "_moreRewardObject");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!first || !_stickerIcon) return;
   if (auto* button = _stickerIcon->sceneObject()->FindComponent<engine::Button>())
     button->onClick.AddListener([self = weak<AlbumBankPack>()] {

@@ -33,10 +33,10 @@ class AlbumBankPack : public Payments::BankPack, public Widgets::StickerCoinPack
 
  private:
   void BindSticker();
-  RemoteRawImage* _stickerIcon = nullptr;
-  engine::Text* _stickerCount = nullptr;
-  Widgets::PopupWithText* _hintPopup = nullptr;
-  engine::SceneObject* _moreRewardObject = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _stickerIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _stickerCount);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hintPopup);
+  VORL_OPTIONAL_PART(engine::SceneObject, _moreRewardObject);
 };
 
 }  // namespace Vorl

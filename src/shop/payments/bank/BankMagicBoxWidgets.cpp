@@ -18,8 +18,13 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Payments {
+VORL_PART_BINDING(ProductSlotWithHint);
+VORL_PART_BINDING(Widgets::PopupWithText);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::Timer);
 
 namespace {
 
@@ -49,13 +54,7 @@ bool BankWidgetRecordMissing() {
 
 void BankWidgetViewMagicBoxItemTMP::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_productContainer, root, "_productContainer");
-  Widgets::BindPart(_coinsProductItem, root, "_coinsProductItem");
-  Widgets::BindPart(_productHint, root, "_productHint");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  Widgets::BindPart(_buyButtonText, root, "_buyButtonText");
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_valueText, root, "_valueText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_productSlotTemplate) _productSlotTemplate = engine::Prefabs::FindTemplate(root, "_productSlotTemplate");
   if (_bound || !_buyButton) return;
   _bound = true;
@@ -127,7 +126,7 @@ void BankWidgetViewSingleMagicBox::OnCreated() { BindParts(); }
 
 void BankWidgetViewSingleMagicBox::BindParts() {
   BankWidgetViewBase::OnCreated();
-  Widgets::BindPart(_title, sceneObject(), "_title");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_magicBoxItem) _magicBoxItem = sceneObject()->FindComponentInChildren<BankWidgetViewMagicBoxItemTMP>(true);
 }
 
@@ -204,12 +203,7 @@ int BankWidgetViewSingleMagicBox::GetLeftTimer() const {
 // ---- The teaser
 
 void BankWidgetView::OnCreated() {
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
-  if (_bound) return;
-  _bound = true;
-  engine::Button* details = nullptr;
-  Widgets::BindPart(details, sceneObject(), "_detailsButton");
-  if (details) details->onClick.AddListener([this] { OnClickMoreDetails(); });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void BankWidgetView::Initialize(std::function<void()> onCLickWidget) {

@@ -10,6 +10,7 @@
 #include "shop/payments/bank/BankWidgetController.h"
 #include "data/config/MagicBoxPackData.h"
 #include "shop/payments/bank/OfferPackItemView.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 class MagicBoxesController;
@@ -20,7 +21,7 @@ class PopupWithText;
 
 namespace Vorl::Payments {
 
-class BankWidgetViewMagicBoxItemTMP : public Vorl::Utils::ValidateComponent {
+class BankWidgetViewMagicBoxItemTMP : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   void Initialize(const MagicBoxPackData& magicBoxPack, std::function<void(const std::string&)> purchase);
   void SetButtonInteractable(bool value);
@@ -41,14 +42,14 @@ class BankWidgetViewMagicBoxItemTMP : public Vorl::Utils::ValidateComponent {
   void InitializeStoreInfo();
   void OnProductPressed(ProductSlotWithHint& slot);
 
-  engine::SceneObject* _productContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _productContainer);
   engine::SceneObject* _productSlotTemplate = nullptr;
-  ProductSlotWithHint* _coinsProductItem = nullptr;
-  Widgets::PopupWithText* _productHint = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Text* _buyButtonText = nullptr;
-  engine::SceneObject* _spinner = nullptr;
-  engine::Text* _valueText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ProductSlotWithHint, _coinsProductItem);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _productHint);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buyButtonText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
   std::vector<engine::RectTransform*> _productTransforms;
   std::vector<ProductBasic> _products;
   MagicBoxPackData _magicBoxPack;
@@ -79,7 +80,7 @@ class BankWidgetViewSingleMagicBox : public BankWidgetViewBase {
  private:
   void BindParts();
   MagicBoxesController* Boxes() const;
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   BankWidgetViewMagicBoxItemTMP* _magicBoxItem = nullptr;
   uint64_t _successSubscription = 0;
   uint64_t _failedSubscription = 0;
@@ -87,7 +88,7 @@ class BankWidgetViewSingleMagicBox : public BankWidgetViewBase {
 };
 
 // The teaser the bank shows when no widget kind is set but the magic boxes are to be shown.
-class BankWidgetView : public Vorl::Utils::ValidateComponent {
+class BankWidgetView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   static constexpr const char* fromPlc = "bankWidget";
   void Initialize(std::function<void()> onCLickWidget);
@@ -103,10 +104,10 @@ class BankWidgetView : public Vorl::Utils::ValidateComponent {
   void OnDestroying() override { Clear(); }
 
  private:
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   std::function<void()> _onClickCallBack;
   uint64_t _endSubscription = 0;
-  bool _bound = false;
+  VORL_OPTIONAL_BUTTON(_detailsButton, OnClickMoreDetails());
 };
 
 }  // namespace Vorl::Payments

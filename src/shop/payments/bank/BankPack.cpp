@@ -26,8 +26,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Payments {
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace {
 
@@ -108,30 +112,7 @@ void BankPack::OnDestroying() { CancelCoinsAnimation(); }
 
 void BankPack::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_packIcon, root, "_packIcon");
-  Widgets::BindPart(_remotePackIcon, root, "_remotePackIcon");
-  Widgets::BindPart(_countText, root, "_countText");
-  Widgets::BindPart(_prevCountText, root, "_prevCountText");
-  Widgets::BindPart(_priceText, root, "_priceText");
-  Widgets::BindPart(_oldText, root, "_oldText");
-  Widgets::BindPart(_plusInfo, root, "_plusInfo");
-  Widgets::BindPart(_infoIcon, root, "_infoIcon");
-  Widgets::BindPart(_coinsIcon, root, "_coinsIcon");
-  std::weak_ptr<char> life = _life;
-  if (!_infoButton) {
-    Widgets::BindPart(_infoButton, root, "_infoButton");
-    if (_infoButton)
-      _infoButton->onClick.AddListener([this, life] {
-        if (!life.expired()) OnInfoButtonPressed();
-      });
-  }
-  if (!_buyButton) {
-    Widgets::BindPart(_buyButton, root, "_buyButton");
-    if (_buyButton)
-      _buyButton->onClick.AddListener([this, life] {
-        if (!life.expired()) OnBuyButtonPressed();
-      });
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_badges.empty())
     for (int i = 0; i < 4; ++i) {
       engine::SceneObject* slot = root->FindChild("_badge" + std::to_string(i));

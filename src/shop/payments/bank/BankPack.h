@@ -17,6 +17,7 @@
 #include "engine/ui/Geometry.h"
 #include "data/config/BankPackData.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -55,7 +56,7 @@ class BankPackIconsData {
   bool _cached = false;
 };
 
-class BankPack : public Utils::ValidateComponent {
+class BankPack : public Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   // The badge kinds of a pack's `stickers`.
   enum BadgeKind { profitable = 1, popular = 2, points = 3, bonus = 4 };
@@ -124,18 +125,18 @@ class BankPack : public Utils::ValidateComponent {
   bool _hasData = false;
   int32_t _coinsAmount = 0;
   engine::RectTransform* _viewportRT = nullptr;
-  engine::Image* _packIcon = nullptr;
-  RemoteRawImage* _remotePackIcon = nullptr;
-  engine::Text* _countText = nullptr;
-  engine::Text* _prevCountText = nullptr;
-  engine::Text* _priceText = nullptr;
-  engine::Text* _oldText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _packIcon);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _remotePackIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _prevCountText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldText);
   std::vector<Badge> _badges;
-  engine::Text* _plusInfo = nullptr;
-  engine::Button* _infoButton = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Image* _infoIcon = nullptr;
-  engine::Image* _coinsIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _plusInfo);
+  VORL_OPTIONAL_BUTTON(_infoButton, OnInfoButtonPressed());
+  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyButtonPressed());
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _infoIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _coinsIcon);
   engine::RoutineHandle _coinsAnimationRoutine;
   // The buy button is off from its press until the host reports the purchase's end.
   UI::RequestControls _presses;

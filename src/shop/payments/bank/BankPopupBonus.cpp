@@ -10,8 +10,11 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Payments {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace {
 constexpr float kPadding = 12.0f;
@@ -24,9 +27,7 @@ bool Contains(const std::vector<ProductType>& list, ProductType type) {
 // ---- Item
 
 void BankPopupBonusWidget::Resolve() {
-  Widgets::BindPart(_name, sceneObject(), "_name");
-  Widgets::BindPart(_count, sceneObject(), "_count");
-  Widgets::BindPart(_icon, sceneObject(), "_icon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void BankPopupBonusWidget::Initialize(ProductType type, int32_t count) {
@@ -44,8 +45,7 @@ std::string BankPopupBonusWidget::nameText() const { return _name ? _name->text(
 
 void BankPopupBonus::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_infoPopup, root, "_infoPopup");
-  Widgets::BindPart(_infoPopupArrow, root, "_infoPopupArrow");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_popupAnimator) _popupAnimator = root->FindComponent<engine::Animator>();
   if (!_popupLineWidget) _popupLineWidget = engine::Prefabs::FindTemplate(root, "_popupLineWidget");
   if (!_popupElementWidget) _popupElementWidget = engine::Prefabs::FindTemplate(root, "_popupElementWidget");

@@ -11,6 +11,7 @@
 #include "net/records/StoreProductRecords.h"
 #include "net/records/ProductType.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +23,7 @@ class RemoteRawImage;
 namespace Vorl::Payments {
 
 // One bonus product: its picture, name and count.
-class BankPopupBonusWidget : public engine::Component {
+class BankPopupBonusWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(ProductType productType, int32_t count);
   ProductType productType{};
@@ -31,15 +32,15 @@ class BankPopupBonusWidget : public engine::Component {
  protected:
   void OnCreated() override { Resolve(); }
   void Resolve();
-  engine::Text* _name = nullptr;
-  engine::Text* _count = nullptr;
-  RemoteRawImage* _icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _count);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icon);
 };
 
 // The same item with rich text (the bank's cells use this pair).
 class BankPopupBonusWidgetTMP : public BankPopupBonusWidget {};
 
-class BankPopupBonus : public engine::Component {
+class BankPopupBonus : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr float _defaultX = -60.0f;
   static constexpr float _defaultY = -40.0f;
@@ -84,8 +85,8 @@ class BankPopupBonus : public engine::Component {
   engine::SceneObject* _popupLineWidget = nullptr;
   engine::SceneObject* _popupElementWidget = nullptr;
   engine::SceneObject* _popupElementWidgetLong = nullptr;
-  engine::SceneObject* _infoPopup = nullptr;
-  engine::SceneObject* _infoPopupArrow = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _infoPopup);
+  VORL_OPTIONAL_PART(engine::SceneObject, _infoPopupArrow);
   engine::Animator* _popupAnimator = nullptr;
   // The pack the popup was built for (by product and bonus, since packs are copied).
   std::string _initializedSku;

@@ -30,8 +30,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Payments {
+VORL_PART_BINDING(Widgets::Timer);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
 
 using Config::BankWidgetType;
 
@@ -49,7 +53,7 @@ void LogPurchaseFailed(const std::string& error) { Logg::LogError("PurchasePackF
 
 // ---- BankWidgetViewBase
 
-void BankWidgetViewBase::OnCreated() { Widgets::BindPart(_timer, sceneObject(), "_timer"); }
+void BankWidgetViewBase::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void BankWidgetViewBase::OnHidden() { OnDeactivated(); }
 
@@ -181,7 +185,7 @@ void BankWidgetValueOfferView::OnCreated() { BindParts(); }
 
 void BankWidgetValueOfferView::BindParts() {
   BankWidgetViewBase::OnCreated();
-  Widgets::BindPart(_title, sceneObject(), "_title");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_contentItemViews.empty()) sceneObject()->FindComponentsInChildren<FeatureDialogs::ValueOfferContentItemViewTMP>(_contentItemViews, true);
 }
 
@@ -266,7 +270,7 @@ void BankWidgetViewPetOffer::OnCreated() { BindParts(); }
 
 void BankWidgetViewPetOffer::BindParts() {
   BankWidgetViewBase::OnCreated();
-  Widgets::BindPart(_title, sceneObject(), "_title");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!widgetContentItemView) widgetContentItemView = sceneObject()->FindComponentInChildren<PetRealOfferWidgetContentItemView>(true);
 }
 
@@ -321,16 +325,10 @@ void BankWidgetRichEffectView::OnCreated() { BindParts(); }
 void BankWidgetRichEffectView::BindParts() {
   BankWidgetViewBase::OnCreated();
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_description, root, "_description");
-  Widgets::BindPart(_effectPreview, root, "_effectPreview");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_buyForWhilePriceButton || !_buyForeverPriceButton) {
     if (auto* o = root->FindChild("_buyForWhilePriceButton")) _buyForWhilePriceButton = o->FindComponent<FeatureDialogs::RichEffectPriceButtonView>();
     if (auto* o = root->FindChild("_buyForeverPriceButton")) _buyForeverPriceButton = o->FindComponent<FeatureDialogs::RichEffectPriceButtonView>();
-  }
-  if (!_previewButton) {
-    Widgets::BindPart(_previewButton, root, "_previewButton");
-    if (_previewButton) _previewButton->onClick.AddListener([this] { OnPreviewClick(); });
   }
 }
 
@@ -415,8 +413,7 @@ void BankWidgetViewEventContestSingleOffer::OnCreated() { BindParts(); }
 
 void BankWidgetViewEventContestSingleOffer::BindParts() {
   BankWidgetViewBase::OnCreated();
-  Widgets::BindPart(_title, sceneObject(), "_title");
-  Widgets::BindPart(_description, sceneObject(), "_description");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_offerPackView) _offerPackView = sceneObject()->FindComponentInChildren<FeatureDialogs::EventContestSingleOfferPackView>(true);
 }
 

@@ -14,6 +14,7 @@
 #include "net/records/NiceOfferRecords.h"
 #include "net/records/ProductBasic.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -43,7 +44,7 @@ class PetRealOfferWidgetContentItemView;
 namespace Vorl::Payments {
 
 // A widget view: shown or hidden by the controller, with a countdown to its offer's end.
-class BankWidgetViewBase : public Vorl::Utils::ValidateComponent {
+class BankWidgetViewBase : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   static constexpr const char* _fromPlc = "bankWidget";
   void SetActive(bool value);
@@ -61,7 +62,7 @@ class BankWidgetViewBase : public Vorl::Utils::ValidateComponent {
   void OnHidden() override;
   // Called as the view is hidden: a view that follows events lets go of them here.
   virtual void OnDeactivated() {}
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
 };
 
 struct BankWidgetComponent {
@@ -119,7 +120,7 @@ class BankWidgetValueOfferView : public BankWidgetViewBase {
   void OnPurchaseSuccess();
 
   std::vector<FeatureDialogs::ValueOfferContentItemViewTMP*> _contentItemViews;
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   ValueOffersController* _valueOffersController = nullptr;
   std::vector<engine::RectTransform*> _contents;
   std::vector<ProductBasic> _products;
@@ -144,7 +145,7 @@ class BankWidgetViewPetOffer : public BankWidgetViewBase {
   void BindParts();
   void PurchaseItem(const std::string& sku);
   PetRealOfferWidgetContentItemView* widgetContentItemView = nullptr;
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   PetOffersController* _petOffersController = nullptr;
   UI::RequestControls _presses;
   std::shared_ptr<char> _life = std::make_shared<char>();
@@ -171,12 +172,12 @@ class BankWidgetRichEffectView : public BankWidgetViewBase {
  private:
   void BindParts();
   void OnPurchaseFailed(const std::string& error);
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
   FeatureDialogs::RichEffectPriceButtonView* _buyForWhilePriceButton = nullptr;
   FeatureDialogs::RichEffectPriceButtonView* _buyForeverPriceButton = nullptr;
-  RemoteRawImage* _effectPreview = nullptr;
-  engine::Button* _previewButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _effectPreview);
+  VORL_OPTIONAL_BUTTON(_previewButton, OnPreviewClick());
   PurchasedItem _purchasedItemIndex = PurchasedItem::none;
   RichEffectOffersController* _richEffectOffersController = nullptr;
   std::shared_ptr<EffectItem> _previewEffect;
@@ -197,8 +198,8 @@ class BankWidgetViewEventContestSingleOffer : public BankWidgetViewBase {
   void PurchaseItem(const std::string& sku, const std::vector<ProductBasic>& products,
                     const std::vector<engine::RectTransform*>& contents);
   FeatureDialogs::EventContestSingleOfferPackView* _offerPackView = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
   EventContestOffersController* _eventContestOffersController = nullptr;
   std::vector<engine::RectTransform*> _contents;
   std::vector<ProductBasic> _products;

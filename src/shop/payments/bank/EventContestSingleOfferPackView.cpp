@@ -14,8 +14,10 @@
 #include "ui/widgets/ProductViews.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
 
 std::string DiscountPercentText(float discountMultiplier) {
   // The product in single precision, then to the nearest whole in the default mode: halves to even.
@@ -39,10 +41,8 @@ void EventContestSingleOfferPackView::Bind() {
   engine::SceneObject* root = sceneObject();
   if (_productView.empty())
     if (engine::SceneObject* products = root->FindChild("_productView")) products->FindComponentsInChildren(_productView, true);
-  Widgets::BindPart(_oldPriceText, root, "_oldPriceText");
-  Widgets::BindPart(_priceText, root, "_priceText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_buyButton) return;
-  Widgets::BindPart(_buyButton, root, "_buyButton");
   if (!_buyButton) return;
   auto self = weak<EventContestSingleOfferPackView>();
   _buyButton->onClick.AddListener([self] {

@@ -9,6 +9,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/ProductBasic.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,7 @@ namespace Vorl::FeatureDialogs {
 std::string DiscountPercentText(float discountMultiplier);
 std::string OldPriceText(double localPrice, float discountMultiplier);
 
-class EventContestSingleOfferPackView : public engine::Component {
+class EventContestSingleOfferPackView : public engine::Component, public UI::DeclaredParts {
  public:
   using Purchase = std::function<void(const std::string& sku, const std::vector<ProductBasic>& products,
                                       const std::vector<engine::RectTransform*>& contents)>;
@@ -54,9 +55,9 @@ class EventContestSingleOfferPackView : public engine::Component {
   void Bind();
   void OnBuyPressed();
   std::vector<UI::ProductCountWithRectView*> _productView;
-  engine::Text* _oldPriceText = nullptr;
-  engine::Text* _priceText = nullptr;
-  engine::Button* _buyButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
   std::string _sku;
   std::vector<ProductBasic> _products;
   Purchase _offerItemPressed;

@@ -9,14 +9,14 @@
 #include "engine/ui/UiElements.h"
 #include "shop/offers/OfferStore.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
 
 void RichEffectPriceButtonView::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_priceText, root, "_priceText");
-  Widgets::BindPart(_oldPriceText, root, "_oldPriceText");
-  Widgets::BindPart(_stickerText, root, "_stickerText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_button) _button = root->FindComponent<engine::Button>();
   if (_bound || !_button) return;
   _bound = true;

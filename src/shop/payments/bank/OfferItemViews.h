@@ -8,6 +8,7 @@
 
 #include "shop/payments/bank/OfferPackItemView.h"
 #include "shop/payments/bank/ValueOfferContentItemViewTMP.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Config {
 struct ValueOfferContent;
@@ -19,7 +20,7 @@ namespace Vorl::FeatureDialogs {
 // One price of the rich-effect offer: the effect for a while or for ever. It shows the store's
 // price, the advertised old price (as if 75% off) and the offer's sticker; a press calls back with
 // its kind. A pack the store does not know leaves the button blank and inert.
-class RichEffectPriceButtonView : public Vorl::Utils::ValidateComponent {
+class RichEffectPriceButtonView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   // Also the index of the offer's pack.
   enum class PriceButtonType { none = -1, buyForWhile = 0, buyForever = 1 };
@@ -46,9 +47,9 @@ class RichEffectPriceButtonView : public Vorl::Utils::ValidateComponent {
 
  private:
   engine::Button* _button = nullptr;
-  engine::Text* _priceText = nullptr;
-  engine::Text* _oldPriceText = nullptr;
-  engine::Text* _stickerText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _stickerText);
   PurchasePressed _onPurchasePressed;
   PriceButtonType _buttonType = PriceButtonType::none;
   bool _bound = false;

@@ -16,18 +16,17 @@
 #include "core/utils/log/Logg.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Payments {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(ProductSlotWithHint);
 
 // ---- OfferPackItemView
 
 void OfferPackItemView::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_labelText, root, "_labelText");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  Widgets::BindPart(_buyButtonText, root, "_buyButtonText");
-  Widgets::BindPart(_productContainer, root, "_productContainer");
-  Widgets::BindPart(_coinsProductItem, root, "_coinsProductItem");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_productSlotTemplate) _productSlotTemplate = engine::Prefabs::FindTemplate(root, "_productSlotTemplate");
   if (_bound || !_buyButton) return;
   _bound = true;

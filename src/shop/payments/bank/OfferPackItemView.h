@@ -11,6 +11,7 @@
 #include "engine/loop/Routine.h"
 #include "net/records/ProductBasic.h"
 #include "ui/widgets/ProductSlotWithHint.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ namespace Vorl::Payments {
 // What the offer items that sell one store pack share: the pack's products in slots, its store
 // price on the buy button, and a press that hands the sku, the products and their icons to the
 // owner's purchase. The button stays off from the press until the owner turns it on again.
-class OfferPackItemView : public Vorl::Utils::ValidateComponent {
+class OfferPackItemView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   using Purchase = std::function<void(const std::string& sku, const std::vector<ProductBasic>& products,
                                       const std::vector<engine::RectTransform*>& contents)>;
@@ -45,15 +46,15 @@ class OfferPackItemView : public Vorl::Utils::ValidateComponent {
   void Fill(const std::string& sku, const std::vector<ProductBasic>& products, Purchase purchase);
   void OnCreated() override;
 
-  engine::Text* _labelText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _labelText);
 
  private:
   void OnBuyPressed();
-  engine::Button* _buyButton = nullptr;
-  engine::Text* _buyButtonText = nullptr;
-  engine::SceneObject* _productContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buyButtonText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productContainer);
   engine::SceneObject* _productSlotTemplate = nullptr;
-  ProductSlotWithHint* _coinsProductItem = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ProductSlotWithHint, _coinsProductItem);
   ProductSlots _pool;
   std::vector<ProductSlotWithHint*> _slots;
   std::vector<ProductBasic> _products;

@@ -29,8 +29,13 @@
 #include "ui/widgets/ProductsUtils.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(ValueOfferSpecialProductsViewTMP);
+VORL_PART_BINDING(ValueOfferSetViewTMP);
+VORL_PART_BINDING(engine::ScrollPane);
 
 namespace {
 
@@ -44,19 +49,8 @@ void ValueOfferContentItemViewTMP::OnCreated() { BindParts(); }
 
 void ValueOfferContentItemViewTMP::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_priceText, root, "_priceText");
-  Widgets::BindPart(_oldPriceText, root, "_oldPriceText");
-  Widgets::BindPart(_buyForText, root, "_buyForText");
-  Widgets::BindPart(_labelNText, root, "_labelNText");
-  Widgets::BindPart(_valueText, root, "_valueText");
-  Widgets::BindPart(_labelText, root, "_labelText");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  Widgets::BindPart(_buyFullButton, root, "_buyFullButton");
+  BindDeclaredParts(engine::TemplateParts(root));
   Widgets::BindPart(_productHint, root, "_productHint");
-  Widgets::BindPart(_spinner, root, "_spinner");
-  Widgets::BindPart(_specialProductsView, root, "_specialProductsView");
-  Widgets::BindPart(_setView, root, "_setView");
-  Widgets::BindPart(_scrollRect, root, "_scrollRect");
   // The slots are found once the layout has made them.
   if (_productSlots.empty()) _productSlots = SlotsUnder("_productSlots");
   if (_bound) return;
@@ -118,7 +112,7 @@ void ValueOfferContentItemViewTMP::Initialize(const Config::ValueOfferContent& v
   if (_labelText) _labelText->SetText(_valueOfferContent.label);
   // One listener each, however often the tile is filled.
   auto self = weak<ValueOfferContentItemViewTMP>();
-  for (engine::Button* button : {_buyButton, _buyFullButton}) {
+  for (engine::Button* button : std::initializer_list<engine::Button*>{_buyButton, _buyFullButton}) {
     if (!button) continue;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([self] {
@@ -252,9 +246,7 @@ void ValueOfferContentItemViewTMP::OnSetViewPressed(const ExpiredGoodReadOnly* g
 
 void ValueOfferContentItemViewTMPBigItem::OnCreated() {
   ValueOfferContentItemViewTMP::OnCreated();
-  Widgets::BindPart(_vorlPassBonusIcon, sceneObject(), "_vorlPassBonusIcon");
-  Widgets::BindPart(_gradientForMale, sceneObject(), "_gradientForMale");
-  Widgets::BindPart(_gradientForWoman, sceneObject(), "_gradientForWoman");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_productSlotsBig.empty()) _productSlotsBig = SlotsUnder("_productSlotsBig");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Geometry.h"
 #include "data/config/OffersConfigRecords.h"
 #include "net/records/ProductBasic.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -40,7 +41,7 @@ namespace Vorl::FeatureDialogs {
 class ValueOfferProductSlotWithHintTMP;
 class ValueOfferSpecialProductsViewTMP;
 
-class ValueOfferContentItemViewTMP : public Vorl::Utils::ValidateComponent {
+class ValueOfferContentItemViewTMP : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   using BuyAction = std::function<void(const std::string& sku, const std::vector<ProductBasic>& products,
                                        const std::vector<engine::RectTransform*>& productTransforms, bool fromClick)>;
@@ -111,20 +112,20 @@ class ValueOfferContentItemViewTMP : public Vorl::Utils::ValidateComponent {
   BuyAction _buyAction;
   std::vector<engine::RectTransform*> _productTransforms;
   std::vector<Payments::ProductSlotWithHint*> _filledSlots;
-  ValueOfferSetViewTMP* _setView = nullptr;
-  engine::Text* _priceText = nullptr;
-  engine::Text* _oldPriceText = nullptr;
-  engine::Text* _buyForText = nullptr;
-  engine::Text* _labelNText = nullptr;
-  engine::Text* _valueText = nullptr;
-  engine::Text* _labelText = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Button* _buyFullButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ValueOfferSetViewTMP, _setView);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buyForText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _labelNText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _labelText);
+  VORL_OPTIONAL_PART(engine::Button, _buyButton);
+  VORL_OPTIONAL_PART(engine::Button, _buyFullButton);
   bool _isShortTextButton = false;
   Widgets::PopupWithText* _productHint = nullptr;
-  engine::SceneObject* _spinner = nullptr;
-  ValueOfferSpecialProductsViewTMP* _specialProductsView = nullptr;
-  engine::ScrollPane* _scrollRect = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_DECLARED_OPTIONAL_PART(ValueOfferSpecialProductsViewTMP, _specialProductsView);
+  VORL_DECLARED_OPTIONAL_PART(engine::ScrollPane, _scrollRect);
   engine::RoutineHandle _storeWait;
   engine::RoutineHandle _scroll;
   bool _waitingForStore = false;
@@ -146,9 +147,9 @@ class ValueOfferContentItemViewTMPBigItem : public ValueOfferContentItemViewTMP 
 
  private:
   std::vector<ValueOfferProductSlotWithHintTMP*> _productSlotsBig;
-  engine::SceneObject* _vorlPassBonusIcon = nullptr;
-  engine::SceneObject* _gradientForMale = nullptr;
-  engine::SceneObject* _gradientForWoman = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassBonusIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _gradientForMale);
+  VORL_OPTIONAL_PART(engine::SceneObject, _gradientForWoman);
 };
 
 class ValueOfferContentItemView : public ValueOfferContentItemViewTMP {

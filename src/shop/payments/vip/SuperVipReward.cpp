@@ -8,8 +8,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::UI::Vip {
+VORL_PART_BINDING(engine::Text);
 
 using Utils::TextUtils;
 
@@ -32,7 +34,7 @@ std::string SuperVipReward::Text(const Config::RewardsVariant& variant) {
   return TextUtils::ReplaceAll(text, "{product}", hasProduct ? GetProductIcon(first.id) : std::string());
 }
 
-void SuperVipReward::Resolve() { Widgets::BindPart(_descText, sceneObject(), "_descText"); }
+void SuperVipReward::Resolve() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void SuperVipReward::Initialize(const Config::RewardsVariant& rewardsVariant) {
   Resolve();

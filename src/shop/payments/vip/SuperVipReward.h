@@ -6,6 +6,7 @@
 
 #include "net/records/ProductType.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -17,7 +18,7 @@ struct RewardsVariant;
 
 namespace Vorl::UI::Vip {
 
-class SuperVipReward : public engine::Component {
+class SuperVipReward : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const Config::RewardsVariant& rewardsVariant);
   // The line's markup for a reward variant.
@@ -31,7 +32,7 @@ class SuperVipReward : public engine::Component {
 
  private:
   void Resolve();
-  engine::Text* _descText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _descText);
 };
 
 }  // namespace Vorl::UI::Vip
