@@ -42,12 +42,6 @@ void EventContestSingleOfferPackView::Bind() {
   if (_productView.empty())
     if (engine::SceneObject* products = root->FindChild("_productView")) products->FindComponentsInChildren(_productView, true);
   BindDeclaredParts(engine::TemplateParts(root));
-  if (_buyButton) return;
-  if (!_buyButton) return;
-  auto self = weak<EventContestSingleOfferPackView>();
-  _buyButton->onClick.AddListener([self] {
-    if (auto* view = self.get()) view->OnBuyPressed();
-  });
 }
 
 void EventContestSingleOfferPackView::Initialize(const Config::EventContestOfferPack* pack, Purchase offerItemPressed) {

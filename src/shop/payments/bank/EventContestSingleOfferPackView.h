@@ -57,7 +57,7 @@ class EventContestSingleOfferPackView : public engine::Component, public UI::Dec
   std::vector<UI::ProductCountWithRectView*> _productView;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
-  VORL_OPTIONAL_PART(engine::Button, _buyButton);
+  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());
   std::string _sku;
   std::vector<ProductBasic> _products;
   Purchase _offerItemPressed;
