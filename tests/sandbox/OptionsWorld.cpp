@@ -613,6 +613,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["ad_points_available"] = {"point_0", "point_1", "league_screen"};
   // A small album: one set of five stickers, the set a sticker rush counts.
   o["albums"] = {{"name", "Summer"},
+                 {"sticker_template", Cdn("stickers/{size}/{resolution}/{sticker_id}.png")},
                  {"actions", {{{"action_id", 1}, {"count", 3}, {"description", "Send {{number}} gifts"}},
                               {{"action_id", 2}, {"count", 5}, {"description", "Get {{number}} vorls"}},
                               {{"action_id", 3}, {"count", 2}, {"description", "Win {{number}} league games"}},

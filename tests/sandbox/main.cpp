@@ -965,6 +965,13 @@ int main(int argc, char** argv) {
   // exchanges, and the packs' reload; after the player's routes, whose stand-ins they replace.
   sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
   inventory.ownUserId = player.userId;
+  // The album's pictures come from this sandbox's content server, as the options' do.
+  for (const char* key : {"sticker_template", "album_template", "action_template"})
+    if (inventory.albums.contains(key) && inventory.albums[key].is_string()) {
+      std::string address = inventory.albums[key].get<std::string>();
+      const std::string host = "https://content.example/";
+      if (address.rfind(host, 0) == 0) inventory.albums[key] = sb.baseUrl() + "content/image/" + address.substr(host.size());
+    }
   sandbox::InstallInventoryRoutes(sb, socket, inventory);
   if (magicBoxes)
     sb.SetHandler("sandbox/magicboxes/sale", [&inventory, &socket, serverNow = static_cast<long long>(world.options.serverTime)](
