@@ -208,8 +208,8 @@ TEST_F(TasksListDialogTest, TheBackPanelIsCentredOnItsReferenceAndALongListScrol
   }
 }
 
-// A card is as tall as the list counts it with its steps, whether made for its task or taken back
-// from the spares for another: its steps' rows, its reward and its take button lie inside it.
+// A card is as tall as the list counts it with its steps, in a first show and in a second one with
+// other steps: its steps' rows and its reward lie inside it, the reward below the rows.
 TEST_F(TasksListDialogTest, ACardHoldsItsStepsRowsAndItsReward) {
   const auto withSteps = [](uint32_t id, bool finished, uint32_t steps) {
     Vorl::Task task = MakeTask(id, finished);
@@ -221,7 +221,7 @@ TEST_F(TasksListDialogTest, ACardHoldsItsStepsRowsAndItsReward) {
     std::vector<Vorl::Task> tasks;
   };
   for (const Row& row : {Row{"made", {withSteps(1, true, 1), withSteps(2, false, 2)}},
-                         Row{"from the spares", {withSteps(2, false, 3), withSteps(1, true, 0)}}}) {
+                         Row{"a second show, other steps", {withSteps(2, false, 3), withSteps(1, true, 0)}}}) {
     SCOPED_TRACE(row.name);
     playerStats->tasks().tasks = row.tasks;
     ASSERT_NE(Show<TasksListDialog>(), nullptr);
