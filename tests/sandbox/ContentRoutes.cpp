@@ -49,8 +49,12 @@ Motif MotifOf(const std::string& name) {
   if (has("clan") || has("club") || has("emblem")) return Motif::Emblem;
   if (has("flag")) return Motif::Flag;
   if (has("carrom") || has("board")) return Motif::Board;
-  // The product pictures are "products/<id>_...": product 1 is the coins.
-  if (name.find("products/1_") != std::string::npos || name.find("products/1.") != std::string::npos) return Motif::Coin;
+  // The product pictures are "products/<id>_<sex>..." or "products/<size>/<resolution>/<id>.png":
+  // product 1 is the coins.
+  if (name.rfind("products/", 0) == 0) {
+    const std::string file = name.substr(name.rfind('/') + 1);
+    if (file.rfind("1_", 0) == 0 || file.rfind("1.", 0) == 0) return Motif::Coin;
+  }
   return Motif::Gem;
 }
 
