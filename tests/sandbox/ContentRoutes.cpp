@@ -33,8 +33,9 @@ QImage Picture(int width, int height, uint32_t seed) {
 }
 
 // What a picture's name says it shows: a player's photo, a league's cup, a clan's emblem, a
-// country's flag, the season pass's banner, or something else (gifts, items, slides).
-enum class Motif { Person, Cup, Emblem, Flag, Board, PassBanner, Gem };
+// country's flag, the season pass's banner, the coins' product, or something else (gifts, items,
+// slides).
+enum class Motif { Person, Cup, Emblem, Flag, Board, PassBanner, Coin, Gem };
 
 bool IsPassBanner(const std::string& name) {
   return name.find("vorlpass/") != std::string::npos && name.find("banner") != std::string::npos;
@@ -48,6 +49,12 @@ Motif MotifOf(const std::string& name) {
   if (has("clan") || has("club") || has("emblem")) return Motif::Emblem;
   if (has("flag")) return Motif::Flag;
   if (has("carrom") || has("board")) return Motif::Board;
+  // The product pictures are "products/<id>_<sex>..." or "products/<size>/<resolution>/<id>.png":
+  // product 1 is the coins.
+  if (name.rfind("products/", 0) == 0) {
+    const std::string file = name.substr(name.rfind('/') + 1);
+    if (file.rfind("1_", 0) == 0 || file.rfind("1.", 0) == 0) return Motif::Coin;
+  }
   return Motif::Gem;
 }
 
@@ -74,7 +81,7 @@ QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
     fill.setColorAt(0, QColor("#5b2bb5"));
     fill.setColorAt(1, QColor("#e0458f"));
   }
-  if (motif != Motif::Cup && motif != Motif::Emblem && motif != Motif::Flag && motif != Motif::Board)
+  if (motif != Motif::Cup && motif != Motif::Emblem && motif != Motif::Flag && motif != Motif::Board && motif != Motif::Coin)
     p.fillRect(QRectF(0, 0, w, h), fill);
   p.setPen(Qt::NoPen);
   switch (motif) {
@@ -143,6 +150,16 @@ QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
       p.setPen(Qt::NoPen);
       p.setBrush(QColor("#b23a48"));
       p.drawEllipse(QPointF(w / 2, h / 2), u * 0.04, u * 0.04);
+      break;
+    }
+    case Motif::Coin: {
+      // A gold coin with its rim and a bright mark, on a clear ground.
+      p.setBrush(QColor("#e0a526"));
+      p.drawEllipse(QPointF(w / 2, h / 2), u * 0.42, u * 0.42);
+      p.setBrush(QColor("#f5c542"));
+      p.drawEllipse(QPointF(w / 2, h / 2), u * 0.34, u * 0.34);
+      p.setBrush(QColor(255, 255, 255, 150));
+      p.drawEllipse(QPointF(w * 0.42, h * 0.4), u * 0.08, u * 0.08);
       break;
     }
     case Motif::PassBanner: {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -425,6 +426,20 @@ nlohmann::json PassBestPrizes() {
                                    {"premiumReward", {{"status", 0}, {"prizes", goods("7", "Hats")}}}}})}};
 }
 
+Json UserTasks(int count) {
+  // Each with its step and its coins, as the server words them.
+  const std::pair<const char*, const char*> words[] = {
+      {"Chat at the tables", "Send messages"}, {"Be generous", "Send gifts"}, {"Spin the bottle", "Play rounds"}, {"Make friends", "Add friends"}};
+  Json tasks = Json::array();
+  for (int i = 1; i <= count; ++i) {
+    const auto& [title, step] = words[(i - 1) % std::size(words)];
+    tasks.push_back({{"taskId", i}, {"title", title}, {"inProgress", true}, {"isCanCancel", i > 1},
+                     {"subtasks", {{{"paramId", "p"}, {"count", 1}, {"total", 3}, {"description", step}}}},
+                     {"prizes", {{{"type", 1}, {"count", 20 + 10 * ((i - 1) % 4)}}}}});
+  }
+  return tasks;
+}
+
 Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   Json o;
   // Group 0
@@ -591,9 +606,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["sales"] = {{"self_gift_sending_coefficient", 0.5}};
   // The sale's finish is counted by the server's clock, which runs with the wall clock.
   if (spec.coinsSale) o["sales"]["coin_sale"] = {{"finish_time", static_cast<long long>(std::time(nullptr)) + 86400}, {"percent", 30}};
-  for (int i = 1; i <= spec.userTasks; ++i)
-    o["userTasks"].push_back({{"taskId", i}, {"title", "Task"}, {"inProgress", true},
-                              {"subtasks", {{{"paramId", "p"}, {"count", 1}, {"total", 3}}}}});
+  o["userTasks"] = UserTasks(spec.userTasks);
   o["userHasTasks"] = 1;
   for (int i = 0; i < spec.magicBoxes; ++i)
     o["magicBoxPacks"].push_back({{"id", i}, {"name", "Box"}, {"value", 30}, {"end_date", spec.serverTime + 3600},
@@ -601,6 +614,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["ad_points_available"] = {"point_0", "point_1", "league_screen"};
   // A small album: one set of five stickers, the set a sticker rush counts.
   o["albums"] = {{"name", "Summer"},
+                 {"sticker_template", Cdn("stickers/{size}/{resolution}/{sticker_id}.png")},
                  {"actions", {{{"action_id", 1}, {"count", 3}, {"description", "Send {{number}} gifts"}},
                               {{"action_id", 2}, {"count", 5}, {"description", "Get {{number}} vorls"}},
                               {{"action_id", 3}, {"count", 2}, {"description", "Win {{number}} league games"}},

@@ -110,6 +110,9 @@ struct OptionsWorldSpec {
 inline constexpr long long kPendingContestCoins = 300;
 
 // The snapshot without its envelope.
+// The player's own tasks of the options (`userTasks`): titles, a step and coins each.
+nlohmann::ordered_json UserTasks(int count);
+
 nlohmann::ordered_json MakeOptionsSnapshot(const OptionsWorldSpec& spec = {});
 
 // The season pass's four best prizes (a bottle, two frames and a hat) its full-screen promo shows.

@@ -131,6 +131,13 @@ void PetsWorld::AddPopups() {
                             {{"type", 2}, {"showParameter", 1}, {"popupData", {{"products", {{{"id", 16}, {"count", 25}}}}}}}}}};
 }
 
+void PetsWorld::SetVisitorDeadTime(uint64_t deadTime) {
+  for (json* slot : Slots(module))
+    if (slot->contains("pet") && (*slot)["pet"].is_object() && (*slot)["pet"].value("isTemporary", false)) (*slot)["pet"]["deadTime"] = deadTime;
+  for (json& pet : pets)
+    if (pet.value("isTemporary", false)) pet["deadTime"] = deadTime;
+}
+
 uint64_t PetsWorld::food() const { return module["food"].value("count", uint64_t{0}); }
 
 void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world) {

@@ -54,6 +54,8 @@ struct PetsWorld {
   // The server's two popups after a change of the pets: a rebalance that gives 300 coins and a
   // conversion that gives 25 league points. Each is granted once, then gone from the record.
   void AddPopups();
+  // The visitor leaves at these Unix seconds, in its slot and in the list of pets alike.
+  void SetVisitorDeadTime(uint64_t deadTime);
 
   // `nextTick` values are read on the client's local clock, which starts near 0; the visitor's
   // `deadTime` is on the server's, five minutes after `serverNow` (the options' server time).

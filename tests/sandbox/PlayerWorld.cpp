@@ -1,6 +1,7 @@
 #include "sandbox/PlayerWorld.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "sandbox/SessionSocket.h"
@@ -128,11 +129,24 @@ void InstallPlayerRoutes(Sandbox& server, PlayerWorld& world) {
     }
     return Answer::Error(400, 400, "No prize for this contest");
   });
-  auto taskAnswer = [&world](const ReceivedRequest&) {
-    return json{{"newTasks", world.tasks}, {"has_tasks", 1}, {"available_daily_tasks", 2}};
+  auto taskAnswer = [&world](const ReceivedRequest& r, bool take) {
+    if (world.ownTasks) {
+      const json body = r.Json();
+      uint32_t id = body.is_object() ? body.value("taskId", 0u) : 0u;
+      if (auto query = r.Query("taskId")) id = static_cast<uint32_t>(std::strtoul(query->c_str(), nullptr, 10));
+      for (auto it = world.tasks.begin(); it != world.tasks.end(); ++it) {
+        if (it->value("taskId", 0u) != id) continue;
+        if (take)
+          for (const json& prize : it->value("prizes", json::array()))
+            if (prize.value("type", 0) == 1) Answer::SetStatusMoney(Answer::StatusMoney() + prize.value("count", 0LL));
+        world.tasks.erase(it);
+        break;
+      }
+    }
+    return json{{"newTasks", world.tasks}, {"has_tasks", world.tasks.empty() ? 0 : 1}, {"available_daily_tasks", 2}};
   };
-  route("api/tasks/finish", taskAnswer);
-  route("api/tasks/skip_task", taskAnswer);
+  route("api/tasks/finish", [taskAnswer](const ReceivedRequest& r) { return taskAnswer(r, true); });
+  route("api/tasks/skip_task", [taskAnswer](const ReceivedRequest& r) { return taskAnswer(r, false); });
   route("api/contacts/get_all", [&world](const ReceivedRequest&) { return json{{"result", world.contacts}}; });
   route("api/contacts/get_online", [&world](const ReceivedRequest&) { return json{{"result", world.onlineContacts}}; });
   route("api/contacts/get_top_interactions",

@@ -25,6 +25,9 @@ struct PlayerWorld {
   nlohmann::json league;         // the league data
   nlohmann::json clanLeague;     // the clan league answer
   nlohmann::json tasks;          // the answer's new tasks
+  // The tasks are the player's own list: a taken task pays its coins and leaves it, a skipped one
+  // leaves it, and each answer carries what is left.
+  bool ownTasks = false;
   nlohmann::json contacts;       // list of cards
   nlohmann::json onlineContacts; // list of cards
   nlohmann::json interactions;   // list of cards

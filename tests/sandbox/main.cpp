@@ -278,6 +278,16 @@ int main(int argc, char** argv) {
   bool petsPopups = false;
   // The pets' new kinds are announced: the first table shown opens their promo.
   bool petsNewPromo = false;
+  // The pets start at their first tutorial step: start-up welcomes the player to them.
+  bool petsWelcome = false;
+  // The storage's sale runs without the combined sale: start-up opens the storage's own welcome.
+  bool petsStorageSaleAlone = false;
+  // Seconds after the world's now at which the visitor pet leaves (0: the default five minutes).
+  int petsVisitorLeavesIn = 0;
+  // The daily quests and the reward track are off: the tasks button opens the player's own tasks.
+  bool ownTasksOnly = false;
+  // The season pass is off: the room's side buttons offer the sticker booster in its place.
+  bool noSeasonPass = false;
   bool eventOffer = false;
   bool eventHelixOffer = false;
   bool datingRoutes = false;
@@ -394,6 +404,11 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pets-storage-sale") == 0) petsStorageSale = true;
     if (std::strcmp(argv[i], "--pets-popups") == 0) petsPopups = true;
     if (std::strcmp(argv[i], "--pets-new-promo") == 0) petsNewPromo = true;
+    if (std::strcmp(argv[i], "--pets-welcome") == 0) petsWelcome = true;
+    if (std::strcmp(argv[i], "--pets-storage-sale-alone") == 0) petsStorageSale = petsStorageSaleAlone = true;
+    if (std::strcmp(argv[i], "--pets-visitor-leaves-in") == 0 && i + 1 < argc) petsVisitorLeavesIn = std::max(1, std::atoi(argv[++i]));
+    if (std::strcmp(argv[i], "--own-tasks-only") == 0) ownTasksOnly = true;
+    if (std::strcmp(argv[i], "--no-season-pass") == 0) noSeasonPass = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--event-helix-offer") == 0) eventHelixOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
@@ -683,9 +698,11 @@ int main(int argc, char** argv) {
   if (petsPopups) petsWorld.AddPopups();
   if (petsNewPromo) petsWorld.module["isNewPetsPromoShow"] = true;
   if (petsStorageSale) {
-    petsWorld.module["isRegularX2Enabled"] = true;
+    petsWorld.module["isRegularX2Enabled"] = !petsStorageSaleAlone;
     petsWorld.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<long long>(world.options.serverTime) + 3600;
   }
+  if (petsWelcome) petsWorld.module["tutorialStep"] = 1;
+  if (petsVisitorLeavesIn > 0) petsWorld.SetVisitorDeadTime(static_cast<uint64_t>(world.options.serverTime) + petsVisitorLeavesIn);
   sandbox::InstallPetsRoutes(sb, socket, petsWorld);
   // The seasonal event, of the kind asked for; it ends a week after the options' clock.
   sandbox::EventContestWorld::Kind eventContestKind{};
@@ -814,6 +831,14 @@ int main(int argc, char** argv) {
   speakers.iconHost = sb.baseUrl() + "content/image/speakers-";
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
+  if (ownTasksOnly) {
+    world.options.userTasks = 4;
+    world.player.tasks = nlohmann::json::parse(sandbox::UserTasks(world.options.userTasks).dump());
+    world.player.ownTasks = true;
+    world.options.disabledModules.push_back("daily_quests");
+    world.options.disabledModules.push_back("reward_track");
+  }
+  if (noSeasonPass) world.options.disabledModules.push_back("vorl_pass");
   if (spyGame)
     for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
              {"spy_rules_roles_title", "Civilians and spies"},
@@ -896,6 +921,13 @@ int main(int argc, char** argv) {
   // exchanges, and the packs' reload; after the player's routes, whose stand-ins they replace.
   sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
   inventory.ownUserId = player.userId;
+  // The album's pictures come from this sandbox's content server, as the options' do.
+  for (const char* key : {"sticker_template", "album_template", "action_template"})
+    if (inventory.albums.contains(key) && inventory.albums[key].is_string()) {
+      std::string address = inventory.albums[key].get<std::string>();
+      const std::string host = "https://content.example/";
+      if (address.rfind(host, 0) == 0) inventory.albums[key] = sb.baseUrl() + "content/image/" + address.substr(host.size());
+    }
   sandbox::InstallInventoryRoutes(sb, socket, inventory);
   if (magicBoxes)
     sb.SetHandler("sandbox/magicboxes/sale", [&inventory, &socket, serverNow = static_cast<long long>(world.options.serverTime)](

@@ -8,14 +8,16 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "TasksListDialogView"]
     panelWidth: 540
-    panelHeight: 820
+    // Tall enough that its title stays above the back panel at its highest (120 below the view's
+    // top, where the code stops it).
+    panelHeight: 860
     Component.onCompleted: panel.z = 1
     property Component _taskCardPrefab: Component { UserTaskWidget {} }
 
     CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 } }
     VText {
         id: title
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
         font { pixelSize: Theme.fontTitle; bold: true }
         wrapMode: Text.NoWrap
         text: "Tasks"

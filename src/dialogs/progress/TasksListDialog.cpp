@@ -329,6 +329,10 @@ void TasksListDialogView::Mirror() {
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});
     rect->SetPivot({0, 1});
+    // Placed by code, a card keeps the size it had at its first placement: its steps' rows are
+    // laid out only later, and a spare card may come back with another task. Its height is the
+    // one the list counts with, so the rows, the reward and the take button stay inside it.
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, data.height);
     rect->SetAnchoredPosition({data.x, data.y});
   };
   // Cards are made from the template top first, a few a frame: the first frame shows the ones in

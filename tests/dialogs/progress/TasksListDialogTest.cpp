@@ -5,6 +5,7 @@
 // the task list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +202,51 @@ TEST_F(TasksListDialogTest, TheBackPanelIsCentredOnItsReferenceAndALongListScrol
           Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(view->GetTaskWidget(1)->sceneObject()), back);
       EXPECT_GE(first.y, -1.0f);
       EXPECT_LE(first.y + first.height, back->rect().height + 1.0f) << "the first card lies inside the panel";
+    }
+    Visible<TasksListDialog>()->view()->Hide();
+    Step(150);
+  }
+}
+
+// A card is as tall as the list counts it with its steps, in a first show and in a second one with
+// other steps: its steps' rows and its reward lie inside it, the reward below the rows.
+TEST_F(TasksListDialogTest, ACardHoldsItsStepsRowsAndItsReward) {
+  const auto withSteps = [](uint32_t id, bool finished, uint32_t steps) {
+    Vorl::Task task = MakeTask(id, finished);
+    for (uint32_t i = 0; i < steps; ++i) task.subtasks.push_back({"p" + std::to_string(i), i, "Step " + std::to_string(i), 3, {}});
+    return task;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Vorl::Task> tasks;
+  };
+  for (const Row& row : {Row{"made", {withSteps(1, true, 1), withSteps(2, false, 2)}},
+                         Row{"a second show, other steps", {withSteps(2, false, 3), withSteps(1, true, 0)}}}) {
+    SCOPED_TRACE(row.name);
+    playerStats->tasks().tasks = row.tasks;
+    ASSERT_NE(Show<TasksListDialog>(), nullptr);
+    Step(60);
+    for (const Vorl::Task& task : row.tasks) {
+      SCOPED_TRACE(task.taskId);
+      Vorl::UserTaskWidget* card = View()->GetTaskWidget(task.taskId);
+      ASSERT_NE(card, nullptr);
+      engine::RectTransform* rect = card->rectTransform();
+      ASSERT_NE(View()->cards().Find(task.taskId), nullptr);
+      EXPECT_NEAR(rect->rect().height, View()->cards().Find(task.taskId)->height, 1.0f);
+      ASSERT_EQ(card->subtaskWidgetsList.size(), task.subtasks.size());
+      // Rectangles in the card's space, y up: the lowest row's bottom edge.
+      float stepsBottom = rect->rect().height;
+      for (Vorl::SubtaskWidget* step : card->subtaskWidgetsList) {
+        const engine::Rect r = Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(step->sceneObject()), rect);
+        EXPECT_GE(r.y, -1.0f);
+        EXPECT_LE(r.y + r.height, rect->rect().height + 1.0f) << "the row lies inside its card";
+        stepsBottom = std::min(stepsBottom, r.y);
+      }
+      engine::SceneObject* reward = card->sceneObject()->FindChild("_rewardCountText", true);
+      ASSERT_TRUE(reward);
+      const engine::Rect r = Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(reward), rect);
+      EXPECT_LE(r.y + r.height, stepsBottom + 1.0f) << "the reward stands below the steps, not over them";
+      EXPECT_GE(r.y, -1.0f);
     }
     Visible<TasksListDialog>()->view()->Hide();
     Step(150);
