@@ -227,6 +227,14 @@ class StartupTest : public VorlUITest {
     league.lastPlace = lastPlace;
     league.expire = static_cast<double>(expireSeconds);
   }
+  // A pets offer and a value offer that run: their dialogs wait for the store.
+  void UsePetAndValueOffers() {
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  Vorl::Config::ModulesConfig::instance().Setup();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {Vorl::Config::Module{"value_offer", true, {R"({"active_offer":{"id":1,"finishTime":4102444800}})"}},
+       Vorl::Config::Module{"pets_offer", true, {R"({"finishTime":4102444800,"content":[]})"}}});
+  }
   Vorl::MagicBoxesController* boxes = nullptr;
   Vorl::Advertising* advertising = nullptr;
   // What the offers and the sales were asked, as their events told it.
@@ -237,11 +245,7 @@ class StartupTest : public VorlUITest {
 TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
   // A pets offer and a value offer that run: their dialogs wait for the store, and the checks
   // pause after each.
-  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
-  Vorl::Config::ModulesConfig::instance().Setup();
-  Vorl::Config::ModulesConfig::instance().UpdateModules(
-      {Vorl::Config::Module{"value_offer", true, {R"({"active_offer":{"id":1,"finishTime":4102444800}})"}},
-       Vorl::Config::Module{"pets_offer", true, {R"({"finishTime":4102444800,"content":[]})"}}});
+  UsePetAndValueOffers();
   ui->CheckStartupDialogs(false);
   EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto"}));
   Step(59);  // 0.98 s
@@ -263,11 +267,7 @@ TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
 // A connection lost during a pause holds the checks until it is back: the offers after it would
 // open over the connection's wait screen.
 TEST_F(StartupTest, AConnectionLostDuringAPauseHoldsTheChecksUntilItIsBack) {
-  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
-  Vorl::Config::ModulesConfig::instance().Setup();
-  Vorl::Config::ModulesConfig::instance().UpdateModules(
-      {Vorl::Config::Module{"value_offer", true, {R"({"active_offer":{"id":1,"finishTime":4102444800}})"}},
-       Vorl::Config::Module{"pets_offer", true, {R"({"finishTime":4102444800,"content":[]})"}}});
+  UsePetAndValueOffers();
   ui->CheckStartupDialogs(false);
   EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto"}));
   UseConnection(Vorl::Network::BackendConnection::State::Connecting);
