@@ -364,9 +364,14 @@ void TasksListDialogView::Mirror() {
   if (_placeholderGroup) _placeholderGroup->SetAlpha(_cards.placeholderAlpha());
   // The cards hang from the list's top, so the list grows downwards from it: grown about its
   // middle, a list taller than its panel would start with its first cards above the panel.
+  // The list's content is as tall as the list, so the list is held at its content's top: held at
+  // its middle, a growing list pushed its first cards below the panel, far out of sight in a long one.
   if (engine::RectTransform* rect = _tasksTransform ? engine::RectTransform::Of(_tasksTransform) : nullptr) {
+    rect->SetAnchorMin({rect->anchorMin().x, 1.0f});
+    rect->SetAnchorMax({rect->anchorMax().x, 1.0f});
     rect->SetPivot({rect->pivot().x, 1.0f});
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _cards.height());
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, 0.0f});
   }
   // The back panel shows at most `_maxScrollHeight` of the list; the rest scrolls.
   if (engine::RectTransform* rect = _dialogBackTransform ? engine::RectTransform::Of(_dialogBackTransform) : nullptr)

@@ -175,7 +175,7 @@ TEST_F(TasksListDialogTest, TheBackPanelIsCentredOnItsReferenceAndALongListScrol
     uint32_t tasks;
     bool scrolls;
   };
-  for (const Row& row : {Row{"two tasks", 2, false}, Row{"ten tasks", 10, true}}) {
+  for (const Row& row : {Row{"two tasks", 2, false}, Row{"ten tasks", 10, true}, Row{"eighty tasks", 80, true}}) {
     SCOPED_TRACE(row.name);
     std::vector<Vorl::Task> tasks;
     for (uint32_t id = 1; id <= row.tasks; ++id) tasks.push_back(MakeTask(id, false));
@@ -194,9 +194,8 @@ TEST_F(TasksListDialogTest, TheBackPanelIsCentredOnItsReferenceAndALongListScrol
     const float visible = row.scrolls ? view->_maxScrollHeight : view->cards().height();
     EXPECT_NEAR(r.height, visible, 1.0f);
     EXPECT_NEAR(r.y + r.height / 2, self->rect().height / 2, 1.0f) << "centred on the view's middle";
-    // The list hangs from the panel's top: a list the panel holds whole shows its first card inside
-    // the panel, not above it.
-    if (!row.scrolls) {
+    // The list hangs from the panel's top: its first card shows inside the panel, not above it.
+    {
       ASSERT_NE(view->GetTaskWidget(1), nullptr);
       const engine::Rect first =
           Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(view->GetTaskWidget(1)->sceneObject()), back);
