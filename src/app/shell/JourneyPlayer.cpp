@@ -522,6 +522,10 @@ bool JourneyPlayer::Play(const Step& step) {
       return TapPointOf(step.targets.front()).has_value();
     case StepKind::WaitLog:
       return LoggedSinceStep(step.text) >= step.count;
+    case StepKind::WaitClosedByRule: {
+      const auto closed = _closedByRules.find(step.text);
+      return closed != _closedByRules.end() && closed->second >= step.count;
+    }
     case StepKind::NoteCountdown: {
       _notedCountdown = CountdownIn(step.targets.front().value);
       _notedAt = Now();
@@ -639,6 +643,7 @@ void JourneyPlayer::RunWhenever() {
         Logg::Log("[Journey] Whenever: closing " + rule.dialog + " by tapping " + Describe(rule.targets.front()) + " on " +
                   CurrentScreen());
         engine::Ui::TapAt(*point);
+        ++_closedByRules[rule.dialog];
         rule.seenTarget = false;
         rule.quietUntil = Now() + kWheneverQuiet;
         continue;
@@ -646,6 +651,7 @@ void JourneyPlayer::RunWhenever() {
       if (!MayFire(rule)) return;
       Logg::Log("[Journey] Whenever: closing " + rule.dialog + " on " + CurrentScreen());
       engine::UiProbe::PressBackKey();
+      ++_closedByRules[rule.dialog];
       rule.quietUntil = Now() + kWheneverQuiet;
       continue;
     }

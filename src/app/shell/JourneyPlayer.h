@@ -15,6 +15,7 @@
 // step that acts, the window's picture is kept as "last-step.png", so a crash leaves the screen it
 // happened on. The app then exits: 0 when every step passed, 1 when one failed, 2 when the script
 // could not be read.
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -127,6 +128,8 @@ class JourneyPlayer : public engine::Component {
   // A sandbox step's request to the test backend, while it runs.
   std::unique_ptr<engine::WebRequest> _sandboxRequest;
   std::vector<Whenever> _whenever;
+  // How often the rules closed each type of dialog since the app started, whichever rule it was.
+  std::map<std::string, int> _closedByRules;
   // The journey's last back key press: the screen it was pressed on (empty once it is known to
   // have gone where it was meant), the dialogs shown then, and whether a dialog that was not
   // among them showed before the press was taken.

@@ -276,6 +276,17 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
       }
       step.count = static_cast<int>(*count);
     }
+  } else if (verb == "wait" && (n == 3 || n == 4) && word(1, "closed") && !t[2].quoted) {
+    step.kind = StepKind::WaitClosedByRule;
+    step.text = t[2].text;
+    if (n == 4) {
+      const auto count = Number(t[3]);
+      if (!count || *count < 1 || *count != static_cast<float>(static_cast<int>(*count))) {
+        why = "a closed wait counts whole closings";
+        return false;
+      }
+      step.count = static_cast<int>(*count);
+    }
   } else {
     why = "not a step: " + step.source;
     return false;

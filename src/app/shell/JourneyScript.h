@@ -27,6 +27,9 @@
 //   wait tap NAME|"TEXT"             until the part can be pressed (without pressing it)
 //   wait log "TEXT" [COUNT]          until the app has logged a line holding TEXT that often
 //                                    since the step began
+//   wait closed NAME [COUNT]         until the whenever rules have closed a dialog of that type
+//                                    that often since the app started (an offer that comes at its
+//                                    own time is out of the way before a step its show would cover)
 //   note countdown NAME              until the part shows a countdown (m:ss, h:mm:ss, "8m. 27s."), and
 //                                    keep what it reads and when
 //   wait countdown NAME ran on       until the part's countdown reads what the noted one reads
@@ -88,6 +91,7 @@ enum class StepKind {
   WaitPressable,
   WaitNotPressable,
   WaitLog,
+  WaitClosedByRule,
   NoteCountdown,
   WaitCountdownRanOn,
   Pause,

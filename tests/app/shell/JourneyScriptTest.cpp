@@ -55,6 +55,8 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
       {"wait gone _hint", StepKind::WaitGone, {{"_hint", false}}, "", 10},
       {"wait tap \"Send\"", StepKind::WaitTappable, {{"Send", true}}, "", 10},
       {"wait log \"reset round\" 5 within 90", StepKind::WaitLog, {}, "reset round", 90, 0, 0, 5},
+      {"wait closed TripleOfferDialog within 20", StepKind::WaitClosedByRule, {}, "TripleOfferDialog", 20},
+      {"wait closed ValueOffersDialog 2", StepKind::WaitClosedByRule, {}, "ValueOffersDialog", 10, 0, 0, 2},
       {"note countdown _timer", StepKind::NoteCountdown, {{"_timer", false}}, "", 10},
       {"wait countdown _timer ran on within 5", StepKind::WaitCountdownRanOn, {{"_timer", false}}, "", 5},
       {"wait 2.5", StepKind::Pause, {}, "", 2.5f},
