@@ -2,6 +2,8 @@
 
 namespace sandbox {
 
+// A benefit's name is a thing, never a deed: the feature wall writes it into "Only VIP players can
+// use {benefit}" and a tile shows it alone. Its second text says what the player does with it.
 const std::vector<std::pair<std::string, std::string>>& VipBenefitTexts() {
   static const std::vector<std::pair<std::string, std::string>> texts{
       {"ostrel_vip_system_benefit_1", "VIP backgrounds"},
@@ -34,9 +36,9 @@ const std::vector<std::pair<std::string, std::string>>& VipBenefitTexts() {
       {"ostrel_vip_system_benefit_14_2", "One more medal on your card"},
       {"ostrel_vip_system_benefit_15", "Golden kick"},
       {"ostrel_vip_system_benefit_15_2", "A kick that always works"},
-      {"ostrel_vip_system_benefit_16", "Skip the queue"},
+      {"ostrel_vip_system_benefit_16", "Queue skip"},
       {"ostrel_vip_system_benefit_16_2", "Skip the queue for a seat"},
-      {"ostrel_vip_system_benefit_17", "Change tables freely"},
+      {"ostrel_vip_system_benefit_17", "Free table change"},
       {"ostrel_vip_system_benefit_17_2", "Change tables without waiting"},
       {"ostrel_vip_system_benefit_18", "Animated photo"},
       {"ostrel_vip_system_benefit_18_2", "An animated photo on your profile"},
@@ -56,17 +58,17 @@ const std::vector<std::pair<std::string, std::string>>& VipBenefitTexts() {
       {"ostrel_vip_system_benefit_25_2", "More from your pets"},
       {"ostrel_vip_system_benefit_26", "VIP gifts"},
       {"ostrel_vip_system_benefit_26_2", "Gifts only VIPs send"},
-      {"ostrel_vip_system_benefit_27", "See your guests"},
+      {"ostrel_vip_system_benefit_27", "Guests list"},
       {"ostrel_vip_system_benefit_27_2", "See who visited your profile"},
       {"ostrel_vip_system_benefit_28", "Double vorl points"},
       {"ostrel_vip_system_benefit_28_2", "Twice the points for each vorl"},
       {"ostrel_vip_system_benefit_29", "Pictures in chats"},
       {"ostrel_vip_system_benefit_29_2", "Pictures in private chats"},
-      {"ostrel_vip_system_benefit_30", "Shake"},
+      {"ostrel_vip_system_benefit_30", "Table shake"},
       {"ostrel_vip_system_benefit_30_2", "Shake the table"},
       {"ostrel_vip_system_benefit_31", "Hidden guest"},
       {"ostrel_vip_system_benefit_31_2", "Visit profiles unseen"},
-      {"ostrel_vip_system_benefit_32", "Peek at guests"},
+      {"ostrel_vip_system_benefit_32", "Guest peeking"},
       {"ostrel_vip_system_benefit_32_2", "Peek at other players' guests"},
       {"ostrel_vip_system_benefit_33", "Stronger shake"},
       {"ostrel_vip_system_benefit_33_2", "A stronger shake"},

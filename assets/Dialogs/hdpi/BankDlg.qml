@@ -329,31 +329,33 @@ AnimatedDialog {
             width: 130; height: 208
             radius: Theme.radiusMedium
             color: Theme.panel
-            // Up to two badges over the top edge: profitable, popular, points, bonus.
+            // Up to two badges at the top, one under the other: profitable, popular, points, bonus.
             Column {
+                id: badges
                 anchors { left: parent.left; top: parent.top; margins: 6 }
-                spacing: 4
+                spacing: 2
                 z: 2
                 Repeater {
                     model: 2
                     Rectangle {
                         objectName: "_badge" + index
                         visible: false
-                        width: badgeText.implicitWidth + 14; height: 24; radius: 12
+                        width: Math.min(badgeText.implicitWidth + 14, 118); height: 20; radius: 10
                         color: Theme.accent
                         Text {
                             id: badgeText
                             objectName: "badgeText"
                             anchors.centerIn: parent
                             color: "white"
-                            font { family: Theme.fontFamily; pixelSize: 13; bold: true }
+                            font { family: Theme.fontFamily; pixelSize: 12; bold: true }
                         }
                     }
                 }
             }
+            // Under the badges, never behind them: the picture gives up height as they stack.
             Image {
                 objectName: "_packIcon"
-                y: 26; width: 62; height: 62
+                y: Math.max(26, badges.y + badges.height + 2); height: 86 - y; width: height
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             // Where the bought coins start their flight.

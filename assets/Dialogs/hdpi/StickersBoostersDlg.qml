@@ -52,6 +52,14 @@ AnimatedDialog {
         }
     }
 
+    // A slot's place in its row. The row lays out the places; the slot lifts and turns inside its
+    // own, so the code that moves it never fights the row's layout. A hidden slot's place takes no
+    // room, and the row centres the slots left.
+    component SlotPlace: Item {
+        width: children.length > 0 && children[0].visible ? 130 : 0
+        height: 170
+    }
+
     Rectangle {
         width: 120; height: 120; radius: 60
         color: "#efe6ff"
@@ -86,17 +94,17 @@ AnimatedDialog {
             objectName: "_stickersRow0"
             spacing: 14
             anchors.horizontalCenter: parent.horizontalCenter
-            Slot { objectName: "_sticker0" }
-            Slot { objectName: "_sticker1" }
-            Slot { objectName: "_sticker2" }
+            SlotPlace { Slot { objectName: "_sticker0" } }
+            SlotPlace { Slot { objectName: "_sticker1" } }
+            SlotPlace { Slot { objectName: "_sticker2" } }
         }
         Row {
             objectName: "_stickersRow1"
             spacing: 14
             anchors.horizontalCenter: parent.horizontalCenter
-            Slot { objectName: "_sticker3" }
-            Slot { objectName: "_sticker4" }
-            Slot { objectName: "_sticker5" }
+            SlotPlace { Slot { objectName: "_sticker3" } }
+            SlotPlace { Slot { objectName: "_sticker4" } }
+            SlotPlace { Slot { objectName: "_sticker5" } }
         }
     }
     PillButton {

@@ -60,7 +60,8 @@ AnimatedDialog {
     component ValueOfferTile: ValueOfferItem {
         width: 140; height: 260
         Rectangle { z: -1; anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: "#f3eefc" }
-        OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 } }
+        // Far enough under the tile that a worn hat, which rises over the photo, clears the price.
+        OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 44 } }
     }
 
     // Every type without a design of its own: up to three contents, a short clock.
@@ -80,7 +81,7 @@ AnimatedDialog {
                 objectName: "_item0"
                 width: 300; height: 260
                 Rectangle { z: -1; anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: "#fdf1dc" }
-                OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 } }
+                OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 44 } }
             }
         }
     }

@@ -14,8 +14,10 @@ AnimatedDialog {
         anchors { fill: parent; margins: 16 }
         radius: Theme.radiusMedium
         color: Theme.panelSoft
-        Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 96; opacity: 0.4 }
+        // Until the picture is there; a picture with clear parts does not show it through them.
+        Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 96; opacity: 0.4; visible: picture.status !== Image.Ready }
         Image {
+            id: picture
             objectName: "_image"
             property var components: ["RawPicture"]
             anchors.fill: parent

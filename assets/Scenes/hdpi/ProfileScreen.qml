@@ -162,6 +162,14 @@ Rectangle {
                         Text { anchors.centerIn: parent; text: "💎"; font.pixelSize: 22 }
                     }
                 }
+                // Where the zoom hint points: under the name, which neither the bubble nor its arrow,
+                // which rises over the bubble's edge, may hide. The name's line is counted from its
+                // font, as the hint comes in the frame the name is written, before its row is laid out.
+                Item {
+                    objectName: "_zoomAvatarHintAnchor"
+                    anchors { left: photo.left; right: photo.right; top: photo.top }
+                    height: photo.height + 8 + Theme.fontTitle * 1.3 + 18
+                }
                 Row {
                     id: nameRow
                     spacing: 8

@@ -9,9 +9,10 @@
 namespace Vorl::VorlPassPrices {
 
 namespace {
-// Digits, an optional space, digits, an optional point, an optional comma, digits.
+// Digits, an optional space and more digits (a thousands group), an optional point, an optional
+// comma, digits. A space after the number is not the number's: "99 ₽" keeps it before its sign.
 const std::regex& PriceNumber() {
-  static const std::regex re(R"(\d+\s?\d*\.?\,?\d*)");
+  static const std::regex re(R"(\d+(?:\s\d+)?\.?\,?\d*)");
   return re;
 }
 }  // namespace

@@ -417,9 +417,12 @@ void StickersBoostersDialogView::Initialize(bool firstTime, UI::IStickerFlights*
                                firstTime);
     else _stickers[i]->Initialize({}, 0, firstTime);
   }
+  // A slot sits in a place of its row's: the row shows while one of its slots does.
   for (engine::SceneObject* row : _stickersRows) {
+    std::vector<UnknownSticker*> slotsOfRow;
+    row->FindComponentsInChildren<UnknownSticker>(slotsOfRow, true);
     bool any = false;
-    for (engine::SceneObject* child : row->children()) any = any || child->isActive();
+    for (UnknownSticker* slot : slotsOfRow) any = any || slot->sceneObject()->isActive();
     row->SetActive(any);
   }
   if (firstTime) {

@@ -20,6 +20,7 @@ TEST(VorlPassPricesTest, PricesAndDiscountsByTable) {
       {"a comma decimal mark stays", "4,99 €", 4.99, 3, 50, "1,66 €", "10 €"},
       {"currency in front", "$9.99", 9.99, 10, 20, "$1.00", "$12"},
       {"a space inside the number", "1 299 ₽", 1299, 2, 0, "649.50 ₽", "1299 ₽"},
+      {"a whole price keeps the space before its sign", "99 ₽", 99, 2, 50, "49.50 ₽", "198 ₽"},
       {"a free pack has no old price", "4.99 €", 4.99, 1, 100, "4.99 €", ""},
       {"a discount above 100", "4.99 €", 4.99, 1, 150, "4.99 €", ""},
       {"a negative discount", "4.99 €", 4.99, 1, -5, "4.99 €", ""},

@@ -359,7 +359,8 @@ void ProfileScreenView::OnSpyPointsChanged() { UpdateCounters(); }
 
 void ProfileScreenView::CheckZoomAvatarHint() {
   if (engine::Preferences::HasKey(kZoomAvatarHintShownKey)) return;
-  ShowHint(_playerIcon, "ostrel_zoom_avatar_hint|Tap on the photo to enlarge!");
+  engine::Component* anchor = _zoomAvatarHintAnchor ? static_cast<engine::Component*>(_zoomAvatarHintAnchor) : _playerIcon;
+  ShowHint(anchor, "ostrel_zoom_avatar_hint|Tap on the photo to enlarge!");
 }
 
 void ProfileScreenView::TryShowPeekGuestsHint(bool visible) {

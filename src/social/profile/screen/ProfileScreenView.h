@@ -38,6 +38,7 @@
 namespace engine {
 class Button;
 class Markup;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -197,6 +198,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_changePhotoButton, OnChangePhotoButtonPressed());
   VORL_BUTTON(_playerIconButton, OnPlayerIconPressed());
   VORL_PART(Widgets::PlayerIcon, _playerIcon);
+  // The photo and the name under it: the zoom hint hangs below both, so it hides neither.
+  VORL_OPTIONAL_PART(engine::RectTransform, _zoomAvatarHintAnchor);
   VORL_DECLARED_PART(HeartAnimationComponent, _heartAnimationComponent);
   VORL_PART(engine::ScrollPane, _contentScrollRect);
   VORL_PART(Widgets::NameAge, _nameAge);

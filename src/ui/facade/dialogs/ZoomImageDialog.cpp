@@ -1,8 +1,11 @@
 #include "ui/facade/dialogs/ZoomImageDialog.h"
 
+#include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "core/utils/images/WebImage.h"
+#include "core/utils/images/WebImageCache.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI {
@@ -47,6 +50,15 @@ void ZoomImageDialogView::Load(const std::string& url) {
 }
 
 VORL_DIALOG_RESOURCE(ZoomImageDialog, "ZoomImageDlg", ZoomImageDialogView)
-VORL_GALLERY_SAMPLE(ZoomImageDialog, "default", [] { return std::any(ZoomImageParameters{"https://example.invalid/avatar.png", 0, "gallery"}); })
+// The sample's picture is one of our own, put in the memory cache under its address, so the
+// dialog shows it at once instead of waiting on a download that may fail and close it.
+VORL_GALLERY_SAMPLE(ZoomImageDialog, "default", [] {
+  const std::string url = "https://gallery.example.invalid/zoomed-photo.png";
+  std::string bytes;
+  if (auto* cache = WebImageCache::instance();
+      cache && engine::Folders::ReadFile(engine::Ui::assetsRoot() + "/SpriteAtlases/ProceduralXXHDPI/no_friends.png", bytes))
+    cache->StoreImageDataInMemory(url, std::make_shared<const std::string>(std::move(bytes)));
+  return std::any(ZoomImageParameters{url, 0, "gallery"});
+})
 
 }  // namespace Vorl::UI
