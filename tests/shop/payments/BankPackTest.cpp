@@ -86,7 +86,7 @@ TEST_F(BankPackTest, SalesChangeTheCountAndShowTheOldPrice) {
   EXPECT_EQ(cell->countText(), "1500");
   EXPECT_EQ(cell->coinsAmount(), 1500) << "the flight carries the sale's coins";
   EXPECT_EQ(cell->prevCountText(), "1000");
-  EXPECT_EQ(cell->oldPriceText(), "99 $") << "69.99 / 70 * 100, cut, in the store's currency";
+  EXPECT_EQ(cell->oldPriceText(), "99") << "69.99 / 70 * 100, cut, a plain number";
 
   const struct {
     double price;
@@ -94,17 +94,6 @@ TEST_F(BankPackTest, SalesChangeTheCountAndShowTheOldPrice) {
     std::string old;
   } olds[] = {{69.99, 30, "99"}, {10, 50, "20"}, {10, 100, ""}, {10, 150, ""}, {10, 0, ""}};
   for (const auto& o : olds) EXPECT_EQ(BankPack::OldPrice(o.price, o.percent), o.old) << o.percent << "%: no division by zero or below";
-
-  // The old price reads as a price, struck beside the store's: its currency where the store puts
-  // it, and none where the store's text has no number to stand in for.
-  const struct {
-    std::string store;
-    double price;
-    int32_t percent;
-    std::string old;
-  } texts[] = {{"$1.99", 1.99, 50, "$3"},     {"99,00 \u20bd", 99, 50, "198 \u20bd"}, {"1 490,00 \u20bd", 1490, 30, "2128 \u20bd"},
-               {"US$ 4.99", 4.99, 100, ""}, {"free", 10, 50, "20"}};
-  for (const auto& t : texts) EXPECT_EQ(BankPack::OldPriceText(t.store, t.price, t.percent), t.old) << t.store;
 }
 
 TEST_F(BankPackTest, BadgesShowTheKindsThatApplyInTheSlotsThereAre) {

@@ -11,7 +11,6 @@
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
-#include "data/player/VorlPassPrices.h"
 #include "net/records/SalesConfigRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/loop/Scene.h"
@@ -137,13 +136,6 @@ std::string BankPack::OldPrice(double localizedPrice, int32_t percent) {
   return std::to_string(static_cast<int64_t>(std::trunc(old)));
 }
 
-std::string BankPack::OldPriceText(const std::string& storePrice, double localizedPrice, int32_t percent) {
-  const std::string number = OldPrice(localizedPrice, percent);
-  if (number.empty()) return {};
-  const std::string shown = Utils::Extensions::TruncatePrice(storePrice);
-  return VorlPassPrices::FirstPriceNumber(shown).empty() ? number : VorlPassPrices::ReplacePriceNumber(shown, number);
-}
-
 std::string BankPack::BadgeText(int32_t kind, const Config::ProductsPack& pack) {
   const int32_t percent = pack.saleBonus ? pack.saleBonus->percent : 0;
   switch (kind) {
@@ -171,8 +163,7 @@ void BankPack::SetData(const BankPackData& data, engine::RectTransform* viewport
   if (_plusInfo) _plusInfo->sceneObject()->SetActive(hasBonus);
   if (_priceText) _priceText->SetText(Utils::Extensions::TruncatePrice(data.storeMetadata.localizedPriceString));
   const std::string old = sales && sales->coinsSale && sales->coinsSale->isActive()
-                              ? OldPriceText(data.storeMetadata.localizedPriceString, data.storeMetadata.localizedPrice,
-                                             sales->coinsSale->percent)
+                              ? OldPrice(data.storeMetadata.localizedPrice, sales->coinsSale->percent)
                               : std::string();
   if (_oldText) {
     _oldText->SetText(old);

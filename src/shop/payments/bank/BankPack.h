@@ -108,9 +108,6 @@ class BankPack : public Utils::ValidateComponent, public UI::DeclaredParts {
   static int32_t SaleCount(int32_t count, int32_t percent);
   // The old price of a coins sale of `percent`: empty when the sale cannot have one.
   static std::string OldPrice(double localizedPrice, int32_t percent);
-  // That old price written as the store writes the price beside it (its currency and layout), so
-  // it reads as a price; the bare number where the store's text holds none.
-  static std::string OldPriceText(const std::string& storePrice, double localizedPrice, int32_t percent);
   // A badge's text for its kind.
   static std::string BadgeText(int32_t kind, const Config::ProductsPack& pack);
 
