@@ -1172,6 +1172,17 @@ int main(int argc, char** argv) {
         return sandbox::Answer::Envelope(nlohmann::json{{"hard", true}});
       });
     }
+    // The carrom module's tutorial steps follow what the server recorded from the next load on
+    // (a reload after a lost match does not bring back a tutorial the player has seen).
+    if (carrom) {
+      auto base = std::make_shared<nlohmann::ordered_json>(snapshot);
+      miniGames.onStepFinished = [&sb, &miniGames, base] {
+        for (auto& module : (*base)["modules"])
+          if (module.value("type", std::string()) == "mini_games")
+            module["parameters"] = nlohmann::ordered_json::parse(miniGames.ModuleParameters().dump());
+        sandbox::SetOptionsSnapshot(sb, *base);
+      };
+    }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   // A journey's coins: "sandbox/money/few" leaves 100 on the next status, "sandbox/money/plenty" 2,000.
