@@ -168,7 +168,7 @@ bool GameServerProcess::Start(const std::string& backendUrl, int port, std::stri
   }
   const std::string dataDir = folder;
   std::vector<std::string> args{program.string(), "--backend", backendUrl, "--serverIp", _address,
-                                "--serverPort", std::to_string(port), "--drainSeconds", "0"};
+                                "--serverPort", std::to_string(port), "--drainSeconds", "2"};
   const std::string log = dataDir + "/game-server.log";
   // Everything the child needs is made before the fork: it only redirects its output and runs.
   std::vector<char*> argv;

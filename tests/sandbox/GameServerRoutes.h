@@ -60,8 +60,9 @@ nlohmann::json MakeGameSession(const std::string& sessionGuid, const std::string
 // UDP port to this sandbox, as a server of the real backend does. Control routes:
 //   sandbox/carrom/game-server-start  starts it; the next carrom matches are offered to it and
 //                                     played there instead of on the app's own server
-//   sandbox/carrom/game-server-stop   stops it as its supervisor does (SIGTERM; it lets no session
-//                                     run on and exits), so its players' links drop for good
+//   sandbox/carrom/game-server-stop   stops it as its supervisor does (SIGTERM; within its 2 s of
+//                                     draining it ends the running sessions, reports them aborted
+//                                     and exits), so its players' links drop for good
 // The server ends with the sandbox.
 struct MiniGamesWorld;
 
