@@ -87,6 +87,18 @@ FirstRunWorld FirstRunWorld::Generate(int players) {
   return w;
 }
 
+void FirstRunWorld::AddPhotoVerification() {
+  constexpr int kPhotoStep = 10;
+  for (auto& [kind, pages] : questions.items()) {
+    if (!pages.is_object() || !pages.contains("steps")) continue;
+    for (auto& step : pages["steps"])
+      if (step.value("stepId", 0) >= kPhotoStep) step["stepId"] = step.value("stepId", 0) + 1;
+  }
+  questions["popupPages"]["steps"].push_back(
+      Step(kPhotoStep, "photo_check",
+           {{"popupType", 3}, {"buttons", {Button(0, 0, "Save"), Button(1, 0, "Skip"), Button(2, 0, "Back")}}}));
+}
+
 std::vector<std::pair<int, int>> FirstRunWorld::AnswersOf(const std::string& eventType) const {
   std::vector<std::pair<int, int>> out;
   for (const auto& a : answers)

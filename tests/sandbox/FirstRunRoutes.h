@@ -30,6 +30,10 @@ struct FirstRunWorld {
   // 4 custom-buttons (choosing backgrounds of 5 and 6), 5 and 6 two-button, 7 multi-button, 8 name
   // popup, 9 sign-in, 10 info, 11 universal, 12 matched players (grid); and `players` room users.
   static FirstRunWorld Generate(int players = 6);
+  // Puts a photo-verification popup (a face-checked upload, its buttons 0 save, 1 skip, 2 back)
+  // after the sign-in as step 10; the pages after it move one step on (11 info, 12 universal,
+  // 13 matched players).
+  void AddPhotoVerification();
   // The answers of one event type ("started", "finished"), as (stepId, buttonId) pairs.
   std::vector<std::pair<int, int>> AnswersOf(const std::string& eventType) const;
 };

@@ -54,4 +54,39 @@ nlohmann::json MakeGameSession(const std::string& sessionGuid, const std::string
                                const std::string& serverIp, int serverPort, const std::string& clientPlayerGuid,
                                const std::vector<SessionPlayer>& players);
 
+
+// A dedicated game server the sandbox runs itself: the built server program beside the sandbox's
+// own (build/src/vorl_game_server), announcing the machine's own address (not loopback) and a free
+// UDP port to this sandbox, as a server of the real backend does. Control routes:
+//   sandbox/carrom/game-server-start  starts it; the next carrom matches are offered to it and
+//                                     played there instead of on the app's own server
+//   sandbox/carrom/game-server-stop   stops it as its supervisor does (SIGTERM; within its 2 s of
+//                                     draining it ends the running sessions, reports them aborted
+//                                     and exits), so its players' links drop for good
+// The server ends with the sandbox.
+struct MiniGamesWorld;
+
+class GameServerProcess {
+ public:
+  GameServerProcess() = default;
+  ~GameServerProcess();
+  GameServerProcess(const GameServerProcess&) = delete;
+  GameServerProcess& operator=(const GameServerProcess&) = delete;
+
+  // Starts the server against `backendUrl` on `port` (UDP); false with `error` when it could not.
+  bool Start(const std::string& backendUrl, int port, std::string& error);
+  // Asks it to stop; false when none runs.
+  bool Stop();
+  bool IsRunning();
+  // The address it announces, once started.
+  const std::string& address() const { return _address; }
+
+ private:
+  int _pid = -1;
+  std::string _address;
+};
+
+void InstallDedicatedGameServerRoutes(Sandbox& server, MiniGamesWorld& games, std::shared_ptr<GameServerWorld> dedicated,
+                                      std::shared_ptr<GameServerProcess> process);
+
 }  // namespace sandbox

@@ -216,10 +216,14 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
     return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/games_home/step_finish", [&world](const ReceivedRequest& r) {
-    std::lock_guard lock(world.mutex);
-    const json body = r.Json();
-    world.steps.push_back(body);
-    const bool fresh = world.finishedSteps.insert(body.value("stepId", 0)).second;
+    bool fresh = false;
+    {
+      std::lock_guard lock(world.mutex);
+      const json body = r.Json();
+      world.steps.push_back(body);
+      fresh = world.finishedSteps.insert(body.value("stepId", 0)).second;
+    }
+    if (fresh && world.onStepFinished) world.onStepFinished();
     return Answer::Envelope({{"success", fresh}});
   });
   server.SetHandler("api/WebGames/getUrl", [&world](const ReceivedRequest& r) {

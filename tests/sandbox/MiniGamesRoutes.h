@@ -14,6 +14,7 @@
 // the token packs of CarromTokenPacks (the offer "carromTokens" of the module "payment_shop"); a
 // verified purchase of one adds its tokens to the world's balance (CreditTokenPack).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,9 @@ struct MiniGamesWorld {
   // betId to {charge, prize}.
   std::map<uint32_t, std::pair<int32_t, int32_t>> bets{{1, {500, 1000}}, {2, {2500, 5000}}, {3, {10000, 20000}}};
   std::set<int> finishedSteps;
+  // Called (without the lock) after a tutorial step is newly finished: the options the next load
+  // serves follow it, as the server's own options do.
+  std::function<void()> onStepFinished;
   // The tutorial's second version (step 303) is offered too.
   bool offerSecondTutorial = false;
   std::set<uint32_t> rewardedTasks;

@@ -70,7 +70,8 @@
 // `--store-file F` writes the settings of the client's store stand-in to F: the coin and VIP
 // products priced in euros and the key this run's store signs purchases with.
 // `--first-run` makes the pre-login answer carry the generated first-run flow, which a fresh data
-// folder then shows before signing in. `--tutorial` serves the player the tutorial room, which the
+// folder then shows before signing in; `--first-run-photo-check` too, with a face-checked photo's
+// page after the flow's sign-in. `--tutorial` serves the player the tutorial room, which the
 // first Play then runs, until the client saves it finished. `--damage SEED` answers as a broken or hostile server would,
 // damaging some answers and frames as that seed picks (each damage is logged). `--music-room` makes
 // the bottle table a music room, whose queue plays each queued video in turn. `--payment-page`
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
   const char* storeFile = nullptr;
   std::string galleryDir;
   bool firstRun = false;
+  bool firstRunPhotoCheck = false;
   bool newPlayerTutorial = false;
   bool newPlayer = false;
   bool musicRoom = false;
@@ -320,6 +322,7 @@ int main(int argc, char** argv) {
   std::string eventKind = "helix";
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
+    if (std::strcmp(argv[i], "--first-run-photo-check") == 0) firstRun = firstRunPhotoCheck = true;
     if (std::strcmp(argv[i], "--tutorial") == 0) newPlayerTutorial = true;
     if (std::strcmp(argv[i], "--music-room") == 0) musicRoom = true;
     if (std::strcmp(argv[i], "--payment-page") == 0) paymentPage = true;
@@ -470,7 +473,8 @@ int main(int argc, char** argv) {
   sandbox::InstallShellRoutes(sb);
   sandbox::InstallDebugRoutes(sb);
   // Game servers announce themselves, poll for the sessions offered and report results.
-  sandbox::InstallGameServerRoutes(sb, std::make_shared<sandbox::GameServerWorld>());
+  auto gameServers = std::make_shared<sandbox::GameServerWorld>();
+  sandbox::InstallGameServerRoutes(sb, gameServers);
   sandbox::InstallLobbyRoutes(sb);
   std::shared_ptr<sandbox::PaymentWorld> paymentWorld;
   sandbox::InstallWebPageRoutes(sb);
@@ -743,6 +747,9 @@ int main(int argc, char** argv) {
   // The coins panel's offer strip in the procedural homes says what the shop has.
   if (procedural) world.translations["coins_bonus_sale_shop_sticker_collapsed_text"] = "Bonus coins in the shop";
   if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
+  // A dedicated game server for the next matches, started and stopped by a journey's steps.
+  auto gameServerProcess = std::make_shared<sandbox::GameServerProcess>();
+  if (carrom) sandbox::InstallDedicatedGameServerRoutes(sb, miniGames, gameServers, gameServerProcess);
   // The story, in the mode asked for. The grouped quests are the story's: they bring it in
   // energy mode unless another mode is asked for.
   if (multiQuests && storyMode.empty()) storyMode = "energy";
@@ -1165,6 +1172,17 @@ int main(int argc, char** argv) {
         return sandbox::Answer::Envelope(nlohmann::json{{"hard", true}});
       });
     }
+    // The carrom module's tutorial steps follow what the server recorded from the next load on
+    // (a reload after a lost match does not bring back a tutorial the player has seen).
+    if (carrom) {
+      auto base = std::make_shared<nlohmann::ordered_json>(snapshot);
+      miniGames.onStepFinished = [&sb, &miniGames, base] {
+        for (auto& module : (*base)["modules"])
+          if (module.value("type", std::string()) == "mini_games")
+            module["parameters"] = nlohmann::ordered_json::parse(miniGames.ModuleParameters().dump());
+        sandbox::SetOptionsSnapshot(sb, *base);
+      };
+    }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   // A journey's coins: "sandbox/money/few" leaves 100 on the next status, "sandbox/money/plenty" 2,000.
@@ -1354,6 +1372,7 @@ int main(int argc, char** argv) {
       return std::nullopt;
     });
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
+  if (firstRunPhotoCheck) firstRunWorld.AddPhotoVerification();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);
   std::unique_ptr<sandbox::Damage> damage;
