@@ -21,8 +21,10 @@
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/timers/Countdowns.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+VORL_PART_BINDING(engine::Text);
 
 using UI::Dialogs::Loc;
 
@@ -102,7 +104,7 @@ std::string JackpotCoins(uint64_t value) { return Utils::Extensions::ToStringNum
 }  // namespace
 
 void FruitRouletteJackpotWinViewParts::Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd) {
-  parts.BindOptional(_valueText, "_valueText");
+  BindDeclaredParts(parts);
   if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::SecondsCountdownTimer>();
   if (_timer) _timer->onTimeEnd.Add(std::move(onTimeEnd));
   if (engine::SceneObject* panel = parts.FindObject("_jackpotAnimatedPanel"))

@@ -69,7 +69,7 @@ class FruitRouletteBetResultsDialogView : public UI::AnimatedAppearDialogView<Fr
 };
 
 // The jackpot dialogs' common look: the coins won, counted down to their close.
-class FruitRouletteJackpotWinViewParts {
+class FruitRouletteJackpotWinViewParts : public UI::DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd);
   // The timer and the jackpot's panel; the value line is the dialog's own.
@@ -80,7 +80,7 @@ class FruitRouletteJackpotWinViewParts {
   std::string panelSkin() const;
 
  private:
-  engine::Text* _valueText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
   Widgets::SecondsCountdownTimer* _timer = nullptr;
   FruitRouletteJackpotAnimatedPanel* _jackpotAnimatedPanel = nullptr;
 };

@@ -12,8 +12,10 @@
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
 
 namespace {
 std::string DatingRoomButtonText(const char* key, const char* defaultText) {
@@ -32,7 +34,7 @@ int DatingRoomButtonRemaining(const Config::DatingRoutesQuest& quest) {
 }
 }  // namespace
 
-void DatingRoutesQuestProgressPanel::OnCreated() { Widgets::BindPart(_questProgress, sceneObject(), "_questProgress"); }
+void DatingRoutesQuestProgressPanel::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 std::string DatingRoutesQuestProgressPanel::FormatRemaining(const std::string& bannerText, int remaining) {
   const std::string placeholder = "{amount}";
@@ -61,9 +63,7 @@ void DatingRoutesQuestProgressPanel::SetActive(bool active) { sceneObject()->Set
 
 void DatingRoutesRoomButton::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_titleText, root, "_titleText");
-  Widgets::BindPart(_progressPanel, root, "_progressPanel");
-  Widgets::BindPart(_alertIcon, root, "_alertIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
   _animator = root->FindComponent<engine::Animator>();
 }
 

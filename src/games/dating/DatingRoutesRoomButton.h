@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +22,7 @@ namespace Vorl {
 class DatingRoutesController;
 
 // A quest's remaining amount in its banner text ("{amount}" bold).
-class DatingRoutesQuestProgressPanel : public engine::Component {
+class DatingRoutesQuestProgressPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const Config::DatingRoutesQuest* quest);
   void SetActive(bool active);
@@ -33,12 +34,12 @@ class DatingRoutesQuestProgressPanel : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _questProgress = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _questProgress);
   std::shared_ptr<const Config::DatingRoutesQuest> _quest;
   std::string _shownText;
 };
 
-class DatingRoutesRoomButton : public engine::Component {
+class DatingRoutesRoomButton : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr const char* kPlayTrigger = "IsPlay";
 
@@ -59,10 +60,10 @@ class DatingRoutesRoomButton : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _titleText = nullptr;
-  DatingRoutesQuestProgressPanel* _progressPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(DatingRoutesQuestProgressPanel, _progressPanel);
   engine::Animator* _animator = nullptr;
-  engine::SceneObject* _alertIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _alertIcon);
   DatingRoutesController* _datingRoutesController = nullptr;
   std::string _title;
 };

@@ -13,20 +13,7 @@ void BetsLobbyBottomPanel::OnCreated() { Bind(); }
 
 // The buttons may be made after the panel woke: binding runs again until they are there.
 void BetsLobbyBottomPanel::Bind() {
-  engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_ratingsHint, root, "_ratingsHint");
-  auto self = weak<BetsLobbyBottomPanel>();
-  const auto bindButton = [&](engine::Button*& field, const char* name, void (BetsLobbyBottomPanel::*press)()) {
-    if (field) return;
-    Widgets::BindPart(field, root, name);
-    if (field)
-      field->onClick.AddListener([self, press] {
-        if (auto* panel = self.get()) (panel->*press)();
-      });
-  };
-  bindButton(_leftButton, "_backButton", &BetsLobbyBottomPanel::OnLeftButton);
-  bindButton(_middleButton, "_playButton", &BetsLobbyBottomPanel::OnMiddleButton);
-  bindButton(_rightButton, "_ratingsButton", &BetsLobbyBottomPanel::OnRightButton);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void BetsLobbyBottomPanel::Initialize(std::function<void()> onLeftButton, std::function<void()> onMiddleButton,
@@ -55,21 +42,7 @@ void CarromBetsLobbySlider::OnCreated() { Bind(); }
 void CarromBetsLobbySlider::Bind() {
   engine::SceneObject* root = sceneObject();
   if (!_osaList) _osaList = root->FindComponentInChildren<Widgets::CarromBetsOsaListAdapter>(true);
-  auto self = weak<CarromBetsLobbySlider>();
-  if (!_leftButton) {
-    Widgets::BindPart(_leftButton, root, "_leftButton");
-    if (_leftButton)
-      _leftButton->onClick.AddListener([self] {
-        if (auto* s = self.get()) s->OnLeftButtonPressed();
-      });
-  }
-  if (!_rightButton) {
-    Widgets::BindPart(_rightButton, root, "_rightButton");
-    if (_rightButton)
-      _rightButton->onClick.AddListener([self] {
-        if (auto* s = self.get()) s->OnRightButtonPressed();
-      });
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void CarromBetsLobbySlider::Init(const BetsLobbyScreenViewParams& viewParams) {

@@ -8,6 +8,7 @@
 
 #include "engine/loop/Scene.h"
 #include "games/minigames/MiniGameModels.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -35,35 +36,35 @@ struct BetsLobbyScreenViewParams {
 };
 
 // The lobby's row of three: back on the left, play in the middle, the ratings on the right.
-class BetsLobbyBottomPanel : public engine::Component {
+class BetsLobbyBottomPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onLeftButton, std::function<void()> onMiddleButton,
                   std::function<void()> onRightButton);
   void OnLeftButton();
   void OnMiddleButton();
   void OnRightButton();
-  engine::Button* middleButton() const { return _middleButton; }
+  engine::Button* middleButton() const { return _playButton; }
 
  protected:
   void OnCreated() override;
 
  private:
   void Bind();
-  engine::Button* _leftButton = nullptr;
-  engine::Button* _middleButton = nullptr;
-  engine::Button* _rightButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_backButton, OnLeftButton());
+  VORL_OPTIONAL_BUTTON(_playButton, OnMiddleButton());
+  VORL_OPTIONAL_BUTTON(_ratingsButton, OnRightButton());
   // The hint by the ratings button, as the template places it.
-  engine::SceneObject* _ratingsHint = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _ratingsHint);
   std::function<void()> _onLeftButton;
   std::function<void()> _onMiddleButton;
   std::function<void()> _onRightButton;
 };
 
-class CarromBetsLobbySlider : public engine::Component {
+class CarromBetsLobbySlider : public engine::Component, public UI::DeclaredParts {
  public:
   Widgets::CarromBetsOsaListAdapter* _osaList = nullptr;
-  engine::Button* _leftButton = nullptr;
-  engine::Button* _rightButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_leftButton, OnLeftButtonPressed());
+  VORL_OPTIONAL_BUTTON(_rightButton, OnRightButtonPressed());
 
   void Init(const BetsLobbyScreenViewParams& viewParams);
   void OnBetPressed(const std::shared_ptr<BetModel>& bet);

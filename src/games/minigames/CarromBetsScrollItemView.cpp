@@ -8,10 +8,12 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::MiniGames {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
-using Widgets::BindPart;
 
 namespace {
 // A stake's colour from the server, when it parses as an html colour.
@@ -25,13 +27,13 @@ void RemoteImageWithColoredBg::OnCreated() { Bind(); }
 void RemoteImageWithColoredBg::Bind() {
   engine::SceneObject* root = sceneObject();
   if (!_remoteImage) _remoteImage = root->FindComponentInChildren<::RemoteRawImage>(true);
-  BindPart(_background, root, "_bgImage");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void RemoteImageWithColoredBg::Init(const std::string& impPath, const std::string& bgColor) {
   Bind();
   if (_remoteImage) _remoteImage->Load(impPath, 0.3f, {}, {}, 1.0f);
-  TintCarromBetBackground(_background, bgColor);
+  TintCarromBetBackground(_bgImage, bgColor);
 }
 
 void CarromBetsScrollItemView::OnCreated() { Bind(); }
@@ -39,19 +41,9 @@ void CarromBetsScrollItemView::OnCreated() { Bind(); }
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void CarromBetsScrollItemView::Bind() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_usersOnlineText, root, "_usersOnlineText");
-  BindPart(_prizeText, root, "_prizeText");
-  BindPart(_chargeText, root, "_chargeText");
-  BindPart(_background, root, "_background");
+  // The button is declared: its press is listened to once, however often the row is bound.
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_betLogo) _betLogo = root->FindComponentInChildren<RemoteImageWithColoredBg>(true);
-  if (_button) return;
-  BindPart(_button, root, "_button");
-  if (_button) {
-    auto self = weak<CarromBetsScrollItemView>();
-    _button->onClick.AddListener([self] {
-      if (auto* v = self.get()) v->OnPressed();
-    });
-  }
 }
 
 void CarromBetsScrollItemView::Initialize(const std::shared_ptr<BetModel>& data,

@@ -7,6 +7,7 @@
 #include "engine/ui/Gradient.h"
 #include "games/minigames/MiniGameModels.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -29,7 +30,7 @@ struct CarromGameModeSettings {
 };
 
 // A stake's logo: the remote picture over a background tinted with the stake's colour.
-class RemoteImageWithColoredBg : public engine::Component {
+class RemoteImageWithColoredBg : public engine::Component, public UI::DeclaredParts {
  public:
   // The background keeps its own colour when `bgColor` is not an html colour.
   void Init(const std::string& impPath, const std::string& bgColor);
@@ -40,18 +41,19 @@ class RemoteImageWithColoredBg : public engine::Component {
  private:
   void Bind();
   ::RemoteRawImage* _remoteImage = nullptr;
-  engine::Image* _background = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _bgImage);
 };
 
 class CarromBetsScrollItemView : public engine::Component,
-                                 public Widgets::IItemView<std::shared_ptr<BetModel>> {
+                                 public Widgets::IItemView<std::shared_ptr<BetModel>>,
+                                 public UI::DeclaredParts {
  public:
-  engine::Text* _usersOnlineText = nullptr;
-  engine::Text* _prizeText = nullptr;
-  engine::Text* _chargeText = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _usersOnlineText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _prizeText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _chargeText);
+  VORL_OPTIONAL_BUTTON(_button, OnPressed());
   RemoteImageWithColoredBg* _betLogo = nullptr;
-  engine::Image* _background = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _background);
 
   void Initialize(const std::shared_ptr<BetModel>& data,
                   std::function<void(const std::shared_ptr<BetModel>&)> itemPressed) override;

@@ -12,8 +12,10 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::MiniGames {
+VORL_PART_BINDING(engine::Text);
 
 using Widgets::BindPart;
 
@@ -29,8 +31,7 @@ void PlayerRatingPanel::OnCreated() { BindParts(); }
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void PlayerRatingPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_pointsText, root, "_pointsText");
-  BindPart(_placeText, root, "_placeText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_playerPanel) _playerPanel = root->FindComponentInChildren<CarromPlayerPanel>(true);
 }
 
@@ -77,8 +78,7 @@ void RatingsTabButton::BindParts() {
   if (!_button) _button = root->FindComponent<engine::Button>();
   if (!_text)
     if (engine::SceneObject* text = root->FindChild("_text")) _text = text->FindComponent<TextWithColor>();
-  BindPart(_activeOutline, root, "_activeOutline");
-  BindPart(_inactiveOutline, root, "_inactiveOutline");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void RatingsTabButton::OnCreated() { BindParts(); }
@@ -96,7 +96,7 @@ void RatingsTabButton::SetActive(bool isActive) {
 void CarromRatingScrollItemView::BindParts() {
   engine::SceneObject* root = sceneObject();
   if (!_playerRatingPanel) _playerRatingPanel = root->FindComponent<PlayerRatingPanel>();
-  BindPart(_stroke, root, "_stroke");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_placeBgs.empty())
     for (int i = 1; i <= 3; ++i) {
       engine::SceneObject* bg = nullptr;

@@ -9,6 +9,7 @@
 
 #include "net/records/MiniGameRequestsRecords.h"
 #include "ui/widgets/lists/ListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class TextWithColor;
 // A top entry: its place, its points and the player's card. A place beyond the threshold (when it
 // is above 0) is the threshold and "+", so the long tail reads "30+"; points in groups of three
 // digits.
-class PlayerRatingPanel : public engine::Component {
+class PlayerRatingPanel : public engine::Component, public UI::DeclaredParts {
  public:
   static constexpr int32_t kDefaultPlaceThreshold = 30;
   static std::string PlaceText(int32_t place, int32_t threshold = kDefaultPlaceThreshold);
@@ -41,8 +42,8 @@ class PlayerRatingPanel : public engine::Component {
 
  private:
   void BindParts();
-  engine::Text* _pointsText = nullptr;
-  engine::Text* _placeText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _placeText);
   CarromPlayerPanel* _playerPanel = nullptr;
 };
 
@@ -76,7 +77,7 @@ class CarromRatingPointsSpriteChanger : public engine::Component {
 
 // A ratings tab: the active one cannot be pressed and shows its text in the main colour with its
 // active outline; an inactive one can be pressed, in the secondary colour with the other outline.
-class RatingsTabButton : public engine::Component {
+class RatingsTabButton : public engine::Component, public UI::DeclaredParts {
  public:
   void SetActive(bool isActive);
   bool isActive() const { return _isActive; }
@@ -88,18 +89,18 @@ class RatingsTabButton : public engine::Component {
   void BindParts();
   engine::Button* _button = nullptr;
   TextWithColor* _text = nullptr;
-  engine::SceneObject* _activeOutline = nullptr;
-  engine::SceneObject* _inactiveOutline = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _activeOutline);
+  VORL_OPTIONAL_PART(engine::SceneObject, _inactiveOutline);
   bool _isActive = false;
 };
 
-class CarromRatingScrollItemView : public engine::Component, public Widgets::IItemView<RatingProfile> {
+class CarromRatingScrollItemView : public engine::Component, public Widgets::IItemView<RatingProfile>, public UI::DeclaredParts {
  public:
   PlayerRatingPanel* _playerRatingPanel = nullptr;
   // Backgrounds of the first places, in order.
   std::vector<engine::SceneObject*> _placeBgs;
   // The outline of the signed-in player's own line.
-  engine::SceneObject* _stroke = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _stroke);
 
   void Initialize(const RatingProfile& data, std::function<void(const RatingProfile&)> itemPressed) override;
   void OnButtonPressed();

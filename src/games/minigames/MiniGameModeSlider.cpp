@@ -13,8 +13,11 @@
 #include "ui/widgets/WidgetParts.h"
 #include "games/minigames/MiniGameModels.h"
 #include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::MiniGames {
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace {
 constexpr float kMiniGameImageFade = 0.3f;
@@ -32,10 +35,7 @@ std::string MiniGameGlyph(const std::string& gameType) {
 
 void MiniGameModeElementView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_image, root, "_image");
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_glyph, root, "_glyph");
-  Widgets::BindPart(_progressBar, root, "_progressBar");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void MiniGameModeElementView::Initialize(const std::string& gameType, const std::string& path, const std::string& title) {
@@ -53,9 +53,7 @@ std::string MiniGameModeElementView::title() const { return _title ? _title->tex
 
 void MiniGameTabToggleView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_tabImage, root, "_tabImage");
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_glyph, root, "_glyph");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_button) _button = root->FindComponent<engine::Button>();
 }
 

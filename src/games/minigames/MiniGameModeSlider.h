@@ -10,6 +10,7 @@
 #include "data/config/MiniGameRecords.h"
 #include "engine/loop/Scene.h"
 #include "ui/widgets/paging/PageIndexViews.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
@@ -28,12 +29,12 @@ namespace Vorl::MiniGames {
 std::string MiniGameGlyph(const std::string& gameType);
 
 // One page: the game's picture and title.
-class MiniGameModeElementView : public engine::Component {
+class MiniGameModeElementView : public engine::Component, public UI::DeclaredParts {
  public:
-  RemoteRawImage* _image = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _glyph = nullptr;
-  engine::SceneObject* _progressBar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _glyph);
+  VORL_OPTIONAL_PART(engine::SceneObject, _progressBar);
 
   void Initialize(const std::string& gameType, const std::string& path, const std::string& title);
   std::string title() const;
@@ -46,11 +47,11 @@ class MiniGameModeElementView : public engine::Component {
 };
 
 // One tab: the game's icon and title, bright while its page is on show.
-class MiniGameTabToggleView : public engine::Component {
+class MiniGameTabToggleView : public engine::Component, public UI::DeclaredParts {
  public:
-  RemoteRawImage* _tabImage = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _glyph = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _tabImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _glyph);
   engine::Button* _button = nullptr;
   float _activeTabAlpha = 1.0f;
   float _inactiveTabAlpha = 0.4f;

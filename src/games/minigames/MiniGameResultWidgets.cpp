@@ -11,8 +11,11 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::MiniGames {
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 void TextWithColor::OnCreated() {
   Target();
@@ -38,7 +41,7 @@ void TextWithColor::SetColor(bool isMainColor) {
 
 void RewardIconWithTextView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_rewardIcon, root, "_rewardIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_rewardText) _rewardText = root->FindComponentInChildren<TextWithColor>(true);
 }
 
@@ -55,9 +58,7 @@ void RewardIconWithTextView::SetIcon(const std::string& sprite) {
 
 void MiniGamesResultTextInfoPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_winInfo, root, "_winInfo");
-  Widgets::BindPart(_loseInfo, root, "_loseInfo");
-  Widgets::BindPart(_reasonText, root, "_reasonText");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void MiniGamesResultTextInfoPanel::OnCreated() { BindParts(); }
@@ -86,7 +87,7 @@ void MiniGamesResultTextInfoPanel::ShowInfo(bool isWin, bool isConceded) {
 }
 
 std::string MiniGamesResultTextInfoPanel::shownText() const {
-  for (engine::SceneObject* info : {_winInfo, _loseInfo})
+  for (engine::SceneObject* info : {_winInfo.get(), _loseInfo.get()})
     if (info && info->isActive())
       if (auto* caption = info->FindComponent<engine::Text>()) return caption->text();
   return {};

@@ -7,6 +7,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/RewardIconWithText.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -35,9 +36,9 @@ class TextWithColor : public engine::Component {
 };
 
 // A reward's icon with its text in one of the two colours (the leave-match warning's stake).
-class RewardIconWithTextView : public Widgets::RewardIconWithText {
+class RewardIconWithTextView : public Widgets::RewardIconWithText, public UI::DeclaredParts {
  public:
-  engine::Image* _rewardIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _rewardIcon);
   TextWithColor* _rewardText = nullptr;
 
   void Init(const std::string& sprite, const std::string& text, bool isMainColor) override;
@@ -52,7 +53,7 @@ class RewardIconWithTextView : public Widgets::RewardIconWithText {
 
 // The caption of a result screen: the win object for a win, the lose object otherwise; its reason
 // text, when it has one, shows only for a conceded match and says who left.
-class MiniGamesResultTextInfoPanel : public engine::Component {
+class MiniGamesResultTextInfoPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void ShowInfo(bool isWin, bool isConceded);
   static std::string GetConcedeReasonText(bool isWin);
@@ -64,9 +65,9 @@ class MiniGamesResultTextInfoPanel : public engine::Component {
 
  private:
   void BindParts();
-  engine::SceneObject* _winInfo = nullptr;
-  engine::SceneObject* _loseInfo = nullptr;
-  engine::Text* _reasonText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _winInfo);
+  VORL_OPTIONAL_PART(engine::SceneObject, _loseInfo);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _reasonText);
 };
 
 // One named animation of the skeleton on the same object (a result screen's fireworks): looping

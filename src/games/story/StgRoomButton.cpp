@@ -8,20 +8,13 @@
 #include "games/story/DailyTaskStgService.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/timers/Counters.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
 
 namespace {
-
-template <class Owner>
-void BindStgRoomPress(Owner* owner, engine::Button*& button, const char* name, void (Owner::*press)()) {
-  if (button) return;
-  Widgets::BindPart(button, owner->sceneObject(), name);
-  if (button) button->onClick.AddListener([self = owner->template weak<Owner>(), press] {
-    if (auto* o = self.get()) (o->*press)();
-  });
-}
 
 // "{0}/{1}": the quest's completed and total stages.
 template <class Task>
@@ -35,11 +28,7 @@ void StgRoomButton::BindParts() {
   engine::SceneObject* root = sceneObject();
   if (!_counter)
     if (engine::SceneObject* part = root->FindChild("_counter")) _counter = part->FindComponent<Widgets::Counter>();
-  Widgets::BindPart(_questListBtnContainer, root, "_questListBtnContainer");
-  Widgets::BindPart(_mainText, root, "_mainText");
-  Widgets::BindPart(_questListText, root, "_questListText");
-  BindStgRoomPress(this, _questListBtn, "_questListBtn", &StgRoomButton::OnTasksPressed);
-  BindStgRoomPress(this, _mainButton, "_mainButton", &StgRoomButton::OnPressed);
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void StgRoomButton::Initialize(const DailyTaskHiddenStgService* dailyTaskHiddenStgService,

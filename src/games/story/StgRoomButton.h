@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 // The two services the button reads, whole: the room's column asks them too.
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
@@ -23,7 +24,7 @@ namespace Widgets {
 class Counter;
 }
 
-class StgRoomButton : public engine::Component {
+class StgRoomButton : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(const DailyTaskHiddenStgService* dailyTaskHiddenStgService, const DailyTaskStgService* dailyTaskStgService,
                   std::function<void()> onPressed, std::function<void()> onTasksPressed);
@@ -47,12 +48,12 @@ class StgRoomButton : public engine::Component {
   void SetCommonTexts();
 
   Widgets::Counter* _counter = nullptr;
-  engine::Button* _questListBtn = nullptr;
-  engine::SceneObject* _questListBtnContainer = nullptr;
-  engine::Text* _mainText = nullptr;
-  engine::Text* _questListText = nullptr;
+  VORL_OPTIONAL_BUTTON(_questListBtn, OnTasksPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _questListBtnContainer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _mainText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _questListText);
   // A standalone button presses through its own part; in the room's column the tile presses.
-  engine::Button* _mainButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_mainButton, OnPressed());
   std::function<void()> _onPressed;
   std::function<void()> _onTasksPressed;
 };

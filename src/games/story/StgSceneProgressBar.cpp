@@ -7,8 +7,11 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 namespace {
 void ShowStgBarPart(engine::SceneObject* part, bool shown) {
@@ -20,10 +23,7 @@ void ShowStgBarPart(engine::SceneObject* part, bool shown) {
 
 void StgProgressBarPiece::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_firstCounter, root, "_firstCounter");
-  Widgets::BindPart(_lastCounter, root, "_lastCounter");
-  Widgets::BindPart(_lastCounterText, root, "_lastCounterText");
-  Widgets::BindPart(_fillPiece, root, "_fillPiece");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void StgProgressBarPiece::Init(int idx, bool isFirstPiece, bool isLastPiece) {
@@ -62,7 +62,7 @@ bool StgProgressBarPiece::lastCounterShown() const { return _lastCounter && _las
 
 void StgSceneProgressBar::BindParts() {
   if (!_barPiece) _barPiece = engine::Prefabs::FindTemplate(sceneObject(), "_barPiece");
-  Widgets::BindPart(_barPlace, sceneObject(), "_barPlace");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void StgSceneProgressBar::CreateProgressPiece(int stageCount) {
@@ -108,13 +108,7 @@ void StgSceneProgressBar::SetProgress() {
 
 void StgRateStar::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_title, root, "_title");
-  Widgets::BindPart(_lightStar, root, "_lightStar");
-  if (_starButton) return;
-  Widgets::BindPart(_starButton, root, "_starButton");
-  if (_starButton) _starButton->onClick.AddListener([self = weak<StgRateStar>()] {
-    if (auto* star = self.get()) star->OnStarButtonPressed();
-  });
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void StgRateStar::Init(int idx, std::function<void(int)> onStarPressed) {

@@ -7,6 +7,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,7 @@ class Text;
 
 namespace Vorl {
 
-class StgProgressBarPiece : public engine::Component {
+class StgProgressBarPiece : public engine::Component, public UI::DeclaredParts {
  public:
   // How much an unfilled piece fills each frame once its stage is reached.
   static constexpr float kFillPerFrame = 0.02f;
@@ -38,16 +39,16 @@ class StgProgressBarPiece : public engine::Component {
   void BindParts();
   engine::Routine Fill();
 
-  engine::SceneObject* _firstCounter = nullptr;
-  engine::SceneObject* _lastCounter = nullptr;
-  engine::Text* _lastCounterText = nullptr;
-  engine::Image* _fillPiece = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _firstCounter);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lastCounter);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _lastCounterText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _fillPiece);
   int _stageId = 0;
   bool _isFilled = false;
   engine::RoutineHandle _filling;
 };
 
-class StgSceneProgressBar : public engine::Component {
+class StgSceneProgressBar : public engine::Component, public UI::DeclaredParts {
  public:
   // A scene of more stages than this is drawn with this many pieces.
   static constexpr int kMaxPieces = 20;
@@ -67,12 +68,12 @@ class StgSceneProgressBar : public engine::Component {
   void BindParts();
 
   engine::SceneObject* _barPiece = nullptr;
-  engine::SceneObject* _barPlace = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _barPlace);
   std::vector<StgProgressBarPiece*> _pieces;
   int _currentProgress = 0;
 };
 
-class StgRateStar : public engine::Component {
+class StgRateStar : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(int idx, std::function<void(int)> onStarPressed);
   void OnStarButtonPressed();
@@ -86,9 +87,9 @@ class StgRateStar : public engine::Component {
  private:
   void BindParts();
 
-  engine::Text* _title = nullptr;
-  engine::SceneObject* _lightStar = nullptr;
-  engine::Button* _starButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lightStar);
+  VORL_OPTIONAL_BUTTON(_starButton, OnStarButtonPressed());
   int _rateValue = 0;
   std::function<void(int)> _onStarPressed;
 };

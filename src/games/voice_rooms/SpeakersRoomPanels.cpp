@@ -19,6 +19,7 @@ VORL_PART_BINDING(Vorl::OwnerBlockView);
 VORL_PART_BINDING(Vorl::SpectatorBlockView);
 
 VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(Vorl::HashTagsGroupView);
 VORL_PART_BINDING(Vorl::SpeakersPlayerListAdapter);
 VORL_PART_BINDING(Vorl::SpeakersRoomCreationInputFieldView);
@@ -38,20 +39,6 @@ std::vector<Config::HashTag> SpeakersRoomHashTagsOf(const Config::SpeakersRoomSh
   return tags;
 }
 
-namespace {
-// Binds a button part once; its press calls `press` on the component while it lives.
-template <class C>
-engine::Button* BindSpeakersPanelButton(C* component, const char* name, void (C::*press)()) {
-  engine::Button* button = nullptr;
-  Widgets::BindPart(button, component->sceneObject(), name);
-  if (button)
-    button->onClick.AddListener([self = component->template weak<C>(), press] {
-      if (auto* c = self.get()) (c->*press)();
-    });
-  return button;
-}
-}  // namespace
-
 // ---- Top panel
 
 void SpeakersRoomTopPanel::Bind() {
@@ -59,9 +46,6 @@ void SpeakersRoomTopPanel::Bind() {
   _bound = true;
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  _settingsButton = BindSpeakersPanelButton(this, "_settingsButton", &SpeakersRoomTopPanel::OnSettingsButtonPressed);
-  _topListenersButton = BindSpeakersPanelButton(this, "_topListenersButton", &SpeakersRoomTopPanel::OnTopListenersButtonPressed);
-  _leagueStatPanel = BindSpeakersPanelButton(this, "_leagueStatPanel", &SpeakersRoomTopPanel::OnLeagueStatPanelPressed);
 }
 
 void SpeakersRoomTopPanel::Initialize(bool isOwner, const Config::SpeakersRoom& room, std::function<void()> onFavoritePressed,
@@ -136,7 +120,6 @@ void SpectatorBlockView::Bind() {
   _bound = true;
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  _closeButton = BindSpeakersPanelButton(this, "_cancelButton", &SpectatorBlockView::Close);
 }
 
 void SpectatorBlockView::Close() { SetActive(false); }
@@ -251,58 +234,33 @@ void SpeakersPlayerListAdapter::BindRow(engine::SceneObject* row, int index) {
 
 void SpeakersPlayerListWidget::Initialize(const SpeakersPlayerData& data) {
   _data = data;
-  auto* root = sceneObject();
-  engine::Text* name = nullptr;
-  engine::Text* points = nullptr;
-  engine::SceneObject* mic = nullptr;
-  engine::SceneObject* invitePanel = nullptr;
-  engine::Button* msg = nullptr;
-  engine::Button* kick = nullptr;
-  Widgets::BindPart(name, root, "_name");
-  Widgets::BindPart(points, root, "_userPoints");
-  Widgets::BindPart(mic, root, "_micIcon");
-  Widgets::BindPart(invitePanel, root, "_invitePanel");
-  Widgets::BindPart(msg, root, "_msgBtn");
-  Widgets::BindPart(kick, root, "_kickBtn");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   const auto& profile = data.player.profile;
   const bool self = profile && data.ownUserId != 0 && profile->userId == data.ownUserId;
-  if (name) name->SetText(profile ? profile->firstName : std::string());
-  if (points) points->SetText(std::to_string(data.player.voicePoint));
-  if (mic) mic->SetActive(data.player.voiceSlot != 0);
-  if (msg) msg->sceneObject()->SetActive(!self);
-  if (kick) kick->sceneObject()->SetActive(!self && data.isOwner);
-  if (invitePanel) invitePanel->SetActive(data.forInvite);
-  // The rows are reused: the buttons are bound once and read the row's current data.
+  if (_name) _name->SetText(profile ? profile->firstName : std::string());
+  if (_userPoints) _userPoints->SetText(std::to_string(data.player.voicePoint));
+  if (_micIcon) _micIcon->SetActive(data.player.voiceSlot != 0);
+  if (_msgBtn) _msgBtn->sceneObject()->SetActive(!self);
+  if (_kickBtn) _kickBtn->sceneObject()->SetActive(!self && data.isOwner);
+  if (_invitePanel) _invitePanel->SetActive(data.forInvite);
+  // The rows are reused: the buttons' presses (declared, listened to once) read the row's current data.
   if (_bound) return;
   _bound = true;
-  auto bind = [this](const char* part, SpeakersButtonType type) {
-    engine::Button* button = nullptr;
-    Widgets::BindPart(button, sceneObject(), part);
-    if (button)
-      button->onClick.AddListener([self = weak<SpeakersPlayerListWidget>(), type] {
-        if (auto* w = self.get()) w->Press(type);
-      });
-  };
-  bind("_profileBtn", SpeakersButtonType::ProfileFromPlayerList);
-  bind("_msgBtn", SpeakersButtonType::MessageFromPlayerList);
-  bind("_kickBtn", SpeakersButtonType::RoomKickFromPlayerList);
-  bind("_inviteBtn", SpeakersButtonType::SlotInviteFromPlayerList);
   if (auto* row = sceneObject()->FindComponent<engine::Button>())
     row->onClick.AddListener([self = weak<SpeakersPlayerListWidget>()] {
       if (auto* w = self.get(); w && w->_data.onCommonClick) w->_data.onCommonClick(w->_data.player);
     });
 }
 
+void SpeakersPlayerListWidget::OnProfilePressed() const { Press(SpeakersButtonType::ProfileFromPlayerList); }
+void SpeakersPlayerListWidget::OnMessagePressed() const { Press(SpeakersButtonType::MessageFromPlayerList); }
+void SpeakersPlayerListWidget::OnKickPressed() const { Press(SpeakersButtonType::RoomKickFromPlayerList); }
+void SpeakersPlayerListWidget::OnInvitePressed() const { Press(SpeakersButtonType::SlotInviteFromPlayerList); }
+
 void SpeakersMenuPlayerListPanel::Bind() {
   if (_bound) return;
   _bound = true;
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  engine::Button* close = nullptr;
-  Widgets::BindPart(close, sceneObject(), "_playerListCloseButton");
-  if (close)
-    close->onClick.AddListener([self = weak<SpeakersMenuPlayerListPanel>()] {
-      if (auto* p = self.get()) p->Hide();
-    });
 }
 
 void SpeakersMenuPlayerListPanel::Initialize(bool isOwner, uint64_t ownUserId, OnButton onListMenuButtonPressed,

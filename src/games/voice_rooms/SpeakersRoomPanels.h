@@ -72,9 +72,9 @@ class SpeakersRoomTopPanel : public engine::Component, public ::Vorl::UI::Declar
   VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _roomIcon);
   VORL_OPTIONAL_PART(engine::SceneObject, _settingsIcon);
   VORL_OPTIONAL_PART(engine::Button, _adminMessageButton);
-  engine::Button* _settingsButton = nullptr;
-  engine::Button* _topListenersButton = nullptr;
-  engine::Button* _leagueStatPanel = nullptr;
+  VORL_OPTIONAL_BUTTON(_settingsButton, OnSettingsButtonPressed());
+  VORL_OPTIONAL_BUTTON(_topListenersButton, OnTopListenersButtonPressed());
+  VORL_OPTIONAL_BUTTON(_leagueStatPanel, OnLeagueStatPanelPressed());
   VORL_DECLARED_OPTIONAL_PART(SpeakersRoomFavoriteButtonView, _favoriteView);
   VORL_DECLARED_OPTIONAL_PART(UI::AnimatedMoveTextView, _moveTitle);
   bool _bound = false;
@@ -104,7 +104,7 @@ class SpectatorBlockView : public engine::Component, public ::Vorl::UI::Declared
   VORL_DECLARED_OPTIONAL_PART(SpeakersRoomCreationInputFieldView, _nameInput);
   VORL_DECLARED_OPTIONAL_PART(SpeakersRoomCreationInputFieldView, _descriptionInput);
   VORL_OPTIONAL_PART(engine::Button, _chooseIconButton);
-  engine::Button* _closeButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_cancelButton, Close());
   bool _bound = false;
 };
 
@@ -151,12 +151,25 @@ struct SpeakersPlayerData {
 // A row: "_name", "_micIcon" (seated), "_userPoints", the row's Button, "_profileBtn",
 // "_msgBtn" (not on the viewer's own row), "_kickBtn" (the owner's, not on his own row),
 // "_invitePanel" with "_inviteBtn" (an invitation list's).
-class SpeakersPlayerListWidget : public engine::Component {
+class SpeakersPlayerListWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const SpeakersPlayerData& data);
 
  private:
   void Press(SpeakersButtonType type) const;
+  // The buttons' presses, each naming its kind of press (defined where the kinds are known).
+  void OnProfilePressed() const;
+  void OnMessagePressed() const;
+  void OnKickPressed() const;
+  void OnInvitePressed() const;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userPoints);
+  VORL_OPTIONAL_PART(engine::SceneObject, _micIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _invitePanel);
+  VORL_OPTIONAL_BUTTON(_profileBtn, OnProfilePressed());
+  VORL_OPTIONAL_BUTTON(_msgBtn, OnMessagePressed());
+  VORL_OPTIONAL_BUTTON(_kickBtn, OnKickPressed());
+  VORL_OPTIONAL_BUTTON(_inviteBtn, OnInvitePressed());
   SpeakersPlayerData _data;
   bool _bound = false;
 };
@@ -195,6 +208,7 @@ class SpeakersMenuPlayerListPanel : public engine::Component, public ::Vorl::UI:
   void Bind();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _tabTitle);
   VORL_DECLARED_OPTIONAL_PART(SpeakersPlayerListAdapter, _playerList);
+  VORL_OPTIONAL_BUTTON(_playerListCloseButton, Hide());
   bool _bound = false;
   bool _isOwner = false;
   uint64_t _ownUserId = 0;

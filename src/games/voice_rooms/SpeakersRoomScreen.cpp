@@ -66,6 +66,8 @@
 namespace Vorl {
 
 VORL_PART_BINDING(Widgets::RoomButtonPanel);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(::RemoteRawImage);
 
 VORL_SCREEN_RESOURCE(SpeakersRoomScreen, "SpeakersRoomScreen", SpeakersRoomScreenView)
 VORL_GALLERY_SAMPLE(SpeakersRoomScreen, "default", [] { return std::any(SpeakersRoomIdData{12, "fromInviteNotification"}); })
@@ -295,17 +297,8 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
     }
     button->Setup(*data, player, slot, pressed, params);
   }
-  engine::Text* title = nullptr;
-  Widgets::BindPart(title, root, "_menuTitle");
-  if (title) title->SetText(player ? SpeakerNameOf(*player) : slot ? "Slot " + std::to_string(slot->slotId) : std::string());
-  engine::Button* close = nullptr;
-  Widgets::BindPart(close, root, "_menuCloseButton");
-  if (close) {
-    close->onClick.RemoveAllListeners();
-    close->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>()] {
-      if (auto* panel = self.get()) panel->HideWithShop();
-    });
-  }
+  BindDeclaredParts(engine::TemplateParts(root));
+  if (_menuTitle) _menuTitle->SetText(player ? SpeakerNameOf(*player) : slot ? "Slot " + std::to_string(slot->slotId) : std::string());
   // The player's card, with the report button on anyone else's.
   _player = player;
   if (SpeakersProfilePanel* card = profilePanel()) {
@@ -342,19 +335,11 @@ void SpeakersMenuButtonsPanel::OnComplainPressed() {
 }
 
 void SpeakersProfilePanel::Initialize(const Config::SpeakerPlayer& player, bool canComplain) {
-  auto* root = sceneObject();
-  engine::Text* name = nullptr;
-  engine::Text* points = nullptr;
-  engine::SceneObject* mic = nullptr;
-  engine::Button* complain = nullptr;
-  Widgets::BindPart(name, root, "_name");
-  Widgets::BindPart(points, root, "_userPoints");
-  Widgets::BindPart(mic, root, "_micIcon");
-  Widgets::BindPart(complain, root, "_complainButton");
-  if (name) name->SetText(player.profile ? player.profile->firstName : std::string());
-  if (points) points->SetText(std::to_string(player.voicePoint));
-  if (mic) mic->SetActive(player.voiceSlot != 0);
-  if (complain) complain->sceneObject()->SetActive(canComplain);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_name) _name->SetText(player.profile ? player.profile->firstName : std::string());
+  if (_userPoints) _userPoints->SetText(std::to_string(player.voicePoint));
+  if (_micIcon) _micIcon->SetActive(player.voiceSlot != 0);
+  if (_complainButton) _complainButton->sceneObject()->SetActive(canComplain);
 }
 
 void SpeakersMenuButtonsPanel::HideShopOnly() {
@@ -427,28 +412,16 @@ void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::functio
       row->onClick.AddListener([self = weak<SpeakersChatLineItem>()] {
         if (auto* item = self.get(); item && item->_itemPressed) item->_itemPressed(item->_data);
       });
-    engine::Button* authorButton = nullptr;
-    Widgets::BindPart(authorButton, sceneObject(), "_authorButton");
-    if (authorButton)
-      authorButton->onClick.AddListener([self = weak<SpeakersChatLineItem>()] {
-        if (auto* item = self.get()) item->OnAuthorPressed();
-      });
   }
-  engine::Text* author = nullptr;
-  engine::Text* text = nullptr;
-  RemoteRawImage* picture = nullptr;
-  engine::SceneObject* failedMark = nullptr;
-  Widgets::BindPart(author, sceneObject(), "_author");
-  Widgets::BindPart(text, sceneObject(), "_text");
-  Widgets::BindPart(picture, sceneObject(), "_picture");
-  Widgets::BindPart(failedMark, sceneObject(), "_failedMark");
-  if (author) author->SetText(data.author);
-  if (text) text->SetText(data.translatedText.empty() ? data.text : data.translatedText);
-  if (picture) {
-    picture->sceneObject()->SetActive(!data.pictureUrl.empty());
-    if (!data.pictureUrl.empty()) picture->Load(data.pictureUrl);
+  // The author's button is declared: its press is listened to once, however often the row is bound.
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_author) _author->SetText(data.author);
+  if (_text) _text->SetText(data.translatedText.empty() ? data.text : data.translatedText);
+  if (_picture) {
+    _picture->sceneObject()->SetActive(!data.pictureUrl.empty());
+    if (!data.pictureUrl.empty()) _picture->Load(data.pictureUrl);
   }
-  if (failedMark) failedMark->SetActive(data.failed);
+  if (_failedMark) _failedMark->SetActive(data.failed);
 }
 
 void SpeakersChatLineItem::OnAuthorPressed() {

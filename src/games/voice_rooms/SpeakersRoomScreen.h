@@ -88,13 +88,18 @@ inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
 
 // A chat row; the root's Button, where the template has one, hands a press on the row on, and
 // the author's button (`_authorButton`) a press on the author's name to the room's view.
-class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView<SpeakersChatLine> {
+class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView<SpeakersChatLine>, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)> itemPressed) override;
   const SpeakersChatLine& data() const { return _data; }
 
  private:
   void OnAuthorPressed();
+  VORL_OPTIONAL_BUTTON(_authorButton, OnAuthorPressed());
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _author);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _picture);
+  VORL_OPTIONAL_PART(engine::SceneObject, _failedMark);
   SpeakersChatLine _data;
   std::function<void(const SpeakersChatLine&)> _itemPressed;
   bool _bound = false;
@@ -133,18 +138,25 @@ const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermiss
 
 // The small card of the player a menu is for: "_name", the microphone "_micIcon" while the player
 // has a slot, the player's points "_userPoints", and "_complainButton" to report the player.
-class SpeakersProfilePanel : public engine::Component {
+class SpeakersProfilePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void SetActive(bool value) { sceneObject()->SetActive(value); }
   // `canComplain` is false on the viewer's own card.
   void Initialize(const Config::SpeakerPlayer& player, bool canComplain);
+
+ private:
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userPoints);
+  VORL_OPTIONAL_PART(engine::SceneObject, _micIcon);
+  // Shown or hidden here; its press is the menu's, which listens to it once.
+  VORL_OPTIONAL_PART(engine::Button, _complainButton);
 };
 
 // The context menu of a slot or a player. Each showing makes the buttons of its set anew from the
 // template "_buttonTemplate" under "_menuButtonPlaceholder", each named "_menu" and its kind
 // ("_menuSlotLock") and dressed by the kind's row of the panel's "buttonsViewData" table;
 // "_menuTitle" names the player or the slot, "_menuCloseButton" closes it.
-class SpeakersMenuButtonsPanel : public engine::Component {
+class SpeakersMenuButtonsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using OnPressed = SpeakersButtonView::OnClick;
   void Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
@@ -182,6 +194,8 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   std::vector<SpeakersButtonView*> _buttons;
   std::vector<SpeakersButtonViewData> _buttonsViewData;
   bool _buttonsViewDataRead = false;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _menuTitle);
+  VORL_OPTIONAL_BUTTON(_menuCloseButton, HideWithShop());
   engine::SceneObject* _buttonTemplate = nullptr;
   void ClearButtons();
   void HideShopOnly();

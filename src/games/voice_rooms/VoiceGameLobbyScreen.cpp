@@ -328,8 +328,7 @@ void VoiceGameHashTagToggleView::SetIsOn(bool on) {
 void VoiceGameHashTagPanel::Initialize(const std::vector<Config::HashTag>& hashTags, std::function<void()> onChanged) {
   _onChanged = std::move(onChanged);
   if (_isInitialized || hashTags.empty()) return;
-  engine::SceneObject* content = nullptr;
-  Widgets::BindPart(content, sceneObject(), "_tagsContent");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_toggleTemplate");
   if (!tmpl) {
     Logg::LogError("VoiceGameHashTagPanel: no toggle template");
@@ -337,7 +336,7 @@ void VoiceGameHashTagPanel::Initialize(const std::vector<Config::HashTag>& hashT
   }
   _items.clear();
   for (const auto& tag : hashTags) {
-    engine::SceneObject* made = engine::Instantiate(tmpl, content ? content : sceneObject());
+    engine::SceneObject* made = engine::Instantiate(tmpl, _tagsContent ? _tagsContent.get() : sceneObject());
     auto* toggle = made ? made->FindComponent<VoiceGameHashTagToggleView>() : nullptr;
     if (!toggle) continue;
     made->SetActive(true);

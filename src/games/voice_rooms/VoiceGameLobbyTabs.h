@@ -116,7 +116,7 @@ class VoiceGameHashTagToggleView : public engine::Component, public ::Vorl::UI::
 
 // The Explore tab's hashtag filter, made once from "_toggleTemplate" under "_tagsContent"; its
 // toggles keep their states across showings.
-class VoiceGameHashTagPanel : public engine::Component {
+class VoiceGameHashTagPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<Config::HashTag>& hashTags, std::function<void()> onChanged);
   // The ids of the toggles that are on, in the tags' order.
@@ -125,6 +125,7 @@ class VoiceGameHashTagPanel : public engine::Component {
   const std::vector<VoiceGameHashTagToggleView*>& items() const { return _items; }
 
  private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _tagsContent);
   std::vector<VoiceGameHashTagToggleView*> _items;
   std::function<void()> _onChanged;
   bool _isInitialized = false;
