@@ -100,8 +100,8 @@ std::string DialogElementWidget::GetLastMessageDirectionString(const Dialog& dia
 
 void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = std::dynamic_pointer_cast<DialogWardElementData>(data);
-  // A row made before its template's children looks for its button again at its filling.
-  if (!_rowButton) BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  // The button's and the photo's components may come after the row's own: found again at the filling.
+  if (!_rowButton || !_avatar) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   UpdateDialogInfo();
 }
 
