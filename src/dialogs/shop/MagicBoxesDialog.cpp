@@ -259,7 +259,6 @@ void MagicBoxesDialogView::OnCreated() {
   UI::CustomVisualizationDialogView<MagicBoxesDialog>::OnCreated();
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_secondPageObject, root, "_secondPage");
   Widgets::BindPart(_dialogBack, root, "_dialogContainer");
   if (!_productWidget) _productWidget = engine::Prefabs::FindTemplate(root, "_productWidget");
   // The parts that belong to one kind of pack say so on the template.
@@ -469,19 +468,19 @@ void MagicBoxesDialogView::Update() {
 }
 
 void MagicBoxesDialogView::ShowFirstPage() {
-  _secondPage = false;
+  _onSecondPage = false;
   for (Widgets::LineGroup* pager : _linePagers) pager->SetPage(0);
   if (_firstPage) _firstPage->SetActive(true);
-  if (_secondPageObject) _secondPageObject->SetActive(false);
+  if (_secondPage) _secondPage->SetActive(false);
   if (_titleText) _titleText->SetText(_firstPageTitle);
   if (_backButton) _backButton->sceneObject()->SetActive(false);
 }
 
 void MagicBoxesDialogView::ShowSecondPage() {
-  _secondPage = true;
+  _onSecondPage = true;
   for (Widgets::LineGroup* pager : _linePagers) pager->SetPage(1);
   if (_firstPage) _firstPage->SetActive(false);
-  if (_secondPageObject) _secondPageObject->SetActive(true);
+  if (_secondPage) _secondPage->SetActive(true);
   if (_backButton) _backButton->sceneObject()->SetActive(canShowBackBtn);
 }
 

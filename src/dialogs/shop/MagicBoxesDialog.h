@@ -169,7 +169,7 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
   engine::Button* buyButton() const;
   engine::Button* backButton() const;
   const std::vector<MagicBoxPack*>& chests() const { return _chests; }
-  bool onSecondPage() const { return _secondPage; }
+  bool onSecondPage() const { return _onSecondPage; }
   size_t setsShown() const { return _setsShown; }
   uint64_t priceLevel() const { return _priceLevel; }
 
@@ -189,7 +189,7 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _chestIcon);
   VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
   VORL_OPTIONAL_PART(engine::SceneObject, _firstPage);
-  engine::SceneObject* _secondPageObject = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _secondPage);
   VORL_OPTIONAL_PART(engine::SceneObject, _chestsParent);
   engine::SceneObject* _chestTemplate = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _bigRewardSlotParent);
@@ -208,7 +208,7 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
   std::vector<MagicBoxPack*> _chests;
   std::vector<MagicBoxPack*> _chestPool;
   std::string _firstPageTitle;
-  bool _secondPage = false;
+  bool _onSecondPage = false;
   size_t _setsShown = 0;
   uint64_t _priceLevel = 0;
   MagicBoxesController* _states = nullptr;

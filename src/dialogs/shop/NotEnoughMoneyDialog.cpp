@@ -40,6 +40,7 @@
 namespace Vorl::FeatureDialogs {
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(Payments::BankWidgetController);
 
 VORL_DIALOG_RESOURCE(NotEnoughMoneyDialog, "NotEnoughMoneyDlg", NotEnoughMoneyDialogView)
 
@@ -142,7 +143,6 @@ void NotEnoughMoneyDialogContent::Bind() {
   _bound = true;
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_bankWidgetController, root, "_bankWidget");
   if (_buyButton) _buyButton->onClick.AddListener([self = weak<NotEnoughMoneyDialogContent>()] {
     if (auto* content = self.get()) content->OnBuyPressed();
   });
@@ -193,12 +193,12 @@ engine::Routine NotEnoughMoneyDialogContent::InitializeView() {
   NotEnoughMoneyDialog* shown = model();
   if (!shown) co_return;
   const std::optional<Payments::BankPackData> best = shown->GetBestPack();
-  if (_bankWidgetController) {
+  if (_bankWidget) {
     const DialogsCollaborators* game = shown->app();
-    _bankWidgetController->SetupDependencies(game ? game->valueOffersController : nullptr, game ? game->petOffersController : nullptr,
+    _bankWidget->SetupDependencies(game ? game->valueOffersController : nullptr, game ? game->petOffersController : nullptr,
                                              game ? game->richEffectOffersController : nullptr,
                                              game ? game->eventContestOffersController : nullptr);
-    _bankWidgetController->ActivateCurrentWidget(false);
+    _bankWidget->ActivateCurrentWidget(false);
   }
   if (_description) _description->SetText(GetRequiredMoneyString(shown->requiredMoney()));
   if (_spinner) _spinner->SetActive(false);
@@ -270,7 +270,7 @@ void NotEnoughMoneyDialogContent::OnAdsButtonPressed() {
 }
 
 void NotEnoughMoneyDialogContent::TryActivateCurrentWidget() {
-  if (_bankWidgetController) _bankWidgetController->ActivateCurrentWidget(false);
+  if (_bankWidget) _bankWidget->ActivateCurrentWidget(false);
 }
 
 void NotEnoughMoneyDialogContent::OnBuyPressed() {

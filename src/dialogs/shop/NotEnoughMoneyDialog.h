@@ -130,7 +130,7 @@ class NotEnoughMoneyDialogContent : public UI::ADialogContentOf<NotEnoughMoneyDi
   VORL_OPTIONAL_PART(engine::Button, _adsButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _adsPanel);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _adsCount);
-  Payments::BankWidgetController* _bankWidgetController = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetController, _bankWidget);
   std::string _sku;
   int64_t _count = 0;
   bool _filled = false;

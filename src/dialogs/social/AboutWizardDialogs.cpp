@@ -102,16 +102,11 @@ void AboutResultElement::OnCreated() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
   if (_layoutElement) _initialHeight = _layoutElement->preferredHeight();
-  auto hook = [this](const char* name, void (AboutResultElement::*press)()) {
-    engine::Button* button = nullptr;
-    BindPart(button, sceneObject(), name);
-    if (button)
-      button->onClick.AddListener([self = weak<AboutResultElement>(), press] {
-        if (auto* e = self.get()) (e->*press)();
-      });
-  };
-  hook("_expandButton", &AboutResultElement::OnExpandButtonPressed);
-  hook("_applyButton", &AboutResultElement::OnApplyButtonPressed);
+  // The expand button is a part of its own (shown and hidden): its press is listened to here.
+  if (engine::Button* expand = _expandButton ? _expandButton->FindComponent<engine::Button>() : nullptr)
+    expand->onClick.AddListener([self = weak<AboutResultElement>()] {
+      if (auto* e = self.get()) e->OnExpandButtonPressed();
+    });
 }
 
 bool AboutResultElement::NeedsExpand(const std::string& text) { return Utf16Length(text) > DEFAULT_TEXT_LENGTH; }

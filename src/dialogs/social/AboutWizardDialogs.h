@@ -76,6 +76,7 @@ class AboutResultElement : public engine::Component, public UI::DeclaredParts {
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   VORL_DECLARED_OPTIONAL_PART(engine::LayoutElement, _layoutElement);
   VORL_OPTIONAL_PART(engine::SceneObject, _expandButton);
+  VORL_OPTIONAL_BUTTON(_applyButton, OnApplyButtonPressed());
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _expandButtonText);
   int32_t _id = 0;
   std::function<void(int32_t, const std::string&)> _onItemPressed;

@@ -41,20 +41,13 @@ void PlayerWithCroppedNameView::Initialize(const ShortProfile& profile) {
   if (name) name->Init(profile.firstName);
 }
 
-void RelationPopupParts::Bind(const engine::TemplateParts& parts) {
-  parts.BindOptional(title, "_title");
-  parts.BindOptional(text, "_text");
-  parts.BindOptional(buttonText, "_buttonText");
-  parts.BindOptional(closeButton, "_closeButton");
-}
-
 void RelationPopupParts::Fill(const std::string& titleValue, const std::string& textValue, const std::string& buttonValue,
                               bool closeShown) const {
   // The server's texts, shown as they came (the template's texts are plain).
-  UI::Dialogs::SetText(title, titleValue);
-  UI::Dialogs::SetText(text, textValue);
-  if (!buttonValue.empty()) UI::Dialogs::SetText(buttonText, buttonValue);
-  UI::Dialogs::SetShown(closeButton, closeShown);
+  UI::Dialogs::SetText(_title, titleValue);
+  UI::Dialogs::SetText(_text, textValue);
+  if (!buttonValue.empty()) UI::Dialogs::SetText(_buttonText, buttonValue);
+  UI::Dialogs::SetShown(_closeButton, closeShown);
 }
 
 // ---- A new level
@@ -63,7 +56,7 @@ void RelationNewLevelDialog::OnGetRewardButton() { RelationPopupsCloseThenRun(_v
 
 void RelationNewLevelDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  _parts.Bind(parts);
+  _parts.BindDeclaredParts(parts);
 }
 
 void RelationNewLevelDialogView::Fill(const RelationNewLevelDialogParameters& parameters) {
@@ -85,7 +78,7 @@ void RelationsUpdatedDialog::OnButtonPressed() { RelationPopupsCloseThenRun(_vie
 
 void RelationsUpdatedDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  _parts.Bind(parts);
+  _parts.BindDeclaredParts(parts);
 }
 
 void RelationsUpdatedDialogView::Fill(const RelationsUpdatedDialogParameters& parameters) {
@@ -127,7 +120,7 @@ void RelationsWarningDialogView::OnButtonPressed() {
 
 void RelationsWarningDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  _parts.Bind(parts);
+  _parts.BindDeclaredParts(parts);
 }
 
 void RelationsWarningDialogView::Fill(const RelationsWarningDialogParameters& parameters) {
@@ -162,7 +155,7 @@ std::string RelationsRewardsDialog::RewardPictureUrl(const Network::ReceivedRewa
 
 void RelationsRewardsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  _parts.Bind(parts);
+  _parts.BindDeclaredParts(parts);
   _rewardsContainer = parts.FindObject("_rewardsContainer");
 }
 

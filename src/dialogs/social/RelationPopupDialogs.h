@@ -64,14 +64,13 @@ struct RelationsRewardsDialogParameters {
 };
 
 // The parts a popup's view fills: title, text, button and its caption, the close control.
-class RelationPopupParts {
+class RelationPopupParts : public UI::DeclaredParts {
  public:
-  void Bind(const engine::TemplateParts& parts);
   void Fill(const std::string& title, const std::string& text, const std::string& buttonText, bool closeShown) const;
-  engine::Text* title = nullptr;
-  engine::Text* text = nullptr;
-  engine::Text* buttonText = nullptr;
-  engine::SceneObject* closeButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _closeButton);
 };
 
 class RelationNewLevelDialogView;

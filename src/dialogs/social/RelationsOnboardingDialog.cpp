@@ -101,7 +101,6 @@ void RelationsOnboardingDialogView::BindTemplateParts(const engine::TemplatePart
   _skeletonGraphic = parts.Find<engine::SkeletonAnimation>("_skeletonGraphic");
   _starsGraphic = parts.Find<engine::SkeletonAnimation>("_starsGraphic");
   _buttonCanvas = parts.Find<engine::OpacityGroup>("_buttonCanvas");
-  parts.BindOptional(_playerSmallAvatar, "_playerSmallAvatarImage");
   _playerSmallAvatarCanvas = parts.Find<engine::OpacityGroup>("_playerSmallAvatar");
   _welcomePanel = parts.FindObject("_welcomePanel");
   _animationPanel = parts.FindObject("_animationPanel");
@@ -172,7 +171,7 @@ void RelationsOnboardingDialogView::PrepareAnimationSequence() {
     _playerAvatar->LoadAvatar(photo, false);
     _playerAvatar->sceneObject()->SetActive(true);
   }
-  if (_playerSmallAvatar) _playerSmallAvatar->LoadAvatar(photo, false);
+  if (_playerSmallAvatarImage) _playerSmallAvatarImage->LoadAvatar(photo, false);
   if (_playerSmallAvatarCanvas) _playerSmallAvatarCanvas->SetAlpha(0);
   const bool notMale = OnboardingPlayerIsNotMale();
   if (_skeletonGraphic) {

@@ -105,7 +105,7 @@ class RelationsOnboardingDialogView : public UI::AnimatedAppearDialogView<Relati
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
-  Widgets::PlayerAvatar* _playerSmallAvatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerSmallAvatarImage);
   engine::OpacityGroup* _playerSmallAvatarCanvas = nullptr;
   engine::SceneObject* _welcomePanel = nullptr;
   engine::SceneObject* _animationPanel = nullptr;

@@ -25,7 +25,6 @@ std::string EventContestButtonElementData::imageUrl() const {
 
 void EventContestButtonElementView::BindParts() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  Widgets::BindPart(_eventContestCounter, sceneObject(), "_counter");
   if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _hint = hint->FindComponent<EventContestCanGetRewardHint>();
 }
 
@@ -41,7 +40,7 @@ void EventContestButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelEle
   _subscription = contest->onCurrencyUpdated.Add([self](uint64_t count) {
     auto* v = self.get();
     if (!v || !v->_data || !v->_data->isButtonActive()) return;
-    ShowCounter(v->_eventContestCounter, v->_counterText,
+    ShowCounter(v->_counter, v->_counterText,
                 static_cast<int64_t>(std::min<uint64_t>(count, static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))));
     if (v->_hint) v->_hint->CheckHint();
   });

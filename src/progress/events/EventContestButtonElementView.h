@@ -36,7 +36,7 @@ class EventContestButtonElementView : public Widgets::AButtonElementView, public
  public:
   static constexpr int kCurrencyProductId = 63;
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _eventImage);
-  engine::SceneObject* _eventContestCounter = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _counter);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
   EventContestCanGetRewardHint* _hint = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::eventContest; }

@@ -139,9 +139,7 @@ void ClanChatView::Bind() {
   const bool first = !_bound;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_input, "_inputField");
   BindDeclaredParts(parts);
-  parts.BindOptional(_placeholder, "_chatPlaceholder");
   if (auto* list = parts.FindObject("_chatList")) _scroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
   if (_scroller && !_list) {
     _list = std::make_unique<Widgets::ChatScrollerOSA>(_scroller);
@@ -178,18 +176,18 @@ void ClanChatView::Initialize(const std::vector<MessageBody>& messages, ProfileA
   HideTutorial();
   _currentTranslatorData = nullptr;
   _currentErrorData = nullptr;
-  if (_input) {
-    _input->SetText("");
+  if (_inputField) {
+    _inputField->SetText("");
     // Ending the edit with text in it (done, or leaving the field) sends it as the button does.
-    _input->onEndEdit.RemoveAllListeners();
-    _input->onEndEdit.AddListener([self = weak<ClanChatView>()](const std::string&) {
+    _inputField->onEndEdit.RemoveAllListeners();
+    _inputField->onEndEdit.AddListener([self = weak<ClanChatView>()](const std::string&) {
       if (auto* view = self.get()) view->MessageSendClicked();
     });
   }
   sceneObject()->SetActive(true);
   if (!_list) return;
   _list->Clear();
-  Shown(_placeholder, messages.empty());
+  Shown(_chatPlaceholder, messages.empty());
   std::vector<std::shared_ptr<ClanChatMessageData>> lines;
   for (const auto& message : messages) lines.push_back(Wrap(message));
   _list->SetData(lines);
@@ -199,7 +197,7 @@ void ClanChatView::Initialize(const std::vector<MessageBody>& messages, ProfileA
 void ClanChatView::AddNewChatMessages(const MessageBody& message) {
   Bind();
   if (!_list) return;
-  Shown(_placeholder, false);
+  Shown(_chatPlaceholder, false);
   _list->AddMessageAtBottom(Wrap(message));
   // While a menu is open the list stays where the player is looking.
   if (_scrollingEnable && sceneObject()->isActiveInTree()) _list->ScrollToBottom(_scrollToLastMessageTime);
@@ -390,25 +388,25 @@ void ClanChatView::OnDeleteButtonPressed() {
   Line failed = std::move(_currentErrorData);
   if (!_list) return;
   if (failed) _list->DeleteMessage(failed);
-  Shown(_placeholder, _list->messagesCount() == 0);
+  Shown(_chatPlaceholder, _list->messagesCount() == 0);
 }
 
 void ClanChatView::AddReceiverToMessage(const Profile& profile) {
   Bind();
   PlayerStats* stats = PlayerStats::Current();
-  if (!_input || (stats && stats->blackList().IsPlayerInBlackList(profile.userId))) return;
+  if (!_inputField || (stats && stats->blackList().IsPlayerInBlackList(profile.userId))) return;
   const std::string prefix = (profile.age >= 1 ? profile.firstName + ", " + std::to_string(profile.age) : profile.firstName) + ", ";
-  if (_input->text().find(prefix) == std::string::npos) _input->SetText(prefix + _input->text());
+  if (_inputField->text().find(prefix) == std::string::npos) _inputField->SetText(prefix + _inputField->text());
 }
 
 void ClanChatView::MessageSendClicked() {
-  if (!_input) return;
-  std::string text = _input->text();
+  if (!_inputField) return;
+  std::string text = _inputField->text();
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return;
   text = text.substr(first, text.find_last_not_of(' ') - first + 1);
   if (_onMessageSendClicked) _onMessageSendClicked(text);
-  _input->SetText("");
+  _inputField->SetText("");
 }
 
 std::vector<std::string> ClanChatView::texts() const {
@@ -419,7 +417,7 @@ std::vector<std::string> ClanChatView::texts() const {
   return out;
 }
 
-bool ClanChatView::placeholderShown() const { return _placeholder && _placeholder->isActive(); }
+bool ClanChatView::placeholderShown() const { return _chatPlaceholder && _chatPlaceholder->isActive(); }
 
 }  // namespace Vorl
 

@@ -150,7 +150,7 @@ class ClanChatView : public engine::Component, public ::Vorl::UI::DeclaredParts 
   Line lineAt(size_t index) const;
   // The texts of the list's lines in order (tests read them).
   std::vector<std::string> texts() const;
-  engine::InputField* input() const { return _input; }
+  engine::InputField* input() const { return _inputField; }
   bool placeholderShown() const;
 
  protected:
@@ -163,9 +163,9 @@ class ClanChatView : public engine::Component, public ::Vorl::UI::DeclaredParts 
   bool TryShowTutorial(engine::SceneObject* placeholder);
   void HideTutorial();
   bool _bound = false;
-  engine::InputField* _input = nullptr;
+  VORL_OPTIONAL_PART(engine::InputField, _inputField);
   VORL_OPTIONAL_PART(engine::Button, _sendButton);
-  engine::SceneObject* _placeholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _chatPlaceholder);
   Widgets::VerticalScrollerOsaAdapter* _scroller = nullptr;
   std::unique_ptr<Widgets::ChatScrollerOSA> _list;
   void ShowMenu(const Line& line, bool errorMenu, engine::Rect rect);

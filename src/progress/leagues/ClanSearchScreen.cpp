@@ -54,19 +54,10 @@ void ClanSearchElementWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  BindRowButton();
 }
 
-// The row's button component may come after the row's own: looked for again at each filling
-// until it is found.
-void ClanSearchElementWidget::BindRowButton() {
-  if (_rowButton) return;
-  engine::TemplateParts(sceneObject()).BindOptional(_rowButton, "_rowButton");
-  if (_rowButton)
-    _rowButton->onClick.AddListener([self = weak<ClanSearchElementWidget>()] {
-      auto* w = self.get();
-      if (w && w->_data && w->onClicked) w->onClicked(w->_data);
-    });
+void ClanSearchElementWidget::OnRowPressed() {
+  if (_data && onClicked) onClicked(_data);
 }
 
 std::string ClanSearchElementWidget::PointsText(float points) {
@@ -74,7 +65,9 @@ std::string ClanSearchElementWidget::PointsText(float points) {
 }
 
 void ClanSearchElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
-  BindRowButton();
+  // The row's button component may come after the row's own: looked for again at each filling
+  // until it is found.
+  if (!_rowButton) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _data = std::dynamic_pointer_cast<ClanSearchElementData>(data);
   if (!_data) return;
   const ShortClanData& clan = _data->clanInfo;

@@ -61,8 +61,8 @@ class ClanSearchElementWidget : public Widgets::AScrollElementWidget, public ::V
   VORL_OPTIONAL_PART(engine::Text, _playersCount);
   VORL_OPTIONAL_PART(engine::Text, _points);
   VORL_OPTIONAL_PART(engine::SceneObject, _selection);
-  void BindRowButton();
-  engine::Button* _rowButton = nullptr;
+  void OnRowPressed();
+  VORL_OPTIONAL_BUTTON(_rowButton, OnRowPressed());
   std::shared_ptr<ClanSearchElementData> _data;
 };
 

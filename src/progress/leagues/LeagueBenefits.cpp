@@ -29,6 +29,7 @@ VORL_PART_BINDING(BenefitsPreviewGoodsBlock);
 VORL_PART_BINDING(ColoredBenefitPreviewBlock);
 VORL_PART_BINDING(PlayerAvatarWithBadge);
 VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::Replaced;
@@ -381,7 +382,6 @@ void BenefitPreviewProviderBase::ShowEffectPreview(const std::shared_ptr<PrizesB
 void LeagueBenefitPreviewProvider::OnCreated() {
   BenefitPreviewProviderBase::OnCreated();
   _popupBenefitPreview = sceneObject()->FindComponent<Widgets::PopupWithArrow>();
-  engine::TemplateParts(sceneObject()).BindOptional(_leagueAvailableText, "_leagueAvailableText");
 }
 
 bool LeagueBenefitPreviewProvider::popupShown() const { return sceneObject()->isActive(); }
@@ -407,7 +407,7 @@ void LeagueBenefitPreviewProvider::ShowEffectPreview(const std::shared_ptr<Prize
 void LeagueBenefitPreviewProvider::ShowPreview(const LeagueBenefitPreviewParameters& parameters) {
   // The popup starts hidden: it wakes before its parts are filled.
   sceneObject()->SetActive(true);
-  if (!_leagueAvailableText) engine::TemplateParts(sceneObject()).BindOptional(_leagueAvailableText, "_leagueAvailableText");
+  if (!_leagueAvailableText) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_popupBenefitPreview) _popupBenefitPreview = sceneObject()->FindComponent<Widgets::PopupWithArrow>();
   bool isInterrupt = false;
   BenefitPreviewProviderBase::ShowPreview(parameters, isInterrupt);

@@ -193,7 +193,7 @@ class LeagueBenefitPreviewProvider : public BenefitPreviewProviderBase {
 
  private:
   Widgets::PopupWithArrow* _popupBenefitPreview = nullptr;
-  engine::Text* _leagueAvailableText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _leagueAvailableText);
 };
 
 class LeagueBenefitItem : public engine::Component, public ::Vorl::UI::DeclaredParts {

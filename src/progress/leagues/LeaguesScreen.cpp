@@ -223,7 +223,6 @@ void LeaguesScreen::SendHallOfFameTutorial() {
 void LeagueCupsHeader::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  parts.BindOptional(_content, "_cupsContent");
   _cupTemplate = parts.GetTemplate("_cupTemplate");
 }
 
@@ -256,10 +255,10 @@ void LeagueCupsHeader::Initialize(CupAction onCupPressed, uint32_t leagueIdAutoS
   if (_caption)
     _caption->SetText(Replaced(Localized("you_in_some_league", "You're in {league}"), "{league}",
                                current ? current->namePrepositionalCase : std::string()));
-  if (!_cupsBuilt && _content && _cupTemplate) {
+  if (!_cupsBuilt && _cupsContent && _cupTemplate) {
     _cupsBuilt = true;
     for (const auto& entry : config->leaguesConfig) {
-      engine::SceneObject* cup = engine::Instantiate(_cupTemplate, _content);
+      engine::SceneObject* cup = engine::Instantiate(_cupTemplate, _cupsContent);
       cup->SetName("LeagueCup");
       cup->SetActive(true);
       const size_t index = _cups.size();
@@ -326,9 +325,7 @@ void LeagueRewardsInfoPopup::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_leagueName, "_rewardsLeagueName");
-  parts.BindOptional(_products, "_rewardsProducts");
-  parts.BindOptional(_superPrizesContainer, "_superPrizes");
+  BindDeclaredParts(parts);
   _productTemplate = parts.GetTemplate("_rewardProductTemplate");
   if (auto* close = parts.Find<engine::Button>("_rewardsCloseButton"))
     close->onClick.AddListener([self = weak<LeagueRewardsInfoPopup>()] {
@@ -341,9 +338,9 @@ size_t LeagueRewardsInfoPopup::productCount() const { return _shown.size(); }
 void LeagueRewardsInfoPopup::Show(const Basic::Prizes& prizes, const std::string& leagueName, std::function<void()> onHide,
                                   bool showCoins) {
   Bind();
-  if (_leagueName) {
-    Shown(_leagueName->sceneObject(), !leagueName.empty());
-    _leagueName->SetText(leagueName);
+  if (_rewardsLeagueName) {
+    Shown(_rewardsLeagueName->sceneObject(), !leagueName.empty());
+    _rewardsLeagueName->SetText(leagueName);
   }
   ShowSuperPrizes(prizes);
   for (engine::SceneObject* o : _shown) {
@@ -352,7 +349,7 @@ void LeagueRewardsInfoPopup::Show(const Basic::Prizes& prizes, const std::string
   }
   _shown.clear();
   const GameConfig* config = TheConfig();
-  if (_products && _productTemplate)
+  if (_rewardsProducts && _productTemplate)
     for (const auto& product : prizes.products) {
       if (product.productId == ProductType::Coins && !showCoins) continue;
       engine::SceneObject* cell = nullptr;
@@ -360,7 +357,7 @@ void LeagueRewardsInfoPopup::Show(const Basic::Prizes& prizes, const std::string
         cell = _pool.back();
         _pool.pop_back();
       } else {
-        cell = engine::Instantiate(_productTemplate, _products);
+        cell = engine::Instantiate(_productTemplate, _rewardsProducts);
       }
       cell->SetActive(true);
       cell->MoveToFront();
@@ -375,10 +372,10 @@ void LeagueRewardsInfoPopup::Show(const Basic::Prizes& prizes, const std::string
 }
 
 void LeagueRewardsInfoPopup::ShowSuperPrizes(const Basic::Prizes& prizes) {
-  if (!_superPrizesContainer) return;
+  if (!_superPrizes) return;
   _superPool.clear();
   _superShown.clear();
-  for (engine::SceneObject* child : _superPrizesContainer->children()) {
+  for (engine::SceneObject* child : _superPrizes->children()) {
     child->SetActive(false);
     _superPool.push_back(child);
   }
@@ -402,7 +399,7 @@ void LeagueRewardsInfoPopup::ShowSuperPrizes(const Basic::Prizes& prizes) {
                       UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::PreviewEffectDialogKey>(), std::any(parameters));
                     });
   }
-  Shown(_superPrizesContainer, !_superShown.empty());
+  Shown(_superPrizes, !_superShown.empty());
 }
 
 void LeagueRewardsInfoPopup::AddSuperPrize(const std::string& imageUrl, const std::string& name, int64_t duration, int32_t level,
@@ -411,8 +408,8 @@ void LeagueRewardsInfoPopup::AddSuperPrize(const std::string& imageUrl, const st
   if (!_superPool.empty()) {
     item = _superPool.front();
     _superPool.erase(_superPool.begin());
-  } else if (!_superPrizesContainer->children().empty()) {
-    item = engine::Instantiate(_superPrizesContainer->children().front(), _superPrizesContainer);
+  } else if (!_superPrizes->children().empty()) {
+    item = engine::Instantiate(_superPrizes->children().front(), _superPrizes);
   }
   if (!item) return;
   item->SetActive(true);

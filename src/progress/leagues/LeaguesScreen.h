@@ -138,7 +138,7 @@ class LeagueCupsHeader : public engine::Component, public ::Vorl::UI::DeclaredPa
   engine::Routine ScrollToCup(uint32_t leagueId);
   VORL_OPTIONAL_PART(engine::Text, _caption);
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _cupsContent);
   engine::SceneObject* _cupTemplate = nullptr;
   std::vector<CupInfo> _cups;
   bool _cupsBuilt = false;
@@ -149,7 +149,7 @@ class LeagueCupsHeader : public engine::Component, public ::Vorl::UI::DeclaredPa
 };
 
 // The rewards popup of a cup or a group's prizes button: super prizes and products.
-class LeagueRewardsInfoPopup : public engine::Component {
+class LeagueRewardsInfoPopup : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Show(const Basic::Prizes& prizes, const std::string& leagueName, std::function<void()> onHide, bool showCoins);
   void Hide();
@@ -168,11 +168,11 @@ class LeagueRewardsInfoPopup : public engine::Component {
   void AddSuperPrize(const std::string& imageUrl, const std::string& name, int64_t duration, int32_t level, int32_t count,
                      uint32_t rarity, std::function<void()> onPressed);
   bool _bound = false;
-  engine::SceneObject* _superPrizesContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _superPrizes);
   std::vector<engine::SceneObject*> _superShown;
   std::vector<engine::SceneObject*> _superPool;
-  engine::Text* _leagueName = nullptr;
-  engine::SceneObject* _products = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _rewardsLeagueName);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardsProducts);
   engine::SceneObject* _productTemplate = nullptr;
   std::vector<engine::SceneObject*> _shown;
   std::vector<engine::SceneObject*> _pool;

@@ -24,6 +24,7 @@
 namespace Vorl {
 
 VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::Replaced;
@@ -130,12 +131,11 @@ void PrizeIcon::InitializeRarity(uint32_t rarity) { ApplyRarity(_rarityBg, rarit
 
 void PrizeIconWithCounter::OnCreated() {
   PrizeIcon::OnCreated();
-  engine::TemplateParts(sceneObject()).BindOptional(_counter, "_counter");
 }
 
 void PrizeIconWithCounter::Initialize(const std::string& text, const std::string& imageUrl, int64_t count) {
   PrizeIcon::Initialize(text, imageUrl, std::string(), std::string(), 0);
-  if (!_counter) engine::TemplateParts(sceneObject()).BindOptional(_counter, "_counter");
+  if (!_counter) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_counter) _counter->SetText(std::to_string(count));
 }
 

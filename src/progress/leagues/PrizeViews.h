@@ -86,7 +86,7 @@ class PrizeIconWithCounter : public PrizeIcon {
   void OnCreated() override;
 
  private:
-  engine::Text* _counter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counter);
 };
 
 class ProductRewardSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {

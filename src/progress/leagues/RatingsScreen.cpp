@@ -84,22 +84,14 @@ std::string RatingTopUserData::PointsText() const {
 void RatingEntryView::Bind() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  if (!_button) {
-    parts.BindOptional(_button, "_rowButton");
-    if (_button)
-      _button->onClick.AddListener([self = weak<RatingEntryView>()] {
-        auto* view = self.get();
-        if (view && view->_onPressed) view->_onPressed();
-      });
-  }
-  if (!_medalButton) {
-    parts.BindOptional(_medalButton, "_medalButton");
-    if (_medalButton)
-      _medalButton->onClick.AddListener([self = weak<RatingEntryView>()] {
-        auto* view = self.get();
-        if (view && view->_onMedalPressed) view->_onMedalPressed(view->_shownMedal);
-      });
-  }
+}
+
+void RatingEntryView::OnRowPressed() {
+  if (_onPressed) _onPressed();
+}
+
+void RatingEntryView::OnMedalPressed() {
+  if (_onMedalPressed) _onMedalPressed(_shownMedal);
 }
 
 engine::Text* RatingEntryView::nameText() const { return _name ? _name->nameText() : nullptr; }

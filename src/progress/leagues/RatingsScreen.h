@@ -66,8 +66,10 @@ class RatingEntryView : public engine::Component, public ::Vorl::UI::DeclaredPar
   VORL_OPTIONAL_PART(engine::Text, _points);
   VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _name);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
-  engine::Button* _button = nullptr;
-  engine::Button* _medalButton = nullptr;
+  void OnRowPressed();
+  void OnMedalPressed();
+  VORL_OPTIONAL_BUTTON(_rowButton, OnRowPressed());
+  VORL_OPTIONAL_BUTTON(_medalButton, OnMedalPressed());
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _medal);
   std::function<void()> _onPressed;
   MedalAction _onMedalPressed;

@@ -434,13 +434,6 @@ void AchievementMedalReplacementPanel::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
   _row.Bind(sceneObject(), _slotsPlaceholder, "_slotButtonTemplate");
-  if (!_closeButton) {
-    parts.BindOptional(_closeButton, "_replacementCloseButton");
-    if (_closeButton)
-      _closeButton->onClick.AddListener([self = weak<AchievementMedalReplacementPanel>()] {
-        if (auto* panel = self.get()) panel->SetActive(false);
-      });
-  }
 }
 
 void AchievementMedalReplacementPanel::CreateSlotsButtons(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots) {

@@ -200,7 +200,7 @@ class AchievementMedalReplacementPanel : public engine::Component, public UI::De
   std::function<void(MedalTypes, MedalTypes)> _onSlotPressed;
   std::function<void(BlockedSlotPreviewParameters)> _onBlockedSlotPressed;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintText);
-  engine::Button* _closeButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_replacementCloseButton, SetActive(false));
 };
 
 // The medals tutorial's pointer: a shadow with a hole around the info button and a hand on it;

@@ -22,6 +22,7 @@
 VORL_PART_BINDING(Vorl::MastersDayTimer);
 VORL_PART_BINDING(Vorl::Widgets::NameWithIcons);
 VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -43,9 +44,11 @@ void DailyPadawanQuestItem::OnCreated() {
 }
 
 void DailyPadawanQuestItem::BindGoText() {
-  if (_goButtonText) return;
-  Widgets::BindPart(_goButtonText, sceneObject(), "_goButtonText");
-  if (_goButtonText) _defaultGoText = _goButtonText->text();
+  if (_defaultGoTextTaken) return;
+  if (!_goButtonText) BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_goButtonText) return;
+  _defaultGoTextTaken = true;
+  _defaultGoText = _goButtonText->text();
 }
 
 void DailyPadawanQuestItem::Initialize(std::shared_ptr<DailyTask> task, OpenTargetUi openTargetUi, AcceptTask acceptTask) {

@@ -50,7 +50,7 @@ class DailyPadawanQuestItem : public DailyTaskItem {
   void BindGoText();
   // The days-left badge, shown while the quest is not finished.
   void InitTimer(DailyTaskStatus status);
-  engine::Text* _goButtonText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _goButtonText);
   VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _name);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_DECLARED_OPTIONAL_PART(MastersDayTimer, _dayTimer);
@@ -58,6 +58,7 @@ class DailyPadawanQuestItem : public DailyTaskItem {
   VORL_OPTIONAL_PART(engine::SceneObject, _onlineIc);
   // The template's own text, shown when the task names none.
   std::string _defaultGoText;
+  bool _defaultGoTextTaken = false;
   AcceptTask _acceptTask;
 };
 

@@ -137,12 +137,11 @@ void DailyTaskItemWithoutButton::SetState(DailyTaskStatus) {
 
 void DailyTaskColorStateItem::OnCreated() {
   DailyTaskItem::OnCreated();
-  BindPart(_backGround, sceneObject(), "_backGround");
 }
 
 void DailyTaskColorStateItem::SetState(DailyTaskStatus status) {
   DailyTaskItem::SetState(status);
-  if (!_backGround) BindPart(_backGround, sceneObject(), "_backGround");
+  if (!_backGround) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_backGround) return;
   engine::Color color(0, 0, 0, 0);
   for (const auto& info : _stateInfos)

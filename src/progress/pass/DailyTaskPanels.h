@@ -100,7 +100,7 @@ class DailyTaskColorStateItem : public DailyTaskItem {
  protected:
   void OnCreated() override;
   void SetState(DailyTaskStatus status) override;
-  engine::Graphic* _backGround = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _backGround);
 };
 
 // A quest group's title band: the title in lower case over the group's colour.

@@ -28,6 +28,7 @@
 
 VORL_PART_BINDING(Vorl::Chat::ChatMessageFrameView);
 VORL_PART_BINDING(Vorl::LeagueRewardEffect);
+VORL_PART_BINDING(Vorl::VorlPassLevelSingleWidget);
 VORL_PART_BINDING(::RemoteRawImage);
 VORL_PART_BINDING(Vorl::Widgets::StickerPicture);
 VORL_PART_BINDING(engine::Image);
@@ -36,7 +37,6 @@ VORL_PART_BINDING(engine::Text);
 namespace Vorl {
 
 using Config::VorlPassRewardStatus;
-using Widgets::BindPart;
 
 namespace {
 
@@ -377,12 +377,6 @@ void VorlPassLevelElementWidget::OnCreated() {
 
 void VorlPassLevelElementWidget::BindParts() {
   auto* root = sceneObject();
-  engine::SceneObject* premium = nullptr;
-  engine::SceneObject* free = nullptr;
-  BindPart(premium, root, "_premiumPrize");
-  BindPart(free, root, "_freePrize");
-  if (premium && !_premiumPrize) _premiumPrize = premium->FindComponent<VorlPassLevelSingleWidget>();
-  if (free && !_freePrize) _freePrize = free->FindComponent<VorlPassLevelSingleWidget>();
   BindDeclaredParts(engine::TemplateParts(root));
 }
 
@@ -410,7 +404,7 @@ void VorlPassLevelElementWidget::SetupData(const std::shared_ptr<Widgets::AScrol
         return;
       }
       const auto level = row->_data->levelInfo;
-      auto* cell = premium ? row->_premiumPrize : row->_freePrize;
+      auto* cell = premium ? row->_premiumPrize.get() : row->_freePrize.get();
       handler(level.levelId, premium ? level.premiumReward : level.freeReward, cell ? cell->rectTransfrom() : nullptr,
               std::move(done), std::move(failed));
     };

@@ -169,8 +169,8 @@ class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget, public 
 
  private:
   void BindParts();
-  VorlPassLevelSingleWidget* _premiumPrize = nullptr;
-  VorlPassLevelSingleWidget* _freePrize = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VorlPassLevelSingleWidget, _premiumPrize);
+  VORL_DECLARED_OPTIONAL_PART(VorlPassLevelSingleWidget, _freePrize);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _topLine);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _bottomLine);
   VORL_OPTIONAL_PART(engine::SceneObject, _currentLevelSign);

@@ -8,19 +8,16 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::PetsSpriteChanger);
 
 namespace Vorl {
 
-using Widgets::BindPart;
 
 void PetsVPBonusButtonView::OnCreated() { BindParts(); }
 
 // The button's children get their components after the button's own: bound again on use.
 void PetsVPBonusButtonView::BindParts() {
   auto* root = sceneObject();
-  engine::SceneObject* pet = nullptr;
-  BindPart(pet, root, "_petImage");
-  if (pet && !_petImage) _petImage = pet->FindComponent<PetsSpriteChanger>();
   BindDeclaredParts(engine::TemplateParts(root));
   if (_petImage) _petImage->UpdateSprite();
 }

@@ -27,7 +27,7 @@ class PetsVPBonusButtonView : public engine::Component, public UI::DeclaredParts
 
  private:
   void BindParts();
-  PetsSpriteChanger* _petImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(PetsSpriteChanger, _petImage);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _activeStateText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _inactiveStateText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _pressToIncreaseText);

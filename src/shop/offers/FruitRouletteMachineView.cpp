@@ -129,7 +129,6 @@ engine::RectTransform* FruitRouletteSlotItem::rect() const { return engine::Rect
 void FruitRouletteBetItem::Resolve() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_background, root, "_chipBackground");
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (_button)
@@ -149,7 +148,7 @@ void FruitRouletteBetItem::Initialize(uint64_t amount) {
 void FruitRouletteBetItem::SetSelected(bool selected) {
   isSelected = selected;
   if (_outline) _outline->SetActive(selected);
-  if (_background) _background->SetColor(selected ? engine::Color::FromBytes(255, 201, 64) : engine::Color::FromBytes(92, 52, 150));
+  if (_chipBackground) _chipBackground->SetColor(selected ? engine::Color::FromBytes(255, 201, 64) : engine::Color::FromBytes(92, 52, 150));
   if (_amountText) _amountText->SetColor(selected ? engine::Color::FromBytes(45, 16, 82) : engine::Color::white());
 }
 

@@ -99,7 +99,7 @@ class FruitRouletteBetItem : public engine::Component, public UI::DeclaredParts 
 
  private:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
-  engine::Image* _background = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _chipBackground);
   VORL_OPTIONAL_PART(engine::SceneObject, _outline);
   engine::Button* _button = nullptr;
 };

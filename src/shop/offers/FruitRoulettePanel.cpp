@@ -118,7 +118,7 @@ void FruitRouletteLastWinItem::SetFruit(int32_t id) {
 }
 
 void FruitRouletteLastWinsPanel::Resolve() {
-  Widgets::BindPart(_content, sceneObject(), "_itemsContent");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_itemTemplate) _itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_itemTemplate");
 }
 
@@ -143,7 +143,7 @@ void FruitRouletteLastWinsPanel::Add(int32_t fruitId) {
     item = _pool.back();
     _pool.pop_back();
   } else if (_itemTemplate) {
-    engine::SceneObject* made = engine::Instantiate(_itemTemplate, _content ? _content : sceneObject());
+    engine::SceneObject* made = engine::Instantiate(_itemTemplate, _itemsContent ? _itemsContent.get() : sceneObject());
     item = made ? made->FindComponent<FruitRouletteLastWinItem>() : nullptr;
     if (made && !item) item = made->MakeComponent<FruitRouletteLastWinItem>();
   }

@@ -106,7 +106,7 @@ class FruitRouletteLastWinItem : public engine::Component, public UI::DeclaredPa
 };
 
 // The last winning fruits, the newest first, made from a template and reused from a pool.
-class FruitRouletteLastWinsPanel : public engine::Component {
+class FruitRouletteLastWinsPanel : public engine::Component, public UI::DeclaredParts {
  public:
   // The snapshot's list: its last entry shows first.
   void SetWins(const std::vector<int32_t>& wins);
@@ -120,7 +120,7 @@ class FruitRouletteLastWinsPanel : public engine::Component {
 
  private:
   void HideAll();
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _itemsContent);
   engine::SceneObject* _itemTemplate = nullptr;
   std::vector<FruitRouletteLastWinItem*> _pool;
   std::vector<FruitRouletteLastWinItem*> _shown;

@@ -43,6 +43,7 @@ namespace Vorl {
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(engine::Graphic);
 VORL_PART_BINDING(VipSystemBenefitsArrowView);
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 VORL_PART_BINDING(VipSystemProgressView);
 
@@ -519,7 +520,6 @@ void VipSystemBenefitsPanelView::OnCreated() {
 
 void VipSystemBenefitsPanelView::BindPager() {
   // The pager's and the arrows' components may be made after this one's.
-  Widgets::BindPart(_pager, sceneObject(), "_pager");
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_arrowsWired || !_leftArrow || !_rightArrow) return;
   _arrowsWired = true;

@@ -295,7 +295,7 @@ class VipSystemBenefitsPanelView : public Utils::ValidateComponent, public ::Vor
   VORL_PART(engine::Text, _benefitsCountText);
   VORL_PART(engine::Text, _benefitsTitle);
   VORL_PART(engine::Text, _endDateText);
-  Widgets::HorizontalPager* _pager = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
   // The first page of tiles.
   engine::SceneObject* _benefitsPlaceholder = nullptr;
   engine::SceneObject* _benefitViewPrefab = nullptr;

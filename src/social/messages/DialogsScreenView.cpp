@@ -43,12 +43,13 @@ VORL_PART_BINDING(HeartAnimationComponent);
 VORL_PART_BINDING(Medals::AchievementMedalsPanel);
 VORL_PART_BINDING(Room::VipSystemBadgePanelExtendedUi);
 VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(Widgets::VerticalScrollerOsaAdapter);
+VORL_PART_BINDING(WardStatElement);
 VORL_PART_BINDING(engine::Text);
 
 using MessagesViews::Shown;
 using MessagesViews::Text;
 
-using Widgets::BindPart;
 
 namespace {
 bool IsBlocked(uint64_t userId) {
@@ -70,17 +71,10 @@ void DialogElementWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindRowButton();
 }
 
-void DialogElementWidget::BindRowButton() {
-  if (_rowButton) return;
-  BindPart(_rowButton, sceneObject(), "_rowButton");
-  if (_rowButton)
-    _rowButton->onClick.AddListener([self = weak<DialogElementWidget>()] {
-      auto* w = self.get();
-      if (w && w->_data && w->onClicked) w->onClicked(w->_data);
-    });
+void DialogElementWidget::OnRowPressed() {
+  if (_data && onClicked) onClicked(_data);
 }
 
 std::string DialogElementWidget::LastMessageText(const Dialog& dialog) {
@@ -106,7 +100,8 @@ std::string DialogElementWidget::GetLastMessageDirectionString(const Dialog& dia
 
 void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = std::dynamic_pointer_cast<DialogWardElementData>(data);
-  BindRowButton();
+  // The button's and the photo's components may come after the row's own: found again at the filling.
+  if (!_rowButton || !_avatar) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   UpdateDialogInfo();
 }
 
@@ -202,21 +197,6 @@ void DialogWardElementWidget::OnCreated() {
 void DialogWardElementWidget::BindWardParts() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  auto stat = [root](WardStatElement*& field, const char* name) {
-    if (field) return;
-    engine::SceneObject* object = nullptr;
-    BindPart(object, root, name);
-    if (object) field = object->FindComponent<WardStatElement>();
-  };
-  stat(_loginStat, "_loginStat");
-  stat(_messageStat, "_messageStat");
-  stat(_leagueStat, "_leagueStat");
-  if (_rewardButton) return;
-  BindPart(_rewardButton, root, "_rewardButton");
-  if (_rewardButton)
-    _rewardButton->onClick.AddListener([self = weak<DialogWardElementWidget>()] {
-      if (auto* w = self.get()) w->OnRewardButtonPressed();
-    });
 }
 
 void DialogWardElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -261,9 +241,6 @@ void DialogsPageView::OnCreated() { BindParts(); }
 
 void DialogsPageView::BindParts() {
   auto* root = sceneObject();
-  engine::SceneObject* list = nullptr;
-  BindPart(list, root, "_verticalScroller");
-  if (list && !_verticalScroller) _verticalScroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
   BindDeclaredParts(engine::TemplateParts(root));
   Shown(_searchBar, false);
   Shown(_searchStub, false);

@@ -66,7 +66,7 @@ class DialogElementWidget : public Widgets::AScrollElementWidget, public UI::Dec
   const std::shared_ptr<DialogWardElementData>& rowData() const { return _data; }
 
  private:
-  void BindRowButton();
+  void OnRowPressed();
   void InitRelationsProgress(const ShortProfile& user);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
@@ -80,7 +80,7 @@ class DialogElementWidget : public Widgets::AScrollElementWidget, public UI::Dec
   VORL_DECLARED_OPTIONAL_PART(Room::VipSystemBadgePanelExtendedUi, _vipSystemBadge);
   VORL_DECLARED_OPTIONAL_PART(Medals::AchievementMedalsPanel, _achievementMedalsPanel);
   VORL_DECLARED_OPTIONAL_PART(HeartAnimationComponent, _heartAnimationComponent);
-  engine::Button* _rowButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_rowButton, OnRowPressed());
   std::shared_ptr<DialogWardElementData> _data;
 };
 
@@ -120,10 +120,10 @@ class DialogWardElementWidget : public DialogElementWidget {
   void OnRewardButtonPressed();
   VORL_OPTIONAL_PART(engine::SceneObject, _wardPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _wardStatsPanel);
-  WardStatElement* _loginStat = nullptr;
-  WardStatElement* _messageStat = nullptr;
-  WardStatElement* _leagueStat = nullptr;
-  engine::Button* _rewardButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(WardStatElement, _loginStat);
+  VORL_DECLARED_OPTIONAL_PART(WardStatElement, _messageStat);
+  VORL_DECLARED_OPTIONAL_PART(WardStatElement, _leagueStat);
+  VORL_OPTIONAL_BUTTON(_rewardButton, OnRewardButtonPressed());
   UI::RequestControls _presses;
 };
 
@@ -163,7 +163,7 @@ class DialogsPageView : public engine::Component, public ::Vorl::UI::DeclaredPar
   std::vector<DialogItem> OfKind(const std::vector<DialogItem>& items) const;
   int IndexOf(uint64_t userId) const;
   DialogElementWidget* VisibleRow(int index) const;
-  Widgets::VerticalScrollerOsaAdapter* _verticalScroller = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::VerticalScrollerOsaAdapter, _verticalScroller);
   VORL_OPTIONAL_PART(engine::InputField, _searchInputField);
   VORL_OPTIONAL_PART(engine::SceneObject, _searchBar);
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogStub);

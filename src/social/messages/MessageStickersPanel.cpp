@@ -484,7 +484,7 @@ void MessageStickersOsaAdapter::NotifyListChangedExternally() {
 
 // ---- Tiles
 
-void MessageStickerItemView::OnCreated() { BindPart(_image, sceneObject(), "_image"); }
+void MessageStickerItemView::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void MessageStickerItemView::SetupItem(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue) {
   SetupItem(sticker, catalogue, sticker.isAvailable);

@@ -242,7 +242,7 @@ class MessageStickersPanel : public engine::Component, public ::Vorl::UI::Declar
 
 // A sticker's picture in a tile: the preview or the full picture, faint while the player does
 // not own the sticker.
-class MessageStickerItemView : public engine::Component {
+class MessageStickerItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // The owned flag from the sticker itself, or from the caller.
   void SetupItem(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue);
@@ -256,7 +256,7 @@ class MessageStickerItemView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  RemoteRawImage* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
   Config::MessageSticker _sticker;
   std::string _url;
   int32_t _stickerId = 0;
@@ -264,7 +264,7 @@ class MessageStickerItemView : public engine::Component {
 };
 
 // One sticker tile; a tap within `_timeLock` seconds of the previous one is ignored.
-class MessageStickerItem : public MessageStickerItemView, public ::Vorl::UI::DeclaredParts {
+class MessageStickerItem : public MessageStickerItemView {
  public:
   void Setup(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue,
              std::function<void(int32_t, bool, engine::Rect)> onStickerPressed);

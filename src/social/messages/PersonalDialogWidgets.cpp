@@ -29,6 +29,7 @@
 
 namespace Vorl {
 
+VORL_PART_BINDING(Chat::MessageTranslationContainer);
 VORL_PART_BINDING(GiftPackItemView);
 VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
 VORL_PART_BINDING(Widgets::PlayerAvatar);
@@ -157,11 +158,6 @@ void PersonalDialogYourMessageWidget::OnCreated() {
 void PersonalDialogYourMessageWidget::BindTranslationParts() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_translationContainer) {
-    engine::SceneObject* container = nullptr;
-    BindPart(container, root, "_translationContainer");
-    if (container) _translationContainer = container->FindComponent<Chat::MessageTranslationContainer>();
-  }
 }
 
 bool PersonalDialogYourMessageWidget::translationContainerShown() const {
@@ -376,11 +372,6 @@ void PersonalDialogImageMessageWidget::OnCreated() {
 void PersonalDialogImageMessageWidget::BindImageParts() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_imagePreview) {
-    engine::SceneObject* preview = nullptr;
-    BindPart(preview, root, "_imagePreview");
-    if (preview) _imagePreview = preview->FindComponent<::RemoteRawImage>();
-  }
 }
 
 void PersonalDialogImageMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -602,15 +593,6 @@ void ClanInviteMessageView::OnCreated() {
 void ClanInviteMessageView::BindInviteParts() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  auto self = weak<ClanInviteMessageView>();
-  if (!_acceptButton) {
-    BindPart(_acceptButton, root, "_acceptButton");
-    if (_acceptButton) _acceptButton->onClick.AddListener([self] { if (auto* w = self.get()) w->OnAcceptInvitePressed(); });
-  }
-  if (!_rejectButton) {
-    BindPart(_rejectButton, root, "_rejectButton");
-    if (_rejectButton) _rejectButton->onClick.AddListener([self] { if (auto* w = self.get()) w->OnRejectInvitePressed(); });
-  }
 }
 
 void ClanInviteMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

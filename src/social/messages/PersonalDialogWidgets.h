@@ -101,7 +101,7 @@ class PersonalDialogYourMessageWidget : public PersonalDialogRowWidget {
   void BindTranslationParts();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _translatedText);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _back);
-  Chat::MessageTranslationContainer* _translationContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Chat::MessageTranslationContainer, _translationContainer);
   // The text's colour, and the colour of the partner's own words above their translation.
   std::string _colorMsg = "#1c1c1c";
   std::string _colorOrigin = "#D9D9D9";
@@ -198,7 +198,7 @@ class PersonalDialogImageMessageWidget : public PersonalDialogRowWidget {
 
  private:
   void BindImageParts();
-  ::RemoteRawImage* _imagePreview = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _imagePreview);
   VORL_OPTIONAL_PART(engine::SceneObject, _image);
 };
 
@@ -319,8 +319,8 @@ class ClanInviteMessageView : public PersonalDialogRowWidget {
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _membersAmount);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _expireText);
   VORL_OPTIONAL_PART(engine::SceneObject, _expiredPanel);
-  engine::Button* _acceptButton = nullptr;
-  engine::Button* _rejectButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_acceptButton, OnAcceptInvitePressed());
+  VORL_OPTIONAL_BUTTON(_rejectButton, OnRejectInvitePressed());
 };
 
 }  // namespace Vorl

@@ -11,7 +11,6 @@
 namespace Vorl {
 
 using MessagesViews::Shown;
-using Widgets::BindPart;
 
 // Parts are bound at the first Initialize: the layout's children exist by then.
 void RoomDialogsListView::OnCreated() {}
@@ -20,22 +19,9 @@ void RoomDialogsListView::BindParts() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  BindPart(_pageClassic, root, "_dialogsPageClassic");
-  BindPart(_pageWards, root, "_dialogsPageWards");
   BindDeclaredParts(engine::TemplateParts(root));
-  if (_pageClassic) _dialogsPageClassic = _pageClassic->FindComponent<DialogsPageView>();
-  if (_pageWards) _dialogsPageWards = _pageWards->FindComponent<DialogsPageView>();
-  auto self = weak<RoomDialogsListView>();
-  auto tab = [&](const char* name, int page) {
-    engine::Button* button = nullptr;
-    BindPart(button, root, name);
-    if (button)
-      button->onClick.AddListener([self, page] {
-        if (auto* v = self.get()) v->SelectPage(page);
-      });
-  };
-  tab("_classicTabButton", 0);
-  tab("_wardButton", 1);
+  if (_dialogsPageClassic) _classicPageView = _dialogsPageClassic->FindComponent<DialogsPageView>();
+  if (_dialogsPageWards) _wardsPageView = _dialogsPageWards->FindComponent<DialogsPageView>();
 }
 
 void RoomDialogsListView::Initialize(PlayerStats* playerStats, int relationServiceType, std::function<void()> onLastPageReached,
@@ -53,8 +39,8 @@ void RoomDialogsListView::Initialize(PlayerStats* playerStats, int relationServi
   auto onLast = [self] {
     if (auto* v = self.get(); v && v->_onLastPageReached) v->_onLastPageReached();
   };
-  if (_dialogsPageClassic) _dialogsPageClassic->Init(false, onClick, nullptr, onLast);
-  if (_dialogsPageWards) _dialogsPageWards->Init(true, onClick, nullptr, onLast);
+  if (_classicPageView) _classicPageView->Init(false, onClick, nullptr, onLast);
+  if (_wardsPageView) _wardsPageView->Init(true, onClick, nullptr, onLast);
   Shown(_pageTabs, true);
   Shown(_singlePageStub, false);
   SelectPage(0);
@@ -63,30 +49,30 @@ void RoomDialogsListView::Initialize(PlayerStats* playerStats, int relationServi
 void RoomDialogsListView::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
 
 void RoomDialogsListView::SetDialogsList(const std::vector<DialogItem>& rows) {
-  DialogsPageView::SetOnPages(_dialogsPageClassic, _dialogsPageWards, rows, false);
+  DialogsPageView::SetOnPages(_classicPageView, _wardsPageView, rows, false);
   UpdateUnreadCounter();
 }
 
 void RoomDialogsListView::AddToBottomDialogsList(const std::vector<DialogItem>& rows) {
-  DialogsPageView::SetOnPages(_dialogsPageClassic, _dialogsPageWards, rows, true);
+  DialogsPageView::SetOnPages(_classicPageView, _wardsPageView, rows, true);
   UpdateUnreadCounter();
 }
 
 void RoomDialogsListView::UpdateDialog(const DialogItem& row, bool isNewDialog) {
-  DialogsPageView::UpdateOnPages(_dialogsPageClassic, _dialogsPageWards, row, isNewDialog);
+  DialogsPageView::UpdateOnPages(_classicPageView, _wardsPageView, row, isNewDialog);
   if (isNewDialog) CheckDialogsStub();
   UpdateUnreadCounter();
 }
 
 void RoomDialogsListView::CheckDialogsStub() {
-  for (DialogsPageView* page : {_dialogsPageClassic, _dialogsPageWards})
+  for (DialogsPageView* page : {_classicPageView, _wardsPageView})
     if (page) page->CheckDialogsStub();
 }
 
 void RoomDialogsListView::UpdateUnreadCounter() {
   if (!_playerStats) return;
-  if (_dialogsPageClassic) _dialogsPageClassic->SetUnreadCounter(_playerStats->totalUnreadMessageCount());
-  if (_dialogsPageWards) _dialogsPageWards->SetUnreadCounter(_playerStats->totalUnreadMessageCountWard());
+  if (_classicPageView) _classicPageView->SetUnreadCounter(_playerStats->totalUnreadMessageCount());
+  if (_wardsPageView) _wardsPageView->SetUnreadCounter(_playerStats->totalUnreadMessageCountWard());
 }
 
 void RoomDialogsListView::DisableWardsTab() {
@@ -98,8 +84,8 @@ void RoomDialogsListView::DisableWardsTab() {
 bool RoomDialogsListView::singlePageStubShown() const { return MessagesViews::IsShown(_singlePageStub); }
 
 void RoomDialogsListView::SelectPage(int page) {
-  Shown(_pageClassic, page == 0);
-  Shown(_pageWards, page == 1);
+  Shown(_dialogsPageClassic, page == 0);
+  Shown(_dialogsPageWards, page == 1);
 }
 
 }  // namespace Vorl

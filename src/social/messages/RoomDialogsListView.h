@@ -33,8 +33,8 @@ class RoomDialogsListView : public engine::Component, public ::Vorl::UI::Declare
   void DisableWardsTab();
   void SelectPage(int page);
 
-  DialogsPageView* classicPage() const { return _dialogsPageClassic; }
-  DialogsPageView* wardsPage() const { return _dialogsPageWards; }
+  DialogsPageView* classicPage() const { return _classicPageView; }
+  DialogsPageView* wardsPage() const { return _wardsPageView; }
   bool singlePageStubShown() const;
 
  protected:
@@ -42,12 +42,14 @@ class RoomDialogsListView : public engine::Component, public ::Vorl::UI::Declare
 
  private:
   void BindParts();
-  engine::SceneObject* _pageClassic = nullptr;
-  engine::SceneObject* _pageWards = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsPageClassic);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsPageWards);
   VORL_OPTIONAL_PART(engine::SceneObject, _pageTabs);
   VORL_OPTIONAL_PART(engine::SceneObject, _singlePageStub);
-  DialogsPageView* _dialogsPageClassic = nullptr;
-  DialogsPageView* _dialogsPageWards = nullptr;
+  VORL_OPTIONAL_BUTTON(_classicTabButton, SelectPage(0));
+  VORL_OPTIONAL_BUTTON(_wardButton, SelectPage(1));
+  DialogsPageView* _classicPageView = nullptr;
+  DialogsPageView* _wardsPageView = nullptr;
   bool _bound = false;
   PlayerStats* _playerStats = nullptr;
   std::function<void()> _onLastPageReached;

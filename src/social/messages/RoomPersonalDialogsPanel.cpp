@@ -16,9 +16,14 @@
 #include "social/messages/RoomDialogsListModel.h"
 #include "social/messages/RoomPersonalMessengerModel.h"
 #include "social/messages/RoomPersonalMessengerView.h"
+#include "social/messages/RoomDialogsListView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RoomDialogsListView);
+VORL_PART_BINDING(RoomPersonalMessengerView);
 
 using MessagesViews::Shown;
 using Widgets::BindPart;
@@ -40,17 +45,9 @@ void RoomPersonalDialogsPanel::BindParts() {
   _bound = true;
   engine::SceneObject* root = sceneObject();
   _panelRect = engine::RectTransform::Of(root);
-  engine::SceneObject* dialogs = nullptr;
-  engine::SceneObject* messenger = nullptr;
-  engine::SceneObject* mention = nullptr;
-  BindPart(dialogs, root, "_dialogsView");
-  BindPart(messenger, root, "_messengerView");
   BindDeclaredParts(engine::TemplateParts(root));
-  BindPart(mention, root, "_mentionAnimation");
   BindPart(_closeField, root, "_closeField");
-  if (dialogs) _dialogsView = dialogs->FindComponent<RoomDialogsListView>();
-  if (messenger) _messengerView = messenger->FindComponent<RoomPersonalMessengerView>();
-  _mentionAnimation = engine::RectTransform::Of(mention);
+  _mentionRect = engine::RectTransform::Of(_mentionAnimation);
   auto self = weak<RoomPersonalDialogsPanel>();
   auto bind = [&](engine::SceneObject* object, void (RoomPersonalDialogsPanel::*handler)()) {
     engine::Button* button = object ? object->FindComponent<engine::Button>() : nullptr;
@@ -61,10 +58,7 @@ void RoomPersonalDialogsPanel::BindParts() {
   };
   bind(_expandBtn, &RoomPersonalDialogsPanel::OnExpandPressed);
   bind(_collapseBtn, &RoomPersonalDialogsPanel::OnExpandPressed);
-  bind(mention, &RoomPersonalDialogsPanel::OnMentionPressed);
-  engine::SceneObject* hide = nullptr;
-  BindPart(hide, root, "_hideButton");
-  bind(hide, &RoomPersonalDialogsPanel::OnHidePressed);
+  bind(_mentionAnimation, &RoomPersonalDialogsPanel::OnMentionPressed);
   engine::SceneObject* wardClose = nullptr;
   if (_wardPanel) BindPart(wardClose, _wardPanel, "_wardPanelCloseButton");
   if (engine::Button* button = wardClose ? wardClose->FindComponent<engine::Button>() : nullptr)
@@ -247,12 +241,12 @@ void RoomPersonalDialogsPanel::OnMentionPressed() {
 }
 
 void RoomPersonalDialogsPanel::MoveMention(bool shown) {
-  if (!_mentionAnimation) return;
+  if (!_mentionRect) return;
   _mentionTween.Kill();
-  engine::SceneObject* badge = _mentionAnimation->sceneObject();
+  engine::SceneObject* badge = _mentionRect->sceneObject();
   if (shown) badge->SetActive(true);
   auto self = weak<RoomPersonalDialogsPanel>();
-  _mentionTween = engine::Tweens::MoveY(_mentionAnimation, shown ? MENTION_POSITION_SHOWN : MENTION_POSITION_HIDDEN, MENTION_DURATION)
+  _mentionTween = engine::Tweens::MoveY(_mentionRect, shown ? MENTION_POSITION_SHOWN : MENTION_POSITION_HIDDEN, MENTION_DURATION)
                       .SetEase(shown ? engine::Ease::OutBounce : engine::Ease::InBounce)
                       .SetLink(this)
                       .OnComplete([self, badge, shown] {
@@ -262,7 +256,7 @@ void RoomPersonalDialogsPanel::MoveMention(bool shown) {
 }
 
 bool RoomPersonalDialogsPanel::mentionShown() const {
-  return _mentionAnimation && _mentionAnimation->sceneObject()->isActive();
+  return _mentionRect && _mentionRect->sceneObject()->isActive();
 }
 
 void RoomPersonalDialogsPanel::OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& profile) {

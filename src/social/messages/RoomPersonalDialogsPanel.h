@@ -96,12 +96,14 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, pub
   void SetWardPanelShown(bool shown);
   void MoveMention(bool shown);
 
-  RoomDialogsListView* _dialogsView = nullptr;
-  RoomPersonalMessengerView* _messengerView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomDialogsListView, _dialogsView);
+  VORL_DECLARED_OPTIONAL_PART(RoomPersonalMessengerView, _messengerView);
   VORL_OPTIONAL_PART(engine::SceneObject, _expandBtn);
   VORL_OPTIONAL_PART(engine::SceneObject, _collapseBtn);
-  engine::RectTransform* _mentionAnimation = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _mentionAnimation);
+  engine::RectTransform* _mentionRect = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _wardPanel);
+  VORL_OPTIONAL_BUTTON(_hideButton, OnHidePressed());
   engine::RectTransform* _panelRect = nullptr;
   bool _bound = false;
 

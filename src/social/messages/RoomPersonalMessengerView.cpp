@@ -27,7 +27,6 @@ namespace Vorl {
 
 using MessagesViews::Shown;
 using MessagesViews::Text;
-using Widgets::BindPart;
 
 // Parts are bound at the first Initialize: the layout's children exist by then.
 void RoomPersonalMessengerView::OnCreated() {}
@@ -38,22 +37,6 @@ void RoomPersonalMessengerView::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<RoomPersonalMessengerView>();
-  auto bind = [&](const char* name, void (RoomPersonalMessengerView::*handler)()) {
-    engine::Button* button = nullptr;
-    BindPart(button, root, name);
-    if (button)
-      button->onClick.AddListener([self, handler] {
-        if (auto* v = self.get()) (v->*handler)();
-      });
-  };
-  bind("_backButton", &RoomPersonalMessengerView::OnBackButtonPressed);
-  bind("_moreButton", &RoomPersonalMessengerView::OnMoreButtonPressed);
-  bind("_profileButton", &RoomPersonalMessengerView::OnProfileButtonPressed);
-  bind("_clearStoryButton", &RoomPersonalMessengerView::OnClearStoryButtonPressed);
-  bind("_blockUserButton", &RoomPersonalMessengerView::OnBlacklistAddButtonPressed);
-  bind("_unblockUserButton", &RoomPersonalMessengerView::OnBlacklistRemoveButtonPressed);
-  bind("_complainButton", &RoomPersonalMessengerView::OnComplainButtonPressed);
-  bind("_stickersButton", &RoomPersonalMessengerView::OnStickersButtonPressed);
   PersonalDialogConversationParts parts;
   parts.scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
   parts.advancedInputPanel = _advancedInputPanel;
@@ -61,7 +44,7 @@ void RoomPersonalMessengerView::BindParts() {
   parts.dialogDropdownAnimator = _dialogDropdownAnimator;
   parts.moreButtonImage = _moreButtonImage;
   parts.mobileKeyboardListener = _mobileKeyboardListener;
-  BindPart(parts.hideButton, root, "_hideStickersButton");
+  parts.hideButton = _hideStickersButton;
   parts.dialogStub = _dialogStub;
   parts.stickerButtonAnimator = _stickerButtonAnimator;
   parts.messageStickerNewIcon = _messageStickerNewIcon;
@@ -71,10 +54,8 @@ void RoomPersonalMessengerView::BindParts() {
   parts.voiceMessageHint = _voiceMsgHint;
   parts.stickersPanel = _messageStickersPanel;
   parts.background = _background;
-  BindPart(parts.stickersButton, root, "_stickersButton");
-  engine::SceneObject* hint = nullptr;
-  BindPart(hint, root, "_hintWithText");
-  parts.hintWithText = hint;
+  parts.stickersButton = _stickersButton ? _stickersButton->sceneObject() : nullptr;
+  parts.hintWithText = _hintWithText;
   _conversation = std::make_unique<PersonalDialogConversation>(
       this, parts,
       [self]() -> PersonalDialogConversationModel* {

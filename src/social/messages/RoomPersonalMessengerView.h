@@ -123,6 +123,16 @@ class RoomPersonalMessengerView : public engine::Component, public ::Vorl::UI::D
   VORL_OPTIONAL_PART(engine::SceneObject, _shakeButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _background);
   VORL_DECLARED_OPTIONAL_PART(UI::MobileKeyboardListener, _mobileKeyboardListener);
+  VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_OPTIONAL_BUTTON(_moreButton, OnMoreButtonPressed());
+  VORL_OPTIONAL_BUTTON(_profileButton, OnProfileButtonPressed());
+  VORL_OPTIONAL_BUTTON(_clearStoryButton, OnClearStoryButtonPressed());
+  VORL_OPTIONAL_BUTTON(_blockUserButton, OnBlacklistAddButtonPressed());
+  VORL_OPTIONAL_BUTTON(_unblockUserButton, OnBlacklistRemoveButtonPressed());
+  VORL_OPTIONAL_BUTTON(_complainButton, OnComplainButtonPressed());
+  VORL_OPTIONAL_BUTTON(_stickersButton, OnStickersButtonPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _hideStickersButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintWithText);
   bool _bound = false;
 
   RoomPersonalMessengerModel* _viewModel = nullptr;

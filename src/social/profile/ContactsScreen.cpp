@@ -74,18 +74,10 @@ VORL_GALLERY_SAMPLE(ContactsScreen, "default", [] { return std::any(ContactsList
 void ContactsElementWidget::OnCreated() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindCardButton();
 }
 
-// A card's button may get its component after the card's own: bound at the first filling too.
-void ContactsElementWidget::BindCardButton() {
-  if (_cardButton) return;
-  BindPart(_cardButton, sceneObject(), "_cardButton");
-  if (_cardButton)
-    _cardButton->onClick.AddListener([self = weak<ContactsElementWidget>()] {
-      auto* w = self.get();
-      if (w && w->_data && w->onClicked) w->onClicked(w->_data);
-    });
+void ContactsElementWidget::OnCardPressed() {
+  if (_data && onClicked) onClicked(_data);
 }
 
 std::string ContactsElementWidget::GetShortName(const std::string& text) {
@@ -98,9 +90,8 @@ std::string ContactsElementWidget::GetShortName(const std::string& text) {
 
 void ContactsElementWidget::SetupData(const std::shared_ptr<ContactsElementData>& data) {
   _data = data;
-  // The photo's component may come after the card's own: found again at the filling.
-  if (!_avatar) BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  BindCardButton();
+  // The photo's and the button's components may come after the card's own: found again at the filling.
+  if (!_avatar || !_cardButton) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_data) UpdateContactInfo();
 }
 

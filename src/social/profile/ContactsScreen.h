@@ -58,9 +58,9 @@ class ContactsElementWidget : public engine::Component, public UI::DeclaredParts
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
-  engine::Button* _cardButton = nullptr;
+  void OnCardPressed();
+  VORL_OPTIONAL_BUTTON(_cardButton, OnCardPressed());
   std::shared_ptr<ContactsElementData> _data;
-  void BindCardButton();
 };
 
 // A row of up to three cards.

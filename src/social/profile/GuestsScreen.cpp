@@ -104,17 +104,6 @@ void GuestsElementWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindRowButton();
-}
-
-// A list row's button may get its component after the row's own: bound at the first filling too.
-void GuestsElementWidget::BindRowButton() {
-  if (_rowButton) return;
-  Widgets::BindPart(_rowButton, sceneObject(), "_rowButton");
-  if (_rowButton)
-    _rowButton->onClick.AddListener([self = weak<GuestsElementWidget>()] {
-      if (auto* w = self.get()) w->OnGuestButtonPressed();
-    });
 }
 
 void GuestsElementWidget::OnGuestButtonPressed() {
@@ -139,9 +128,8 @@ void GuestsElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElemen
   auto guest = std::dynamic_pointer_cast<GuestsElementData>(data);
   if (!guest) return;
   _data = std::move(guest);
-  // The photo's component may come after the card's own: found again at the filling.
-  if (!_avatar) BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  BindRowButton();
+  // The photo's and the button's components may come after the row's own: found again at the filling.
+  if (!_avatar || !_rowButton) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   UpdateGuestInfo();
 }
 

@@ -45,7 +45,6 @@ class GuestsElementWidget : public Widgets::AScrollElementWidget, public UI::Dec
   static std::vector<std::shared_ptr<Widgets::AScrollElementData>> GetGuestsDataList(const std::vector<Guest>& guests);
   void UpdateStatusIcon(bool isOnline);
   void OnGuestButtonPressed();
-  void BindRowButton();
 
  protected:
   void OnCreated() override;
@@ -58,7 +57,7 @@ class GuestsElementWidget : public Widgets::AScrollElementWidget, public UI::Dec
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _lastVisitDate);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _visitCounter);
-  engine::Button* _rowButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_rowButton, OnGuestButtonPressed());
   std::shared_ptr<GuestsElementData> _data;
 };
 

@@ -153,7 +153,6 @@ void RelationshipRoomDatingAppPanel::Bind() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  parts.BindOptional(_priceText, "_admirePriceText");
   if (_admireButton) _admireButton->onClick.AddListener([this] { OnAdmirePressed(); });
   // The house widget reports its own button's taps; a card without it has a plain button.
   if (_loveHouseWidget && !_loveHouseWidget->FindComponent<LoveHouseRoomWidget>())
@@ -188,7 +187,7 @@ void RelationshipRoomDatingAppPanel::Init(const ProfileReadOnly& profile, Admire
                                                  female ? "No one cares for her! Be the first!" : "Nobody cares for him! Be the first!");
       _description->SetText(text);
     }
-    if (_priceText) _priceText->SetMarkup(engine::Markup(":coins: ") + engine::Markup::Plain(GroupedPrice(_price)));
+    if (_admirePriceText) _admirePriceText->SetMarkup(engine::Markup(":coins: ") + engine::Markup::Plain(GroupedPrice(_price)));
     if (_admireButton) {
       // In hint mode the button stays pressable and explains the level instead of courting.
       UI::Dialogs::SetShown(_admireButton->sceneObject(), enabled || _showHint);

@@ -118,7 +118,7 @@ class RelationshipRoomDatingAppPanel : public engine::Component, public ::Vorl::
   VORL_OPTIONAL_PART(engine::SceneObject, _loveHouseWidget);
   VORL_OPTIONAL_PART(engine::Text, _admirerName);
   VORL_OPTIONAL_PART(engine::Text, _description);
-  engine::Text* _priceText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _admirePriceText);
   VORL_OPTIONAL_PART(engine::Button, _admireButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintRt);
   VORL_OPTIONAL_PART(engine::SceneObject, _levelHint);

@@ -18,7 +18,7 @@ namespace Vorl {
 VORL_PART_BINDING(Widgets::PlayerAvatar);
 VORL_PART_BINDING(engine::Text);
 
-using Widgets::BindPart;
+
 
 namespace {
 std::string Loc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
@@ -36,9 +36,6 @@ void FlirtationProfileWidget::Bind() {
   _bound = true;
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindPart(_hint, root, "_flirtationHint");
-  BindPart(_hintText, root, "_flirtationHintText");
-  BindPart(hintRt, root, "_hintRt");
   auto self = weak<FlirtationProfileWidget>();
   if (_admireButton)
     _admireButton->onClick.AddListener([self] {
@@ -130,17 +127,17 @@ void FlirtationProfileWidget::Initialize(std::shared_ptr<const Config::Flirtatio
   FlirtationProfileWidgetsShow(_plainPriceGroup, !_config->canAdmire);
   if (_admireButton) _admireButton->sceneObject()->SetActive(_config->canAdmire);
   FlirtationProfileWidgetsShow(_admirersListPanel, isMe);
-  if (_hintText)
-    _hintText->SetMarkup(engine::Markup::Format(
+  if (_flirtationHintText)
+    _flirtationHintText->SetMarkup(engine::Markup::Format(
         Loc("ostrel_flirtation_hint_text", "Develop the relationship to level <color=#EF2058>{level}</color>, to access courtship!"),
         {{"{level}", std::to_string(flirtRewardLevel)}}));
-  FlirtationProfileWidgetsShow(_hint, false);
+  FlirtationProfileWidgetsShow(_flirtationHint, false);
 }
 
 void FlirtationProfileWidget::OnAdmirePressed() {
   if (_isShowHint) {
-    const bool visible = !(_hint && _hint->isActive());
-    FlirtationProfileWidgetsShow(_hint, visible);
+    const bool visible = !(_flirtationHint && _flirtationHint->isActive());
+    FlirtationProfileWidgetsShow(_flirtationHint, visible);
     if (visible) Statistic::Send("hint_show", "flirtation", "");
     return;
   }

@@ -30,7 +30,7 @@ class FlirtationProfileWidget : public engine::Component, public UI::DeclaredPar
  public:
   using AdmirerAction = std::function<void(std::shared_ptr<const ShortProfile>)>;
   // Where hints about courtship point.
-  engine::SceneObject* hintRt = nullptr;
+  engine::SceneObject* hintRt() const { return _hintRt; }
 
   void SetActive(bool active);
   // With `isShowHint` a tap on the button shows the hint instead of courting, and the button
@@ -69,8 +69,9 @@ class FlirtationProfileWidget : public engine::Component, public UI::DeclaredPar
   VORL_OPTIONAL_PART(engine::SceneObject, _mainPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _admirersListPanel);
   VORL_OPTIONAL_PART(engine::Button, _listButton);
-  engine::SceneObject* _hint = nullptr;
-  engine::Text* _hintText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _flirtationHint);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _flirtationHintText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintRt);
 };
 
 class FlirtationProfileMiniWidget : public engine::Component, public UI::DeclaredParts {

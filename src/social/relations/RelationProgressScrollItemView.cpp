@@ -11,6 +11,7 @@
 
 namespace Vorl::Relations {
 
+VORL_PART_BINDING(AttentionPointsProgress);
 VORL_PART_BINDING(AttentionPointsProgressCustomTitlePanel);
 VORL_PART_BINDING(RelationsProgressPanelView);
 VORL_PART_BINDING(engine::Text);
@@ -67,7 +68,6 @@ void RelationProgressScrollItemView::Initialize(const RelationsProgressListItemM
 
 void AttentionPointsProgressPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(progressBar, root, "progressBarView");
   BindDeclaredParts(engine::TemplateParts(root));
 }
 
@@ -76,7 +76,7 @@ void AttentionPointsProgressPanel::Initialize(const RelationsAttentionPoints& mo
   _model = model;
   UI::Dialogs::SetText(titleText, GetTitle());
   UI::Dialogs::SetText(descriptionText, model.stateDescription);
-  if (progressBar) progressBar->SetValues(model.currentPoints, model.maxPoints);
+  if (progressBarView) progressBarView->SetValues(model.currentPoints, model.maxPoints);
 }
 
 std::string AttentionPointsProgressPanel::GetTitle() const {

@@ -28,7 +28,7 @@ class AttentionPointsProgressPanel : public engine::Component, public UI::Declar
   void OnCreated() override { BindParts(); }
   virtual std::string GetTitle() const;
   void BindParts();
-  AttentionPointsProgress* progressBar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(AttentionPointsProgress, progressBarView);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, titleText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, descriptionText);
   RelationsAttentionPoints _model;

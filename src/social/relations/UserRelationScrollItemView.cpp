@@ -23,33 +23,17 @@ VORL_PART_BINDING(engine::Text);
 
 void UserRelationScrollItemView::OnCreated() { Bind(); }
 
-void UserRelationScrollItemView::BindButton(engine::Button*& button, const char* partName, ButtonType type) {
-  if (button) return;
-  Widgets::BindPart(button, sceneObject(), partName);
-  if (!button) return;
-  auto self = weak<UserRelationScrollItemView>();
-  engine::Button* bound = button;
-  button->onClick.AddListener([self, type, bound] {
-    auto* v = self.get();
-    if (!v || !v->onButtonPressed) return;
-    // The room opens once: its button goes before the join starts.
-    if (type == ButtonType::Room) bound->sceneObject()->SetActive(false);
-    v->onButtonPressed(v->data, type);
-  });
+void UserRelationScrollItemView::OnButtonPressed(ButtonType type) {
+  if (!onButtonPressed) return;
+  // The room opens once: its button goes before the join starts.
+  if (type == ButtonType::Room && roomButton) roomButton->sceneObject()->SetActive(false);
+  onButtonPressed(data, type);
 }
 
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void UserRelationScrollItemView::Bind() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindButton(roomButton, "roomButton", ButtonType::Room);
-  BindButton(messageButton, "messageButton", ButtonType::Message);
-  BindButton(giftButton, "giftButton", ButtonType::Gift);
-  BindButton(inviteButton, "inviteButton", ButtonType::Invite);
-  BindButton(chatMessageButton, "chatMessageButton", ButtonType::ChatMessage);
-  BindButton(rewardButton, "rewardButton", ButtonType::Reward);
-  BindButton(settingsButton, "settingsButton", ButtonType::Settings);
-  BindButton(profileButton, "profileButton", ButtonType::Profile);
 }
 
 void UserRelationScrollItemView::SetColorByType(RelationColorType type) {

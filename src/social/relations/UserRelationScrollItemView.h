@@ -27,15 +27,15 @@ class UserRelationScrollItemView : public engine::Component,
 
   VORL_DECLARED_OPTIONAL_PART(engine::Text, name);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, relationLevel);
-  engine::Button* roomButton = nullptr;
-  engine::Button* messageButton = nullptr;
-  engine::Button* giftButton = nullptr;
-  engine::Button* inviteButton = nullptr;
-  engine::Button* chatMessageButton = nullptr;
+  VORL_OPTIONAL_BUTTON(roomButton, OnButtonPressed(ButtonType::Room));
+  VORL_OPTIONAL_BUTTON(messageButton, OnButtonPressed(ButtonType::Message));
+  VORL_OPTIONAL_BUTTON(giftButton, OnButtonPressed(ButtonType::Gift));
+  VORL_OPTIONAL_BUTTON(inviteButton, OnButtonPressed(ButtonType::Invite));
+  VORL_OPTIONAL_BUTTON(chatMessageButton, OnButtonPressed(ButtonType::ChatMessage));
   // The reward to take, the pair settings and the partner's profile.
-  engine::Button* rewardButton = nullptr;
-  engine::Button* settingsButton = nullptr;
-  engine::Button* profileButton = nullptr;
+  VORL_OPTIONAL_BUTTON(rewardButton, OnButtonPressed(ButtonType::Reward));
+  VORL_OPTIONAL_BUTTON(settingsButton, OnButtonPressed(ButtonType::Settings));
+  VORL_OPTIONAL_BUTTON(profileButton, OnButtonPressed(ButtonType::Profile));
   VORL_DECLARED_OPTIONAL_PART(engine::Image, background);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, stroke);
   VORL_OPTIONAL_PART(engine::SceneObject, heartBg);
@@ -55,7 +55,7 @@ class UserRelationScrollItemView : public engine::Component,
 
  private:
   void Bind();
-  void BindButton(engine::Button*& button, const char* partName, ButtonType type);
+  void OnButtonPressed(ButtonType type);
   void ShowTags(const UserRelationProgressViewModel& relation);
   void ShowRing(const UserRelationProgressViewModel& relation);
   std::vector<RelationTagComponent*> cachedTags;

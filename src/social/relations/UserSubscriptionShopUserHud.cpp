@@ -10,8 +10,12 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::Text);
 namespace {
 
 UI::Openers* ShopHudOpeners() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
@@ -26,8 +30,6 @@ void ShopHudAnimate(engine::SceneObject* object, bool visible) {
 void UserSubscriptionShopUserHud::OnCreated() { BindParts(); }
 
 void UserSubscriptionShopUserHud::BindParts() {
-  Widgets::BindPart(_avatar, sceneObject(), "_hudAvatar");
-  Widgets::BindPart(_userName, sceneObject(), "_hudUserName");
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
@@ -41,9 +43,9 @@ void UserSubscriptionShopUserHud::Show(const std::shared_ptr<Profile>& user) {
   _visible = true;
   _shopSeen = false;
   ShopHudAnimate(sceneObject(), true);
-  if (_avatar) _avatar->LoadAvatar(user->photo, false);
+  if (_hudAvatar) _hudAvatar->LoadAvatar(user->photo, false);
   // The name as the player typed it: shown plain.
-  UI::Dialogs::SetText(_userName, user->firstName);
+  UI::Dialogs::SetText(_hudUserName, user->firstName);
   auto* ui = ShopHudOpeners();
   if (!ui) return;
   engine::RectTransform* target = _shopPlaceholder ? engine::RectTransform::Of(_shopPlaceholder) : nullptr;

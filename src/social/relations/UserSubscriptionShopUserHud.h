@@ -36,8 +36,8 @@ class UserSubscriptionShopUserHud : public engine::Component, public UI::Declare
 
  private:
   void BindParts();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _userName = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _hudAvatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hudUserName);
   VORL_OPTIONAL_PART(engine::SceneObject, _shopPlaceholder);
   std::shared_ptr<Profile> _user;
   bool _visible = false;

@@ -41,6 +41,8 @@
 
 namespace Vorl {
 
+VORL_PART_BINDING(UserSubscriptionOsaList);
+VORL_PART_BINDING(UserSubscriptionShopUserHud);
 VORL_PART_BINDING(UserSubscriptionTutorialHandAnimView);
 VORL_PART_BINDING(Widgets::HorizontalPager);
 VORL_PART_BINDING(Widgets::PlayerAvatar);
@@ -113,21 +115,7 @@ void UserSubscriptionOsaElementWidget::BindRowParts() {
   using Widgets::BindPart;
   BindDeclaredParts(engine::TemplateParts(root));
   auto self = weak<UserSubscriptionOsaElementWidget>();
-  // Each control is listened to once, when it is first found.
-  const auto bindButton = [&](engine::Button*& button, const char* name, void (UserSubscriptionOsaElementWidget::*pressed)()) {
-    if (button) return;
-    BindPart(button, root, name);
-    if (button)
-      button->onClick.AddListener([self, pressed] {
-        if (auto* w = self.get()) (w->*pressed)();
-      });
-  };
-  bindButton(_profileButton, "_profileButton", &UserSubscriptionOsaElementWidget::OnProfilePressed);
-  bindButton(_photoButton, "_photoButton", &UserSubscriptionOsaElementWidget::OnPhotoPressed);
-  bindButton(_unfollowButton, "_unfollowButton", &UserSubscriptionOsaElementWidget::OnUnfollowPressed);
-  bindButton(_giftButton, "_giftButton", &UserSubscriptionOsaElementWidget::OnShopPressed);
-  bindButton(_sendMessageButton, "_sendMessageButton", &UserSubscriptionOsaElementWidget::OnSendMessagePressed);
-  bindButton(_lockedMessageButton, "_lockedMessageButton", &UserSubscriptionOsaElementWidget::OnLockedMessagePressed);
+  // The swipe is listened to once, when it is first found.
   if (!_swipe) {
     BindPart(_swipe, root, "_swipe");
     if (_swipe)
@@ -586,9 +574,6 @@ int UserSubscriptionsScreen::pageSize() const {
 
 void UserSubscriptionsScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   SpinnerLoadingScreen::BindTemplateParts(parts);
-  parts.Bind(_followingList, "_followingPage");
-  parts.Bind(_followersList, "_followersPage");
-  parts.BindOptional(_shopHud, "_shopUserHud");
 }
 
 void UserSubscriptionsScreenView::OnInitialized() {
@@ -644,7 +629,7 @@ void UserSubscriptionsScreenView::OnInitialized() {
     });
   // The end of a drag asks for more when the rows below the last in sight are fewer than a page;
   // the page spinner shows while one is on its way.
-  for (UserSubscriptionOsaList* list : {_followingList, _followersList}) {
+  for (UserSubscriptionOsaList* list : {_followingPage.get(), _followersPage.get()}) {
     list->BindParts();
     UserSubscriptionOsaListAdapter* adapter = list->adapter();
     if (!adapter) continue;
@@ -662,13 +647,13 @@ void UserSubscriptionsScreenView::OnHide() {
   if (_pager && _pagerToken) _pager->onPageChanged.RemoveRegistration(_pagerToken);
   _pagerToken = 0;
   HideSearch();
-  if (_shopHud) _shopHud->Hide();
-  _followingList->Clear();
-  _followersList->Clear();
+  if (_shopUserHud) _shopUserHud->Hide();
+  _followingPage->Clear();
+  _followersPage->Clear();
 }
 
 UserSubscriptionOsaList* UserSubscriptionsScreenView::panel(SubscriptionPageType type) const {
-  return type == SubscriptionPageType::Subscribes ? _followingList : type == SubscriptionPageType::Followers ? _followersList : nullptr;
+  return type == SubscriptionPageType::Subscribes ? _followingPage.get() : type == SubscriptionPageType::Followers ? _followersPage.get() : nullptr;
 }
 
 Widgets::VerticalScrollerOsaAdapter* UserSubscriptionsScreenView::list(SubscriptionPageType type) const {
@@ -689,15 +674,15 @@ bool UserSubscriptionsScreenView::searchStubShown(SubscriptionPageType type) con
 void UserSubscriptionsScreenView::HideSearch() {
   _searchShown = false;
   if (_searchField) _searchField->SetTextWithoutNotify("");
-  _followingList->SetSearchStubActive(false);
-  _followersList->SetSearchStubActive(false);
+  _followingPage->SetSearchStubActive(false);
+  _followersPage->SetSearchStubActive(false);
   UI::Dialogs::SetShown(_searchBar, false);
 }
 
 void UserSubscriptionsScreenView::Initialize(bool isSubscribesActive, bool isStartMatchesTab, bool isMatchesOffered) {
   HideSearch();
   UI::Dialogs::SetShown(_pageSpinner, false);
-  for (UserSubscriptionOsaList* page : {_followingList, _followersList}) {
+  for (UserSubscriptionOsaList* page : {_followingPage.get(), _followersPage.get()}) {
     page->Clear();
     page->Initialize(model());
   }
@@ -731,8 +716,8 @@ void UserSubscriptionsScreenView::ShowPage(int index) {
   _page = index;
   // Without a pager the pages take turns.
   if (_pager) return;
-  _followingList->SetActive(_page == 0);
-  _followersList->SetActive(_page == 1);
+  _followingPage->SetActive(_page == 0);
+  _followersPage->SetActive(_page == 1);
   UI::Dialogs::SetShown(_matchesPage, _page == 2);
 }
 
@@ -748,8 +733,8 @@ void UserSubscriptionsScreenView::OnMatchesHintPressed() {
   if (auto* screen = model()) screen->SendToDTutorialCompleted(Config::ToDMatchHintType::MatchItem);
 }
 
-void UserSubscriptionsScreenView::SetFollowersSearchStubActive(bool active) { _followersList->SetSearchStubActive(active); }
-void UserSubscriptionsScreenView::SetSubscribesSearchStubActive(bool active) { _followingList->SetSearchStubActive(active); }
+void UserSubscriptionsScreenView::SetFollowersSearchStubActive(bool active) { _followersPage->SetSearchStubActive(active); }
+void UserSubscriptionsScreenView::SetSubscribesSearchStubActive(bool active) { _followingPage->SetSearchStubActive(active); }
 
 void UserSubscriptionsScreenView::SetList(SubscriptionPageType type, const UserSubscriptionRows& rows, bool searchResult) {
   if (auto* page = panel(type)) page->SetList(rows, searchResult);
@@ -835,7 +820,7 @@ void UserSubscriptionsScreenView::ShowFullScreenLoading(bool shown) {
 }
 
 void UserSubscriptionsScreenView::OpenShop(const std::shared_ptr<Profile>& user) {
-  if (_shopHud) _shopHud->Show(user);
+  if (_shopUserHud) _shopUserHud->Show(user);
   else UserSubscriptionsScreen::OpenShop(user);
 }
 

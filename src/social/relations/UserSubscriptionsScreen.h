@@ -116,12 +116,12 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget, p
   VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
   VORL_DECLARED_OPTIONAL_PART(UserSubscriptionTutorialHandAnimView, _tutorialHand);
   engine::ScrollPane* _swipe = nullptr;
-  engine::Button* _profileButton = nullptr;
-  engine::Button* _photoButton = nullptr;
-  engine::Button* _unfollowButton = nullptr;
-  engine::Button* _giftButton = nullptr;
-  engine::Button* _sendMessageButton = nullptr;
-  engine::Button* _lockedMessageButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_profileButton, OnProfilePressed());
+  VORL_OPTIONAL_BUTTON(_photoButton, OnPhotoPressed());
+  VORL_OPTIONAL_BUTTON(_unfollowButton, OnUnfollowPressed());
+  VORL_OPTIONAL_BUTTON(_giftButton, OnShopPressed());
+  VORL_OPTIONAL_BUTTON(_sendMessageButton, OnSendMessagePressed());
+  VORL_OPTIONAL_BUTTON(_lockedMessageButton, OnLockedMessagePressed());
   std::shared_ptr<UserSubscriptionElementWidgetData> _data;
   uint64_t _scrollToken = 0;
   bool _open = false;
@@ -231,7 +231,7 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void SetList(SubscriptionPageType type, const UserSubscriptionRows& rows, bool searchResult = false);
   // The gift shop for the player under the player's card.
   void OpenShop(const std::shared_ptr<Profile>& user);
-  UserSubscriptionShopUserHud* shopHud() const { return _shopHud; }
+  UserSubscriptionShopUserHud* shopHud() const { return _shopUserHud; }
   void SetFollowersList(const UserSubscriptionRows& rows) { SetList(SubscriptionPageType::Followers, rows); }
   void SetSubscribesList(const UserSubscriptionRows& rows) { SetList(SubscriptionPageType::Subscribes, rows); }
   void SetFollowersSearchStubActive(bool active);
@@ -271,9 +271,9 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void HideSearch();
   void OnBackButtonPressed();
   void ShowPage(int index);
-  UserSubscriptionOsaList* _followingList = nullptr;
-  UserSubscriptionOsaList* _followersList = nullptr;
-  UserSubscriptionShopUserHud* _shopHud = nullptr;
+  VORL_DECLARED_PART(UserSubscriptionOsaList, _followingPage);
+  VORL_DECLARED_PART(UserSubscriptionOsaList, _followersPage);
+  VORL_DECLARED_OPTIONAL_PART(UserSubscriptionShopUserHud, _shopUserHud);
   VORL_OPTIONAL_PART(engine::SceneObject, _tabs);
   VORL_OPTIONAL_PART(engine::SceneObject, _searchBar);
   VORL_OPTIONAL_PART(engine::SceneObject, _pageSpinner);

@@ -186,7 +186,7 @@ TEST_F(ButtonFacadeTest, TheEventButtonCountsTheCurrencyPast32Bits) {
   ButtonElementViewsFacade facade(views, &provider, services);
   facade.SubscribeButtonsEvents(services);
   auto* button = facade.GetButtonView<Vorl::EventContestButtonElementView>();
-  ASSERT_TRUE(button && button->_counterText && button->_eventContestCounter);
+  ASSERT_TRUE(button && button->_counterText && button->_counter);
   struct Case {
     uint64_t count;
     const char* shown;
@@ -200,7 +200,7 @@ TEST_F(ButtonFacadeTest, TheEventButtonCountsTheCurrencyPast32Bits) {
     SCOPED_TRACE(c.count);
     contest.SetCurrency(c.count);
     EXPECT_EQ(button->_counterText->text(), c.shown);
-    EXPECT_EQ(button->_eventContestCounter->isActive(), c.counterShown);
+    EXPECT_EQ(button->_counter->isActive(), c.counterShown);
   }
   facade.UnsubscribeButtonsEvents(services);
   contest.Reset();

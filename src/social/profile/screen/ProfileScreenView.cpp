@@ -891,8 +891,8 @@ void ProfileScreenView::UpdateRelationshipWidgets() {
 
 engine::Component* ProfileScreenView::FlirtationHintAnchor() const {
   // The widget's own anchor: a plain object, so its first component stands for it.
-  if (_flirtationWidget && _flirtationWidget->hintRt) {
-    const auto parts = _flirtationWidget->hintRt->components();
+  if (_flirtationWidget && _flirtationWidget->hintRt()) {
+    const auto parts = _flirtationWidget->hintRt()->components();
     if (!parts.empty()) return parts.front();
   }
   return _flirtationWidget;

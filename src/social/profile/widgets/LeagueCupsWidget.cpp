@@ -19,6 +19,8 @@
 namespace Vorl {
 
 VORL_PART_BINDING(LeagueCupsWidget);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(engine::LayoutElement);
 VORL_PART_BINDING(engine::LayoutGroup);
 VORL_PART_BINDING(engine::Text);
@@ -26,7 +28,6 @@ VORL_PART_BINDING(engine::Text);
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
-using Widgets::BindPart;
 
 namespace {
 [[maybe_unused]] const bool kLeagueCupWidgetsRegistered = [] {
@@ -38,17 +39,6 @@ namespace {
   return true;
 }();
 constexpr float kCupFadeIn = 0.3f;
-
-// The parts both cup cells share.
-template <class Picture>
-void BindCupParts(engine::SceneObject* root, Picture*& cupImage, engine::Text*& countText, engine::Text*& nameText,
-                  engine::SceneObject*& counterContainer, engine::SceneObject*& emptyCup) {
-  BindPart(cupImage, root, "_cupImage");
-  BindPart(countText, root, "_countText");
-  BindPart(nameText, root, "_nameText");
-  BindPart(counterContainer, root, "_counterContainer");
-  BindPart(emptyCup, root, "_emptyCup");
-}
 
 void ShowCupCount(engine::Text* nameText, engine::Text* countText, engine::SceneObject* emptyCup,
                   engine::SceneObject* counterContainer, const std::string& name, uint32_t count) {
@@ -62,7 +52,7 @@ void ShowCupCount(engine::Text* nameText, engine::Text* countText, engine::Scene
 // ---- One cup
 
 void LeagueCupView::OnCreated() {
-  BindCupParts(sceneObject(), _cupImage, _countText, _nameText, _counterContainer, _emptyCup);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void LeagueCupView::SetData(const LeagueCupViewData& data) {
@@ -73,7 +63,7 @@ void LeagueCupView::SetData(const LeagueCupViewData& data) {
 }
 
 void LeagueLocalSpriteCupView::OnCreated() {
-  BindCupParts(sceneObject(), _cupImage, _countText, _nameText, _counterContainer, _emptyCup);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void LeagueLocalSpriteCupView::SetData(const LeagueCupLocalViewData& data) {
@@ -96,14 +86,6 @@ void CupGridWidget::Bind() {
   // up again on use.
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (_bound) return;
-  engine::Button* expand = nullptr;
-  BindPart(expand, root, "_expandButton");
-  if (!expand) return;
-  _bound = true;
-  expand->onClick.AddListener([self = weak<CupGridWidget>()] {
-    if (auto* w = self.get()) w->OnExpandCupsButtonPressed();
-  });
 }
 
 float CupGridWidget::gridHeight() const { return _gridLayoutElement ? _gridLayoutElement->preferredHeight() : 0.0f; }

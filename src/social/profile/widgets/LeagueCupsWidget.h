@@ -51,7 +51,7 @@ struct LeagueCupLocalViewData {
 };
 
 // One cup: its picture, name and count, or the empty cup of a league not won.
-class LeagueCupView : public engine::Component {
+class LeagueCupView : public engine::Component, public UI::DeclaredParts {
  public:
   void SetData(const LeagueCupViewData& data);
 
@@ -59,15 +59,15 @@ class LeagueCupView : public engine::Component {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _cupImage = nullptr;
-  engine::Text* _countText = nullptr;
-  engine::Text* _nameText = nullptr;
-  engine::SceneObject* _counterContainer = nullptr;
-  engine::SceneObject* _emptyCup = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _cupImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _counterContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyCup);
 };
 
 // The same cell over a picture of the app's own, which shows at once.
-class LeagueLocalSpriteCupView : public engine::Component {
+class LeagueLocalSpriteCupView : public engine::Component, public UI::DeclaredParts {
  public:
   void SetData(const LeagueCupLocalViewData& data);
 
@@ -75,11 +75,11 @@ class LeagueLocalSpriteCupView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Image* _cupImage = nullptr;
-  engine::Text* _countText = nullptr;
-  engine::Text* _nameText = nullptr;
-  engine::SceneObject* _counterContainer = nullptr;
-  engine::SceneObject* _emptyCup = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _cupImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _counterContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyCup);
 };
 
 // The grid both cup widgets share: one row closed and every row open, the layout run once per
@@ -122,7 +122,7 @@ class CupGridWidget : public engine::Component, public UI::DeclaredParts {
   int _columns = 1;
   engine::Quaternion _zeroQuaternion;
   engine::Quaternion _upsideDownQuaternion;
-  bool _bound = false;
+  VORL_OPTIONAL_BUTTON(_expandButton, OnExpandCupsButtonPressed());
 };
 
 class LeagueCupsWidget : public CupGridWidget {

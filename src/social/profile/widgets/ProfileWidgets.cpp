@@ -379,11 +379,6 @@ void ProfileGeneralButtonsWidget::SetSubsBtnToDefaultState(const std::string& er
 
 void ProfilePhotoGalleryItemView::OnCreated() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  engine::Button* button = nullptr;
-  BindPart(button, sceneObject(), "_pressable");
-  OnPress(button, [self = weak<ProfilePhotoGalleryItemView>()] {
-    if (auto* v = self.get()) v->OnPressed();
-  });
 }
 
 void ProfilePhotoGalleryItemView::Initialize(const UserPhoto& photo, std::function<void(int)> onPhotoPressed, int index) {

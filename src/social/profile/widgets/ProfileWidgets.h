@@ -207,6 +207,7 @@ class ProfilePhotoGalleryItemView : public engine::Component, public UI::Declare
 
  private:
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_BUTTON(_pressable, OnPressed());
   std::function<void(int)> _onPhotoPressed;
   int32_t _index = 0;
 };
