@@ -18,7 +18,7 @@ VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
-void HintWithText::OnCreated() { BindPart(_text, sceneObject(), "_text"); }
+void HintWithText::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 CanvasGroupAppearController* HintWithText::AppearController() {
   if (!_lookedUp) {
@@ -36,7 +36,7 @@ engine::Animator* HintWithText::AnimatorRef() {
 
 void HintWithText::Show(const std::string& text, bool isPlayAnim) {
   // A hint that starts hidden has not woken yet: its text is found on first use.
-  BindPart(_text, sceneObject(), "_text");
+  if (!_text) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_text) _text->SetText(text);
   if (auto* appear = AppearController(); appear && appear->isAnimating()) return;
   SetActive(true);

@@ -197,9 +197,7 @@ void CityCountry::Setup(const std::string& city, const std::string& country, boo
 }
 
 void ImageFillProgressBar::OnCreated() {
-  BindPart(_progressImage, sceneObject(), "_progressImage");
-  BindPart(_progressText, sceneObject(), "_progressText");
-  BindPart(_progressMaskText, sceneObject(), "_progressMaskText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ImageFillProgressBar::SetProgress(int current, int max, const std::string& delimiter) {
