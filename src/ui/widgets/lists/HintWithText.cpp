@@ -18,7 +18,7 @@ VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
-void HintWithText::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+void HintWithText::OnCreated() { BindPart(_text, sceneObject(), "_text"); }
 
 CanvasGroupAppearController* HintWithText::AppearController() {
   if (!_lookedUp) {
@@ -36,7 +36,7 @@ engine::Animator* HintWithText::AnimatorRef() {
 
 void HintWithText::Show(const std::string& text, bool isPlayAnim) {
   // A hint that starts hidden has not woken yet: its text is found on first use.
-  if (!_text) BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  BindPart(_text, sceneObject(), "_text");
   if (_text) _text->SetText(text);
   if (auto* appear = AppearController(); appear && appear->isAnimating()) return;
   SetActive(true);

@@ -20,9 +20,9 @@ namespace Vorl::Widgets {
 class ButtonWithIdSpriteAndText;
 class CanvasGroupAppearController;
 
-class HintWithText : public engine::Component, public UI::DeclaredParts {
+class HintWithText : public engine::Component {
  public:
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  engine::Text* _text = nullptr;
 
   // Sets the text; a hint still fading in or out keeps doing so with the new text. Otherwise it
   // becomes visible and its animator plays (restarted when it already played).

@@ -197,7 +197,9 @@ void CityCountry::Setup(const std::string& city, const std::string& country, boo
 }
 
 void ImageFillProgressBar::OnCreated() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  BindPart(_progressImage, sceneObject(), "_progressImage");
+  BindPart(_progressText, sceneObject(), "_progressText");
+  BindPart(_progressMaskText, sceneObject(), "_progressMaskText");
 }
 
 void ImageFillProgressBar::SetProgress(int current, int max, const std::string& delimiter) {

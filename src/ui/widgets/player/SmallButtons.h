@@ -131,11 +131,11 @@ class CityCountry : public engine::Component {
 };
 
 // A filled picture with "current/max" over it.
-class ImageFillProgressBar : public engine::Component, public UI::DeclaredParts {
+class ImageFillProgressBar : public engine::Component {
  public:
-  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressImage);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
-  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressMaskText);
+  engine::Image* _progressImage = nullptr;
+  engine::Text* _progressText = nullptr;
+  engine::Text* _progressMaskText = nullptr;
   void SetProgress(int current, int max, const std::string& delimiter);
 
  protected:
