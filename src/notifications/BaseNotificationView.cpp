@@ -9,8 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(engine::Button);
 
 void BaseNotificationView::OnCreated() {
   _rectTransform = engine::RectTransform::Of(sceneObject());
@@ -18,7 +21,7 @@ void BaseNotificationView::OnCreated() {
   if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
   _dragEventsHandler = sceneObject()->FindComponent<Utils::DragEventsHandler>();
   if (!_dragEventsHandler) _dragEventsHandler = sceneObject()->MakeComponent<Utils::DragEventsHandler>();
-  engine::TemplateParts(sceneObject()).BindOptional(_closeButton, "_closeButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   BindParts();
 }
 
@@ -33,7 +36,7 @@ void BaseNotificationView::SetInteractable(bool value) {
 }
 
 void BaseNotificationView::Init(SharedNotificationSettings* sharedSettings) {
-  engine::TemplateParts(sceneObject()).BindOptional(_closeButton, "_closeButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   BindParts();
   if (_rectTransform) {
     // Hung from the layer's top edge: 0 is the shown place, the panel's height above it hidden.

@@ -9,6 +9,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Input.h"
 #include "notifications/InGameNotificationSetting.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ namespace Utils {
 class DragEventsHandler;
 }
 
-class BaseNotificationView : public engine::Component {
+class BaseNotificationView : public engine::Component, public UI::DeclaredParts {
  public:
   // Extra distance above the panel's own height at which it waits hidden.
   float offset = 1;
@@ -44,7 +45,8 @@ class BaseNotificationView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  // Binds the kind's parts; again at Init, since the parts' components are made after the panel's.
+  // Runs after the kinds' declared parts are bound: again at Init, since the parts' components are
+  // made after the panel's.
   virtual void BindParts() {}
   // The statistics name of the view ("MessageNotificationView").
   virtual std::string viewName() const = 0;
@@ -53,7 +55,7 @@ class BaseNotificationView : public engine::Component {
   Utils::DragEventsHandler* _dragEventsHandler = nullptr;
   engine::RectTransform* _rectTransform = nullptr;
   engine::OpacityGroup* _canvasGroup = nullptr;
-  engine::Button* _closeButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _closeButton);
   SharedNotificationSettings* _sharedSettings = nullptr;
 
  private:

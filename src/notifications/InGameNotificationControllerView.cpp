@@ -4,38 +4,16 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
 
-namespace {
-template <class V>
-void FindToastView(V*& field, engine::SceneObject* root, const char* name) {
-  if (field || !root) return;
-  if (engine::SceneObject* object = engine::TemplateParts(root).FindObject(name)) field = object->FindComponent<V>();
-}
-}  // namespace
+VORL_PART_BINDING(engine::RectTransform);
 
 void InGameNotificationControllerView::OnCreated() { BindViews(); }
 
 void InGameNotificationControllerView::BindViews() {
-  engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_stickerPlace, root, "_stickerPlace");
-  FindToastView(_vorlNotificationView, root, "_vorlNotificationView");
-  FindToastView(_messageNotificationView, root, "_messageNotificationView");
-  FindToastView(_chatNotificationView, root, "_chatNotificationView");
-  FindToastView(_giftNotificationView, root, "_giftNotificationView");
-  FindToastView(_rewardNotificationView, root, "_rewardNotificationView");
-  FindToastView(_albumStickerNotificationView, root, "_albumStickerNotificationView");
-  FindToastView(_textNotificationView, root, "_textNotificationView");
-  FindToastView(_mentorNotificationView, root, "_mentorNotificationView");
-  FindToastView(_addFoodNotificationView, root, "_addFoodNotificationView");
-  FindToastView(_speakerInviteNotificationView, root, "_speakerInviteNotificationView");
-  FindToastView(_moderationErrorNotificationView, root, "_moderationErrorNotificationView");
-  FindToastView(_voiceGameGlobalGiftNotificationView, root, "_voiceGameGlobalGiftNotificationView");
-  FindToastView(_toDOpenRoomNotificationView, root, "_toDOpenRoomNotificationView");
-  FindToastView(_toDVoteInfoNotificationView, root, "_toDVoteInfoNotificationView");
-  FindToastView(_relationNewLevelNotificationView, root, "_relationNewLevelNotificationView");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 engine::Rect InGameNotificationControllerView::stickerPlace() const { return _stickerPlace ? _stickerPlace->rect() : engine::Rect(); }
@@ -44,7 +22,7 @@ void InGameNotificationControllerView::Init(InGameNotificationSetting& settings)
   // The kind views' components may be made after the layer's own.
   BindViews();
   SharedNotificationSettings* shared = &settings.sharedNotificationSettings();
-  auto init = [shared](auto* view, auto* processor) {
+  auto init = [shared](auto& view, auto* processor) {
     if (view && processor) view->Init(&processor->commandsInvoker, shared);
   };
   init(_vorlNotificationView, settings.notificationProcessorVorl());

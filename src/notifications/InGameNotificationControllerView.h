@@ -12,28 +12,28 @@ class RectTransform;
 
 namespace Vorl {
 
-class InGameNotificationControllerView : public engine::Component {
+class InGameNotificationControllerView : public engine::Component, public UI::DeclaredParts {
  public:
   // The prefab of the layer over every screen.
   static constexpr const char* kPrefab = "Widgets/hdpi/InGameNotifications";
 
   bool _VerboseLogging = false;
-  engine::RectTransform* _stickerPlace = nullptr;
-  VorlNotificationView* _vorlNotificationView = nullptr;
-  MessageNotificationView* _messageNotificationView = nullptr;
-  ChatNotificationView* _chatNotificationView = nullptr;
-  GiftNotificationView* _giftNotificationView = nullptr;
-  RewardNotificationView* _rewardNotificationView = nullptr;
-  AlbumStickerNotificationView* _albumStickerNotificationView = nullptr;
-  TextNotificationView* _textNotificationView = nullptr;
-  MentorNotificationView* _mentorNotificationView = nullptr;
-  AddFoodNotificationView* _addFoodNotificationView = nullptr;
-  SpeakerInviteNotificationView* _speakerInviteNotificationView = nullptr;
-  ModerationErrorNotificationView* _moderationErrorNotificationView = nullptr;
-  VoiceGameGlobalGiftNotificationView* _voiceGameGlobalGiftNotificationView = nullptr;
-  ToDOpenRoomNotificationView* _toDOpenRoomNotificationView = nullptr;
-  ToDVoteInfoNotificationView* _toDVoteInfoNotificationView = nullptr;
-  RelationNewLevelNotificationView* _relationNewLevelNotificationView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _stickerPlace);
+  VORL_OPTIONAL_PART(VorlNotificationView, _vorlNotificationView);
+  VORL_OPTIONAL_PART(MessageNotificationView, _messageNotificationView);
+  VORL_OPTIONAL_PART(ChatNotificationView, _chatNotificationView);
+  VORL_OPTIONAL_PART(GiftNotificationView, _giftNotificationView);
+  VORL_OPTIONAL_PART(RewardNotificationView, _rewardNotificationView);
+  VORL_OPTIONAL_PART(AlbumStickerNotificationView, _albumStickerNotificationView);
+  VORL_OPTIONAL_PART(TextNotificationView, _textNotificationView);
+  VORL_OPTIONAL_PART(MentorNotificationView, _mentorNotificationView);
+  VORL_OPTIONAL_PART(AddFoodNotificationView, _addFoodNotificationView);
+  VORL_OPTIONAL_PART(SpeakerInviteNotificationView, _speakerInviteNotificationView);
+  VORL_OPTIONAL_PART(ModerationErrorNotificationView, _moderationErrorNotificationView);
+  VORL_OPTIONAL_PART(VoiceGameGlobalGiftNotificationView, _voiceGameGlobalGiftNotificationView);
+  VORL_OPTIONAL_PART(ToDOpenRoomNotificationView, _toDOpenRoomNotificationView);
+  VORL_OPTIONAL_PART(ToDVoteInfoNotificationView, _toDVoteInfoNotificationView);
+  VORL_OPTIONAL_PART(RelationNewLevelNotificationView, _relationNewLevelNotificationView);
 
   bool isVerboseLoggingEnabled() const { return _VerboseLogging; }
   engine::Rect stickerPlace() const;

@@ -22,8 +22,19 @@
 #include "ui/widgets/player/PlayerNames.h"
 #include "data/player/ProfileNameLimit.h"
 #include "data/player/ProductTexts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Button);
+VORL_PART_BINDING(engine::SceneObject);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(PetsSpriteChanger);
+VORL_PART_BINDING(Widgets::NameWithIcons);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(Widgets::TimerBase);
 
 namespace {
 using Widgets::BindPart;
@@ -54,11 +65,6 @@ void ToastName(Widgets::NameWithIcons* name, const ProfilePtr& profile, bool vip
   name->SetNameWithIcons(&data, vipBadge);
 }
 
-template <class T>
-void ToastBind(T*& field, engine::SceneObject* root, const char* name) {
-  BindPart(field, root, name);
-}
-
 void ToastOnTap(engine::Button* button, std::function<void()> tap) {
   if (!button) return;
   button->onClick.RemoveAllListeners();
@@ -74,14 +80,6 @@ std::function<void()> ToastGuard(V* view, void (*act)(V&)) {
 }  // namespace
 
 // ---- Message
-
-void MessageNotificationView::BindParts() {
-  ToastBind(_avatar, sceneObject(), "_avatar");
-  ToastBind(_text, sceneObject(), "_text");
-  ToastBind(_name, sceneObject(), "_name");
-  ToastBind(_replyButton, sceneObject(), "_replyButton");
-  ToastBind(_privateButton, sceneObject(), "_privateButton");
-}
 
 void MessageNotificationView::BindTaps() {
   ToastOnTap(_replyButton, ToastGuard<MessageNotificationView>(this, [](MessageNotificationView& v) {
@@ -107,13 +105,6 @@ void MessageNotificationView::OnShowCommand(const NotificationModelMessage& mode
 
 // ---- Chat
 
-void ChatNotificationView::BindParts() {
-  ToastBind(_avatar, sceneObject(), "_avatar");
-  ToastBind(_infoText, sceneObject(), "_infoText");
-  ToastBind(_name, sceneObject(), "_name");
-  ToastBind(_chatButton, sceneObject(), "_chatButton");
-}
-
 void ChatNotificationView::BindTaps() {
   ToastOnTap(_chatButton, ToastGuard<ChatNotificationView>(this, [](ChatNotificationView& v) {
           if (v.interactable()) v.ExecuteTap();
@@ -130,14 +121,6 @@ void ChatNotificationView::OnShowCommand(const NotificationModelChat& model) {
 }
 
 // ---- Gift
-
-void GiftNotificationView::BindParts() {
-  ToastBind(_gift, sceneObject(), "_gift");
-  ToastBind(_avatar, sceneObject(), "_avatar");
-  ToastBind(_infoText, sceneObject(), "_infoText");
-  ToastBind(_name, sceneObject(), "_name");
-  ToastBind(_giftButton, sceneObject(), "_giftButton");
-}
 
 void GiftNotificationView::BindTaps() {
   ToastOnTap(_giftButton, ToastGuard<GiftNotificationView>(this, [](GiftNotificationView& v) {
@@ -165,12 +148,6 @@ void GiftNotificationView::OnShowCommand(const NotificationModelGift& model) {
 
 // ---- Mentor
 
-void MentorNotificationView::BindParts() {
-  ToastBind(_avatar, sceneObject(), "_avatar");
-  ToastBind(_infoText, sceneObject(), "_infoText");
-  ToastBind(_writeButton, sceneObject(), "_writeButton");
-}
-
 void MentorNotificationView::BindTaps() {
   ToastOnTap(_writeButton, ToastGuard<MentorNotificationView>(this, [](MentorNotificationView& v) {
           if (v.interactable()) v.ExecuteTap();
@@ -186,15 +163,6 @@ void MentorNotificationView::OnShowCommand(const NotificationModelMentor& model)
 }
 
 // ---- Vorl
-
-void VorlNotificationView::BindParts() {
-  ToastBind(_avatar, sceneObject(), "_avatar");
-  ToastBind(_infoText, sceneObject(), "_infoText");
-  ToastBind(_name, sceneObject(), "_name");
-  ToastBind(_vorlButton, sceneObject(), "_vorlButton");
-  ToastBind(_timerContainer, sceneObject(), "_timerContainer");
-  ToastBind(_timerText, sceneObject(), "_timerText");
-}
 
 void VorlNotificationView::BindTaps() {
   ToastOnTap(_vorlButton, ToastGuard<VorlNotificationView>(this, [](VorlNotificationView& v) {
@@ -276,11 +244,6 @@ engine::Routine VorlNotificationView::CloseLater() {
 
 // ---- Reward, food, album sticker
 
-void RewardNotificationView::BindParts() {
-  ToastBind(_icon, sceneObject(), "_icon");
-  ToastBind(_text, sceneObject(), "_text");
-}
-
 void RewardNotificationView::OnShowCommand(const NotificationModelReward& model) {
   const std::string* sprite = nullptr;
   switch (static_cast<int>(model.rewardType)) {
@@ -301,22 +264,11 @@ void RewardNotificationView::OnShowCommand(const NotificationModelReward& model)
   Show();
 }
 
-void AddFoodNotificationView::BindParts() {
-  ToastBind(_spriteChanger, sceneObject(), "_spriteChanger");
-  ToastBind(_text, sceneObject(), "_text");
-}
-
 void AddFoodNotificationView::OnShowCommand(const NotificationModelAddFood& model) {
   if (_spriteChanger) _spriteChanger->UpdateSprite();
   ToastSetText(_text, Vorl::Utils::TextUtils::ReplaceAll(ToastText("ostrel_pet_notifications_food", "You have received +{amount} treats."), "{amount}",
                             std::to_string(model.foodCount)));
   Show();
-}
-
-void AlbumStickerNotificationView::BindParts() {
-  ToastBind(_stickerImage, sceneObject(), "_stickerImage");
-  ToastBind(_description, sceneObject(), "_description");
-  ToastBind(_albumsButton, sceneObject(), "_albumsButton");
 }
 
 void AlbumStickerNotificationView::BindTaps() {
@@ -335,11 +287,6 @@ void AlbumStickerNotificationView::OnShowCommand(const NotificationModelAlbumSti
 // ---- Text and moderation
 
 template <class M>
-void LineNotificationView<M>::BindParts() {
-  ToastBind(_text, this->sceneObject(), "_text");
-}
-
-template <class M>
 void LineNotificationView<M>::OnShowCommand(const M& model) {
   ToastSetText(_text, model.message);
   this->Show();
@@ -348,13 +295,6 @@ template class LineNotificationView<NotificationModelText>;
 template class LineNotificationView<NotificationModelModerationError>;
 
 // ---- Voice rooms
-
-void SpeakerInviteNotificationView::BindParts() {
-  ToastBind(_roomIcon, sceneObject(), "_roomIcon");
-  ToastBind(_name, sceneObject(), "_name");
-  ToastBind(_description, sceneObject(), "_description");
-  ToastBind(_joinButton, sceneObject(), "_joinButton");
-}
 
 void SpeakerInviteNotificationView::SendStat(const std::string& val) const {
   if (_model.type != SpeakersRoomType::inviteFriend) return;
@@ -388,14 +328,6 @@ void SpeakerInviteNotificationView::OnShowCommand(const NotificationModelSpeaker
   Show();
 }
 
-void VoiceGameGlobalGiftNotificationView::BindParts() {
-  ToastBind(_giftImage, sceneObject(), "_giftImage");
-  ToastBind(_nameText, sceneObject(), "_nameText");
-  ToastBind(_giftCount, sceneObject(), "_giftCount");
-  ToastBind(_giftCountOutLine, sceneObject(), "_giftCountOutLine");
-  ToastBind(_joinButton, sceneObject(), "_joinButton");
-}
-
 void VoiceGameGlobalGiftNotificationView::BindTaps() {
   ToastOnTap(_joinButton, ToastGuard<VoiceGameGlobalGiftNotificationView>(this, [](VoiceGameGlobalGiftNotificationView& v) {
           if (!v.interactable()) return;
@@ -423,15 +355,6 @@ void VoiceGameGlobalGiftNotificationView::OnShowCommand(const NotificationModelV
 }
 
 // ---- Truth or dare
-
-void ToDOpenRoomNotificationView::BindParts() {
-  ToastBind(_avatar, sceneObject(), "_avatar");
-  ToastBind(_name, sceneObject(), "_name");
-  ToastBind(_description, sceneObject(), "_description");
-  ToastBind(_button, sceneObject(), "_button");
-  ToastBind(_timer, sceneObject(), "_timer");
-  ToastBind(_todIcon, sceneObject(), "_todIcon");
-}
 
 void ToDOpenRoomNotificationView::BindTaps() {
   ToastOnTap(_button, ToastGuard<ToDOpenRoomNotificationView>(this, [](ToDOpenRoomNotificationView& v) {
@@ -462,9 +385,6 @@ const char* ToastToDTypeName(ToDInfoTypeEnum type) {
 }  // namespace
 
 void ToDVoteInfoNotificationView::BindParts() {
-  ToastBind(_title, sceneObject(), "_title");
-  ToastBind(_description, sceneObject(), "_description");
-  ToastBind(_todIcon, sceneObject(), "_todIcon");
   // A type without a row keeps the last texts.
   _notificationDatas = ToDVoteInfoNotificationDatas();
 }
@@ -486,13 +406,6 @@ void ToDVoteInfoNotificationView::SendCloseCommand() {
 }
 
 // ---- Relation level
-
-void RelationNewLevelNotificationView::BindParts() {
-  ToastBind(_avatar, sceneObject(), "_avatar");
-  ToastBind(_text, sceneObject(), "_text");
-  ToastBind(_name, sceneObject(), "_name");
-  ToastBind(_rewardButton, sceneObject(), "_rewardButton");
-}
 
 void RelationNewLevelNotificationView::BindTaps() {
   ToastOnTap(_rewardButton, ToastGuard<RelationNewLevelNotificationView>(this, [](RelationNewLevelNotificationView& v) {

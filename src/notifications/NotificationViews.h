@@ -36,14 +36,13 @@ class MessageNotificationView : public NotificationView<NotificationModelMessage
   static constexpr float REPLY_PADDING = 205;
   static constexpr float PRIVATE_PADDING = 140;
   static constexpr const char* NOTIFICATION_TYPE = "direct_message";
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _text = nullptr;
-  engine::Text* _name = nullptr;
-  engine::Button* _replyButton = nullptr;
-  engine::Button* _privateButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _replyButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _privateButton);
   ProfilePtr _senderProfile;
   VORL_NOTIFICATION_VIEW_NAME(MessageNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelMessage& model) override;
   void BindTaps() override;
 };
@@ -52,12 +51,11 @@ class ChatNotificationView : public NotificationView<NotificationModelChat> {
  public:
   static constexpr const char* _keyInfoM = "chat_popup_info_male";
   static constexpr const char* _keyInfoF = "chat_popup_info_female";
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _infoText = nullptr;
-  Widgets::NameWithIcons* _name = nullptr;
-  engine::Button* _chatButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _infoText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _chatButton);
   VORL_NOTIFICATION_VIEW_NAME(ChatNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelChat& model) override;
   void BindTaps() override;
 };
@@ -68,14 +66,13 @@ class GiftNotificationView : public NotificationView<NotificationModelGift> {
   static constexpr const char* _keyTxtGiftedM = "gift_popup_txt_gifted_male";
   static constexpr const char* _keyTxtGiftedF = "gift_popup_txt_gifted_female";
   static constexpr const char* _keyTxtPieces = "gift_popup_txt_pieces";
-  RemoteRawImage* _gift = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _infoText = nullptr;
-  Widgets::NameWithIcons* _name = nullptr;
-  engine::Button* _giftButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _gift);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _infoText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _giftButton);
   unsigned _giftCountSize = 21;
   VORL_NOTIFICATION_VIEW_NAME(GiftNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelGift& model) override;
   void BindTaps() override;
 };
@@ -83,11 +80,10 @@ class GiftNotificationView : public NotificationView<NotificationModelGift> {
 class MentorNotificationView : public NotificationView<NotificationModelMentor> {
  public:
   static constexpr const char* _keyLocTemplate = "ostrel_mentor_login_{gender}";
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _infoText = nullptr;
-  engine::Button* _writeButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _infoText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _writeButton);
   VORL_NOTIFICATION_VIEW_NAME(MentorNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelMentor& model) override;
   void BindTaps() override;
 };
@@ -99,18 +95,17 @@ class VorlNotificationView : public NotificationView<NotificationModelVorl> {
   static constexpr float hideDelayTime = 1.0f;
   static constexpr const char* _keyWait = "vorl_popup_wait";
   static constexpr const char* _keyFlirt = "vorl_popup_flirt";
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _infoText = nullptr;
-  Widgets::NameWithIcons* _name = nullptr;
-  engine::Button* _vorlButton = nullptr;
-  engine::SceneObject* _timerContainer = nullptr;
-  engine::Text* _timerText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _infoText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _vorlButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::SceneObject, _timerContainer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _timerText);
   std::string _colorFlirt = "#27c97a";
   std::string _colorWait = "#6b6280";
   VorlState _vorlByMe = VorlState::waiting;
   VorlState _vorlByOther = VorlState::waiting;
   VORL_NOTIFICATION_VIEW_NAME(VorlNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelVorl& model) override;
   void OnOtherCommand(const INotificationCommand<NotificationModelVorl>& command, const NotificationModelVorl& model) override;
   void BindTaps() override;
@@ -128,31 +123,28 @@ class VorlNotificationView : public NotificationView<NotificationModelVorl> {
 
 class RewardNotificationView : public NotificationView<NotificationModelReward> {
  public:
-  engine::Image* _icon = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   std::string _coin = "emoji:🪙", _kick = "emoji:🥾", _chance = "emoji:🍀", _wheel = "emoji:🎡", _heart = "emoji:❤️",
               _vorlPassPoint = "emoji:⭐";
   VORL_NOTIFICATION_VIEW_NAME(RewardNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelReward& model) override;
 };
 
 class AddFoodNotificationView : public NotificationView<NotificationModelAddFood> {
  public:
-  PetsSpriteChanger* _spriteChanger = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(PetsSpriteChanger, _spriteChanger);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   VORL_NOTIFICATION_VIEW_NAME(AddFoodNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelAddFood& model) override;
 };
 
 class AlbumStickerNotificationView : public NotificationView<NotificationModelAlbumSticker> {
  public:
-  RemoteRawImage* _stickerImage = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Button* _albumsButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _stickerImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _albumsButton);
   VORL_NOTIFICATION_VIEW_NAME(AlbumStickerNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelAlbumSticker& model) override;
   void BindTaps() override;
 };
@@ -161,10 +153,9 @@ class AlbumStickerNotificationView : public NotificationView<NotificationModelAl
 template <class M>
 class LineNotificationView : public NotificationView<M> {
  public:
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
 
  protected:
-  void BindParts() override;
   void OnShowCommand(const M& model) override;
 };
 
@@ -179,13 +170,12 @@ class SpeakerInviteNotificationView : public NotificationView<NotificationModelS
  public:
   static constexpr const char* joinButtonClicked = "join_button_clicked";
   static constexpr const char* closeButtonClicked = "close_button_clicked";
-  RemoteRawImage* _roomIcon = nullptr;
-  Widgets::NameWithIcons* _name = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Button* _joinButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _roomIcon);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _joinButton);
   NotificationModelSpeakerInvite _model;
   VORL_NOTIFICATION_VIEW_NAME(SpeakerInviteNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelSpeakerInvite& model) override;
   void BindTaps() override;
   void SendCloseCommand() override;
@@ -197,14 +187,13 @@ class SpeakerInviteNotificationView : public NotificationView<NotificationModelS
 class VoiceGameGlobalGiftNotificationView : public NotificationView<NotificationModelVoiceGameGlobalGift> {
  public:
   static constexpr const char* valKey = "voice_game_global_gift";
-  RemoteRawImage* _giftImage = nullptr;
-  engine::Text* _nameText = nullptr;
-  engine::Text* _giftCount = nullptr;
-  engine::Text* _giftCountOutLine = nullptr;
-  engine::Button* _joinButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _giftImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _giftCount);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _giftCountOutLine);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _joinButton);
   NotificationModelVoiceGameGlobalGift _model;
   VORL_NOTIFICATION_VIEW_NAME(VoiceGameGlobalGiftNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelVoiceGameGlobalGift& model) override;
   void BindTaps() override;
   void SendCloseCommand() override;
@@ -212,14 +201,13 @@ class VoiceGameGlobalGiftNotificationView : public NotificationView<Notification
 
 class ToDOpenRoomNotificationView : public NotificationView<NotificationModelToDOpenRoom> {
  public:
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithIcons* _name = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Button* _button = nullptr;
-  Widgets::TimerBase* _timer = nullptr;
-  engine::Image* _todIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _button);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerBase, _timer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _todIcon);
   VORL_NOTIFICATION_VIEW_NAME(ToDOpenRoomNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelToDOpenRoom& model) override;
   void BindTaps() override;
   // Its close button only slides it out: the toast's turn runs on.
@@ -229,9 +217,9 @@ class ToDOpenRoomNotificationView : public NotificationView<NotificationModelToD
 class ToDVoteInfoNotificationView : public NotificationView<NotificationModelToDVoteInfo> {
  public:
   static constexpr const char* NOTIFICATION_TYPE = "tod_vote_info";
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Image* _todIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _todIcon);
   std::vector<ToDVoteInfoNotificationData> _notificationDatas;
   ToDInfoTypeEnum _toDType = ToDInfoTypeEnum::None;
   VORL_NOTIFICATION_VIEW_NAME(ToDVoteInfoNotificationView)
@@ -243,12 +231,11 @@ class ToDVoteInfoNotificationView : public NotificationView<NotificationModelToD
 class RelationNewLevelNotificationView : public NotificationView<NotificationModelRelationNewLevel> {
  public:
   static constexpr const char* NOTIFICATION_TYPE = "relation_new_level";
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _text = nullptr;
-  engine::Text* _name = nullptr;
-  engine::Button* _rewardButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _rewardButton);
   VORL_NOTIFICATION_VIEW_NAME(RelationNewLevelNotificationView)
-  void BindParts() override;
   void OnShowCommand(const NotificationModelRelationNewLevel& model) override;
   void BindTaps() override;
   // Its close button only stops input; the toast leaves when its display time ends.

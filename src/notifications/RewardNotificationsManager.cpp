@@ -18,10 +18,16 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/RelationPoints.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/effects/RelationPointsBar.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Button);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
 
 namespace Vorl {
 
@@ -58,8 +64,7 @@ const ButtonSetting* RewardButtonSettings::GetButtonIconByType(ProductType type)
 void ARewardNotificationView::OnCreated() { BindParts(); }
 
 void ARewardNotificationView::BindParts() {
-  Widgets::BindPart(_actionButton, sceneObject(), "_actionButton");
-  Widgets::BindPart(_closeButton, sceneObject(), "_closeButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ARewardNotificationView::Init(const NewRewardNotification& notificationData, OnButtonPressedAction onButtonPressed,
@@ -165,12 +170,6 @@ void ARewardNotificationView::OnEndDrag(const engine::PointerInput& data) {
   if (data.position.y - _dragStartPosition.y > 0 && !IsHiding) AnimateHide(false);
 }
 
-void RewardItemNotification::BindParts() {
-  ARewardNotificationView::BindParts();
-  Widgets::BindPart(_text, sceneObject(), "_text");
-  Widgets::BindPart(_rewardIcon, sceneObject(), "_rewardIcon");
-}
-
 void RewardItemNotification::InitComponents(const NewRewardNotification& notice) {
   if (_text) _text->SetText(notice.text);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
@@ -198,10 +197,6 @@ void RewardItemNotification::OnButtonPressed() {
 
 void RewardWithProfileNotification::BindParts() {
   ARewardNotificationView::BindParts();
-  Widgets::BindPart(_playerAvatar, sceneObject(), "_playerAvatar");
-  Widgets::BindPart(_relationsLevelText, sceneObject(), "_relationsLevelText");
-  Widgets::BindPart(_text, sceneObject(), "_text");
-  Widgets::BindPart(_buttonIcon, sceneObject(), "_buttonIcon");
   if (_buttonSettings._buttonSettings.empty())
     _buttonSettings._buttonSettings = {{ProductType::PrivateMessagePhoto, "emoji:📷"}, {ProductType::VoiceRecording, "emoji:🎙️"},
                                        {ProductType::PersonalDialogBg, "emoji:🖼️"},   {ProductType::PersonalVorlAnimation, "emoji:💋"},

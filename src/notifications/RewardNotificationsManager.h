@@ -15,6 +15,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/ScreenContracts.h"
+#include "ui/framework/DeclaredParts.h"
 #include "engine/ui/Input.h"
 #include "net/records/RelationsEventsRecords.h"
 
@@ -73,7 +74,7 @@ class IRewardNotificationView {
 };
 
 // A card: slides in, waits, slides out, and reports its button and its end.
-class ARewardNotificationView : public engine::Component, public IRewardNotificationView {
+class ARewardNotificationView : public engine::Component, public IRewardNotificationView, public UI::DeclaredParts {
  public:
 
   float _showAnimationDuration = 0.5f;
@@ -91,14 +92,16 @@ class ARewardNotificationView : public engine::Component, public IRewardNotifica
 
  protected:
   void OnCreated() override;
+  // Binds the card's parts and its kind's: again at Init, since the parts' components are made
+  // after the card's.
   virtual void BindParts();
   virtual void InitComponents(const NewRewardNotification& notice) = 0;
   // Presses the button whatever the card's own press does first.
   void PressBase();
 
   NewRewardNotification _notificationData;
-  engine::Button* _actionButton = nullptr;
-  engine::Button* _closeButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _actionButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _closeButton);
   // The card's drag events: a flick up hides it.
   Utils::DragEventsHandler* _dragHandler = nullptr;
 
@@ -117,21 +120,20 @@ class ARewardNotificationView : public engine::Component, public IRewardNotifica
 class RewardItemNotification : public ARewardNotificationView {
  public:
   static constexpr int DEFAULT_ITEMS_AMOUNT = 10;
-  engine::Text* _text = nullptr;
-  RemoteRawImage* _rewardIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rewardIcon);
   void OnButtonPressed() override;
 
  protected:
-  void BindParts() override;
   void InitComponents(const NewRewardNotification& notice) override;
 };
 
 class RewardWithProfileNotification : public ARewardNotificationView {
  public:
-  Widgets::PlayerAvatar* _playerAvatar = nullptr;
-  engine::Text* _relationsLevelText = nullptr;
-  engine::Text* _text = nullptr;
-  engine::Image* _buttonIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _relationsLevelText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _buttonIcon);
   RewardButtonSettings _buttonSettings;
 
  protected:

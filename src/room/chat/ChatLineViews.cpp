@@ -375,7 +375,7 @@ void ChatMessageImageTechView::SetupData(const LineData& data) {
   if (!line) return;
   SetShown(_uploadElements, !line->isError);
   SetShown(_errorElements, line->isError);
-  if (!_uploadSpinner) _uploadSpinner.Bind(engine::TemplateParts(sceneObject()));
+  if (!_uploadSpinner) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_uploadSpinner && !line->isError) _uploadSpinner->ShowImmediate();
 }
 

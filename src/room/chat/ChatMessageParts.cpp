@@ -16,6 +16,7 @@ namespace Vorl::Chat {
 
 VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
 
 namespace {
 // The short count of a resource: below 1000 the number, below a million whole thousands and "K",
@@ -62,7 +63,7 @@ void AvatarWithImageMessagePart::Reset() {
   _imageUrl.clear();
 }
 
-void PlayerAvatarMessagePart::OnCreated() { engine::TemplateParts(sceneObject()).BindOptional(_avatar, "_avatar"); }
+void PlayerAvatarMessagePart::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void PlayerAvatarMessagePart::Initialize(std::shared_ptr<UserPhoto> photo) {
   Reset();
@@ -115,14 +116,12 @@ void BaseLayoutContainerMessagePart::Initialize(const std::vector<BaseChatMessag
     if (part) part->SetParent(sceneObject());
 }
 
-void NameWithAdditionInfoMessagePart::OnCreated() {
-  engine::TemplateParts(sceneObject()).BindOptional(_nameWithInfo, "_nameWithInfo");
-}
+void NameWithAdditionInfoMessagePart::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void NameWithAdditionInfoMessagePart::Initialize(const NameWithIconsData& data) {
   Reset();
   // The widget's own component may be made after the part's.
-  if (!_nameWithInfo) engine::TemplateParts(sceneObject()).BindOptional(_nameWithInfo, "_nameWithInfo");
+  if (!_nameWithInfo) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_nameWithInfo) _nameWithInfo->SetNameWithAdditionInfo(data, nullptr);
 }
 

@@ -61,14 +61,14 @@ class AvatarWithImageMessagePart : public BaseChatMessagePart, public ::Vorl::UI
   std::string _imageUrl;
 };
 
-class PlayerAvatarMessagePart : public BaseChatMessagePart {
+class PlayerAvatarMessagePart : public BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<UserPhoto> photo);
   void Reset() override;
 
  protected:
   void OnCreated() override;
-  Widgets::PlayerAvatar* _avatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
 };
 
 class AvatarWithVorlIconMessagePart : public PlayerAvatarMessagePart {};
@@ -116,7 +116,7 @@ class HorizontalLayoutContainerMessagePart : public BaseLayoutContainerMessagePa
 class VerticalLayoutContainerMessagePart : public BaseLayoutContainerMessagePart {};
 
 // A player's name with its icons, without the medals.
-class NameWithAdditionInfoMessagePart : public BaseLayoutContainerMessagePart {
+class NameWithAdditionInfoMessagePart : public BaseLayoutContainerMessagePart, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const NameWithIconsData& data);
   void Reset() override;
@@ -126,7 +126,7 @@ class NameWithAdditionInfoMessagePart : public BaseLayoutContainerMessagePart {
   void OnCreated() override;
 
  private:
-  Widgets::NameWithAdditionInfo* _nameWithInfo = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameWithInfo);
 };
 
 // The pools of parts, one per part class, each made from that class's template on first use.

@@ -17,6 +17,7 @@
 namespace Vorl::Chat {
 
 VORL_PART_BINDING(ChatReplyView);
+VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(ChatReplyViewWithImage);
 
 namespace {
@@ -31,8 +32,8 @@ void ChatReplyView::OnCreated() { BindParts(); }
 void ChatReplyView::BindParts() {
   if (_userName && _message) return;
   engine::TemplateParts parts(sceneObject());
+  // The kind with a picture declares its picture too.
   BindDeclaredParts(parts);
-  if (auto* self = dynamic_cast<ChatReplyViewWithImage*>(this)) parts.BindOptional(self->_image, "_image");
 }
 
 void ChatReplyView::Show(const std::string& userName, const std::string& messageText) {

@@ -42,7 +42,7 @@ class ChatReplyViewWithImage : public ChatReplyView {
  public:
   void Show(const std::string& userName, const std::string& messageText, const std::string& imageUrl);
   const std::string& imageUrl() const { return _imageUrl; }
-  RemoteRawImage* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
 
  private:
   std::string _imageUrl;

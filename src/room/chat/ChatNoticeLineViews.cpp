@@ -92,7 +92,7 @@ void TechChatMessageView::SetupData(const LineData& data) {
 template <class Record>
 void NoticeWithButtonView<Record>::OnCreated() {
   TechChatMessageView::OnCreated();
-  engine::TemplateParts(this->sceneObject()).BindOptional(_button, "_button");
+  this->BindDeclaredParts(engine::TemplateParts(this->sceneObject()));
 }
 
 template <class Record>
@@ -108,7 +108,7 @@ template class NoticeWithButtonView<SpeakersRoomChatMessageData>;
 
 void RoomMusicPlayChatMessageView::OnCreated() {
   TechChatMessageView::OnCreated();
-  engine::TemplateParts(sceneObject()).BindOptional(_messageText, "_messageText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RoomMusicPlayChatMessageView::SetupData(const LineData& data) {
@@ -118,7 +118,7 @@ void RoomMusicPlayChatMessageView::SetupData(const LineData& data) {
 
 void EntertainersChatMessageView::OnCreated() {
   TechChatMessageView::OnCreated();
-  engine::TemplateParts(sceneObject()).BindOptional(_iconBottleRectTransform, "_iconBottleRectTransform");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void EntertainersChatMessageView::SetupData(const LineData& data) {
@@ -147,9 +147,9 @@ void LinkChatMessageView::SetupData(const LineData& data) {
   BindParts();
   auto* line = dynamic_cast<LinkChatMessageData*>(data.get());
   if (!line) return;
-  engine::Button* button = nullptr;
-  engine::TemplateParts(sceneObject()).BindOptional(button, "_button");
-  Wire(button, [this] { OnMessagePressed(); });
+  // The button's own component may be made after the line's.
+  BindLate(sceneObject(), _button, "_button");
+  Wire(_button, [this] { OnMessagePressed(); });
   if (_messageText) _messageText->SetText(line->text);
   _openEvent = line->onMsgPressed;
   if (!_rewardText) return;
@@ -178,7 +178,7 @@ void FruitRouletteWinChatMessageView::SetupData(const LineData& data) {
   if (!win) return;
   BindLate(sceneObject(), _button, "_button");
   // The name widget of this line is its own one.
-  if (!_nameWithAdditionInfo) _nameWithAdditionInfo.Bind(engine::TemplateParts(sceneObject()));
+  BindLate(sceneObject(), _nameWithAdditionInfo, "_nameWithAdditionInfo");
   if (_nameWithAdditionInfo) _nameWithInfo = _nameWithAdditionInfo;
   const std::string key =
       win->user && win->user->gender == Gender::Male ? "ostrel_fruit_roulette_big_win_chat_m" : "ostrel_fruit_roulette_big_win_chat_w";
@@ -213,7 +213,7 @@ void RoomChangeBackgroundMessageView::SetupData(const LineData& data) {
 
 void UserGiftedChatMessageView::OnCreated() {
   ChatLineViewParts::OnCreated();
-  engine::TemplateParts(sceneObject()).BindOptional(_icGift, "_icGift");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void UserGiftedChatMessageView::SetupData(const LineData& data) {

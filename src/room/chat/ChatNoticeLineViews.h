@@ -37,20 +37,20 @@ class TechChatMessageView : public ChatLineViewParts {
 // A notice whose button runs the line's press: the VIP system's, the speakers room's and its
 // admin's.
 template <class Record>
-class NoticeWithButtonView : public TechChatMessageView {
+class NoticeWithButtonView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
  protected:
   void OnCreated() override;
-  engine::Button* _button = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _button);
 };
 class VipSystemChatMessageView : public NoticeWithButtonView<VipSystemPromoChatMessageData> {};
 class GoToSpeakersRoomChatMessageView : public NoticeWithButtonView<GoToSpeakersRoomChatMessageData> {};
 class SpeakersRoomAdminChatMessageView : public NoticeWithButtonView<SpeakersRoomChatMessageData> {};
 
 // The song the room's music plays now.
-class RoomMusicPlayChatMessageView : public TechChatMessageView {
+class RoomMusicPlayChatMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -58,11 +58,11 @@ class RoomMusicPlayChatMessageView : public TechChatMessageView {
   void OnCreated() override;
 
  private:
-  engine::Text* _messageText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _messageText);
 };
 
 // A room entertainer's label, beside a bottle that turns half a turn a second without end.
-class EntertainersChatMessageView : public TechChatMessageView {
+class EntertainersChatMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   bool isBottleTurning() const { return _bottleTurn.IsActive(); }
@@ -71,7 +71,7 @@ class EntertainersChatMessageView : public TechChatMessageView {
   void OnCreated() override;
 
  private:
-  engine::RectTransform* _iconBottleRectTransform = nullptr;
+  VORL_OPTIONAL_PART(engine::RectTransform, _iconBottleRectTransform);
   engine::Tween _bottleTurn;
 };
 
@@ -88,6 +88,7 @@ class LinkChatMessageView : public TechChatMessageView, public ::Vorl::UI::Decla
  private:
   VORL_OPTIONAL_PART(engine::Text, _messageText);
   VORL_OPTIONAL_PART(engine::Text, _rewardText);
+  VORL_OPTIONAL_PART(engine::Button, _button);
   std::function<void()> _openEvent;
 };
 
@@ -118,7 +119,7 @@ class RoomChangeBackgroundMessageView : public TechChatMessageView, public ::Vor
 };
 
 // A gift sent to the room by a player whose card is not known: the gift's text and picture.
-class UserGiftedChatMessageView : public ChatLineViewParts {
+class UserGiftedChatMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -126,7 +127,7 @@ class UserGiftedChatMessageView : public ChatLineViewParts {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _icGift = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icGift);
 };
 
 // A line of the speakers room with one button that acts on it, and the button's text.

@@ -161,9 +161,7 @@ void RoomChatView::BindParts() {
   BindOptionalButton(parts, "_relationsButton", [this] {
     if (_onRelationsPressed) _onRelationsPressed();
   });
-  engine::DragHandle* handle = nullptr;
-  parts.BindOptional(handle, "_expandDragHandle");
-  if (handle) {
+  if (engine::DragHandle* handle = _expandDragHandle) {
     handle->onBeginDrag.AddListener([this](const engine::PointerInput& e) { OnExpandBeginDrag(e); });
     handle->onDrag.AddListener([this](const engine::PointerInput& e) { OnExpandDrag(e); });
     handle->onEndDrag.AddListener([this](const engine::PointerInput& e) { OnExpandEndDrag(e); });

@@ -384,6 +384,7 @@ class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts,
   VORL_OPTIONAL_PART(engine::SceneObject, _expandBtn);
   VORL_OPTIONAL_PART(engine::SceneObject, _customExpandBtn);
   VORL_OPTIONAL_PART(engine::SceneObject, _collapseBtn);
+  VORL_OPTIONAL_PART(engine::DragHandle, _expandDragHandle);
   VORL_OPTIONAL_PART(engine::SceneObject, _stickerButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
   VORL_DECLARED_OPTIONAL_PART(Room::CanvasSortingOverrider, _canvasOverrider);

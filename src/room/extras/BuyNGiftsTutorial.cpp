@@ -6,6 +6,9 @@
 #include "room/extras/BuyNGiftsMenu.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl {
 
@@ -19,7 +22,7 @@ namespace {
 constexpr engine::Vector3 kFingerOffset{5, -30, 0};
 }  // namespace
 
-void BuyNGiftsTutorial::OnCreated() { engine::TemplateParts(sceneObject()).BindOptional(_fingerRect, "_fingerRect"); }
+void BuyNGiftsTutorial::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void BuyNGiftsTutorial::OnDestroying() { StopListening(); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -17,7 +18,7 @@ class BuyNGiftsMenu;
 class GiftItemView;
 class GiftsAndCollectionsShopView;
 
-class BuyNGiftsTutorial : public engine::Component {
+class BuyNGiftsTutorial : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Template part: "_fingerRect".
   void Show(GiftItemView* itemView, BuyNGiftsMenu* menu, GiftsAndCollectionsShopView* shopView);
@@ -36,7 +37,7 @@ class BuyNGiftsTutorial : public engine::Component {
  private:
   void StopListening();
   void PlaceFinger();
-  engine::RectTransform* _fingerRect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _fingerRect);
   engine::Weak<GiftItemView> _itemView;
   engine::Weak<BuyNGiftsMenu> _menu;
   engine::Weak<GiftsAndCollectionsShopView> _shopView;

@@ -13,6 +13,11 @@
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl {
 
@@ -34,7 +39,6 @@ using Utils::Pooling::ObjectPool;
 void RoomMusicSelectionItemView::OnCreated() {
   AScrollElementWidget::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_title, "_title");
   BindDeclaredParts(parts);
   auto* button = parts.Find<engine::Button>("_button");
   if (!button) button = sceneObject()->FindComponent<engine::Button>();
@@ -57,7 +61,7 @@ void RoomMusicSelectionItemView::SetupData(const std::shared_ptr<Widgets::AScrol
   _data = std::dynamic_pointer_cast<RoomMusicScrollSelectionItem>(data);
   if (!_data) return;
   // A row's inner components may come after its own.
-  if (!_thumbnail) engine::TemplateParts(sceneObject()).BindOptional(_thumbnail, "_thumbnail");
+  if (!_thumbnail) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_title) _title->SetText(_data->data ? _data->data->title : std::string());
   if (_thumbnail && _data->data) _thumbnail->Load(_data->data->thumbnail, kThumbnailFade);
   if (_selectedBackground) _selectedBackground->SetActive(_data->isSelected);
@@ -73,7 +77,7 @@ bool RoomMusicSelectionItemView::isSelectedShown() const { return _selectedBackg
 
 void RoomMusicScrollLoaderView::OnCreated() {
   AScrollElementWidget::OnCreated();
-  engine::TemplateParts(sceneObject()).BindOptional(_spinner, "_spinner");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _layoutElement = sceneObject()->FindComponent<engine::LayoutElement>();
 }
 

@@ -69,14 +69,14 @@ class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget, public 
 
  private:
   void Unbind();
-  engine::Text* _title = nullptr;
-  ::RemoteRawImage* _thumbnail = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _thumbnail);
   VORL_OPTIONAL_PART(engine::SceneObject, _selectedBackground);
   std::shared_ptr<RoomMusicScrollSelectionItem> _data;
   uint64_t _token = 0;
 };
 
-class RoomMusicScrollLoaderView : public Widgets::AScrollElementWidget {
+class RoomMusicScrollLoaderView : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_spinner" (Image); the root's LayoutElement.
   static constexpr float kShownHeight = 160;
@@ -90,7 +90,7 @@ class RoomMusicScrollLoaderView : public Widgets::AScrollElementWidget {
  private:
   void Apply(bool show);
   void Unbind();
-  engine::Image* _spinner = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _spinner);
   engine::LayoutElement* _layoutElement = nullptr;
   std::shared_ptr<RoomMusicScrollLoader> _data;
   uint64_t _token = 0;

@@ -18,6 +18,9 @@
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/widgets/timers/Counters.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -145,7 +148,7 @@ void RoomMusicTabsPanel::Clear() {
 void RoomMusicCategoryView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts(sceneObject()).BindOptional(_title, "_title");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (auto* button = sceneObject()->FindComponent<engine::Button>())
     button->onClick.AddListener([self = weak<RoomMusicCategoryView>()] {
       if (RoomMusicCategoryView* view = self.get()) view->Press();

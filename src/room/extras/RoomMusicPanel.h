@@ -101,7 +101,7 @@ struct RoomMusicCategoryViewInfo {
   engine::Color selectedTextColor{1, 0.24f, 0.47f, 1};
 };
 
-class RoomMusicCategoryView : public engine::Component {
+class RoomMusicCategoryView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_title"; the root's Button.
   RoomMusicCategoryViewInfo info;
@@ -116,7 +116,7 @@ class RoomMusicCategoryView : public engine::Component {
   void Bind();
   bool _bound = false;
   bool _selected = false;
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   std::shared_ptr<RoomMusicCategoryModel> _category;
   std::function<void(const std::shared_ptr<RoomMusicCategoryModel>&)> _onPressed;
 };

@@ -11,6 +11,9 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Room {
 
@@ -22,8 +25,8 @@ void Bottle::OnCreated() {
 
 RemoteRawImage* Bottle::picture() {
   // The picture's own component is made with its object, after the bottle's.
-  if (!_picture) engine::TemplateParts(sceneObject()).BindOptional(_picture, "_bottleImage");
-  return _picture;
+  if (!_bottleImage) BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  return _bottleImage;
 }
 
 void Bottle::ShowPicture(const std::string& url) {

@@ -61,7 +61,7 @@ class Bottle : public engine::Component, public ::Vorl::UI::DeclaredParts {
   RoomScreenView* _view = nullptr;
   engine::RectTransform* _rect = nullptr;
   VORL_OPTIONAL_PART(engine::RectTransform, _shadow);
-  RemoteRawImage* _picture = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _bottleImage);
   int _currentTargetPosition = -1;
   float _targetAngle = 0;
 };

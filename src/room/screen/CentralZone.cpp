@@ -97,15 +97,10 @@ void CentralZone::OnCreated() { BindParts(); }
 void CentralZone::BindParts() {
   // The parts' own components are added after this one; a part found without them is taken
   // again once the view is set up.
-  engine::TemplateParts parts(sceneObject());
-  if (!_answerZoneAnimator) {
-    engine::SceneObject* answerZone = nullptr;
-    parts.BindOptional(answerZone, "_answerZone");
-    if (answerZone) _answerZoneAnimator = answerZone->FindComponent<engine::Animator>();
-  }
-  if (_answerButtons && _roundTimer && _answerSpinnedPlace && _increaseChanceButton) return;
+  if (_answerZoneAnimator && _answerButtons && _roundTimer && _answerSpinnedPlace && _increaseChanceButton) return;
   const bool chanceBound = _increaseChanceButton != nullptr;
-  BindDeclaredParts(parts);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_answerZoneAnimator && _answerZone) _answerZoneAnimator = _answerZone->FindComponent<engine::Animator>();
   if (_increaseChanceButton && !chanceBound) _increaseChanceButton->onIncreasePressed.AddListener([this](const std::function<void(bool)>& ended) { OnIncreasePressed(ended); });
   if (_answerButtons && !_buttonsBound) {
     _buttonsBound = true;

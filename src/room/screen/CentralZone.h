@@ -179,6 +179,7 @@ class CentralZone : public engine::Component, public IRoomLoopEvents, public ::V
   ChancePayment _tryIncreaseChances;
   ChanceFunction _getCurrentIncrementChancePrice;
   VORL_OPTIONAL_PART(engine::RectTransform, _answerPlayersZone);
+  VORL_OPTIONAL_PART(engine::SceneObject, _answerZone);
   // Shows and hides the answer area through its bool "visible".
   engine::Animator* _answerZoneAnimator = nullptr;
   int _incrementChanceStep = 0;

@@ -44,9 +44,7 @@ engine::Markup CountdownMarkup(const std::string& key, const std::string& defaul
 // ---- Hard-exit popup
 
 void HardExitDropdown::OnCreated() {
-  if (!_timerText) engine::TemplateParts(sceneObject()).BindOptional(_timerText, "_timerText");
-  if (auto* close = engine::TemplateParts(sceneObject()).Find<engine::Button>("_tapCatcher"))
-    close->onClick.AddListener([this] { Hide(); });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void HardExitDropdown::Show() {
@@ -130,7 +128,6 @@ void ChangeRoomDropdown::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
   parts.BindOptional(_hardExitDrop, "_hardExitDrop");
-  parts.BindOptional(_matchedRefreshButton, "_matchedPlayersRefreshButton");
   auto bind = [&](const char* name, void (ChangeRoomDropdown::*handler)()) {
     if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener([this, handler] { (this->*handler)(); });
   };
@@ -194,7 +191,7 @@ void ChangeRoomDropdown::OnGetPremiumPressed() {
 void ChangeRoomDropdown::OnMatchedPlayersRefreshPressed() {
   // One refresh at a time: the button comes back with the answer, whichever it is.
   _presses.StartCallback(
-      _matchedRefreshButton,
+      _matchedPlayersRefreshButton,
       [this](std::function<void()> done, std::function<void(const std::string&)>) {
         const std::function<void()> answered = [done] { done(); };
         onMatchedUsersRefreshPressed.Invoke(answered);
@@ -244,7 +241,7 @@ void ChangeRoomDropdown::InitMatchedPlayersPanel(const MatchedPlayersData* match
   if (!matchedUsers || matchedUsers->players.empty()) return;
   _matchedUsers = *matchedUsers;
   const bool redesigned = isVipTrialRedesigned();
-  if (redesigned && _matchedRefreshButton) _matchedRefreshButton->SetInteractable(true);
+  if (redesigned && _matchedPlayersRefreshButton) _matchedPlayersRefreshButton->SetInteractable(true);
   ShowMatchedPlayers(redesigned ? _matchedPlayersPanelRedesigned : _matchedPlayersPanel, _matchedUsers.players);
 }
 
@@ -528,20 +525,18 @@ void ExitDropDownView::Bind() {
   if (_bound) return;
   // Each form is a holder with its menu inside: the holder says which form the room uses, the
   // menu opens and closes itself within it.
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_dropdownHolder, "_dropdown");
-  parts.BindOptional(_dropdownDatingAppHolder, "_dropdownDatingApp");
-  if (_dropdownHolder) _dropdown = _dropdownHolder->FindComponentInChildren<ChangeRoomDropdown>(true);
-  if (_dropdownDatingAppHolder) _dropdownDatingApp = _dropdownDatingAppHolder->FindComponentInChildren<ChangeRoomDropdown>(true);
-  _bound = _dropdown != nullptr;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_dropdown) _menu = _dropdown->FindComponentInChildren<ChangeRoomDropdown>(true);
+  if (_dropdownDatingApp) _datingAppMenu = _dropdownDatingApp->FindComponentInChildren<ChangeRoomDropdown>(true);
+  _bound = _menu != nullptr;
 }
 
 void ExitDropDownView::Initialize(bool isDatingApp) {
   Bind();
   // A template without the photo form keeps the standard one.
-  _isDatingApp = isDatingApp && _dropdownDatingApp;
-  UI::Dialogs::SetShown(_dropdownDatingAppHolder, _isDatingApp);
-  UI::Dialogs::SetShown(_dropdownHolder, !_isDatingApp);
+  _isDatingApp = isDatingApp && _datingAppMenu;
+  UI::Dialogs::SetShown(_dropdownDatingApp, _isDatingApp);
+  UI::Dialogs::SetShown(_dropdown, !_isDatingApp);
   if (ChangeRoomDropdown* menu = GetActiveDropDown()) menu->Init();
 }
 

@@ -73,7 +73,7 @@ class InteractionsListView : public engine::Component, public ::Vorl::UI::Declar
 
 enum class VoiceCommunicationInterfaceType { None = 0, Elders = 1, Novices = 2, Improve = 3 };
 
-class HardExitDropdown : public engine::Component {
+class HardExitDropdown : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   bool IsShow() const { return _shown; }
   void Show();
@@ -85,7 +85,8 @@ class HardExitDropdown : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _timerText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _timerText);
+  VORL_OPTIONAL_BUTTON(_tapCatcher, Hide());
   bool _shown = false;
 };
 
@@ -211,7 +212,7 @@ class ChangeRoomDropdown : public engine::Component, public ::Vorl::UI::Declared
   VORL_OPTIONAL_PART(engine::Button, _joinFriendButton);
   VORL_OPTIONAL_PART(engine::Button, _playTodButton);
   VORL_OPTIONAL_PART(engine::Button, _voiceButton);
-  engine::Button* _matchedRefreshButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _matchedPlayersRefreshButton);
   UI::RequestControls _presses;
   MatchedPlayersData _matchedUsers;
   std::vector<ShortProfile> _onboardingPartners;
@@ -228,11 +229,11 @@ class ChangeRoomDropdown : public engine::Component, public ::Vorl::UI::Declared
 
 // Holds the menu in its two forms, the standard one and the one laid out for a room change with
 // photos, and keeps one of them for the room.
-class ExitDropDownView : public engine::Component {
+class ExitDropDownView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Shows the chosen form's holder, hides the other's, and starts the chosen menu's countdown.
   void Initialize(bool isDatingApp);
-  ChangeRoomDropdown* GetActiveDropDown() const { return _isDatingApp ? _dropdownDatingApp : _dropdown; }
+  ChangeRoomDropdown* GetActiveDropDown() const { return _isDatingApp ? _datingAppMenu : _menu; }
   bool isDatingApp() const { return _isDatingApp; }
   // Finds the two forms; the room view asks before the first show.
   void Bind();
@@ -241,10 +242,10 @@ class ExitDropDownView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _dropdownHolder = nullptr;
-  engine::SceneObject* _dropdownDatingAppHolder = nullptr;
-  ChangeRoomDropdown* _dropdown = nullptr;
-  ChangeRoomDropdown* _dropdownDatingApp = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _dropdown);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dropdownDatingApp);
+  ChangeRoomDropdown* _menu = nullptr;
+  ChangeRoomDropdown* _datingAppMenu = nullptr;
   bool _isDatingApp = false;
   bool _bound = false;
 };

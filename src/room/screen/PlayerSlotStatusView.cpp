@@ -136,7 +136,7 @@ void PlayerVipSystemBadgeView::Initialize(BadgeType badgeType) {
 // The views below start hidden in their template and may be set before they are made (a seat's
 // marks are made when it first shows a player): each binds its parts when it is first used.
 void PlayerPaymentStatusView::OnCreated() {
-  if (!_image) engine::TemplateParts(sceneObject()).BindOptional(_image, "_image");
+  if (!_image) BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void PlayerPaymentStatusView::SetActive(bool active) { sceneObject()->SetActive(active); }
@@ -159,7 +159,7 @@ void PlayerPaymentStatusView::Initialize(const PlayerReadOnly& player) {
 // ---- Invited label
 
 void InvitedStatusView::OnCreated() {
-  if (!_text) engine::TemplateParts(sceneObject()).BindOptional(_text, "_text");
+  if (!_text) BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void InvitedStatusView::SetActive(bool active) { sceneObject()->SetActive(active); }
@@ -179,11 +179,11 @@ void InvitedStatusView::Initialize(const PlayerReadOnly& player) {
 // ---- Speaking light
 
 void VoicePlayerIndicatorView::OnCreated() {
-  engine::TemplateParts(sceneObject()).BindOptional(_voiceIndicator, "_voiceLight");
-  UI::Dialogs::SetShown(_voiceIndicator, false);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  UI::Dialogs::SetShown(_voiceLight, false);
 }
 
-bool VoicePlayerIndicatorView::isLit() const { return _voiceIndicator && _voiceIndicator->isActive(); }
+bool VoicePlayerIndicatorView::isLit() const { return _voiceLight && _voiceLight->isActive(); }
 
 void VoicePlayerIndicatorView::SetPlayer(uint64_t playerId) {
   Reset();
@@ -192,7 +192,7 @@ void VoicePlayerIndicatorView::SetPlayer(uint64_t playerId) {
 
 void VoicePlayerIndicatorView::Reset() {
   _playerId = 0;
-  UI::Dialogs::SetShown(_voiceIndicator, false);
+  UI::Dialogs::SetShown(_voiceLight, false);
   if (!_fadeRoutine.empty() && _fadeRoutine.IsRunning()) StopRoutine(_fadeRoutine);
   _fadeRoutine = {};
 }
@@ -202,7 +202,7 @@ void VoicePlayerIndicatorView::Speaking(const std::vector<SpeakingPlayerInfo>& p
                       return p.playerId == _playerId && p.volume > 0;
                     });
   if (loud) {
-    UI::Dialogs::SetShown(_voiceIndicator, true);
+    UI::Dialogs::SetShown(_voiceLight, true);
     if (!_fadeRoutine.empty() && _fadeRoutine.IsRunning()) StopRoutine(_fadeRoutine);
     _fadeRoutine = {};
     return;
@@ -213,7 +213,7 @@ void VoicePlayerIndicatorView::Speaking(const std::vector<SpeakingPlayerInfo>& p
 
 engine::Routine VoicePlayerIndicatorView::FadeOff() {
   co_await engine::WaitSeconds(FADE_DELAY);
-  UI::Dialogs::SetShown(_voiceIndicator, false);
+  UI::Dialogs::SetShown(_voiceLight, false);
 }
 
 }  // namespace Vorl::Room

@@ -80,7 +80,7 @@ class PlayerVipSystemBadgeView : public engine::Component, public ::Vorl::UI::De
   BadgeType _shownBadge = BadgeType::vip0;
 };
 
-class PlayerPaymentStatusView : public engine::Component {
+class PlayerPaymentStatusView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   struct PaymentStatusIconInfo {
     PaymentStatusType status = PaymentStatusType::None;
@@ -98,10 +98,10 @@ class PlayerPaymentStatusView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _image = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _image);
 };
 
-class InvitedStatusView : public engine::Component {
+class InvitedStatusView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Shown to a room entertainer on the players invited from another game.
   void Initialize(const PlayerReadOnly& player);
@@ -113,7 +113,7 @@ class InvitedStatusView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _text = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _text);
 };
 
 // One speaking entry of the voice channel: a 32-bit player id and its volume.
@@ -123,7 +123,7 @@ struct SpeakingPlayerInfo {
 };
 
 // Lights a seat while its player speaks, and a moment after.
-class VoicePlayerIndicatorView : public engine::Component {
+class VoicePlayerIndicatorView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float FADE_DELAY = 0.6f;
   void SetPlayer(uint64_t playerId);
@@ -137,7 +137,7 @@ class VoicePlayerIndicatorView : public engine::Component {
  private:
   engine::Routine FadeOff();
 
-  engine::SceneObject* _voiceIndicator = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _voiceLight);
   uint32_t _playerId = 0;
   engine::RoutineHandle _fadeRoutine;
 };

@@ -26,8 +26,11 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(RoomTutorialPanel);
 
 namespace {
 RoomTutorialPanel::Hand PanelHand(TutorialHand hand) { return static_cast<RoomTutorialPanel::Hand>(static_cast<int>(hand)); }
@@ -43,15 +46,14 @@ RoomScreenTutorial::RoomScreenTutorial(RoomScreenView& view) : _view(view) {}
 
 void RoomScreenTutorial::BindParts() {
   engine::TemplateParts parts(_view.sceneObject());
-  parts.BindOptional(_panel, "_tutorial");
-  parts.BindOptional(_tableShadow, "_tableShadow");
-  if (_panel) {
+  BindDeclaredParts(parts);
+  if (_tutorial) {
     engine::SceneObject* chat = parts.FindObject("_vorlChat");
-    _panel->SetupDependencies(chat);
-    engine::TemplateParts panel(_panel->sceneObject());
+    _tutorial->SetupDependencies(chat);
+    engine::TemplateParts panel(_tutorial->sceneObject());
     if (auto* settings = panel.Find<engine::Button>("settingsButton")) settings->onClick.AddListener([this] { _view.OnTutorialSettingsPressed(); });
     if (auto* link = panel.Find<engine::Button>("linkSocialButton")) link->onClick.AddListener([this] { _view.OnTutorialAuthPressed(); });
-    _panel->sceneObject()->SetActive(false);
+    _tutorial->sceneObject()->SetActive(false);
   }
   if (_tableShadow) _tableShadow->SetActive(false);
 }
@@ -86,10 +88,10 @@ void RoomScreenTutorial::EndTutorialMode() {
   ShadowTable(false);
   PullBack();
   DropAllSeats();
-  if (_panel) {
+  if (_tutorial) {
     for (int hand = 0; hand < static_cast<int>(RoomTutorialPanel::Hand::Count); ++hand)
-      _panel->HideHand(static_cast<RoomTutorialPanel::Hand>(hand));
-    _panel->HidePanel();
+      _tutorial->HideHand(static_cast<RoomTutorialPanel::Hand>(hand));
+    _tutorial->HidePanel();
   }
   _isTutorialSlotsLocked = false;
   _isTutorialSlotHimselfLocked = false;
@@ -237,7 +239,7 @@ void RoomScreenTutorial::CardSetupTutorialStepProfile() { _view.ShowTutorialCard
 void RoomScreenTutorial::CardSetupTutorialStepGift(bool isLockGiftsPressed) { _view.ShowTutorialCard(true, isLockGiftsPressed); }
 void RoomScreenTutorial::HideCard() {
   _view.HideSelectedUserCard();
-  if (_panel) _panel->HideCard();
+  if (_tutorial) _tutorial->HideCard();
 }
 
 namespace {
@@ -282,34 +284,34 @@ void RoomScreenTutorial::HideShop() {
 
 void RoomScreenTutorial::ShowCard(int number, const std::string& caption, const std::string& description,
                                   const std::string& buttonCaption, std::function<void()> onNext) {
-  if (_panel) _panel->ShowCard(number, caption, description, onNext ? buttonCaption : std::string(), std::move(onNext));
+  if (_tutorial) _tutorial->ShowCard(number, caption, description, onNext ? buttonCaption : std::string(), std::move(onNext));
 }
 
 void RoomScreenTutorial::ShowShadowOnly() {
-  if (_panel) _panel->ShowWithoutCard();
+  if (_tutorial) _tutorial->ShowWithoutCard();
   ShadowTable(true);
 }
 
 void RoomScreenTutorial::HidePanel() {
-  if (_panel) _panel->HidePanel();
+  if (_tutorial) _tutorial->HidePanel();
 }
 
 void RoomScreenTutorial::BringOnTop() {
   UI::UIManager* manager = Manager(_view);
-  if (!manager || !_panel) return;
-  if (_panel->hintPanel) manager->BringUIToTop(_panel->hintPanel, true, true, true);
-  if (_panel->hands) manager->BringUIToTop(_panel->hands, true, true, true);
+  if (!manager || !_tutorial) return;
+  if (_tutorial->hintPanel) manager->BringUIToTop(_tutorial->hintPanel, true, true, true);
+  if (_tutorial->hands) manager->BringUIToTop(_tutorial->hands, true, true, true);
 }
 
 void RoomScreenTutorial::PullBack() {
   UI::UIManager* manager = Manager(_view);
-  if (!manager || !_panel) return;
-  if (_panel->hintPanel) manager->PullUIBack(_panel->hintPanel);
-  if (_panel->hands) manager->PullUIBack(_panel->hands);
+  if (!manager || !_tutorial) return;
+  if (_tutorial->hintPanel) manager->PullUIBack(_tutorial->hintPanel);
+  if (_tutorial->hands) manager->PullUIBack(_tutorial->hands);
 }
 
 void RoomScreenTutorial::ShowHand(TutorialHand hand, TutorialHandTarget target, int targetId) {
-  if (!_panel) return;
+  if (!_tutorial) return;
   const engine::SceneObject* at = nullptr;
   if (target == TutorialHandTarget::Seat) {
     if (PlayerSlot* slot = Seat(targetId)) at = slot->sceneObject();
@@ -319,55 +321,55 @@ void RoomScreenTutorial::ShowHand(TutorialHand hand, TutorialHandTarget target, 
     GiftsAndCollectionsShop* shop = Shop();
     if (GiftItemView* gift = shop ? shop->GetGiftById(targetId, false) : nullptr) at = gift->sceneObject();
   }
-  _panel->ShowHand(PanelHand(hand), at);
+  _tutorial->ShowHand(PanelHand(hand), at);
 }
 
 void RoomScreenTutorial::HideHand(TutorialHand hand) {
-  if (_panel) _panel->HideHand(PanelHand(hand));
+  if (_tutorial) _tutorial->HideHand(PanelHand(hand));
 }
 
 void RoomScreenTutorial::ShowGiftArrow(int position, const std::string& text) {
-  if (_panel) _panel->ShowGiftArrow(position, text);
+  if (_tutorial) _tutorial->ShowGiftArrow(position, text);
 }
 
 void RoomScreenTutorial::HideGiftArrow() {
-  if (_panel) _panel->HideGiftArrow();
+  if (_tutorial) _tutorial->HideGiftArrow();
 }
 
 void RoomScreenTutorial::ShowSeatBubble(int position, const std::string& text) {
   PlayerSlot* slot = Seat(position);
-  if (_panel) _panel->ShowSeatBubble(slot ? slot->sceneObject() : nullptr, text);
+  if (_tutorial) _tutorial->ShowSeatBubble(slot ? slot->sceneObject() : nullptr, text);
 }
 
 void RoomScreenTutorial::ShowMultiGiftBubble(int index, const std::string& text) {
-  if (_panel) _panel->ShowMultiGiftBubble(index, text);
+  if (_tutorial) _tutorial->ShowMultiGiftBubble(index, text);
 }
 
 void RoomScreenTutorial::HideMultiGiftBubbles() {
-  if (_panel) _panel->HideMultiGiftBubbles();
+  if (_tutorial) _tutorial->HideMultiGiftBubbles();
 }
 
 void RoomScreenTutorial::ShowLinkSocialButton() {
-  if (!_panel || !_panel->linkSocialButton || !Merovint::Socnet::SocialNetwork::hasInstance()) return;
-  _panel->linkSocialButton->SetActive(Merovint::Socnet::SocialNetwork::instance()->currentSocnet() == SocnetType::MobileDevice);
+  if (!_tutorial || !_tutorial->linkSocialButton || !Merovint::Socnet::SocialNetwork::hasInstance()) return;
+  _tutorial->linkSocialButton->SetActive(Merovint::Socnet::SocialNetwork::instance()->currentSocnet() == SocnetType::MobileDevice);
 }
 
 void RoomScreenTutorial::SetParticlesVisible(bool visible) {
-  if (_panel) _panel->SetParticlesVisible(visible);
+  if (_tutorial) _tutorial->SetParticlesVisible(visible);
 }
 
 void RoomScreenTutorial::ShowCompleteInfo(int reward, std::function<void()> onExit) {
-  if (!_panel) return;
-  _panel->ShowCompleteInfo(reward);
-  if (_panel->exitButton) {
+  if (!_tutorial) return;
+  _tutorial->ShowCompleteInfo(reward);
+  if (_tutorial->exitButton) {
     // One listener: a step shown again replaces the last one's.
-    _panel->exitButton->onClick.RemoveAllListeners();
-    _panel->exitButton->onClick.AddListener(std::move(onExit));
+    _tutorial->exitButton->onClick.RemoveAllListeners();
+    _tutorial->exitButton->onClick.AddListener(std::move(onExit));
   }
 }
 
 void RoomScreenTutorial::HideCompleteInfo() {
-  if (_panel) _panel->HideCompleteInfo();
+  if (_tutorial) _tutorial->HideCompleteInfo();
 }
 
 // ---- The room screen

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "room/game/tutorial/TutorialRoomAdapter.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -21,7 +22,7 @@ class PlayerSlot;
 class RoomScreenView;
 class RoomTutorialPanel;
 
-class RoomScreenTutorial : public ITutorialRoomScreen {
+class RoomScreenTutorial : public ITutorialRoomScreen, public ::Vorl::UI::DeclaredParts {
  public:
   // Draw orders: the shadow over the table, what is lifted above it, the overlay over both.
   static constexpr float kBelowShadowZ = 14;
@@ -47,7 +48,7 @@ class RoomScreenTutorial : public ITutorialRoomScreen {
   bool slotHimselfLocked() const { return _isTutorialSlotHimselfLocked; }
   bool isTableShadowed() const { return _shadowed; }
   bool isLifted(int position) const { return _lifted.count(position) > 0; }
-  RoomTutorialPanel* panel() const { return _panel; }
+  RoomTutorialPanel* panel() const { return _tutorial; }
   const std::function<void()>& tutorialStatisticAction() const { return _tutorialStatisticAction; }
 
   // ---- ITutorialRoomScreen
@@ -125,8 +126,8 @@ class RoomScreenTutorial : public ITutorialRoomScreen {
 
   RoomScreenView& _view;
   bool _multiGiftButtonLifted = false;
-  RoomTutorialPanel* _panel = nullptr;
-  engine::SceneObject* _tableShadow = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomTutorialPanel, _tutorial);
+  VORL_OPTIONAL_PART(engine::SceneObject, _tableShadow);
   bool _isTutorialSlotsLocked = false;
   bool _isTutorialSlotHimselfLocked = false;
   bool _shadowed = false;

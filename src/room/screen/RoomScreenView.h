@@ -545,6 +545,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
 
   std::vector<PlayerSlot*> _playerSlots;
   VORL_PART(engine::RectTransform, _playersContainer);
+  // The game field's clip, handed to the chat bar.
+  VORL_OPTIONAL_PART(engine::RectTransform, _gameFieldClipRect);
   VORL_DECLARED_PART(Bottle, _bottle);
   VORL_DECLARED_PART(CentralZone, _centralZone);
   VORL_OPTIONAL_PART(engine::Text, _roomTitleText);

@@ -145,10 +145,8 @@ engine::Routine RoomScreenView::EntertainerChatLoop(std::string roomLabel) {
 void RoomScreenView::SetupChatBar() {
   Chat::RoomChatView* chat = chatView();
   if (!chat) return;
-  engine::RectTransform* gameField = nullptr;
-  engine::TemplateParts(sceneObject()).BindOptional(gameField, "_gameFieldClipRect");
   chat->SetupDependencies(
-      gameField, [this] { OnMultipleGiftsPressed(); }, [this] { OnFruitRouletteButtonPressed(); }, [this] { OnPersonalDialogsPressed(); },
+      _gameFieldClipRect, [this] { OnMultipleGiftsPressed(); }, [this] { OnFruitRouletteButtonPressed(); }, [this] { OnPersonalDialogsPressed(); },
       [this] { OnRelationsPressed(); }, [this] { OnRoomMusicButtonPressed(); });
   const RoomCollaborators* g = app();
   const bool messages = g && g->playerStats && g->playerStats->needShowDialogsIcon;

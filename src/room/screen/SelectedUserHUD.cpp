@@ -42,6 +42,8 @@
 namespace Vorl::Room {
 
 VORL_PART_BINDING(FlirtationRoomButton);
+VORL_PART_BINDING(PlayerSlotHUD);
+VORL_PART_BINDING(Widgets::PopupWithText);
 VORL_PART_BINDING(NameWithAdditionInfoHUD);
 VORL_PART_BINDING(RelationshipRoomDatingAppPanel);
 VORL_PART_BINDING(ToDActivityStatusesPanel);
@@ -111,7 +113,6 @@ SelectedUserHUD::Buttons SelectedUserHUD::ButtonRules(const Facts& f, Mode mode)
 
 void SelectedUserHUD::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playerSlot, "_playerSlot");
   BindDeclaredParts(parts);
   parts.BindOptional(_followButtonRect, "_followButton");
   if (engine::SceneObject* rect = parts.FindObject("_staticShopRt")) _staticShopRt = engine::RectTransform::Of(rect);
@@ -120,7 +121,6 @@ void SelectedUserHUD::OnCreated() {
     for (engine::SceneObject* child : list->children())
       if (auto* placeholder = child->FindComponent<UserSelectedSlotPlaceholder>()) _placeholders.push_back(placeholder);
   _isStaticPlayerSlot = _placeholders.empty();
-  parts.BindOptional(_hint, "_cardHint");
   struct Handler {
     const char* name;
     engine::Button* SelectedUserHUD::*field;
@@ -622,7 +622,7 @@ void SelectedUserHUD::OnAdmireTryStartCompleted(bool success, bool isWeddingAdvi
                                   : _relationshipPanel  ? _relationshipPanel->hintRt()
                                                         : nullptr;
   auto showHint = [this, anchor](const std::string& text) {
-    if (_hint && anchor) _hint->Show(Utils::Extensions::GetScreenRect(anchor), engine::Markup::Plain(text), true, false, nullptr);
+    if (_cardHint && anchor) _cardHint->Show(Utils::Extensions::GetScreenRect(anchor), engine::Markup::Plain(text), true, false, nullptr);
   };
   if (!success) {
     showHint(UI::Dialogs::Loc("ostrel_flirtation_admirer_changed", "The caretaker has changed"));

@@ -154,7 +154,7 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   RelationshipRoomDatingAppPanel* relationshipPanel() const { return _relationshipPanel; }
   ToDActivityStatusesPanel* activityStatusesPanel() const { return _activityStatusesPanel; }
   UI::BonusesStatHudPanel* bonusesPanel() const { return _bonusesPanel; }
-  Widgets::PopupWithText* hint() const { return _hint; }
+  Widgets::PopupWithText* hint() const { return _cardHint; }
   NameWithAdditionInfoHUD* nameWithAdditionInfoHUD() const { return _nameWithAdditionInfoHUD; }
   const std::vector<UserSelectedSlotPlaceholder*>& placeholders() const { return _placeholders; }
   bool isStaticPlayerSlot() const { return _isStaticPlayerSlot; }
@@ -200,14 +200,14 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   engine::SceneObject* _followButtonRect = nullptr;
   VORL_DECLARED_OPTIONAL_PART(NameWithAdditionInfoHUD, _nameWithAdditionInfoHUD);
   // Content.
-  PlayerSlotHUD* _playerSlot = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(PlayerSlotHUD, _playerSlot);
   VORL_OPTIONAL_PART(engine::SceneObject, _achievementMedalsPanel);
   VORL_DECLARED_OPTIONAL_PART(RelationshipRoomDatingAppPanel, _relationshipPanel);
   VORL_DECLARED_OPTIONAL_PART(FlirtationRoomButton, _flirtationRoomButton);
   VORL_DECLARED_OPTIONAL_PART(ToDActivityStatusesPanel, _activityStatusesPanel);
   VORL_DECLARED_OPTIONAL_PART(UI::BonusesStatHudPanel, _bonusesPanel);
   VORL_DECLARED_OPTIONAL_PART(VorlPassHudButtons, _vorlPassHudButtons);
-  Widgets::PopupWithText* _hint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _cardHint);
   VORL_OPTIONAL_PART(engine::SceneObject, _playerRaycaster);
   uint64_t _shopHideToken = 0;
   uint64_t _freeGiftFlightToken = 0;

@@ -130,7 +130,6 @@ void NameWithAdditionInfoHUD::Bind() {
   _commonContainer = sceneObject();
   BindDeclaredParts(parts);
   _additionInfoRt = _additionInfoContainer;
-  parts.BindOptional(_vipSystemBadgeRt, "_vipSystemBadge");
 }
 
 void NameWithAdditionInfoHUD::Show(const UserSelectedSlotPlaceholder& placeholders, bool showAdditionalInfo) {
@@ -142,7 +141,7 @@ void NameWithAdditionInfoHUD::Show(const UserSelectedSlotPlaceholder& placeholde
   AlignChildren(_achievementMedalsContainer, placeholders.achievementMedalsAlignment);
   UI::Dialogs::SetShown(_additionInfoRt, showAdditionalInfo);
   if (_additionInfoRt) _additionInfoRt->SetSiblingIndex(AdditionInfoSiblingIndex(placeholders.elementsPriorityAlignment));
-  if (_vipSystemBadgeRt) _vipSystemBadgeRt->SetSiblingIndex(VipBadgeSiblingIndex(placeholders.nameAndAgeTextAligment));
+  if (_vipSystemBadge) _vipSystemBadge->SetSiblingIndex(VipBadgeSiblingIndex(placeholders.nameAndAgeTextAligment));
 }
 
 // ---- The two card forms

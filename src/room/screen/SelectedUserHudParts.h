@@ -110,7 +110,7 @@ class NameWithAdditionInfoHUD : public engine::Component, public ::Vorl::UI::Dec
   VORL_OPTIONAL_PART(engine::SceneObject, _additionInfoContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _achievementMedalsContainer);
   engine::SceneObject* _additionInfoRt = nullptr;
-  engine::SceneObject* _vipSystemBadgeRt = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _vipSystemBadge);
   bool _bound = false;
 };
 

@@ -156,7 +156,7 @@ void VorlPassRequestGivePanel::ClickRequestVpButtonTrigger(engine::Button* butto
     return;
   }
   // The bubble starts hidden, so it may not have been found when the panel woke.
-  if (!_requestVpHint) _requestVpHint.Bind(engine::TemplateParts(sceneObject()));
+  if (!_requestVpHint) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_requestVpHint || !button) return;
   const std::string text =
       UI::Dialogs::Loc("ostrel_vorlpass_request_hint_already_asked", "You already requested Vorl Pass from this player");
@@ -168,19 +168,12 @@ void VorlPassRequestGivePanel::ClickRequestVpButtonTrigger(engine::Button* butto
 void VorlPassHudButtons::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
+  // The expand button is also the part hidden while the pair is open: its press is found by name.
   auto self = weak<VorlPassHudButtons>();
-  auto on = [&](const char* name, void (VorlPassHudButtons::*action)()) {
-    engine::Button* button = nullptr;
-    parts.BindOptional(button, name);
-    if (button)
-      button->onClick.AddListener([self, action] {
-        if (auto* b = self.get()) (b->*action)();
-      });
-  };
-  on("_expandButton", &VorlPassHudButtons::OnExpandButtonPressed);
-  on("_collapseButton", &VorlPassHudButtons::OnCollapseButtonPressed);
-  on("_giveButton", &VorlPassHudButtons::OnGiveButtonPressed);
-  on("_requestButton", &VorlPassHudButtons::OnRequestButtonPressed);
+  if (auto* expand = parts.Find<engine::Button>("_expandButton"))
+    expand->onClick.AddListener([self] {
+      if (auto* b = self.get()) b->OnExpandButtonPressed();
+    });
 }
 
 void VorlPassHudButtons::Init(const ProfileReadOnly* targetPlayer, std::function<void(bool)> onRequestVpPressed) {

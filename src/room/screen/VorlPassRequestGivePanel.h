@@ -97,6 +97,9 @@ class VorlPassHudButtons : public engine::Component, public ::Vorl::UI::Declared
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _expandButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _vpButtonsPanel);
+  VORL_OPTIONAL_BUTTON(_collapseButton, OnCollapseButtonPressed());
+  VORL_OPTIONAL_BUTTON(_giveButton, OnGiveButtonPressed());
+  VORL_OPTIONAL_BUTTON(_requestButton, OnRequestButtonPressed());
   std::function<void(bool)> _onRequestVpPressed;
   const ProfileReadOnly* _targetPlayer = nullptr;
 };

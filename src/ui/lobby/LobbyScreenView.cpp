@@ -107,7 +107,6 @@ engine::Rect ScreenRectOf(engine::SceneObject* object) {
 
 template <class T>
 void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_topPanel, "_topPanel");
   parts.BindOptional(_coinsText, "_coinsText");
   if (_clanButton) _clanNameText = engine::TemplateParts(_clanButton).Find<engine::Text>("_caption");
   if (_clanNameText) _noClanCaption = _clanNameText->text();

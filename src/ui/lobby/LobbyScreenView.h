@@ -195,7 +195,7 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   VORL_DECLARED_OPTIONAL_PART(LobbyButton, _albumsButton);
   VORL_DECLARED_OPTIONAL_PART(ContactsLobbyButton, _contactsButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _tasksButtonCanvas);
-  engine::SceneObject* _topPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _topPanel);
   TopPanel* _topPanelComponent = nullptr;
   VORL_DECLARED_OPTIONAL_PART(LobbyTopPanelButtonsPanel, _lobbyTopPanelButtonsPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _giftsShopPlaceholder);

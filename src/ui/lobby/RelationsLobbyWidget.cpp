@@ -3,13 +3,11 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::UI {
-
-void RelationsLobbyWidget::BindParts() {
-  LobbyWidget::BindParts();
-  if (!_counter) engine::TemplateParts(sceneObject()).BindOptional(_counter, "_counter");
-}
 
 void RelationsLobbyWidget::Initialize() {
   ResetOnPress();

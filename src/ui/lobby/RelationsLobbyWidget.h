@@ -12,11 +12,8 @@ class RelationsLobbyWidget : public LobbyWidget {
   void UpdateRelationsCount(int newRelationsCount);
   int count() const { return _count; }
 
- protected:
-  void BindParts() override;
-
  private:
-  engine::Text* _counter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counter);
   int _count = 0;
 };
 

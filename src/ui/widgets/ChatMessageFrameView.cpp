@@ -6,6 +6,10 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+
 namespace Vorl::Chat {
 
 std::optional<std::string> ChatMessageFrameViewData::GetFrame(const std::string& id, Gender gender, bool isMe) const {
@@ -35,7 +39,7 @@ void ChatMessageFrameViewData::ReadTable(const std::string& table) {
 void ChatMessageFrameView::OnCreated() { Parts(); }
 
 void ChatMessageFrameView::Parts() {
-  if (!_frameImage) engine::TemplateParts(sceneObject()).BindOptional(_frameImage, "_frameImage");
+  if (!_frameImage) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_partsRead) return;
   _partsRead = true;
   if (_chatMessageFrameViewData._frameViewInfos.empty())

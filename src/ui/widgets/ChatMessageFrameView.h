@@ -8,6 +8,7 @@
 
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -35,9 +36,9 @@ class ChatMessageFrameViewData {
   void ReadTable(const std::string& table);
 };
 
-class ChatMessageFrameView : public engine::Component {
+class ChatMessageFrameView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
-  engine::Image* _frameImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _frameImage);
   ChatMessageFrameViewData _chatMessageFrameViewData;
 
   // Shows the frame of that good, or hides itself when the table has none for it.

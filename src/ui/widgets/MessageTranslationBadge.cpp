@@ -3,13 +3,15 @@
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Chat {
 
 void MessageTranslationBadge::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  parts.BindOptional(_text, "_badgeText");
 }
 
 void MessageTranslationBadge::SetStatus(MessageTranslationStatus status) {
@@ -19,15 +21,15 @@ void MessageTranslationBadge::SetStatus(MessageTranslationStatus status) {
       _icon->SetText(info.icon);
       _icon->SetColor(info.color);
     }
-    if (_text) {
-      _text->SetText(LocalizationData::instance().GetString(info.localizeKey, DEFAULT_TEXT));
-      _text->SetColor(info.color);
+    if (_badgeText) {
+      _badgeText->SetText(LocalizationData::instance().GetString(info.localizeKey, DEFAULT_TEXT));
+      _badgeText->SetColor(info.color);
     }
     return;
   }
 }
 
-std::string MessageTranslationBadge::shownText() const { return _text ? _text->text() : std::string(); }
+std::string MessageTranslationBadge::shownText() const { return _badgeText ? _badgeText->text() : std::string(); }
 
 [[maybe_unused]] const bool kMessageTranslationBadgeRegistered = [] {
   engine::ComponentRegistry::Register<MessageTranslationBadge>("MessageTranslationBadge");

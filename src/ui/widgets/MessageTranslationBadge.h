@@ -37,7 +37,7 @@ class MessageTranslationBadge : public engine::Component, public ::Vorl::UI::Dec
 
  private:
   VORL_OPTIONAL_PART(engine::Text, _icon);
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _badgeText);
 };
 
 }  // namespace Vorl::Chat

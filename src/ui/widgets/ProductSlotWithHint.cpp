@@ -10,26 +10,21 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/ProductsUtils.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Payments {
 
 void ProductSlotWithHint::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_icon, root, "_icon");
-  Widgets::BindPart(_image, root, "_image");
-  Widgets::BindPart(_count, root, "_count");
-  Widgets::BindPart(_hintPopup, root, "_hintPopup");
-  Widgets::BindPart(_hintPopupText, root, "_hintPopupText");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_bound) return;
   _bound = true;
   _isLocalImage = engine::TemplateValue(root, "isLocalImage").value_or("false") == "true";
   if (auto table = engine::TemplateValue(root, "productIcons")) _iconsData = ValueOfferProductIconsData::Parse(*table);
-  engine::Button* button = nullptr;
-  Widgets::BindPart(button, root, "_button");
-  if (button) button->onClick.AddListener([this] {
-    if (onPressed) onPressed(*this);
-  });
 }
 
 void ProductSlotWithHint::Initialize(ProductType productType, int32_t count, ProductSize size) {

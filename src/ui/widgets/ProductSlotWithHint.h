@@ -9,6 +9,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "net/records/ProductBasic.h"
 #include "ui/widgets/ValueOfferProductIconsData.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -24,7 +25,7 @@ enum class ProductSize;
 
 namespace Vorl::Payments {
 
-class ProductSlotWithHint : public Vorl::Utils::ValidateComponent {
+class ProductSlotWithHint : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   void Initialize(ProductType productType, int32_t count, ProductSize size);
   void ChangeCountText(const std::string& countText);
@@ -44,13 +45,15 @@ class ProductSlotWithHint : public Vorl::Utils::ValidateComponent {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _icon = nullptr;
-  engine::Image* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   bool _isLocalImage = false;
   ValueOfferProductIconsData _iconsData;
-  engine::Text* _count = nullptr;
-  engine::SceneObject* _hintPopup = nullptr;
-  engine::Text* _hintPopupText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _count);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintPopup);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintPopupText);
+  // The slot's own press raises onPressed.
+  VORL_OPTIONAL_BUTTON(_button, if (onPressed) onPressed(*this));
   ProductType _productType = ProductType::Unknown;
   int32_t _count_ = 0;
   bool _bound = false;

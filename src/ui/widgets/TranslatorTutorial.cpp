@@ -18,7 +18,7 @@ void FitOver(engine::SceneObject* window, const engine::SceneObject* target) {
   rt->SetPosition(corners[0]);
 }
 
-void TranslatorTutorial::OnCreated() { engine::TemplateParts(sceneObject()).BindOptional(_messageCanvas, "_messageCanvas"); }
+void TranslatorTutorial::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void TranslatorTutorial::Show(engine::SceneObject* messageObj, std::function<void()> onTutorClose) {
   OnCreated();

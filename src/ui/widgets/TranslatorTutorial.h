@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Chat {
 
@@ -12,7 +13,7 @@ namespace Vorl::Chat {
 // line uncovered. Shared by the chat's tutorials.
 void FitOver(engine::SceneObject* window, const engine::SceneObject* target);
 
-class TranslatorTutorial : public engine::Component {
+class TranslatorTutorial : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kSortingLayer = "TranslatorTutorial";
   // The message line stays uncovered above the dimming while the overlay shows.
@@ -25,7 +26,7 @@ class TranslatorTutorial : public engine::Component {
 
  private:
   // The clear window over the line: the line's own layer above the overlay's dimming.
-  engine::SceneObject* _messageCanvas = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageCanvas);
   std::function<void()> _onTutorClose;
   bool _hidden = false;
 };

@@ -62,7 +62,7 @@ TEST_F(ToastsEndToEndTest, ABurstOverTheLobbyShowsOneAtATimeAndATapOpensItsPlace
   EXPECT_EQ(order, (std::vector<CurrentProcessorType>{CurrentProcessorType::RelationNewLevel, CurrentProcessorType::Message,
                                                       CurrentProcessorType::Gift, CurrentProcessorType::Mentor}));
   EXPECT_EQ(server.RequestCount("api/profile/get"), 1) << "only the gift for the player loads its sender";
-  auto* message = Layer()->_messageNotificationView;
+  auto* message = Layer()->_messageNotificationView.get();
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->_name->text(), hostile.firstName) << "a hostile name is shown as typed";
   EXPECT_FALSE(message->_name->showsMarkup());

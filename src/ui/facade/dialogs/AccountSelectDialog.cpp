@@ -28,27 +28,22 @@ const bool kItemRegistered = [] {
 // ---- Item
 
 void AccountSelectItem::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playerIconRoot, "_playerIcon");
-  BindDeclaredParts(parts);
-  engine::Button* button = nullptr;
-  parts.BindOptional(button, "_itemButton");
-  if (button) button->onClick.AddListener([this] { OnPressed(); });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AccountSelectItem::Initialize(const Network::UserProfile& userProfile, bool selected, std::function<void()> onItemPressed,
                                    const std::string& cupUrl) {
   _userProfile = userProfile;
   _onItemPressed = std::move(onItemPressed);
-  if (_playerIconRoot && !_playerIcon) {
-    if (auto* icon = engine::Prefabs::Instantiate(kPlayerIconPrefab, _playerIconRoot)) {
+  if (_playerIcon && !_playerIconWidget) {
+    if (auto* icon = engine::Prefabs::Instantiate(kPlayerIconPrefab, _playerIcon)) {
       if (auto* rect = icon->FindComponent<engine::RectTransform>()) rect->FillParent();
-      _playerIcon = icon->FindComponent<Widgets::PlayerIcon>();
+      _playerIconWidget = icon->FindComponent<Widgets::PlayerIcon>();
     }
   }
-  if (_playerIcon) {
-    if (userProfile.profile) _playerIcon->Initialize(userProfile.profile->readOnly());
-    else _playerIcon->Reset();
+  if (_playerIconWidget) {
+    if (userProfile.profile) _playerIconWidget->Initialize(userProfile.profile->readOnly());
+    else _playerIconWidget->Reset();
   }
   if (_playerName) _playerName->SetText(userProfile.profile ? userProfile.profile->firstName : std::string());
   if (_leagueName) _leagueName->SetText(userProfile.leagueName);

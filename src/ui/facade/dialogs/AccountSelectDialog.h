@@ -37,8 +37,9 @@ class AccountSelectItem : public Vorl::Utils::ValidateComponent, public ::Vorl::
 
  private:
   // The player picture is made from its widget prefab inside this holder.
-  engine::SceneObject* _playerIconRoot = nullptr;
-  Vorl::Widgets::PlayerIcon* _playerIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _playerIcon);
+  Vorl::Widgets::PlayerIcon* _playerIconWidget = nullptr;
+  VORL_OPTIONAL_BUTTON(_itemButton, OnPressed());
   VORL_PART(engine::Text, _playerName);
   VORL_PART(engine::Text, _leagueName);
   VORL_OPTIONAL_PART(engine::RawPicture, _leagueCup);

@@ -8,8 +8,11 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/SmallButtons.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::Widgets::ProgressBar);
 
 namespace Vorl::UI {
 
@@ -17,7 +20,7 @@ using Merovint::Utils::CoroutinesHost;
 
 // ---- FindMatchTimer
 
-void FindMatchTimer::OnCreated() { Widgets::BindPart(_timerText, sceneObject(), "_timerText"); }
+void FindMatchTimer::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void FindMatchTimer::StartTimer() {
   StopTimer();
@@ -50,10 +53,7 @@ engine::Routine FindMatchTimer::Tick() {
 // ---- ProgressWithText
 
 void ProgressWithText::OnCreated() {
-  engine::SceneObject* root = sceneObject();
-  if (!_progressBar)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_progressBar")) _progressBar = o->FindComponent<Widgets::ProgressBar>();
-  Widgets::BindPart(_progressText, root, "_progressText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 float ProgressWithText::Fill(int minValue, int maxValue, int currentValue) {

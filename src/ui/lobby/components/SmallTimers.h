@@ -8,6 +8,7 @@
 #include "core/utils/text/DateTime.h"
 #include "core/utils/text/TimeSpan.h"
 #include "engine/loop/Routine.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -23,9 +24,9 @@ namespace Vorl::UI {
 
 // The time spent looking for a match, ticking once a second. It runs on the shared routine host,
 // so it keeps counting while its screen is hidden, until it is stopped.
-class FindMatchTimer : public Vorl::Utils::ValidateComponent {
+class FindMatchTimer : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
-  engine::Text* _timerText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _timerText);
   Vorl::Utils::Event<> onTick;
   static constexpr float _tick = 1.0f;
 
@@ -47,10 +48,10 @@ class FindMatchTimer : public Vorl::Utils::ValidateComponent {
 };
 
 // A bar with "current/max" over it, set at once.
-class ProgressWithText : public Vorl::Utils::ValidateComponent {
+class ProgressWithText : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
-  Vorl::Widgets::ProgressBar* _progressBar = nullptr;
-  engine::Text* _progressText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Vorl::Widgets::ProgressBar, _progressBar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
 
   void Init(int minValue, int maxValue, int currentValue);
   // The fill the bar is given for these values.

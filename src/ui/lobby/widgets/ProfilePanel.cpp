@@ -15,7 +15,6 @@
 #include "shop/offers/PopupWithAds.h"
 #include "ui/widgets/player/PlayerView.h"
 #include "ui/lobby/top/TopPanelOpen.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -78,17 +77,7 @@ void ProfilePanel::BindParts() {
 
 void ProfilePanel::OnCreated() {
   BindParts();
-  auto bindEvent = [this](const char* name, Vorl::Utils::Event<> ProfilePanel::*event) {
-    engine::Button* button = nullptr;
-    Widgets::BindPart(button, sceneObject(), name);
-    if (!button) return;
-    auto self = weak<ProfilePanel>();
-    button->onClick.AddListener([self, event] {
-      if (auto* panel = self.get()) (panel->*event).Invoke();
-    });
-  };
-  bindEvent("_settingsButton", &ProfilePanel::onSettingsPressed);
-  bindEvent("_profileButton", &ProfilePanel::onProfilePressed);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ProfilePanel::Initialize() {

@@ -42,7 +42,7 @@ class StatPanel : public Vorl::Utils::ValidateComponent, public UI::DeclaredPart
 
 // The player's card in the lobby: the picture with its goods, the name and seven counters, each
 // explaining itself in a hint when tapped.
-class ProfilePanel : public Vorl::Utils::ValidateComponent {
+class ProfilePanel : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
   Vorl::Widgets::PlayerIcon* _playerIcon = nullptr;
   Vorl::Widgets::NameWithIcons* _nameText = nullptr;
@@ -77,6 +77,8 @@ class ProfilePanel : public Vorl::Utils::ValidateComponent {
   void OnProductChanged(const ProductType& type, const uint64_t& amount);
   std::shared_ptr<PlayerStatsReadOnly> _player;
   uint64_t _productSubscription = 0;
+  VORL_OPTIONAL_BUTTON(_settingsButton, onSettingsPressed.Invoke());
+  VORL_OPTIONAL_BUTTON(_profileButton, onProfilePressed.Invoke());
 };
 
 }  // namespace Vorl::UI

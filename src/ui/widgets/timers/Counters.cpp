@@ -8,6 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::Widgets {
 
@@ -29,8 +32,7 @@ void CounterWithLimit::SetCount(int count) {
 }
 
 void VerticalProgressBar::OnCreated() {
-  BindPart(_back, sceneObject(), "_back");
-  BindPart(_progress, sceneObject(), "_progress");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VerticalProgressBar::SetProgress(float progress, bool force) {

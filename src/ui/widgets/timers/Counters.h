@@ -4,6 +4,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -31,10 +32,10 @@ class CounterWithLimit : public Counter {
 };
 
 // A vertical bar that grows to its value.
-class VerticalProgressBar : public engine::Component {
+class VerticalProgressBar : public engine::Component, public UI::DeclaredParts {
  public:
-  engine::RectTransform* _back = nullptr;
-  engine::RectTransform* _progress = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _back);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _progress);
   float _duration = 1.0f;
 
   void SetProgress(float progress, bool force);

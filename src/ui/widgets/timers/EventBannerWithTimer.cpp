@@ -3,15 +3,15 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::TimerBase);
 
 namespace Vorl::UI {
 
 void EventBannerWithTimer::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  if (!_timer)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_timer")) _timer = o->FindComponent<Widgets::TimerBase>();
-  Widgets::BindPart(_alertIcon, root, "_alertIcon");
+  BindDeclaredParts(engine::TemplateParts(root));
   if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EventBannerWithTimer>();
     button->onClick.AddListener([self] {

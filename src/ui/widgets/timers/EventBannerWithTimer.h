@@ -3,6 +3,7 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/text/DateTime.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -15,10 +16,10 @@ class TimerBase;
 namespace Vorl::UI {
 
 // An event banner with its countdown and alert marker.
-class EventBannerWithTimer : public Vorl::Utils::ValidateComponent {
+class EventBannerWithTimer : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
  public:
-  Vorl::Widgets::TimerBase* _timer = nullptr;
-  engine::SceneObject* _alertIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Vorl::Widgets::TimerBase, _timer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _alertIcon);
 
   void Initialize(Vorl::Utils::DateTime endTime, std::function<void()> onPressed, bool showAlertIcon);
   // Bound to the banner's button.
