@@ -13,6 +13,8 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "app/AppServices.h"
+#include "app/shell/LocalizationData.h"
+#include "shop/offers/OfferClocks.h"
 #include "platform/SocialSdk.h"
 #include "support/TestDisplay.h"
 #include "support/TestSupport.h"
@@ -53,10 +55,30 @@ void LogCapture::Clear() {
   _lines.clear();
 }
 
+namespace {
+
+// Every test starts with the process-wide state a fresh process has:
+// - the app's translation table, made on first use and then serving every lookup: a test that
+//   swaps the lookups' table for one of its own (or loads strings) and leaves it would hand the
+//   next test another table than the one it loads into, or the shipped translations where it
+//   expects the templates' words;
+// - the offers' device clock on the stepped clock, which reads the wall clock once and then moves
+//   with the engine's real time: kept from an earlier test, it runs behind the wall clock.
+class FreshProcessState : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    Vorl::Shell::LocalizationData::ResetForTests();
+    Vorl::Offers::OfferClocks::ResetForTests();
+  }
+};
+
+}  // namespace
+
 }  // namespace vorltest
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new vorltest::FreshProcessState());
   // Each test process gets a data folder of its own.
   std::string tmpl = (std::filesystem::temp_directory_path() / "vorltest-XXXXXX").string();
   char* made = mkdtemp(tmpl.data());
