@@ -15,6 +15,7 @@
 #include "app/AppServices.h"
 #include "app/shell/LocalizationData.h"
 #include "shop/offers/OfferClocks.h"
+#include "ui/framework/GameScenes.h"
 #include "platform/SocialSdk.h"
 #include "support/TestDisplay.h"
 #include "support/TestSupport.h"
@@ -63,12 +64,15 @@ namespace {
 //   next test another table than the one it loads into, or the shipped translations where it
 //   expects the templates' words;
 // - the offers' device clock on the stepped clock, which reads the wall clock once and then moves
-//   with the engine's real time: kept from an earlier test, it runs behind the wall clock.
+//   with the engine's real time: kept from an earlier test, it runs behind the wall clock;
+// - no mini game's scene up: the list of scenes loading or up outlives the scene itself, and a game
+//   an earlier test left on took the next test's back key (the app ends it with the account).
 class FreshProcessState : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
     Vorl::Shell::LocalizationData::ResetForTests();
     Vorl::Offers::OfferClocks::ResetForTests();
+    Vorl::UI::GameScenes::EndAccountSession();
   }
 };
 
