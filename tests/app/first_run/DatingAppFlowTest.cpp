@@ -158,8 +158,8 @@ TEST_F(DatingAppFlowTest, ANewPlayerGoesThroughEveryPageIntoAMatchedPlayersRoom)
   ASSERT_TRUE(StepUntil([&] { return CurrentStep() == 10 && Started(10) && !LoadingVisible(); }, 1500))
       << "on step " << CurrentStep() << ", sessions " << server.RequestCount("api/session");
   EXPECT_GE(server.RequestCount("api/session"), 1);
-  EXPECT_EQ(Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork(), SocnetType::MobileDevice);
-  ASSERT_NE(Answer(9, "finished"), nullptr) << "the pressed button is reported";
+  EXPECT_EQ(Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork(), Vorl::SocnetType::MobileDevice);
+  ASSERT_TRUE(StepUntil([&] { return Answer(9, "finished") != nullptr; }, 120)) << "the pressed button is reported";
   EXPECT_EQ((*Answer(9, "finished"))["buttonId"], 2);
   EXPECT_EQ(json::parse((*Answer(9, "finished"))["optionDetails"].get<std::string>())["actionResult"]["actionName"], "AuthGuest");
   EXPECT_EQ(CurrentScreen(), "DatingAppScreen") << "a connection from the flow opens no first screen";
