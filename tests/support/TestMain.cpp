@@ -16,6 +16,7 @@
 #include "app/shell/LocalizationData.h"
 #include "shop/offers/OfferClocks.h"
 #include "ui/framework/GameScenes.h"
+#include "platform/GalleryPicker.h"
 #include "platform/SocialSdk.h"
 #include "support/TestDisplay.h"
 #include "support/TestSupport.h"
@@ -66,13 +67,19 @@ namespace {
 // - the offers' device clock on the stepped clock, which reads the wall clock once and then moves
 //   with the engine's real time: kept from an earlier test, it runs behind the wall clock;
 // - no mini game's scene up: the list of scenes loading or up outlives the scene itself, and a game
-//   an earlier test left on took the next test's back key (the app ends it with the account).
+//   an earlier test left on took the next test's back key (the app ends it with the account);
+// - no gallery picker open: it lies over the whole window and takes its touches. Cancelled, it
+//   answers from the event loop, which runs here, before the next test.
 class FreshProcessState : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
     Vorl::Shell::LocalizationData::ResetForTests();
     Vorl::Offers::OfferClocks::ResetForTests();
     Vorl::UI::GameScenes::EndAccountSession();
+    if (platform::GalleryPicker::IsPicking()) {
+      platform::GalleryPicker::CancelPick();
+      engine::Engine::ProcessEvents(0);
+    }
   }
 };
 
