@@ -132,7 +132,10 @@ void LocalNotifications::SetLastIntentForTests(std::optional<Notification> inten
 
 void LocalNotifications::ResetForTests() {
   if (NotificationData().frameHook) engine::Engine::RemoveFrameHook(NotificationData().frameHook);
-  NotificationData() = NotificationState{};
+  // As a fresh start finds it: the switch as the run says.
+  NotificationState fresh;
+  fresh.enabled = AllowedAtStart();
+  NotificationData() = std::move(fresh);
 }
 
 }  // namespace platform

@@ -143,7 +143,7 @@ void InstallFirstRunRoutes(Sandbox& server, FirstRunWorld& world) {
 void InstallFirstRunPrelogin(Sandbox& server, FirstRunWorld& world) {
   server.SetHandler("pre_login/get", [&world](const ReceivedRequest&) {
     auto data = MakePreloginData();
-    data["isMdLogin"] = true;
+    data["isMdLogin"] = world.deviceAccountLogin;
     data["questions"] = world.questions;
     return Answer::Envelope(json(data));
   });

@@ -25,6 +25,10 @@ struct FirstRunWorld {
   // Faults a test asks for.
   bool roomUsersFail = false;
   bool chooseRoomRefused = false;
+  // The pre-login answer's "isMdLogin": the backend asks for the device account, which the client
+  // then keeps as the provider it signed in with last, and the sign-in page signs in with it at
+  // once. A backend that sends a sign-in page leaves the choice to the player, so it is off.
+  bool deviceAccountLogin = false;
 
   // A flow touching every page kind once, in step order: 1 single-button, 2 simple-info, 3 review,
   // 4 custom-buttons (choosing backgrounds of 5 and 6), 5 and 6 two-button, 7 multi-button, 8 name
@@ -41,7 +45,8 @@ struct FirstRunWorld {
 // Installs the three first-run routes and points the flow's pictures and the players' photos at
 // the sandbox's content server; the world is kept by reference.
 void InstallFirstRunRoutes(Sandbox& server, FirstRunWorld& world);
-// Answers pre_login/get with the options world's pre-login data carrying the world's flow.
+// Answers pre_login/get with the options world's pre-login data carrying the world's flow and,
+// as `deviceAccountLogin` says, asking for the device account.
 void InstallFirstRunPrelogin(Sandbox& server, FirstRunWorld& world);
 
 }  // namespace sandbox

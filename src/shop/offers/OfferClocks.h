@@ -29,6 +29,8 @@ class OfferClocks {
   // The device's Unix clock. On the hand-stepped test clock it moves with the engine's real time
   // from the wall-clock reading taken when first asked, so tests can step it.
   static int64_t DeviceUnixSeconds();
+  // Forgets the hand-stepped device clock's wall-clock reading: the next reading takes it afresh.
+  static void ResetForTests();
 };
 
 }  // namespace Vorl::Offers

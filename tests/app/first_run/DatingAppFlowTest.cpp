@@ -1,6 +1,6 @@
 // The first-run flow inside the running client against the sandbox: the pre-login answer brings
 // the pages, start-up shows them instead of signing in, every page shown and left is answered,
-// the sign-in page connects, and a matched player's room ends the flow. Stepped clock, real
+// the sign-in page waits for the player's choice and connects, and a matched player's room ends the flow. Stepped clock, real
 // sockets on 127.0.0.1. The matched players' page is kept in the build folder (first_run_matches.png).
 #include "app/startup/StartupTestSupport.h"
 
@@ -140,13 +140,28 @@ TEST_F(DatingAppFlowTest, ANewPlayerGoesThroughEveryPageIntoAMatchedPlayersRoom)
   const int reloads = server.RequestCount("api/me/get");
   name.updateUserInfo();
 
-  // The sign-in page signs in by itself with the device account the pre-login answer chose.
-  ASSERT_TRUE(StepUntil([&] { return Started(9); }, 600)) << "on step " << CurrentStep();
+  // The sign-in page waits for the player's choice: a fresh install has signed in with nothing.
+  ReachStep(9);
   EXPECT_GT(server.RequestCount("api/me/get"), reloads) << "the user record was reloaded";
+  StepUntil([&] { return false; }, 300);
+  EXPECT_EQ(CurrentStep(), 9) << "the page stays until a button is pressed";
+  EXPECT_FALSE(LoadingVisible());
+  EXPECT_EQ(server.RequestCount("api/session"), 0) << "nobody signs in without the player's choice";
+  auto* signIn = Page<AuthPageView>();
+  ASSERT_NE(signIn, nullptr);
+  EXPECT_TRUE(signIn->sceneObject()->isActive());
+
+  // The guest button signs in with the device account; the connection goes on in the flow.
+  auto* guest = signIn->sceneObject()->FindChild("_guestButton");
+  ASSERT_NE(guest, nullptr);
+  guest->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return CurrentStep() == 10 && Started(10) && !LoadingVisible(); }, 1500))
       << "on step " << CurrentStep() << ", sessions " << server.RequestCount("api/session");
   EXPECT_GE(server.RequestCount("api/session"), 1);
-  EXPECT_EQ(Answer(9, "finished"), nullptr) << "an automatic sign-in has no button to report";
+  EXPECT_EQ(Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork(), Vorl::SocnetType::MobileDevice);
+  ASSERT_TRUE(StepUntil([&] { return Answer(9, "finished") != nullptr; }, 120)) << "the pressed button is reported";
+  EXPECT_EQ((*Answer(9, "finished"))["buttonId"], 2);
+  EXPECT_EQ(json::parse((*Answer(9, "finished"))["optionDetails"].get<std::string>())["actionResult"]["actionName"], "AuthGuest");
   EXPECT_EQ(CurrentScreen(), "DatingAppScreen") << "a connection from the flow opens no first screen";
   ASSERT_NE(Answer(8, "finished"), nullptr);
   EXPECT_EQ(json::parse((*Answer(8, "finished"))["optionDetails"].get<std::string>())["nameConfirmed"], "Mira");
@@ -196,6 +211,8 @@ TEST_F(DatingAppFlowTest, ANewPlayerGoesThroughEveryPageIntoAMatchedPlayersRoom)
 
 TEST_F(DatingAppFlowTest, ExitingTheFlowGoesOnWithTheUsualStart) {
   flow.questions["singleButtonPages"]["steps"][0]["buttons"][0]["type"] = 20;
+  // The usual start of a backend that signs the device in without a choice.
+  flow.deviceAccountLogin = true;
   vorltest::LogCapture log;
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DatingAppScreen" && Started(1) && !LoadingVisible(); }, 900));
@@ -219,6 +236,8 @@ TEST_F(DatingAppFlowTest, AFailedMatchedPlayersRequestLeavesThePageHidden) {
                                R"({"completedSteps":[1,2,3,4,5,6,7,8,10,11],"newBgInfo":[],"datingAppState":10})");
   engine::Preferences::Save();
   flow.roomUsersFail = true;
+  // A backend that asks for the device account: the sign-in page signs in with it at once.
+  flow.deviceAccountLogin = true;
   vorltest::LogCapture log;
   StartApp();
   // The sign-in page comes first: it never counts as completed.
@@ -233,11 +252,17 @@ TEST_F(DatingAppFlowTest, ARefusedRoomLeavesTheChoiceOpenAndTheListPanelAsksForF
   Vorl::PlayerPrefs::SetString("datingAppProgress",
                                R"({"completedSteps":[1,2,3,4,5,6,7,8,10,11],"newBgInfo":[],"datingAppState":10})");
   engine::Preferences::Save();
+  // The player signed in on the sign-in page before leaving the flow: back on it, the page signs
+  // in again with that provider at once, with no button to report.
+  engine::Preferences::SetString(Merovint::Socnet::SocialNetwork::kLastUsedNetworkKey, "MobileDeviceNetwork");
+  engine::Preferences::Save();
   flow.questions["profilePages"]["steps"][0]["panelType"] = 0;
   flow.chooseRoomRefused = true;
   vorltest::LogCapture log;
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return CurrentStep() == 12 && Started(12) && !LoadingVisible(); }, 2400)) << "on step " << CurrentStep();
+  EXPECT_GE(server.RequestCount("api/session"), 1);
+  EXPECT_EQ(Answer(9, "finished"), nullptr) << "an automatic sign-in has no button to report";
   EXPECT_EQ(server.LastRequest("api/dating/getRoomUsers")->Query("count"), "5");
   auto* profiles = Page<ProfilesPageView>();
   ASSERT_EQ(profiles->profilesPanel()->GetType(), Vorl::Config::ProfilesPanelType::Default);

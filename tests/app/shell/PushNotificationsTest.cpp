@@ -265,10 +265,13 @@ TEST_F(PushNotificationsTest, ThePopupRestLastsADayFromItsStart) {
 // for them (the server's ask and the messages' banner show) instead of counting them allowed.
 TEST(NotificationsSwitch, ARunStartedWithNotificationsOffFindsThemOff) {
   setenv("VORL_NOTIFICATIONS_OFF", "1", 1);
+  // The switch is read at the start: an earlier test of this process has started them already.
+  platform::LocalNotifications::ResetForTests();
   EXPECT_FALSE(platform::LocalNotifications::AreNotificationsEnabled());
   EXPECT_FALSE(Vorl::Notifications::PushNotificationAvailability::ArePushNotificationsAvailable());
   unsetenv("VORL_NOTIFICATIONS_OFF");
-  platform::LocalNotifications::SetNotificationsEnabled(true);
+  platform::LocalNotifications::ResetForTests();
+  EXPECT_TRUE(platform::LocalNotifications::AreNotificationsEnabled());
 }
 
 }  // namespace

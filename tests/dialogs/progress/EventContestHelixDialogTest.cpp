@@ -21,6 +21,7 @@
 #include "sandbox/EventContestRoutes.h"
 #include "sandbox/SessionSocket.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/framework/GameScenes.h"
 #include "ui/framework/AppLinks.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/lists/ListAdapters.h"
@@ -68,6 +69,8 @@ class EventContestHelixDialogTest : public DialogTest {
     engine::Preferences::SetInt(Vorl::EventContestHelixService::kTutorialStepKey, 2);
   }
   void TearDown() override {
+    // A test's Play leaves the game's scene up.
+    Vorl::UI::GameScenes::Hide(Vorl::UI::GameScenes::kHelixScene);
     contest.Reset();
     configtest::ResetModules();
     engine::Preferences::DeleteKey(Vorl::EventContestHelixService::kTutorialStepKey);

@@ -57,7 +57,8 @@ class ChangePhotoDialogTest : public vorltest::dialogs::DialogTest {
   void TearDown() override {
     Config::ModulesConfig::instance().UpdateModules({{"user_profile", false, {"{}"}}});
     GalleryPicker::ResetForTests();
-    UI::ISettingsErrorTexts::Set(nullptr);
+    // The texts stay as the app installs them: without them every later error line is empty.
+    UI::ISettingsErrorTexts::Set(std::make_shared<UI::NotificationManagerTexts>());
     DialogTest::TearDown();
   }
   std::string File(const std::string& name, const std::string& bytes) {

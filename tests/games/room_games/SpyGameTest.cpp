@@ -354,7 +354,9 @@ TEST_F(SpyGameTest, HugeListsAreCutToARoomsSeatsAndTextsStayAsTyped) {
 // ---- The ban
 
 TEST_F(SpyGameTest, TheBanEndsByItselfAndThePushReplacesTheRecordsTime) {
-  static uint64_t now = 1000;
+  // The clock the checker reads; set here, so a second run of the test starts from the same time.
+  static uint64_t now;
+  now = 1000;
   auto* saved = SpyStatusChecker::deviceSeconds;
   SpyStatusChecker::deviceSeconds = [] { return now; };
   SpyStatusChecker checker;

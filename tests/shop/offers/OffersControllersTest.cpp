@@ -4,6 +4,8 @@
 // their status flags.
 #include <gtest/gtest.h>
 
+#include "engine/device/Preferences.h"
+
 #include <climits>
 #include <ctime>
 
@@ -57,6 +59,9 @@ class OffersControllersTest : public EngineTest {
     dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     Vorl::Network::ServerTime::Initialize(kServerTime);
+    // The ping's echo stores the magic box's enable time in the preferences, which the process
+    // keeps: each test starts without one.
+    engine::Preferences::DeleteKey(Vorl::SalesController::kMagicBoxEnableTimeKey);
   }
   void TearDown() override {
     modules.Reset();

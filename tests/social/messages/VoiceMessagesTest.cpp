@@ -13,6 +13,7 @@
 #include "core/reactive/CompositeDisposable.h"
 #include "core/utils/text/DateUtils.h"
 #include "engine/device/FileTimes.h"
+#include "engine/device/Folders.h"
 #include "engine/device/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
@@ -74,6 +75,10 @@ class VoiceTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The recordings live in the process's data folder: each test starts with none, as a fresh
+    // install does, so a voice an earlier test saved under the same id is not played from disk.
+    std::error_code ec;
+    std::filesystem::remove_all(engine::Folders::temporaryCachePath() + "/Recordings", ec);
     engine::Microphone::ForceTestSignal(true);
     engine::Microphone::SetTestSignal(440.0f, 0.5f);
     logToken = engine::Log::AddListener([this](engine::LogLevel, const std::string& line) {

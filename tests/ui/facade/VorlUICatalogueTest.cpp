@@ -146,6 +146,11 @@ TEST_F(CatalogueTest, AGalleryPickWithoutPermissionExplainsWhyTheAppAsks) {
   Vorl::Utils::PhotoUtils::GetPhoto([](const Vorl::Network::FileVorl&, bool) {});
   ASSERT_EQ(released, (std::vector<std::string>{"MessageDialog"}));
   EXPECT_EQ(ParameterAt<Vorl::UI::Dialogs::MessageDialogData>(0)->title, "Need permission");
+  // Granted on request, the picker opened over the app: the player cancels it, or it would take
+  // the touches of every later test in the process.
+  platform::GalleryPicker::CancelPick();
+  Step();
+  EXPECT_FALSE(platform::GalleryPicker::IsPicking());
   platform::GalleryPicker::ResetForTests();
 }
 

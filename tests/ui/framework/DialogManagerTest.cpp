@@ -360,7 +360,11 @@ TEST_F(DialogManagerTest, LookupsCompareExactTypesAndSubclassesTakeTheirBaseTemp
 // This program links every product screen and dialog and the facade's stand-ins: no two of them
 // may share a name, or navigation by name would reach whichever registered first.
 TEST_F(DialogManagerTest, NoTwoRegisteredTypesShareANameAndAStandInAnswersOnlyWhileHeld) {
-  EXPECT_THAT(UiTypes::Clashes(), ::testing::IsEmpty());
+  // The registry is the process's: the clash this test makes below stays in it, so a second run
+  // of the test in the same process finds that one clash and makes no other.
+  static bool clashMade = false;
+  if (clashMade) EXPECT_THAT(UiTypes::Clashes(), ::testing::ElementsAre("LobbyScreen"));
+  else EXPECT_THAT(UiTypes::Clashes(), ::testing::IsEmpty());
   UiTypePtr product = UiTypes::FindByName("LobbyScreen");
   ASSERT_NE(product, nullptr);
   {
@@ -374,7 +378,8 @@ TEST_F(DialogManagerTest, NoTwoRegisteredTypesShareANameAndAStandInAnswersOnlyWh
   UiType::Definition clash;
   clash.name = "LobbyScreen";
   clash.typeId = &typeid(ClashingScreen);
-  UiTypes::Register(std::move(clash));
+  if (!clashMade) UiTypes::Register(std::move(clash));
+  clashMade = true;
   EXPECT_EQ(UiTypes::FindByName("LobbyScreen"), product);
   EXPECT_THAT(UiTypes::Clashes(), ::testing::ElementsAre("LobbyScreen"));
 #endif
