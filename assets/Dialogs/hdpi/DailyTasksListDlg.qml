@@ -70,7 +70,7 @@ AnimatedDialog {
             Item {
                 property var components: ["ProductViewAdditionalImage"]
                 width: 110; height: 56
-                Text { anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: "🎁"; font.pixelSize: 30 }
+                EmojiIcon { anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: "🎁"; pixelSize: 30 }
                 Image {
                     objectName: "_icon"
                     property var components: ["RawPicture", "RemoteRawImage"]
@@ -122,7 +122,7 @@ AnimatedDialog {
                 objectName: "_rewardInfo"
                 property var components: ["ProductViewAdditionalImage"]
                 width: 140; height: 56
-                Text { anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: "🎁"; font.pixelSize: 30 }
+                EmojiIcon { anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: "🎁"; pixelSize: 30 }
                 Image {
                     objectName: "_icon"
                     property var components: ["RawPicture", "RemoteRawImage"]
@@ -175,7 +175,7 @@ AnimatedDialog {
             Row {
                 anchors { left: parent.left; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                 spacing: 8
-                Text { text: "🏅"; font.pixelSize: 36 }
+                EmojiIcon { text: "🏅"; pixelSize: 36 }
                 Text {
                     objectName: "_progressText"
                     anchors.verticalCenter: parent.verticalCenter

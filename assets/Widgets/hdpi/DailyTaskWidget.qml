@@ -55,10 +55,10 @@ Card {
             width: 84; height: 72
             radius: Theme.radiusSmall
             color: Theme.surfaceDim
-            Text {
+            EmojiIcon {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
                 text: "🎁"
-                font.pixelSize: 34
+                pixelSize: 34
             }
             Image {
                 objectName: "_rewardImage"
@@ -85,11 +85,11 @@ Card {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
             }
-            Text {
+            EmojiIcon {
                 objectName: "_checkMark"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: "✅"
-                font.pixelSize: 26
+                pixelSize: 26
             }
             PillButton {
                 objectName: "_rewardBtn"
@@ -98,11 +98,11 @@ Card {
                 text: "Take"
             }
         }
-        Text {
+        EmojiIcon {
             objectName: "_rewardPanel"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
             text: "🏅"
-            font.pixelSize: 32
+            pixelSize: 32
         }
     }
 }

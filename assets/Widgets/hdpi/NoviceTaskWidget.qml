@@ -52,10 +52,10 @@ Card {
             width: 84; height: 72
             radius: Theme.radiusSmall
             color: Theme.surfaceDim
-            Text {
+            EmojiIcon {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
                 text: "🎁"
-                font.pixelSize: 34
+                pixelSize: 34
             }
             Image {
                 objectName: "_rewardImage"
@@ -82,11 +82,11 @@ Card {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
             }
-            Text {
+            EmojiIcon {
                 objectName: "_checkMark"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: "✅"
-                font.pixelSize: 26
+                pixelSize: 26
             }
             PillButton {
                 objectName: "_rewardBtn"

@@ -33,6 +33,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/net/LoopbackOnly.h"
 #include "engine/media/TextureImageProvider.h"
+#include "engine/ui/EmojiPicture.h"
 #include "engine/ui/ShadowPicture.h"
 #include "engine/ui/GradientPicture.h"
 #include "engine/loop/Time.h"
@@ -306,6 +307,7 @@ bool Init() {
   s.qml->addImportPath(QString::fromStdString(Ui::assetsRoot()));
   TextureImageProvider::InstallInto(s.qml);
   ShadowPicture::InstallInto(s.qml);
+  EmojiPicture::InstallInto(s.qml);
   GradientPicture::InstallInto(s.qml);
 
   s.window = new QQuickWindow();

@@ -14,7 +14,7 @@ Flickable {
         Item {
             property var components: ["ProductViewAdditionalImage"]
             width: 110; height: 56
-            Text { anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: "🎁"; font.pixelSize: 30 }
+            EmojiIcon { anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: "🎁"; pixelSize: 30 }
             Image {
                 objectName: "_icon"
                 property var components: ["RawPicture", "RemoteRawImage"]
