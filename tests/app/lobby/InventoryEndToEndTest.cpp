@@ -301,7 +301,9 @@ TEST_F(InventoryEndToEndTest, AnEffectOwnedForATimeShowsItsTimeRunningDown) {
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   playerStats->effectsInventory() =
       EffectsInventory(nlohmann::json{{"result", world.player.effects}}.dump(), nullptr);
-  Vorl::Utils::DateTime clock = Vorl::Widgets::TimerBase::Now();
+  // A second on from now: the server's clock is known to whole seconds, so at the very moment the
+  // effect was granted the client may still count its full two hours.
+  Vorl::Utils::DateTime clock = Vorl::Widgets::TimerBase::Now().AddSeconds(1);
   Vorl::Widgets::TimerBase::SetClockForTests([&clock] { return clock; });
   struct Restore {
     ~Restore() { Vorl::Widgets::TimerBase::SetClockForTests(nullptr); }
