@@ -103,10 +103,11 @@ std::optional<StickerFlipCurve> StickerFlipCurve::Parse(const std::string& text)
 // ---- One slot
 
 void UnknownSticker::BindParts() {
+  // The sticker's picture component is made after the slot's, so it is looked for again until it
+  // is there: without it a bought sticker turned over to an empty face.
+  if (!_image) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (auto* button = sceneObject()->FindComponent<engine::Button>())
     button->onClick.AddListener([self = weak<UnknownSticker>()] {
@@ -175,6 +176,7 @@ engine::Routine UnknownSticker::Flip(bool toUncovered, bool hide, float animatio
   auto self = weak<UnknownSticker>();
   if (animationDelay > 0) co_await engine::WaitSeconds(animationDelay);
   if (!self.get()) co_return;
+  BindParts();
   if (toUncovered && _image && !url.empty()) _image->Load(url, 0.0f);
   const float duration = std::max(0.01f, _params.animationTime);
   const float startAlpha = _canvasGroup ? _canvasGroup->alpha() : 1.0f;

@@ -202,6 +202,10 @@ TEST_F(StickersBoostersDialogTest, TheFlipsLiftTheCardsByTheTemplatesCurveAndBad
   auto* legendary = view->stickers()[2]->sceneObject()->FindChild("_legendarySprite", true);
   ASSERT_TRUE(badge && legendary);
   EXPECT_EQ(badge->FindComponent<engine::Image>()->color(), legendary->FindComponent<engine::Image>()->color());
+  // Turned over, each card shows its sticker's picture.
+  size_t pictures = 0;
+  for (auto* card : view->stickers()) pictures += engine::TemplateParts(card->sceneObject()).FindObject("_image")->isActive();
+  EXPECT_EQ(pictures, 3u) << "a bought sticker turned over to an empty face";
 
   view->ShowHelp();
   EXPECT_TRUE(HasStatistic("stickers_boosters_help_view|||"));
