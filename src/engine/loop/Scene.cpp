@@ -284,12 +284,38 @@ std::vector<Component*> SceneObject::components() const {
   return out;
 }
 
+namespace {
+int g_wakeTogetherDepth = 0;
+// Each with its life, so one freed by an earlier one's wake is passed over.
+std::vector<std::pair<Component*, std::weak_ptr<void>>>& WaitingToWake() {
+  static std::vector<std::pair<Component*, std::weak_ptr<void>>> waiting;
+  return waiting;
+}
+}  // namespace
+
+WakeTogether::WakeTogether() { ++g_wakeTogetherDepth; }
+
+WakeTogether::~WakeTogether() {
+  if (--g_wakeTogetherDepth > 0) return;
+  auto waiting = std::move(WaitingToWake());
+  WaitingToWake().clear();
+  for (auto& [c, life] : waiting) {
+    if (life.expired() || c->isDestroyed()) continue;
+    SceneObject* object = c->sceneObject();
+    if (object && object->isActiveInTree() && !object->isDestroyed()) CallEnable(c, true);
+  }
+}
+
 void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->_sceneObject = this;
   if (_destroyRequested) raw->_destroyRequested = true;
   _components.push_back(std::move(c));
   Scenes().all.push_back(raw);
+  if (g_wakeTogetherDepth > 0) {
+    WaitingToWake().emplace_back(raw, raw->lifeToken());
+    return;
+  }
   if (isActiveInTree() && !_destroyRequested) CallEnable(raw, true);
 }
 

@@ -192,6 +192,17 @@ class SceneObject : public SceneItem {
   std::vector<std::unique_ptr<Component>> _components;
 };
 
+// While one lives, components attached to active objects wake (OnCreated, OnShown) only when the
+// outermost one ends, in the order they were attached: a prefab's components all exist before the
+// first of them wakes, so a component finds the parts its children's components make.
+class WakeTogether {
+ public:
+  WakeTogether();
+  ~WakeTogether();
+  WakeTogether(const WakeTogether&) = delete;
+  WakeTogether& operator=(const WakeTogether&) = delete;
+};
+
 // The scene: root objects, the per-frame component calls and deferred destruction.
 class Scene {
  public:

@@ -352,8 +352,9 @@ SceneObject* BuildObjects(QQuickItem* root, const std::string& rootName, SceneOb
                                           "LayoutGroup", "LayoutElement", "Animator", "SkeletonAnimation",
                                           "AudioSource", "ParticleBurst", "UiGradient", "DragHandle",
                                           "AspectRatioFitter"};
-  // Engine handles first, for every object, so a feature component that wakes finds every part
-  // ready; then the feature components the prefab names.
+  // Engine handles first, for every object, then the feature components the prefab names; none
+  // wakes before all are there, so a component finds its children's parts ready.
+  WakeTogether wakeTogether;
   std::vector<QStringList> features(made.size());
   for (size_t i = 0; i < made.size(); ++i) {
     QStringList handles = InferredHandles(made[i].item);

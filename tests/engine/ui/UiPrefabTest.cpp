@@ -346,6 +346,38 @@ TEST_F(UiPrefabTest, AnElementTheTemplateCentresGoesWhereCodePlacesItOnceItsAnch
   Step();
 }
 
+// A prefab's components all exist before the first of them wakes: a parent's component finds the
+// components of the items inside it, and each wakes once, in the prefab's order.
+struct WakeOrderChild : engine::Component {
+  void OnCreated() override { ++woken; }
+  int woken = 0;
+};
+struct WakeOrderParent : engine::Component {
+  void OnCreated() override {
+    for (auto* name : {"_inner", "_innermost"}) {
+      engine::SceneObject* item = engine::TemplateParts(sceneObject()).FindObject(name);
+      auto* child = item ? item->FindComponent<WakeOrderChild>() : nullptr;
+      found += child != nullptr;
+      childrenAwake += child && child->woken > 0;
+    }
+  }
+  int found = 0;
+  int childrenAwake = 0;
+};
+
+TEST_F(UiPrefabTest, APrefabsComponentsAllExistBeforeTheFirstWakes) {
+  engine::ComponentRegistry::Register<WakeOrderParent>("WakeOrderParent");
+  engine::ComponentRegistry::Register<WakeOrderChild>("WakeOrderChild");
+  SceneObject* root = Prefabs::Instantiate("WakeOrderTestPanel", engine::Ui::canvas());
+  ASSERT_NE(root, nullptr);
+  auto* parent = root->FindComponent<WakeOrderParent>();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->found, 2) << "the inner items' components were there when the parent woke";
+  EXPECT_EQ(parent->childrenAwake, 0) << "and woke after it, in the prefab's order";
+  for (auto* name : {"_inner", "_innermost"})
+    EXPECT_EQ(engine::TemplateParts(root).FindObject(name)->FindComponent<WakeOrderChild>()->woken, 1) << name;
+}
+
 TEST_F(UiPrefabTest, TemplatesAreCopiedAsNewInstances) {
   SceneObject* root = Dialog();
   engine::TemplateParts parts(root);
