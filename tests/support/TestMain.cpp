@@ -62,6 +62,15 @@ void LogCapture::Clear() {
 
 namespace {
 
+// Store purchases an earlier test left in the data folder, which the next app would verify again.
+void ForgetUnreleasedPayments() {
+  using Vorl::Payments::UnreleasedPayments;
+  const std::filesystem::path data(engine::Folders::persistentDataPath());
+  std::error_code ec;
+  std::filesystem::remove_all(data / UnreleasedPayments::_unreleasedPaymentsKey, ec);
+  std::filesystem::remove(data / UnreleasedPayments::kVersionFileName, ec);
+}
+
 // Every test starts with the process-wide state a fresh process has:
 // - the app's translation table, made on first use and then serving every lookup: a test that
 //   swaps the lookups' table for one of its own (or loads strings) and leaves it would hand the
@@ -84,13 +93,7 @@ class FreshProcessState : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     Vorl::Shell::LocalizationData::ResetForTests();
     Vorl::AppServices::Install();
-    {
-      using Vorl::Payments::UnreleasedPayments;
-      const std::filesystem::path data(engine::Folders::persistentDataPath());
-      std::error_code ec;
-      std::filesystem::remove_all(data / UnreleasedPayments::_unreleasedPaymentsKey, ec);
-      std::filesystem::remove(data / UnreleasedPayments::kVersionFileName, ec);
-    }
+    ForgetUnreleasedPayments();
     engine::Time::Reset();
     Vorl::Network::ServerTime::Initialize(0);
     Vorl::Offers::OfferClocks::ResetForTests();
@@ -136,13 +139,7 @@ int main(int argc, char** argv) {
     platform::SocialSdks::UseScriptedAnswers(true);
     // The services the lower layers reach through interfaces, as the app installs them.
     Vorl::AppServices::Install();
-    {
-      using Vorl::Payments::UnreleasedPayments;
-      const std::filesystem::path data(engine::Folders::persistentDataPath());
-      std::error_code ec;
-      std::filesystem::remove_all(data / UnreleasedPayments::_unreleasedPaymentsKey, ec);
-      std::filesystem::remove(data / UnreleasedPayments::kVersionFileName, ec);
-    }
+    vorltest::ForgetUnreleasedPayments();
     // The sample prefabs the engine's and pools' tests instantiate live with the tests.
     engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
     // A QML warning is a fault of the prefab or the code that drives it: it fails the test that
