@@ -265,24 +265,15 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
   } else if (verb == "wait" && n == 5 && word(1, "countdown") && !t[2].quoted && word(3, "ran") && word(4, "on")) {
     step.kind = StepKind::WaitCountdownRanOn;
     step.targets = {TargetOf(t[2])};
-  } else if (verb == "wait" && (n == 3 || n == 4) && word(1, "log") && t[2].quoted) {
-    step.kind = StepKind::WaitLog;
+  } else if (verb == "wait" && (n == 3 || n == 4) && ((word(1, "log") && t[2].quoted) || (word(1, "closed") && !t[2].quoted))) {
+    // A log line seen or a dialog closed by the rules, that often (once unless a whole count follows).
+    const bool log = word(1, "log");
+    step.kind = log ? StepKind::WaitLog : StepKind::WaitClosedByRule;
     step.text = t[2].text;
     if (n == 4) {
       const auto count = Number(t[3]);
       if (!count || *count < 1 || *count != static_cast<float>(static_cast<int>(*count))) {
-        why = "a log wait counts whole lines";
-        return false;
-      }
-      step.count = static_cast<int>(*count);
-    }
-  } else if (verb == "wait" && (n == 3 || n == 4) && word(1, "closed") && !t[2].quoted) {
-    step.kind = StepKind::WaitClosedByRule;
-    step.text = t[2].text;
-    if (n == 4) {
-      const auto count = Number(t[3]);
-      if (!count || *count < 1 || *count != static_cast<float>(static_cast<int>(*count))) {
-        why = "a closed wait counts whole closings";
+        why = log ? "a log wait counts whole lines" : "a closed wait counts whole closings";
         return false;
       }
       step.count = static_cast<int>(*count);
