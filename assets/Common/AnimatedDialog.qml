@@ -13,6 +13,11 @@ Item {
     // counters, which reward flights lift over the dialogs.
     property real panelOffsetY: 0
     property QtObject params: null
+    // A card keeps the look's margin at the window's sides: a panel drawn wider is shown whole, at a
+    // smaller scale, so its layout holds. A panel at least as tall as the window is a page of its
+    // own and keeps its size.
+    readonly property real fitScale: width <= 0 || panelHeight >= height ? 1
+        : Math.min(1, (width - 2 * Theme.dialogSideMargin) / panelWidth)
     anchors.fill: parent
     MouseArea { anchors.fill: parent }
     Card {
@@ -26,6 +31,8 @@ Item {
         radius: Theme.radiusLarge
         opacity: 0
         scale: 0.85
+        transform: dialog.fitScale < 1 ? [fit] : []
+        Scale { id: fit; origin.x: panel.width / 2; origin.y: panel.height / 2; xScale: dialog.fitScale; yScale: dialog.fitScale }
     }
     // A panel the code has taken out of the centre (flying into the offers button as the dialog
     // hides) stays in sight until the dialog is switched off.

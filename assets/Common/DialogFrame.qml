@@ -7,6 +7,9 @@ Item {
     property alias panel: panel
     property real panelWidth: 470
     property real panelHeight: 420
+    // As AnimatedDialog: a card wider than the window less its side margins is shown smaller.
+    readonly property real fitScale: width <= 0 || panelHeight >= height ? 1
+        : Math.min(1, (width - 2 * Theme.dialogSideMargin) / panelWidth)
     anchors.fill: parent
     Rectangle { anchors.fill: parent; color: Theme.overlay }
     MouseArea { anchors.fill: parent }   // the backdrop takes touches meant for what is below
@@ -18,5 +21,7 @@ Item {
         anchors.centerIn: parent
         color: Theme.panel
         radius: Theme.radiusLarge
+        transform: dialog.fitScale < 1 ? [fit] : []
+        Scale { id: fit; origin.x: panel.width / 2; origin.y: panel.height / 2; xScale: dialog.fitScale; yScale: dialog.fitScale }
     }
 }

@@ -33,6 +33,8 @@ QtObject {
     readonly property real spacingSmall: 8
     readonly property real spacing: 14
     readonly property real spacingLarge: 24
+    // The least room a dialog's card leaves at the window's sides.
+    readonly property real dialogSideMargin: 24
 
     readonly property string fontFamily: "Inter"
     readonly property real fontSmall: 18
