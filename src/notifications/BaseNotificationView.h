@@ -22,7 +22,7 @@ namespace Utils {
 class DragEventsHandler;
 }
 
-class BaseNotificationView : public engine::Component, public UI::DeclaredParts {
+class BaseNotificationView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Extra distance above the panel's own height at which it waits hidden.
   float offset = 1;

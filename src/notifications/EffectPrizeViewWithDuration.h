@@ -16,7 +16,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class EffectPrizeViewWithDuration : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class EffectPrizeViewWithDuration : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The effect's picture (a remote image part of the view).
   RemoteRawImage* _effectView = nullptr;

@@ -12,7 +12,7 @@ class RectTransform;
 
 namespace Vorl {
 
-class InGameNotificationControllerView : public engine::Component, public UI::DeclaredParts {
+class InGameNotificationControllerView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The prefab of the layer over every screen.
   static constexpr const char* kPrefab = "Widgets/hdpi/InGameNotifications";

@@ -74,7 +74,7 @@ class IRewardNotificationView {
 };
 
 // A card: slides in, waits, slides out, and reports its button and its end.
-class ARewardNotificationView : public engine::Component, public IRewardNotificationView, public UI::DeclaredParts {
+class ARewardNotificationView : public engine::Component, public IRewardNotificationView, public virtual UI::DeclaredParts {
  public:
 
   float _showAnimationDuration = 0.5f;

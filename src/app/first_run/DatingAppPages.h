@@ -85,7 +85,7 @@ class FadingPage : public engine::Component {
 };
 
 // A button with a caption, an optional remote icon and a background that a model may clear.
-class ButtonWithIconAndText : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ButtonWithIconAndText : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Init(const ButtonModel& buttonModel, OnButtonPressed onButtonPressed);
   void OnButtonPressed();
@@ -114,7 +114,7 @@ class ButtonWithIconAndText : public engine::Component, public ::Vorl::UI::Decla
   ::Vorl::UI::DatingAppScreen::OnButtonPressed _onButtonPressed;
 };
 
-class ADatingAppPage : public engine::Component, public IDatingPage, public ::Vorl::UI::DeclaredParts {
+class ADatingAppPage : public engine::Component, public IDatingPage, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Init(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
   // Showing fades in and then runs OnPostShowing; hiding fades out.
@@ -153,7 +153,7 @@ class SingleButtonPageView : public ADatingAppPage {
   void BindParts(const engine::TemplateParts& parts) override;
 };
 
-class TwoButtonsView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class TwoButtonsView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Init(const DatingApp::TwoButtonsPageModel& model, OnButtonPressed onButtonPressed);
   VORL_OPTIONAL_PART(engine::Text, _titleText);
@@ -251,7 +251,7 @@ class InfoPageView : public ADatingAppPage {
   void BindParts(const engine::TemplateParts& parts) override;
 };
 
-class ProfileElementView : public engine::Component, public Widgets::IMatchedProfileCell, public ::Vorl::UI::DeclaredParts {
+class ProfileElementView : public engine::Component, public Widgets::IMatchedProfileCell, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* KEY_MATCHING = "ostrel_match";
   void Init(const Network::MatchedProfileData& profile, OnProfilePressed onButtonPressed) override;
@@ -267,7 +267,7 @@ class ProfileElementView : public engine::Component, public Widgets::IMatchedPro
   std::optional<Network::MatchedProfileData> _profileModel;
 };
 
-class ProfilesPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ProfilesPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   DatingApp::ProfilesPanelType GetType() const { return _panelTtype; }
   void SetProfiles(const std::vector<Network::MatchedProfileData>& profiles, OnProfilePressed onPressed);
@@ -335,7 +335,7 @@ class AUniversalPageContent : public engine::Component {
   virtual void Initialize(const DatingApp::UniversalPageModel& model, OnButtonPressed callback) = 0;
 };
 
-class UniversalPageContent : public AUniversalPageContent, public ::Vorl::UI::DeclaredParts {
+class UniversalPageContent : public AUniversalPageContent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const DatingApp::UniversalPageModel& model, OnButtonPressed callback) override;
   ::RemoteRawImage* _bgImage = nullptr;
@@ -367,7 +367,7 @@ struct MatchedPlayersData {
   OnProfilePressed onProfilePressed;
 };
 
-class MatchedPlayersPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MatchedPlayersPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Init(const MatchedPlayersData& data, std::function<void()> onRefreshPressed);
   void UpdateData(const std::vector<Network::MatchedProfileData>& profiles);

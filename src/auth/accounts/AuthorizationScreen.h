@@ -64,7 +64,7 @@ class AuthorizationScreen : public UI::AScreenWith<AuthSocnetParameter, Authoriz
 };
 
 // Which provider buttons the screen shows, by region, platform and build settings.
-class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
+class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   struct Inputs {
     bool isSng = false;

@@ -69,7 +69,7 @@ class FruitRouletteBetResultsDialogView : public UI::AnimatedAppearDialogView<Fr
 };
 
 // The jackpot dialogs' common look: the coins won, counted down to their close.
-class FruitRouletteJackpotWinViewParts : public UI::DeclaredParts {
+class FruitRouletteJackpotWinViewParts : public virtual UI::DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd);
   // The timer and the jackpot's panel; the value line is the dialog's own.

@@ -43,7 +43,7 @@ struct MatchDialogParameters {
 };
 
 // One match's page: the photo and the name.
-class MatchElement : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MatchElement : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_OPTIONAL_PART(engine::Text, _name);

@@ -27,7 +27,7 @@ class HorizontalPager;
 namespace Vorl::FeatureDialogs {
 
 // The goal of one stage: the points made (held at the goal) over the goal, and the bar's fill.
-class AchievementStageProgressBar : public engine::Component, public UI::DeclaredParts {
+class AchievementStageProgressBar : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(uint32_t current, uint32_t max);
   void SetText(uint32_t current, uint32_t max);
@@ -42,7 +42,7 @@ class AchievementStageProgressBar : public engine::Component, public UI::Declare
 
 // One stage page: the medal's picture of that stage (grey while the stage is not reached), its
 // name, its description and, for an achievement medal, its goal.
-class AchievementStageElement : public Medals::AchievementMedalCountView, public UI::DeclaredParts {
+class AchievementStageElement : public Medals::AchievementMedalCountView, public virtual UI::DeclaredParts {
  public:
   using Medals::AchievementMedalCountView::Initialize;
   void Initialize(const Config::AchievementMedalStage& stageData, const Config::AchievementMedal& medal);
@@ -60,7 +60,7 @@ class AchievementStageElement : public Medals::AchievementMedalCountView, public
   VORL_DECLARED_OPTIONAL_PART(AchievementStageProgressBar, _progressBar);
 };
 
-class AchievementStageButtonView : public engine::Component, public UI::DeclaredParts {
+class AchievementStageButtonView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(std::function<void(int)> onPressed, int index);
   void SetGlow(bool flag);

@@ -78,7 +78,7 @@ class DailyTaskGiftPictures {
 
 // One daily task's info: its name and words, its reward, the gifts that count for it and the
 // button that leads to the task's place.
-class DailyTaskInfoPanel : public engine::Component, public UI::DeclaredParts {
+class DailyTaskInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using TaskAction = std::function<void(const std::shared_ptr<IDailyTask>&)>;
   void Initialize(std::shared_ptr<IDailyTask> task, std::function<void()> onBackPressed, TaskAction onTargetUiPressed,
@@ -107,7 +107,7 @@ class DailyTaskInfoPanel : public engine::Component, public UI::DeclaredParts {
 
 // One of the player's own tasks' info: the first step's words, the reward and the gifts that count
 // for the step; its button opens the gift shop.
-class NoviceTaskInfoPanel : public engine::Component, public UI::DeclaredParts {
+class NoviceTaskInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const TaskReadOnly& task, std::function<void()> onBackPressed, std::function<void(const std::string&)> onShopPressed);
   void ClearGiftItems() { _gifts.ClearGiftItems(); }
@@ -132,7 +132,7 @@ class NoviceTaskInfoPanel : public engine::Component, public UI::DeclaredParts {
 
 // A daily tab: the template's fixed cards, the medals, the countdown, and the panel of the list's
 // state (in progress, every reward taken with the super prize to take, super prize taken).
-class DailyTaskPanel : public engine::Component, public UI::DeclaredParts {
+class DailyTaskPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ~DailyTaskPanel() override;
   void Initialize(IDailyTaskController* dailyTaskController, std::function<void()> onHideDialog, DailyTaskType type,
@@ -204,7 +204,7 @@ class DailyTaskPanel : public engine::Component, public UI::DeclaredParts {
 // The player's own tasks: one card a task, in the list's order; a taken or skipped task's card
 // goes at once (it has flown away by then), the server's new tasks' cards fly in at the end once
 // no card's prize is flying.
-class NoviceTaskPanel : public engine::Component, public UI::DeclaredParts {
+class NoviceTaskPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ~NoviceTaskPanel() override;
   void Initialize(PlayerStats* playerStats, std::function<void()> onSwitchToDaily, std::function<void()> onHideDialog);

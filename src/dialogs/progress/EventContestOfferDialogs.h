@@ -47,7 +47,7 @@ using OfferItemPressed = std::function<void(const std::string& sku, const std::v
                                             const std::vector<engine::RectTransform*>& contents)>;
 
 // One pack of the multiple offer: its title, its products, its price and old price, its discount.
-class EventContestMultipleOfferPackView : public engine::Component, public UI::DeclaredParts {
+class EventContestMultipleOfferPackView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Config::HelixOffer& pack, OfferItemPressed offerItemPressed);
   void SetInteractable(bool interactable);
@@ -136,7 +136,7 @@ class EventContestSingleOfferDialogView : public UI::AnimatedAppearDialogView<Ev
 // The helix event's free try in the multiple offer: the take button while the try is due, else
 // the countdown to it, which turns back into the take button at its end. A press hands the
 // product and its picture's rectangle to the owner.
-class EventContestFreeTryView : public engine::Component, public UI::DeclaredParts {
+class EventContestFreeTryView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using Pressed = std::function<void(const ProductBasic&, engine::RectTransform*)>;
   // `freeTimer`: the second of the local clock since start-up the next free try is due at.

@@ -91,7 +91,7 @@ class LeagueRewardDialogView : public UI::AnimatedAppearMultiDialogViewWithConte
   VORL_OPTIONAL_BUTTON(_closeButton, OnHidePressed());
 };
 
-class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog>, public UI::DeclaredParts {
+class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog>, public virtual UI::DeclaredParts {
  public:
   static constexpr float kCloseDelaySeconds = 1.0f;
 

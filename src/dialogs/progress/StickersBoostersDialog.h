@@ -69,7 +69,7 @@ struct StickersAnimationParams {
 };
 
 // One face-down slot and its flips.
-class UnknownSticker : public engine::Component, public UI::DeclaredParts {
+class UnknownSticker : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // `stickers` empty: the slot is not part of the offer and stays inactive.
   void Initialize(const std::vector<int32_t>& stickers, float animationDelay, bool firstTime);
@@ -119,7 +119,7 @@ class UnknownSticker : public engine::Component, public UI::DeclaredParts {
 
 // A slot's possible stickers in a popup: the rarity's name and the stickers, five a row, a
 // separator between rows. Rows and separators are kept and used again by the next showing.
-class StickerBoosterInfo : public Widgets::PopupWithArrow, public UI::DeclaredParts {
+class StickerBoosterInfo : public Widgets::PopupWithArrow, public virtual UI::DeclaredParts {
  public:
   static constexpr size_t kStickersPerRow = 5;
   using Widgets::PopupWithArrow::Show;

@@ -61,7 +61,7 @@ class TaskFinishedDialogView : public UI::AnimatedAppearMultiDialogView<TaskFini
   std::optional<Task> _task;
 };
 
-class TaskFinishedDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class TaskFinishedDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   static constexpr int _cooldownRewardInMinutes = 5;
   static constexpr uint64_t _minimalRewardInCoins = 10;

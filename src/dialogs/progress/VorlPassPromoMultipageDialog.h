@@ -48,7 +48,7 @@ class VorlPassPromoMultipageDialog : public UI::ADialogWith<UI::NoParameter, Vor
 // The promo's content takes no parameters.
 class VorlPassPromoMultipageDialogContentParams : public UI::ADialogContentParams {};
 
-class VorlPassPromoMultipageDialogContent : public UI::ADialogContentOf<VorlPassPromoMultipageDialog>, public UI::DeclaredParts {
+class VorlPassPromoMultipageDialogContent : public UI::ADialogContentOf<VorlPassPromoMultipageDialog>, public virtual UI::DeclaredParts {
  public:
   static constexpr int kDefaultCoins = 7000;
 

@@ -82,7 +82,7 @@ class MagicBoxesDialog : public UI::ADialogWith<MagicBoxData, MagicBoxesDialogVi
 };
 
 // One chest of the first page: its picture, price and (for a league pass) the league's name.
-class MagicBoxPack : public engine::Component, public UI::DeclaredParts {
+class MagicBoxPack : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetData(const Payments::MagicBoxPackData& data, const std::string& icon);
   void SetData(const Payments::MagicBoxPackData& data, const std::string& icon, engine::Color nameColor, const std::string& name);

@@ -80,7 +80,7 @@ class NiceOffersDialogView
 };
 
 // A nice offer's packs under its countdown; a pack is bought one purchase at a time.
-class NiceOffersDialogContent : public UI::ADialogContentOf<NiceOffersDialog>, public UI::DeclaredParts {
+class NiceOffersDialogContent : public UI::ADialogContentOf<NiceOffersDialog>, public virtual UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void InitializeTimer();

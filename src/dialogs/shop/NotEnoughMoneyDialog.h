@@ -88,7 +88,7 @@ class NotEnoughMoneyDialogView : public UI::AnimatedAppearMultiDialogViewWithCon
 
 // One look of the dialog: the shortfall, the pack with its price (and the price before a coins
 // sale), the buy button, the coins for a video and the bank's widget.
-class NotEnoughMoneyDialogContent : public UI::ADialogContentOf<NotEnoughMoneyDialog>, public UI::DeclaredParts {
+class NotEnoughMoneyDialogContent : public UI::ADialogContentOf<NotEnoughMoneyDialog>, public virtual UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void OnBuyPressed();

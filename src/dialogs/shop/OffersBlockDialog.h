@@ -31,7 +31,7 @@ class PetsSpriteChanger;
 namespace Vorl::FeatureDialogs {
 
 // One kind's card; its kind is the template's "offerType" (the kind's number).
-class SaleOfferItem : public engine::Component, public UI::DeclaredParts {
+class SaleOfferItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   Offers::OffersSales type() const;
   // Shown until `endTime`, when it hides itself.

@@ -18,7 +18,7 @@ class ISeatPreviews;
 namespace Vorl::FeatureDialogs {
 
 // The seat parts both panels share: "_player", "_fakePlace", "_fakeWoman", "_fakeMan".
-class RichEffectSeatsPanel : public engine::Component, public UI::DeclaredParts {
+class RichEffectSeatsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::SceneObject* player() const { return _player; }
   // The seat beside the player: shown at the partner's place; the other one is hidden.

@@ -64,7 +64,7 @@ class SaleDialogView : public UI::CustomVisualizationAnimatedAppearMultiDialogVi
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
-class SaleDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class SaleDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   // The percent's colour in the description.
   std::string color = "#f03d6eff";

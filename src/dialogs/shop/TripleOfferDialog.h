@@ -42,7 +42,7 @@ class Timer;
 namespace Vorl::FeatureDialogs {
 
 // A product's picture, local or loaded by its type.
-class ProductSlotIcon : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class ProductSlotIcon : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ProductBasic& product, ProductSize size);
   engine::Rect GetProductRect() const;
@@ -61,7 +61,7 @@ class ProductSlotIcon : public Vorl::Utils::ValidateComponent, public UI::Declar
 };
 
 // A product with its count; a press hands the product and its picture's screen rectangle on.
-class ProductSlotItem : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class ProductSlotItem : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   using Pressed = std::function<void(const ProductBasicWithHint&, engine::Rect)>;
   void Initialize(const ProductBasicWithHint& product, ProductSize size, Pressed pressed);
@@ -84,7 +84,7 @@ class ProductSlotItem : public Vorl::Utils::ValidateComponent, public UI::Declar
 };
 
 // One step of the offer: its price or free badge, its products, or the photo piece once received.
-class TripleOfferItemView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class TripleOfferItemView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   using OfferPressed = std::function<void(const Config::TripleOfferItem&, const std::vector<ProductBasicWithHint>&,
                                           const std::vector<engine::RectTransform*>&)>;

@@ -115,7 +115,7 @@ class ValueOffersDialogView
 
 // One design of the offer: its title, the line on the deal over a background for the player's
 // sex, the countdown and a tile per content. A content is bought one purchase at a time.
-class ValueOffersDialogContent : public UI::ADialogContentOf<ValueOffersDialog>, public UI::DeclaredParts {
+class ValueOffersDialogContent : public UI::ADialogContentOf<ValueOffersDialog>, public virtual UI::DeclaredParts {
  public:
   // The background for a male player or one without a profile, and for the others.
   std::string _maleBg = "Sprites/value_offer_back_male.png";

@@ -70,7 +70,7 @@ class VipPromoDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<V
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
-class VipPromoDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class VipPromoDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void OnPurchasePackPressed(const std::string& sku, std::function<void()> onSucceed, std::function<void(const std::string&)> onFailed);

@@ -77,7 +77,7 @@ class VipDailyRewardDialog : public VipRewardDialogBase {
 // The reward's count and the take button. The take asks the server once (the button stays off
 // after it); only its answer flies the reward, and the dialog hides when the flight lands. A
 // failed take gives the button back. Without a configured reward the dialog stays after the take.
-class VipRewardDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class VipRewardDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void TakeReward();
@@ -152,7 +152,7 @@ class VipVorlDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<Vi
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
-class VipVorlDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class VipVorlDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override { (void)parameters; }
   void OnGetVipPressed();
@@ -288,7 +288,7 @@ class VipSalePointGuestDialogView
 };
 
 // The content both sale points share.
-class VipSalePointContent : public UI::ADialogContent, public UI::DeclaredParts {
+class VipSalePointContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void InitializedSuperVip();

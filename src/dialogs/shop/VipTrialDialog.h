@@ -81,7 +81,7 @@ class VipTrialDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<V
 };
 
 // One design: the trial's texts, the buy button, the refusal and the links, the benefits band.
-class VipTrialDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class VipTrialDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   static constexpr int DEFAULT_TRIAL = 3;
 
@@ -154,7 +154,7 @@ class VipTrialDialogContent : public UI::ADialogContent, public UI::DeclaredPart
 
 // Tells the statistics of a design's slides and buy button: a slide the player swiped to
 // ("slide_swiped" with its page) and a buy press ("buy_pressed" with the page shown).
-class VipTrialDialogStatSender : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class VipTrialDialogStatSender : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   Widgets::HorizontalPager* pager() const { return _pager; }
   Widgets::PagerAutoScroller* autoScroller() const { return _autoScroller; }

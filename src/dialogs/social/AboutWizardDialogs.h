@@ -52,7 +52,7 @@ class AboutAIHelpDialogView : public UI::AnimatedAppearDialogView<AboutAIHelpDia
 
 // ---- One proposal of the list
 
-class AboutResultElement : public engine::Component, public UI::DeclaredParts {
+class AboutResultElement : public engine::Component, public virtual UI::DeclaredParts {
  public:
   enum class ElementState : int32_t { None = 0, Expanded = 1, Collapsed = 2 };
   static constexpr size_t DEFAULT_TEXT_LENGTH = 270;

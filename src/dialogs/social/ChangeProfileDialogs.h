@@ -55,7 +55,7 @@ class ChangeNameDialogView : public UI::AnimatedAppearMultiDialogView<ChangeName
 };
 
 // The field, its check and the save button of one content.
-class ChangeNameDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class ChangeNameDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   static constexpr float animationDelay = 0.5f;
   void Initialize(const UI::ADialogContentParams* parameters) override;
@@ -104,7 +104,7 @@ class ChangeAgeDialogView : public UI::AnimatedAppearMultiDialogView<ChangeAgeDi
   std::string GetContentKey() const override;
 };
 
-class ChangeAgeDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class ChangeAgeDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   static constexpr float ANIMATION_DELAY = 0.5f;
   void Initialize(const UI::ADialogContentParams* parameters) override;

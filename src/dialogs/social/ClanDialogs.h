@@ -51,7 +51,7 @@ class ClanNoVacancyDialogView : public UI::AnimatedAppearDialogView<ClanNoVacanc
 
 // One clan's cell: emblem, name, its clan league's cup and name, and the label that marks the
 // player's present clan.
-class ClanInfoItemView : public engine::Component, public UI::DeclaredParts {
+class ClanInfoItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const std::string& clanUrl, const std::string& clanName, const std::string& leagueUrl,
             const std::string& leagueName, bool isShowLabel);

@@ -50,7 +50,7 @@ class DatingRoutesOnboardingPartnerTasksDialog : public UI::ADialogWith<DatingRo
 };
 
 // One task's row.
-class OnboardingPartnerTaskView : public engine::Component, public UI::DeclaredParts {
+class OnboardingPartnerTaskView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Config::DatingRoutesOnboardingPartnerTask& task, std::function<void(Config::OnboardingPartnerTaskType)> onPressed);
   void Clear() { _onTaskPressed = nullptr; }

@@ -50,7 +50,7 @@ std::string DialogLockIconOf(const std::vector<DialogLockIconInfo>& icons, Netwo
 
 using DialogLockPressed = std::function<void(Network::DialogLockTransitionType)>;
 
-class DialogLockQuestView : public engine::Component, public UI::DeclaredParts {
+class DialogLockQuestView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(bool isActive, const Network::DialogLockQuest& quest, DialogLockPressed onPressed);
   void Press();
@@ -77,7 +77,7 @@ class DialogLockQuestView : public engine::Component, public UI::DeclaredParts {
   bool _hooked = false;
 };
 
-class DialogLockQuestGoalView : public engine::Component, public UI::DeclaredParts {
+class DialogLockQuestGoalView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(bool isActive, const Network::DialogLockMultiQuestGoal& goal, DialogLockPressed onPressed);
   void Press();
@@ -101,7 +101,7 @@ class DialogLockQuestGoalView : public engine::Component, public UI::DeclaredPar
   bool _hooked = false;
 };
 
-class DialogLockMultiQuestView : public engine::Component, public UI::DeclaredParts {
+class DialogLockMultiQuestView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(bool isActive, const Network::DialogLockMultiQuest& multiQuest, DialogLockPressed onPressed);
   const std::vector<DialogLockQuestGoalView*>& goals() const { return _goals; }

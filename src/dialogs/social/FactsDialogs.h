@@ -33,7 +33,7 @@ enum class FactSlotState : int32_t { Empty = 0, Answered = 10, ModerationError =
 
 // One slot of the list: the question and the answer, or the add button of an empty slot; a
 // refused answer carries its mark.
-class FactSlot : public engine::Component, public UI::DeclaredParts {
+class FactSlot : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(int32_t slotId, const UserFactModel& model, std::function<void(int32_t, SlotButtonType)> onButtonPressed);
   FactSlotState currentState() const { return _currentState; }
@@ -59,7 +59,7 @@ class FactSlot : public engine::Component, public UI::DeclaredParts {
 };
 
 // One question of the catalogue with its example answer.
-class FactItemView : public engine::Component, public UI::DeclaredParts {
+class FactItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Config::FactItem& factItem, std::function<void(const Config::FactItem&)> onItemPressed);
   void OnItemPressed();

@@ -14,7 +14,7 @@ namespace Vorl::FeatureDialogs {
 // What the photo-choosing contents (the profile's and the story's) share: the photo panel with its
 // loader, the error line, the three ways to pick a photo and the two account links, each press
 // acting once. The dialog behind the content picks the photo and links the account.
-class PhotoChoiceContent : public UI::ADialogContent, public UI::DeclaredParts {
+class PhotoChoiceContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   void ShowLoader(bool show);
   void ShowErrors(UI::SettingsErrorType type);

@@ -26,7 +26,7 @@ class RemoteImageWithCount;
 namespace Vorl::FeatureDialogs {
 
 // A player's photo with the first name cut to the text's limit.
-class PlayerWithCroppedNameView : public engine::Component, public UI::DeclaredParts {
+class PlayerWithCroppedNameView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, playerAvatar);
   VORL_DECLARED_OPTIONAL_PART(Widgets::CroppedText, name);
@@ -64,7 +64,7 @@ struct RelationsRewardsDialogParameters {
 };
 
 // The parts a popup's view fills: title, text, button and its caption, the close control.
-class RelationPopupParts : public UI::DeclaredParts {
+class RelationPopupParts : public virtual UI::DeclaredParts {
  public:
   void Fill(const std::string& title, const std::string& text, const std::string& buttonText, bool closeShown) const;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);

@@ -28,7 +28,7 @@ namespace Vorl::FeatureDialogs {
 
 class SimpleSpinePlayer;
 
-class SettingAnimatedPreview : public engine::Component, public UI::DeclaredParts {
+class SettingAnimatedPreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* PLAYER1_BONE_NAME = "avatar_anchor_1";
   static constexpr const char* PLAYER2_BONE_NAME = "avatar_anchor_2";
@@ -59,7 +59,7 @@ class SettingAnimatedPreview : public engine::Component, public UI::DeclaredPart
   engine::Weak<Widgets::PlayerIcon> _otherPlayerIcon;
 };
 
-class ChanceIncreasePreview : public engine::Component, public UI::DeclaredParts {
+class ChanceIncreasePreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* MALE_TEXT_KEY = "next_spinning_male";
   static constexpr const char* FEMALE_TEXT_KEY = "next_spinning_female";
@@ -84,7 +84,7 @@ class ChanceIncreasePreview : public engine::Component, public UI::DeclaredParts
   int _basePriceValue = 0;
 };
 
-class MessageBgPreview : public engine::Component, public UI::DeclaredParts {
+class MessageBgPreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerAvatar);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
@@ -103,7 +103,7 @@ class MessageBgPreview : public engine::Component, public UI::DeclaredParts {
   std::string _backgroundUrl;
 };
 
-class SettingPreviewPanel : public engine::Component, public UI::DeclaredParts {
+class SettingPreviewPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(SettingAnimatedPreview, _animatedPreview);
   VORL_DECLARED_OPTIONAL_PART(ChanceIncreasePreview, _chanceIncreasePreview);

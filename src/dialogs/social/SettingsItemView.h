@@ -15,7 +15,7 @@ class Text;
 
 namespace Vorl {
 
-class SettingsItemView : public engine::Component, public Widgets::IItemView<SettingItemViewModel>, public UI::DeclaredParts {
+class SettingsItemView : public engine::Component, public Widgets::IItemView<SettingItemViewModel>, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _itemIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _remoteImage);

@@ -22,7 +22,7 @@ namespace Vorl {
 class DatingRoutesController;
 
 // A quest's remaining amount in its banner text ("{amount}" bold).
-class DatingRoutesQuestProgressPanel : public engine::Component, public UI::DeclaredParts {
+class DatingRoutesQuestProgressPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Config::DatingRoutesQuest* quest);
   void SetActive(bool active);
@@ -39,7 +39,7 @@ class DatingRoutesQuestProgressPanel : public engine::Component, public UI::Decl
   std::string _shownText;
 };
 
-class DatingRoutesRoomButton : public engine::Component, public UI::DeclaredParts {
+class DatingRoutesRoomButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kPlayTrigger = "IsPlay";
 

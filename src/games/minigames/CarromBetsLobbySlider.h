@@ -36,7 +36,7 @@ struct BetsLobbyScreenViewParams {
 };
 
 // The lobby's row of three: back on the left, play in the middle, the ratings on the right.
-class BetsLobbyBottomPanel : public engine::Component, public UI::DeclaredParts {
+class BetsLobbyBottomPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onLeftButton, std::function<void()> onMiddleButton,
                   std::function<void()> onRightButton);
@@ -60,7 +60,7 @@ class BetsLobbyBottomPanel : public engine::Component, public UI::DeclaredParts 
   std::function<void()> _onRightButton;
 };
 
-class CarromBetsLobbySlider : public engine::Component, public UI::DeclaredParts {
+class CarromBetsLobbySlider : public engine::Component, public virtual UI::DeclaredParts {
  public:
   Widgets::CarromBetsOsaListAdapter* _osaList = nullptr;
   VORL_OPTIONAL_BUTTON(_leftButton, OnLeftButtonPressed());

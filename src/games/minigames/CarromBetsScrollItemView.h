@@ -30,7 +30,7 @@ struct CarromGameModeSettings {
 };
 
 // A stake's logo: the remote picture over a background tinted with the stake's colour.
-class RemoteImageWithColoredBg : public engine::Component, public UI::DeclaredParts {
+class RemoteImageWithColoredBg : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The background keeps its own colour when `bgColor` is not an html colour.
   void Init(const std::string& impPath, const std::string& bgColor);
@@ -46,7 +46,7 @@ class RemoteImageWithColoredBg : public engine::Component, public UI::DeclaredPa
 
 class CarromBetsScrollItemView : public engine::Component,
                                  public Widgets::IItemView<std::shared_ptr<BetModel>>,
-                                 public UI::DeclaredParts {
+                                 public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _usersOnlineText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _prizeText);

@@ -71,7 +71,7 @@ struct CarromPlayersData {
 // A widget that finds its declared parts on first use.
 class PlayerMicButton;
 class AnimatedSliderComponent;
-class CarromWidget : public engine::Component, public UI::DeclaredParts {
+class CarromWidget : public engine::Component, public virtual UI::DeclaredParts {
  protected:
   void EnsureParts();
 

@@ -31,7 +31,7 @@ class PeriodicalRewardModel;
 class PeriodicalRewardsModel;
 
 // One reward of the dialog.
-class MiniGamePeriodicalRewardView : public engine::Component, public UI::DeclaredParts {
+class MiniGamePeriodicalRewardView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Claims the reward `id`; `done(true)` once the server gave it, `done(false)` after a refusal.
   // False when nothing could be sent (the reward is locked or unknown).

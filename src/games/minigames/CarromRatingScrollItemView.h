@@ -26,7 +26,7 @@ class TextWithColor;
 // A top entry: its place, its points and the player's card. A place beyond the threshold (when it
 // is above 0) is the threshold and "+", so the long tail reads "30+"; points in groups of three
 // digits.
-class PlayerRatingPanel : public engine::Component, public UI::DeclaredParts {
+class PlayerRatingPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr int32_t kDefaultPlaceThreshold = 30;
   static std::string PlaceText(int32_t place, int32_t threshold = kDefaultPlaceThreshold);
@@ -77,7 +77,7 @@ class CarromRatingPointsSpriteChanger : public engine::Component {
 
 // A ratings tab: the active one cannot be pressed and shows its text in the main colour with its
 // active outline; an inactive one can be pressed, in the secondary colour with the other outline.
-class RatingsTabButton : public engine::Component, public UI::DeclaredParts {
+class RatingsTabButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetActive(bool isActive);
   bool isActive() const { return _isActive; }
@@ -94,7 +94,7 @@ class RatingsTabButton : public engine::Component, public UI::DeclaredParts {
   bool _isActive = false;
 };
 
-class CarromRatingScrollItemView : public engine::Component, public Widgets::IItemView<RatingProfile>, public UI::DeclaredParts {
+class CarromRatingScrollItemView : public engine::Component, public Widgets::IItemView<RatingProfile>, public virtual UI::DeclaredParts {
  public:
   PlayerRatingPanel* _playerRatingPanel = nullptr;
   // Backgrounds of the first places, in order.

@@ -42,7 +42,7 @@ struct CarromTokenShopPack {
 };
 
 // One token pack: its title, discount, old and new token counts, picture and buy button.
-class CarromTokensPackView : public engine::Component, public UI::DeclaredParts {
+class CarromTokensPackView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The pack's store product id and the product it gives (none when the pack lists none).
   using BuyPressed = std::function<void(CarromTokensPackView& item, const std::string& sku, const std::optional<ProductBasic>& product)>;

@@ -29,7 +29,7 @@ namespace Vorl::MiniGames {
 std::string MiniGameGlyph(const std::string& gameType);
 
 // One page: the game's picture and title.
-class MiniGameModeElementView : public engine::Component, public UI::DeclaredParts {
+class MiniGameModeElementView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
@@ -47,7 +47,7 @@ class MiniGameModeElementView : public engine::Component, public UI::DeclaredPar
 };
 
 // One tab: the game's icon and title, bright while its page is on show.
-class MiniGameTabToggleView : public engine::Component, public UI::DeclaredParts {
+class MiniGameTabToggleView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _tabImage);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);

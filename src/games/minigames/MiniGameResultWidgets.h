@@ -36,7 +36,7 @@ class TextWithColor : public engine::Component {
 };
 
 // A reward's icon with its text in one of the two colours (the leave-match warning's stake).
-class RewardIconWithTextView : public Widgets::RewardIconWithText, public UI::DeclaredParts {
+class RewardIconWithTextView : public Widgets::RewardIconWithText, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _rewardIcon);
   TextWithColor* _rewardText = nullptr;
@@ -53,7 +53,7 @@ class RewardIconWithTextView : public Widgets::RewardIconWithText, public UI::De
 
 // The caption of a result screen: the win object for a win, the lose object otherwise; its reason
 // text, when it has one, shows only for a conceded match and says who left.
-class MiniGamesResultTextInfoPanel : public engine::Component, public UI::DeclaredParts {
+class MiniGamesResultTextInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void ShowInfo(bool isWin, bool isConceded);
   static std::string GetConcedeReasonText(bool isWin);

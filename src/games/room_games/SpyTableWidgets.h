@@ -329,7 +329,7 @@ class SpyPlayerSlot {
   uint64_t _ownUserId = 0;
 };
 
-class SpyCentralZoneButtons : public UI::DeclaredParts {
+class SpyCentralZoneButtons : public virtual UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> invite, std::function<void()> ready, std::function<void()> cancel);
   void Setup(bool shown, bool isReady);
@@ -351,7 +351,7 @@ class SpyCentralZoneButtons : public UI::DeclaredParts {
   bool _wired = false;
 };
 
-class SpyCentralSingleInfoPanel : public UI::DeclaredParts {
+class SpyCentralSingleInfoPanel : public virtual UI::DeclaredParts {
  public:
   // The status shows only when given; the info always takes its value.
   void SetInfo(const std::string& status, const std::string& info);
@@ -364,7 +364,7 @@ class SpyCentralSingleInfoPanel : public UI::DeclaredParts {
 };
 
 // Ready and cancel, or the player's word.
-class SpyCentralZone : public UI::DeclaredParts {
+class SpyCentralZone : public virtual UI::DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts);
   // Hands the zone's three events to the buttons panel.
@@ -390,7 +390,7 @@ class SpyCentralZone : public UI::DeclaredParts {
 };
 
 // The single column above the table (while players ready).
-class SpyCentralSingleStagePanel : public UI::DeclaredParts {
+class SpyCentralSingleStagePanel : public virtual UI::DeclaredParts {
  public:
   void SetInfo(const std::string& status, const std::string& info);
   void SetShown(bool shown);
@@ -402,7 +402,7 @@ class SpyCentralSingleStagePanel : public UI::DeclaredParts {
   VORL_PART(engine::Text, _stageInfoText);
 };
 
-class SpyCentralDoubleInfoPanel : public UI::DeclaredParts {
+class SpyCentralDoubleInfoPanel : public virtual UI::DeclaredParts {
  public:
   // Each text shows, with its value, only when given; the icon hides. The left column is
   // `kLeftColumnHeight` high without a status and left to its texts (−1) with one.

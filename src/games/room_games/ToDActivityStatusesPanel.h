@@ -19,7 +19,7 @@ class TimerBase;
 
 namespace Vorl {
 
-class ToDActivityStatusView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDActivityStatusView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* EFFECT_DESCRIPTION_COLOR_CODE = "#1C1C1C";
 

@@ -113,7 +113,7 @@ class ToDAnswerButtons {
   engine::SceneObject* _panel = nullptr;
 };
 
-class ToDCentralInfoPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCentralInfoPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* PLACE_FROM = "tod";
 

@@ -22,7 +22,7 @@ class ToDDailyTaskService;
 
 namespace Vorl::ToD {
 
-class ToDMiniTaskPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDMiniTaskPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const ToDDailyTaskService* dailyTaskService, std::function<void()> onPressed);
   void UpdateState();
@@ -48,7 +48,7 @@ class ToDMiniTaskPanel : public engine::Component, public ::Vorl::UI::DeclaredPa
   bool _bound = false;
 };
 
-class ToDCompetitionRoomButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionRoomButton : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const ToDCompetitionService* toDCompetitionService, std::function<void()> todCompetitionPressed,
                   const ToDDailyTaskService* dailyTaskService, std::function<void()> onTaskPressed);

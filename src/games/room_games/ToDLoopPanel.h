@@ -31,7 +31,7 @@ class ToDCentralInfoPanel;
 class ToDPanel;
 class ToDTutorialLockPanel;
 
-class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts, public IToDLoopEvents {
+class ToDLoopPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts, public IToDLoopEvents {
  public:
   // The player's choice with the place it came from, and the task's answers.
   engine::Signal<ToDTypeEnum, const std::string&> onChoicePressed;

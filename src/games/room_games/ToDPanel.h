@@ -241,7 +241,7 @@ class ToDSelectTextPanel {
   std::vector<std::unique_ptr<ToDSelectTextItem>> _shown;
 };
 
-class ToDPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The room chat's message button: sends the typed text while the keyboard shows, opens it otherwise.
   std::function<void()> onMessageButtonPressed;

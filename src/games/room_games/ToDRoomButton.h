@@ -18,7 +18,7 @@ class ToDDailyTaskService;
 
 namespace Vorl::ToD {
 
-class ToDRoomButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDRoomButton : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* FILL_PROGRESS = "scale_stage_1";
   static constexpr const char* HIDE_PROGRESS = "scale_stage_2";

@@ -15,7 +15,7 @@ namespace Vorl {
 
 class SaveTheGirlController;
 
-class EnergyBar : public engine::Component, public UI::DeclaredParts {
+class EnergyBar : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Follows the controller's energy from now on; draws at once.
   void Init(SaveTheGirlController* stg);

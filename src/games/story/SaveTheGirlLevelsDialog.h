@@ -23,7 +23,7 @@ namespace Config {
 struct StgScene;
 }
 
-class StgSceneCover : public engine::Component, public UI::DeclaredParts {
+class StgSceneCover : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Config::StgScene& scene, std::function<void(const std::string&)> onButtonClick);
   const std::string& id() const { return _id; }

@@ -18,7 +18,7 @@ namespace Config {
 struct SaveTheGirlDailyTaskHiddenData;
 }
 
-class StgHiddenQuestView : public engine::Component, public UI::DeclaredParts {
+class StgHiddenQuestView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using Quest = std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData>;
   // `coins` tells the player's coins as the server last said them; `onNotEnoughCoins` gets the

@@ -22,7 +22,7 @@ namespace Config {
 struct StgScene;
 }
 
-class StgMainView : public engine::Component, public UI::DeclaredParts {
+class StgMainView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   struct Callbacks {
     std::function<void()> onPlayNowPressed, onQuestsPressed, onPhotoGalleryPressed, onLevelsPressed, onExitPressed;

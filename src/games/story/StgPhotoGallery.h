@@ -22,7 +22,7 @@ class SaveTheGirlController;
 // A press on a photo: its id, where it was shown, and its button (the one a purchase goes through).
 using StgPhotoClicked = std::function<void(const std::string&, StgPhotoShowPlaces, engine::Button*)>;
 
-class StgPhotoView : public engine::Component, public UI::DeclaredParts {
+class StgPhotoView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Loads the photo's picture at `size` from the content host; `onPhotoLoaded` runs once it shows.
   void Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, StgPhotoSize size, StgPhotoShowPlaces place,
@@ -57,7 +57,7 @@ class StgPhotoView : public engine::Component, public UI::DeclaredParts {
   bool _blurred = false;
 };
 
-class StgPhotoGalleryItem : public engine::Component, public UI::DeclaredParts {
+class StgPhotoGalleryItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // `number` is the photo's place in the gallery, from 1, shown on the tile.
   void Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, size_t number);
@@ -76,7 +76,7 @@ class StgPhotoGalleryItem : public engine::Component, public UI::DeclaredParts {
   std::string _id;
 };
 
-class StgPhotoGalleryView : public engine::Component, public UI::DeclaredParts {
+class StgPhotoGalleryView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Spare tiles made at the first listing, and the most kept spare (more are destroyed).
   static constexpr size_t MIN_POOL_SIZE = 10;

@@ -26,7 +26,7 @@ struct PaywallData;
 
 using StgChoicePressed = std::function<void(int idx, const std::shared_ptr<Config::PaywallData>& paywall)>;
 
-class StgButton : public engine::Component, public UI::DeclaredParts {
+class StgButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(int idx, std::shared_ptr<Config::PaywallData> paywall, StgChoicePressed onButtonPressed, bool hotIconEnabled);
   void OnButtonPressed();
@@ -48,7 +48,7 @@ class StgButton : public engine::Component, public UI::DeclaredParts {
   std::shared_ptr<Config::PaywallData> _paywall;
 };
 
-class StgPlayView : public engine::Component, public UI::DeclaredParts {
+class StgPlayView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float COINS_PANEL_DISABLE_DELAY = 3.0f;
 

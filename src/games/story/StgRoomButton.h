@@ -24,7 +24,7 @@ namespace Widgets {
 class Counter;
 }
 
-class StgRoomButton : public engine::Component, public UI::DeclaredParts {
+class StgRoomButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const DailyTaskHiddenStgService* dailyTaskHiddenStgService, const DailyTaskStgService* dailyTaskStgService,
                   std::function<void()> onPressed, std::function<void()> onTasksPressed);

@@ -18,7 +18,7 @@ class Text;
 
 namespace Vorl {
 
-class StgProgressBarPiece : public engine::Component, public UI::DeclaredParts {
+class StgProgressBarPiece : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // How much an unfilled piece fills each frame once its stage is reached.
   static constexpr float kFillPerFrame = 0.02f;
@@ -48,7 +48,7 @@ class StgProgressBarPiece : public engine::Component, public UI::DeclaredParts {
   engine::RoutineHandle _filling;
 };
 
-class StgSceneProgressBar : public engine::Component, public UI::DeclaredParts {
+class StgSceneProgressBar : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // A scene of more stages than this is drawn with this many pieces.
   static constexpr int kMaxPieces = 20;
@@ -73,7 +73,7 @@ class StgSceneProgressBar : public engine::Component, public UI::DeclaredParts {
   int _currentProgress = 0;
 };
 
-class StgRateStar : public engine::Component, public UI::DeclaredParts {
+class StgRateStar : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(int idx, std::function<void(int)> onStarPressed);
   void OnStarButtonPressed();

@@ -27,7 +27,7 @@ class SaveTheGirlController;
 
 // The won scene's photo on the end of a scene: it fades in once its picture has come, and a photo
 // for sale says so under it.
-class StgPhotoPreview : public engine::Component, public UI::DeclaredParts {
+class StgPhotoPreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   float _fadeDuration = 0.3f;
 
@@ -50,7 +50,7 @@ class StgPhotoPreview : public engine::Component, public UI::DeclaredParts {
   bool _bound = false;
 };
 
-class StgWinLoseView : public engine::Component, public UI::DeclaredParts {
+class StgWinLoseView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(SaveTheGirlController* stg, std::function<void(bool)> onContinuePlay, std::function<void(bool)> onExitToLobby,
             std::function<void(bool)> onOpenQuests, std::function<void()> onOpenLevels);

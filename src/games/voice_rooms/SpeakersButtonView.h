@@ -68,7 +68,7 @@ struct SpeakersButtonViewData {
 
 // A menu button made from the menu's template. Parts: its Button, "_icon" (the picture), "_title",
 // "_timer" (a countdown with "_timerIcon"), "_remoteIcon".
-class SpeakersButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersButtonView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using OnClick = std::function<void(SpeakersButtonType, const std::shared_ptr<Config::SpeakerPlayer>&, const std::optional<Config::VoiceSlot>&)>;
   void Setup(const SpeakersButtonViewData& data, std::shared_ptr<Config::SpeakerPlayer> player, std::optional<Config::VoiceSlot> slot,

@@ -71,7 +71,7 @@ void StartSpeakersRoomEditRequest(UI::RequestControls& requests, engine::UiContr
 
 // One hashtag the player switches on or off. Template parts: the root's Toggle,
 // "_activeStateImage", "_inactiveStateImage", "_hashTagText".
-class HashTagView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HashTagView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Nothing for an absent hashtag. Colours that do not read keep the template's.
   void Initialize(const Config::HashTag* data, bool isToggleDisabled);
@@ -99,7 +99,7 @@ class HashTagView : public engine::Component, public ::Vorl::UI::DeclaredParts {
 
 // The hashtags to choose from, made from the "_hashTagTemplate" template part in
 // "_hashTagsGroupContainer" (the group itself without one).
-class HashTagsGroupView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HashTagsGroupView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<Config::HashTag>& hashtags);
   void InitializeGroup(const std::vector<Config::HashTag>& hashTags);
@@ -130,7 +130,7 @@ class HashTagsGroupView : public engine::Component, public ::Vorl::UI::DeclaredP
 };
 
 // A text input with its "length/limit" counter. Template parts: "_inputField", "_charLimit".
-class SpeakersRoomCreationInputFieldView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersRoomCreationInputFieldView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void(const std::string&)> onEndEditEvent);
   // The text holds something other than white space.
@@ -154,7 +154,7 @@ class SpeakersRoomCreationInputFieldView : public engine::Component, public ::Vo
 // The edit panel both the creation panel and the owner's block stand on. Template parts:
 // "_confirmButton", "_cancelButton", "_chooseIconButton", "_icon" (RemoteRawImage), "_iconStub",
 // "_spinner", "_hashTags", "_nameInput", "_descriptionInput".
-class BaseSpeakersRoomEditPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class BaseSpeakersRoomEditPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using ConfirmCallback = std::function<void(const CreateEditSpeakersRoomData&)>;
   // The hashtags a room may carry at most, and the inputs' lengths in characters.
@@ -247,7 +247,7 @@ class OwnerBlockView : public BaseSpeakersRoomEditPanel {
 };
 
 // One hashtag of a room's line: "_stateImage" takes its colour, "_hashTagText" its title.
-class HashTagLineItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HashTagLineItemView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::HashTag& data);
 

@@ -45,7 +45,7 @@ std::vector<Config::HashTag> SpeakersRoomHashTagsOf(const Config::SpeakersRoomSh
 // "_roomTitle" (inside "_moveTitle", its running title), "_roomIcon" (RemoteRawImage) on the
 // "_settingsButton" with the owner's "_settingsIcon" mark, "_adminMessageButton" (the owner's),
 // "_favoriteView" (the listener's), "_topListenersButton", "_leagueStatPanel".
-class SpeakersRoomTopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersRoomTopPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(bool isOwner, const Config::SpeakersRoom& room, std::function<void()> onFavoritePressed,
                   std::function<void()> onTopListenersPressed, std::function<void()> onLeagueStatPanelPressed,
@@ -88,7 +88,7 @@ class SpeakersRoomTopPanel : public engine::Component, public ::Vorl::UI::Declar
 // hashtags, none of them taking presses. Template parts as the edit panel's: "_icon",
 // "_iconStub" (the camera mark), "_chooseIconButton" (the photo button), "_hashTags",
 // "_nameInput", "_descriptionInput"; "_cancelButton" closes it.
-class SpectatorBlockView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpectatorBlockView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::SpeakersRoom& roomData, const std::vector<Config::HashTag>& currentRoomTags);
   static std::vector<Config::HashTag> GetRoomHashTags(const Config::SpeakersRoomShort& roomData) { return SpeakersRoomHashTagsOf(roomData); }
@@ -110,7 +110,7 @@ class SpectatorBlockView : public engine::Component, public ::Vorl::UI::Declared
 
 // The room's settings: the owner's block for the owner, the spectator's block for anyone else.
 // Template parts: "_ownerBlock", "_spectatorBlock".
-class SpeakersMenuSettingsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersMenuSettingsPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using ConfirmCallback = std::function<void(const CreateEditSpeakersRoomData&)>;
   void Initialize(bool isOwner, const Config::SpeakersRoom& roomData, ConfirmCallback onConfirmButtonPressed,
@@ -151,7 +151,7 @@ struct SpeakersPlayerData {
 // A row: "_name", "_micIcon" (seated), "_userPoints", the row's Button, "_profileBtn",
 // "_msgBtn" (not on the viewer's own row), "_kickBtn" (the owner's, not on his own row),
 // "_invitePanel" with "_inviteBtn" (an invitation list's).
-class SpeakersPlayerListWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersPlayerListWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const SpeakersPlayerData& data);
 
@@ -189,7 +189,7 @@ class SpeakersPlayerListAdapter : public Widgets::ListAdapterCore<SpeakersPlayer
 };
 
 // The sliding player list. Template parts: "_tabTitle", "_playerList", "_playerListCloseButton".
-class SpeakersMenuPlayerListPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersMenuPlayerListPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using OnButton = std::function<void(SpeakersButtonType, const std::shared_ptr<Config::SpeakerPlayer>&, const std::optional<Config::VoiceSlot>&)>;
   void Initialize(bool isOwner, uint64_t ownUserId, OnButton onListMenuButtonPressed,

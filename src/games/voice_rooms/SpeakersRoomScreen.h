@@ -88,7 +88,7 @@ inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
 
 // A chat row; the root's Button, where the template has one, hands a press on the row on, and
 // the author's button (`_authorButton`) a press on the author's name to the room's view.
-class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView<SpeakersChatLine>, public ::Vorl::UI::DeclaredParts {
+class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView<SpeakersChatLine>, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)> itemPressed) override;
   const SpeakersChatLine& data() const { return _data; }
@@ -138,7 +138,7 @@ const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermiss
 
 // The small card of the player a menu is for: "_name", the microphone "_micIcon" while the player
 // has a slot, the player's points "_userPoints", and "_complainButton" to report the player.
-class SpeakersProfilePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersProfilePanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetActive(bool value) { sceneObject()->SetActive(value); }
   // `canComplain` is false on the viewer's own card.
@@ -156,7 +156,7 @@ class SpeakersProfilePanel : public engine::Component, public ::Vorl::UI::Declar
 // template "_buttonTemplate" under "_menuButtonPlaceholder", each named "_menu" and its kind
 // ("_menuSlotLock") and dressed by the kind's row of the panel's "buttonsViewData" table;
 // "_menuTitle" names the player or the slot, "_menuCloseButton" closes it.
-class SpeakersMenuButtonsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersMenuButtonsPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using OnPressed = SpeakersButtonView::OnClick;
   void Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
@@ -211,7 +211,7 @@ class SpeakersMenuButtonsPanel : public engine::Component, public ::Vorl::UI::De
 
 // The listener's favourite toggle in the room's top bar: "_favorite" or "_notFavorite" shows, and a
 // press on "_favoriteButton" flips the look at once, before the server answers.
-class SpeakersRoomFavoriteButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersRoomFavoriteButtonView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Init(std::function<void()> onFavoritePressed, bool isFavorite);
   void SetView();

@@ -38,7 +38,7 @@ struct SpeakersRoomEditResponse;
 
 // A row of a room list: the room's picture "_icon", "_title", "_description", its points
 // "_points", its listeners "_userCount", its hashtags "_hashTagLine"; "_enterButton" enters it.
-class SpeakersRoomListItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SpeakersRoomListItem : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Nothing for no room.
   void Initialize(const Config::SpeakersRoomShort* room, std::function<void(int32_t)> onRoomEnter);

@@ -105,7 +105,7 @@ class VoiceGameNotifyController : public IVoiceGameNotifySubject {
 // The bottom bar: four toggles of one group ("_homeToggle", "_gameCenterToggle", "_dialogsToggle",
 // "_profileToggle"), the profile dot "_profileNotifyIcon" and the unread counter
 // "_unreadMessageCounter".
-class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyObserver, public ::Vorl::UI::DeclaredParts {
+class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyObserver, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // A fresh dot controller (the sources asked once) and the unread count of the player.
   void Setup(const VoiceRoomsCollaborators* links);
@@ -151,7 +151,7 @@ class VoiceGameFooterPanel : public engine::Component, public IVoiceGameNotifyOb
 
 // One game of the game centre: "_playButton" for a game that plays, "_comingSoon" for one that
 // does not yet; the root's button calls the action of an active one.
-class VoiceGameGameCenterButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameGameCenterButton : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed, bool isActive);
   void OnButtonPressed();
@@ -167,7 +167,7 @@ class VoiceGameGameCenterButton : public engine::Component, public ::Vorl::UI::D
 };
 
 // The room games: the bottle game plays; carrom and ludo are coming.
-class VoiceGameGameCenterPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameGameCenterPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   struct InitParameters {
     std::function<void()> onBottlePressed;

@@ -51,7 +51,7 @@ class VoiceProfilePiece : public engine::Component {
   void ListenToButton(const char* name, std::function<void()> press);
 };
 
-class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece, public virtual ::Vorl::UI::DeclaredParts {
  public:
   struct InitParameters {
     std::function<void()> onProfilePressed;
@@ -163,7 +163,7 @@ class VoiceGameProfileButtonPets : public VoiceGameProfileButton {
   std::function<bool()> _petsController;
 };
 
-class VoiceGameProfileButtonInventory : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
+class VoiceGameProfileButtonInventory : public VoiceGameProfileButton, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed) override;
   void Clear() override;
@@ -180,7 +180,7 @@ class VoiceGameProfileButtonInventory : public VoiceGameProfileButton, public ::
   int _newItemsShown = 0;
 };
 
-class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
+class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using VoiceGameProfileButton::Initialize;
   void Initialize(std::function<void()> onPressed, std::function<bool()> isSaleActive);
@@ -198,7 +198,7 @@ class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton, public ::V
   VoiceLobbySuperVipLook _look;
 };
 
-class VoiceGameProfileButtonClub : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
+class VoiceGameProfileButtonClub : public VoiceGameProfileButton, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using WatchLeaves = std::function<std::shared_ptr<void>(std::function<void(uint64_t)>)>;
   using VoiceGameProfileButton::Initialize;
@@ -238,7 +238,7 @@ class VoiceGameProfileButtonAlbum : public VoiceGameProfileButton {
   int _counterShown = 0;
 };
 
-class VoiceGameProfileButtonWheel : public VoiceGameProfileButton, public ::Vorl::UI::DeclaredParts {
+class VoiceGameProfileButtonWheel : public VoiceGameProfileButton, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed) override;
   void Clear() override;

@@ -30,7 +30,7 @@ using Config::VoiceGameSlideType;
 
 // One slide: its picture ("_backgroundImage"), title ("_title", coloured by the slide's gradient
 // through "_titleGradient") and sale text ("_salePercentText"); the root's button reports it.
-class VoiceGameLobbySlideItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbySlideItem : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // `eventContestImageUrl` is the event's slide picture (used for an event slide only).
   void Initialize(const Config::VoiceGameSlideInfo& slideInfo, std::function<void(VoiceGameSlideType)> onPressed,
@@ -55,7 +55,7 @@ class VoiceGameLobbySlideItem : public engine::Component, public ::Vorl::UI::Dec
 };
 
 // Slides made from "_itemTemplate" under "_content" (the pager "_pager"'s content), pooled.
-class VoiceGameLobbySlider : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbySlider : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr double kAdvanceSeconds = 5.0;
   // `isEventContestOn` leaves an event slide out while the event is off.

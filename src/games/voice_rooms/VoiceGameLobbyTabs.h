@@ -35,7 +35,7 @@ class VoiceGameMyRoom;
 
 // A room cell: "_title", the room's picture "_remoteRawImage", "_userCount", its first hashtag
 // "_hashTagItemView"; "_button" enters the room.
-class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort>, public ::Vorl::UI::DeclaredParts {
+class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort>, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> onRoomItemPressed) override;
 
@@ -76,7 +76,7 @@ class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config
 
 // A room list with its spinner "_loadingSpinner" while the first page loads and its stub
 // "_emptyStubPanel" when the list has no rooms; the grid is the one under it.
-class VoiceGameRoomListAdapter : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameRoomListAdapter : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Empties the grid and shows the spinner.
   void ShowSpinner();
@@ -97,7 +97,7 @@ class VoiceGameRoomListAdapter : public engine::Component, public ::Vorl::UI::De
 
 // One hashtag of the Explore tab's filter: "_hashTagText" on the root's Toggle, coloured as the
 // toggle stands.
-class VoiceGameHashTagToggleView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameHashTagToggleView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::HashTag& data, std::function<void()> onPressed);
   void OnChanged();
@@ -116,7 +116,7 @@ class VoiceGameHashTagToggleView : public engine::Component, public ::Vorl::UI::
 
 // The Explore tab's hashtag filter, made once from "_toggleTemplate" under "_tagsContent"; its
 // toggles keep their states across showings.
-class VoiceGameHashTagPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameHashTagPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<Config::HashTag>& hashTags, std::function<void()> onChanged);
   // The ids of the toggles that are on, in the tags' order.
@@ -174,7 +174,7 @@ class AVoiceGameLobbyTab : public engine::Component {
   bool _loaded[5] = {};
 };
 
-class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab, public virtual ::Vorl::UI::DeclaredParts {
  public:
   struct InitParameters {
     std::function<void(int32_t)> onRoomEnterPressed;
@@ -309,7 +309,7 @@ class VoiceGameLobbyTopTabsPanel : public engine::Component {
 
 // The lobby's home: the tab bar "_topTabsPanel" with the tasks button "_tasksButton", over the
 // tabs "_exploreTab", "_allTab" and "_relatedTab".
-class VoiceGameLobbyHomePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbyHomePanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   struct InitParameters {
     std::function<void()> onTasksButtonPressed;

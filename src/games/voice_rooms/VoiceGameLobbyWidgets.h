@@ -44,7 +44,7 @@ struct VoiceGameRewardWidgetStatusInfo {
 };
 
 // A card with a title ("_titleText"), a countdown ("_timer") and a press (the root's button).
-class VoiceGameTimerWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameTimerWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   enum class WidgetType { League = 0, ClubLeague = 1, Ratings = 2 };
   int _type = 0;  // a WidgetType, set on the template
@@ -183,7 +183,7 @@ class VoiceGameLobbyRatingWidget : public engine::Component {
 
 // The three cards ("_leagueWidget", "_clubWidget", "_ratingWidget", each may be missing), refreshed
 // at every initialisation and on the league's and the clan league's events.
-class VoiceGameLobbyWidgetsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameLobbyWidgetsPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* PLACE_STAT = "voice_game_lobby_screen";
   // What the cards read of other features (the sales); kept while the panel lives.

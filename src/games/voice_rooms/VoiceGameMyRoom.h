@@ -21,7 +21,7 @@ namespace Config {
 struct SpeakersRoomShort;
 }
 
-class VoiceGameMyRoom : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameMyRoom : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed, const std::shared_ptr<Config::SpeakersRoomShort>& roomShort);
   void OnPressed();

@@ -76,7 +76,7 @@ class VoiceGameAnimatedTaskBase : public engine::Component {
 
 // A daily-style task: texts from the task, the take-reward button only for a completed task (and
 // unclickable once pressed until the card is filled again), the go button only for one in progress.
-class VoiceGameTaskItem : public VoiceGameAnimatedTaskBase, public ::Vorl::UI::DeclaredParts {
+class VoiceGameTaskItem : public VoiceGameAnimatedTaskBase, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<DailyTask> dailyTask, std::function<void(const std::shared_ptr<DailyTask>&)> openTargetUi);
   void UpdateData() override;
@@ -102,7 +102,7 @@ class VoiceGameTaskItem : public VoiceGameAnimatedTaskBase, public ::Vorl::UI::D
 
 // The super prize of a daily list: its rewards, the list's medals of all, and the take button
 // while the whole list is done.
-class VoiceGameTaskSuperPrizeItem : public VoiceGameAnimatedTaskBase, public ::Vorl::UI::DeclaredParts {
+class VoiceGameTaskSuperPrizeItem : public VoiceGameAnimatedTaskBase, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const PrizesBasic* prizes, DailyTaskContext* dailyTaskContext, std::function<void()> collectSuperPrize);
   void UpdateData() override;
@@ -128,7 +128,7 @@ class VoiceGameTaskSuperPrizeItem : public VoiceGameAnimatedTaskBase, public ::V
 
 // A task of the player's own list. The card keeps its own copy of the task: the list drops a
 // finished task at once, and the card may still be playing its way out.
-class VoiceGameNoviceTaskItem : public VoiceGameAnimatedTaskBase, public ::Vorl::UI::DeclaredParts {
+class VoiceGameNoviceTaskItem : public VoiceGameAnimatedTaskBase, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Task& task, std::function<void(const Task&)> onRewardPressed, std::function<void(const Subtask&)> onInfoPressed);
   void UpdateData() override;

@@ -101,7 +101,7 @@ class VoiceGameValuePanelWithTimer : public UI::ValuePanel {
 };
 
 // The status line ("_statusText"), the x2 mark ("_x2Icon") and the status table.
-class VoiceGameValuePanelWithStatus : public VoiceGameValuePanelWithTimer, public ::Vorl::UI::DeclaredParts {
+class VoiceGameValuePanelWithStatus : public VoiceGameValuePanelWithTimer, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using VoiceGameValuePanelWithTimer::Initialize;
   bool isX2Active() const { return _isX2Active; }
@@ -215,7 +215,7 @@ class VoiceGameEventContestStatPanel : public VoiceGameValuePanelRemoteIconWithS
 
 // The three panels ("_leaguePanel", "_clubLeaguePanel", "_eventContestPanel"), refreshed at every
 // showing and on the league's and the clan league's events.
-class VoiceGameTopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceGameTopPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // What the panels read of other features (the sales, the event contest); kept while the bar lives.
   void Setup(const VoiceRoomsCollaborators* links);

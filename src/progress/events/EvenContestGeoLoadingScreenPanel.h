@@ -14,7 +14,7 @@ class Text;
 
 namespace Vorl {
 
-class EvenContestGeoLoadingScreenPanel : public engine::Component, public UI::DeclaredParts {
+class EvenContestGeoLoadingScreenPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init();
   // The flag addresses asked for, in order (empty where refused).

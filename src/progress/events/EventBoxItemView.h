@@ -26,7 +26,7 @@ namespace Vorl {
 
 class LeagueRewardEffect;
 
-class EventBoxItemView : public engine::Component, public UI::DeclaredParts {
+class EventBoxItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using InfoPressed = std::function<void(const Config::EventBox& box, engine::Rect infoRect)>;
   // The box, whether the currency covers it, what a press of its price does and what its
@@ -57,7 +57,7 @@ class EventBoxItemView : public engine::Component, public UI::DeclaredParts {
 };
 
 // One group of a box's rewards: its name, what it holds and its chance, as the server wrote them.
-class EventBoxProbabilityItem : public engine::Component, public UI::DeclaredParts {
+class EventBoxProbabilityItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Config::EventBoxProbability& probability);
 
@@ -69,7 +69,7 @@ class EventBoxProbabilityItem : public engine::Component, public UI::DeclaredPar
 
 // The bubble of a box's odds: a row a group under `_content`, made from the `_prefab` template.
 // A second show replaces the rows.
-class EventBoxProbabilityHint : public Widgets::PopupWithArrow, public UI::DeclaredParts {
+class EventBoxProbabilityHint : public Widgets::PopupWithArrow, public virtual UI::DeclaredParts {
  public:
   void Show(engine::Rect rect, const std::vector<Config::EventBoxProbability>& probabilities);
   using PopupWithArrow::Show;
@@ -80,7 +80,7 @@ class EventBoxProbabilityHint : public Widgets::PopupWithArrow, public UI::Decla
   VORL_OPTIONAL_PART(engine::SceneObject, _content);
 };
 
-class PieceCollectorItemView : public engine::Component, public UI::DeclaredParts {
+class PieceCollectorItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The preview press of the collector's effect: its kind, version and id.
   using PreviewPressed = std::function<void(EffectType type, EffectVersion version, int32_t id)>;

@@ -32,7 +32,7 @@ class EventContestButtonElementData : public Widgets::ButtonPanelElementData {
   const GameConfig* _config;
 };
 
-class EventContestButtonElementView : public Widgets::AButtonElementView, public UI::DeclaredParts {
+class EventContestButtonElementView : public Widgets::AButtonElementView, public virtual UI::DeclaredParts {
  public:
   static constexpr int kCurrencyProductId = 63;
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _eventImage);

@@ -16,7 +16,7 @@ namespace Vorl {
 
 class EventContestController;
 
-class EventContestCanGetRewardHint : public engine::Component, public UI::DeclaredParts {
+class EventContestCanGetRewardHint : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* GetRewardKey = "ostrel_event_contest_get_prize_hint";
   static constexpr const char* TaskFinishedKey = "task_finished";

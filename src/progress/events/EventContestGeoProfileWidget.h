@@ -16,7 +16,7 @@ class Text;
 
 namespace Vorl {
 
-class EventContestGeoProfileWidget : public engine::Component, public UI::DeclaredParts {
+class EventContestGeoProfileWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetActive(bool active);
   // `onClick` gets the group id.

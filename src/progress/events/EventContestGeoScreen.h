@@ -33,7 +33,7 @@ std::string EventGeoPointsIcon();
 using GeoGroupPressed = std::function<void(const GeoGroupShort&)>;
 
 // One of the podium's three places.
-class GeoWinnerWidget : public engine::Component, public UI::DeclaredParts {
+class GeoWinnerWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Without a group the widget hides.
   void Init(const GeoGroupShort* group, GeoGroupPressed onGroupPressed);
@@ -56,7 +56,7 @@ class GeoWinnerWidget : public engine::Component, public UI::DeclaredParts {
 };
 
 // A group's row of the list, and the own group's pinned row.
-class GeoGroupTopSlot : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<GeoGroupShort> {
+class GeoGroupTopSlot : public engine::Component, public virtual UI::DeclaredParts, public Widgets::IItemView<GeoGroupShort> {
  public:
   void Initialize(const GeoGroupShort& data, std::function<void(const GeoGroupShort&)> itemPressed) override;
   void Press();

@@ -39,7 +39,7 @@ struct HelixTopUserData {
 
 // The arrow bubble of a bundle's prizes, one row a product under `_itemPlaceholder` (a prize
 // panel). A second show replaces the rows.
-class EventContestHintPrizePopup : public Widgets::PopupWithArrow, public UI::DeclaredParts {
+class EventContestHintPrizePopup : public Widgets::PopupWithArrow, public virtual UI::DeclaredParts {
  public:
   void Show(engine::Rect rect, const PrizesBasic* prize);
   using PopupWithArrow::Show;
@@ -68,7 +68,7 @@ class HelixTopPlayerSlot : public Widgets::TopPlayerRow, public Widgets::IItemVi
 
 class HelixTopOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<HelixTopUserData> {};
 
-class EventContestHelixTopPanel : public engine::Component, public UI::DeclaredParts {
+class EventContestHelixTopPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using ShowProfile = std::function<void(const ShortProfile& profile, int32_t place)>;
   using PrizePressed = std::function<void(int32_t place)>;

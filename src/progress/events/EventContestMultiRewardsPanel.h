@@ -21,7 +21,7 @@ namespace Vorl {
 // The cups of the first places, in the order a range's first place is looked up.
 const Widgets::HelixPlaceCupsData& DefaultHelixPlaceCups();
 
-class EventContestRewardsPlaceView : public engine::Component, public UI::DeclaredParts {
+class EventContestRewardsPlaceView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Without cup data the caption stays as the template has it; only the prizes are filled.
   void Init(const Config::EventContestPlaceReward& rewardPlace, const Widgets::HelixPlaceCupsData* cupsData);
@@ -41,7 +41,7 @@ class EventContestRewardsPlaceView : public engine::Component, public UI::Declar
   VORL_OPTIONAL_PART(engine::SceneObject, _prizesPlace);
 };
 
-class EventContestMultiRewardsPanel : public engine::Component, public UI::DeclaredParts {
+class EventContestMultiRewardsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The ranges replace the panel's rows, in list order.
   void Init(const std::vector<Config::EventContestPlaceReward>& rewards);

@@ -25,7 +25,7 @@ namespace Vorl {
 
 class EventContestProgressView;
 
-class EventContestProgressItemView : public engine::Component, public UI::DeclaredParts {
+class EventContestProgressItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float ReceivedAlpha = 0.5f;
   static constexpr float DefaultAlpha = 1.0f;
@@ -65,7 +65,7 @@ class EventContestProgressItemView : public engine::Component, public UI::Declar
   Pressed _onGetRewardPressed;
 };
 
-class EventContestProgressPanel : public engine::Component, public UI::DeclaredParts {
+class EventContestProgressPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float offset = 0.5f;
 

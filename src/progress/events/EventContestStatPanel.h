@@ -11,7 +11,7 @@ class EventContestCanGetRewardHint;
 
 // The event currency the player holds, in the header while the seasonal event runs, with the
 // event's countdown, a double-points mark, and the reward badge, while which it shines.
-class EventContestStatPanel : public UI::ValuePanelWithTimer, public UI::DeclaredParts {
+class EventContestStatPanel : public UI::ValuePanelWithTimer, public virtual UI::DeclaredParts {
  public:
   void SetActive(bool value);
   void BringToFront() override;

@@ -28,7 +28,7 @@ namespace Config {
 class IDailyTaskData;
 }
 
-class EventContestTaskItemView : public engine::Component, public UI::DeclaredParts {
+class EventContestTaskItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using Pressed = std::function<void(EventContestTaskItemView&)>;
   using OpenTargetUi = std::function<void(const std::shared_ptr<DailyTask>&)>;
@@ -71,7 +71,7 @@ class EventContestTaskItemView : public engine::Component, public UI::DeclaredPa
   OpenTargetUi _openTargetUi;
 };
 
-class EventContestTasksPanel : public engine::Component, public UI::DeclaredParts {
+class EventContestTasksPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // A row per task of the list, in its order; a second fill replaces the first. `onHideDialog`
   // closes the owning dialog once a row's play button has opened the task's place.

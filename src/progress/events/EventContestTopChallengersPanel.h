@@ -39,7 +39,7 @@ using EventTopUserPressed = std::function<void(const ShortProfileReadOnly&)>;
 // The preview press of a prize's effect: its kind, version and id.
 using EventTopPreviewEffectClick = std::function<void(EffectType type, EffectVersion version, int32_t id)>;
 
-class EventContestTopUserView : public engine::Component, public UI::DeclaredParts {
+class EventContestTopUserView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Config::EventContestTopUser& user, EventTopUserPressed onUserClick);
   void Press();
@@ -62,7 +62,7 @@ class EventContestTopUserView : public engine::Component, public UI::DeclaredPar
 
 // A rewarded place's prizes: the first product's count, then its effects in the small look (a
 // tap hands the effect to the preview callback).
-class EventContestTopRewardView : public engine::Component, public UI::DeclaredParts {
+class EventContestTopRewardView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Config::EventContestTopReward* reward, EventTopPreviewEffectClick onPreviewClick);
   engine::Text* coinsAmount() const { return _coinsAmount; }
@@ -76,7 +76,7 @@ class EventContestTopRewardView : public engine::Component, public UI::DeclaredP
   VORL_OPTIONAL_PART(engine::Text, _coinsAmount);
 };
 
-class EventContestTopPrizePlace : public engine::Component, public UI::DeclaredParts {
+class EventContestTopPrizePlace : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Config::EventContestTopReward& reward, const Config::EventContestTopUser* user, const EventContestTopRarityData* rarity,
             EventTopPreviewEffectClick onPreviewClick, EventTopUserPressed onUserClick);
@@ -98,7 +98,7 @@ class EventContestTopPrizePlace : public engine::Component, public UI::DeclaredP
   VORL_OPTIONAL_PART(engine::SceneObject, _emptyUserStub);
 };
 
-class EventContestTopCommonPlace : public engine::Component, public UI::DeclaredParts {
+class EventContestTopCommonPlace : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Config::EventContestTopUser& user, EventTopUserPressed onUserPressed);
   bool meShown() const;
@@ -112,7 +112,7 @@ class EventContestTopCommonPlace : public engine::Component, public UI::Declared
   VORL_OPTIONAL_PART(engine::SceneObject, _meUserBg);
 };
 
-class EventContestTopTextPlace : public engine::Component, public UI::DeclaredParts {
+class EventContestTopTextPlace : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(int32_t points);
   engine::Text* text() const { return _text; }
@@ -138,7 +138,7 @@ struct ChallengersTopEntry {
 };
 
 // A row of the list: it shows the one of its three looks its entry asks for.
-class EventContestTopChallengerRow : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<ChallengersTopEntry> {
+class EventContestTopChallengerRow : public engine::Component, public virtual UI::DeclaredParts, public Widgets::IItemView<ChallengersTopEntry> {
  public:
   void Initialize(const ChallengersTopEntry& entry, std::function<void(const ChallengersTopEntry&)> itemPressed) override;
   // The look shown: an EventContestTopPrizePlace, EventContestTopTextPlace or EventContestTopCommonPlace.
@@ -156,7 +156,7 @@ class EventContestTopChallengerRow : public engine::Component, public UI::Declar
 
 class ChallengersTopListAdapter : public Widgets::SimpleBaseOsaListAdapter<ChallengersTopEntry> {};
 
-class EventContestTopChallengersPanel : public engine::Component, public UI::DeclaredParts {
+class EventContestTopChallengersPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Lists the rows from the event record's top; nothing without one, and nothing a second time.
   void Init(EventTopUserPressed onUserPressed, EventTopPreviewEffectClick onPreviewEffectClick);

@@ -23,7 +23,7 @@ namespace Vorl {
 
 struct PrizesBasic;
 
-class PrizeViewBase : public engine::Component, public UI::DeclaredParts {
+class PrizeViewBase : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // `idx` is the item's index in its list or, for the grouped pet rows, the pets' subtype.
   virtual void Init(const PrizesBasic& prize, int idx) = 0;

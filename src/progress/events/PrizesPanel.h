@@ -14,7 +14,7 @@ namespace UI {
 class ProductViewAdditionalImage;
 }
 
-class PrizesPanel : public engine::Component, public UI::DeclaredParts {
+class PrizesPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   virtual void Initialize(const PrizesBasic* prizes);
   size_t productViewCount() const { return _productViews.size(); }

@@ -11,7 +11,7 @@ class Text;
 namespace Vorl {
 
 // Template part: "_description" (Text).
-class AlbumActionInfoPopup : public Widgets::PopupWithArrow, public UI::DeclaredParts {
+class AlbumActionInfoPopup : public Widgets::PopupWithArrow, public virtual UI::DeclaredParts {
  public:
   using Widgets::PopupWithArrow::Show;
   void Show(engine::Rect at, const Albums::StickerAction& action);

@@ -39,7 +39,7 @@ class AlbumPrizeItemView : public engine::Component {
 };
 
 // Template parts: "_container" (where the items stand), "_itemPrefab" (an AlbumPrizeItemView).
-class AlbumPrizePreviewPopup : public Widgets::PopupWithArrow, public UI::DeclaredParts {
+class AlbumPrizePreviewPopup : public Widgets::PopupWithArrow, public virtual UI::DeclaredParts {
  public:
   using Widgets::PopupWithArrow::Show;
   void Show(engine::Rect at, const std::vector<ExpiredGood>& goods);

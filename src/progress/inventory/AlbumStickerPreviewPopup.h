@@ -18,7 +18,7 @@ class IAppearController;
 
 namespace Vorl {
 
-class AlbumStickerPreviewPopup : public Widgets::PopupWithArrow, public UI::DeclaredParts {
+class AlbumStickerPreviewPopup : public Widgets::PopupWithArrow, public virtual UI::DeclaredParts {
  public:
   // Shows 0 as the collected count whatever the player holds.
   bool isZeroCount = false;

@@ -40,7 +40,7 @@ struct LeagueConfig;
 // check mark, the new marker, the lock and the rarity frame. A tap hands the item (and the cell)
 // on with the cell's place on screen.
 template <class TItem>
-class BaseGoodView : public engine::Component, public UI::DeclaredParts {
+class BaseGoodView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using ItemPressed = std::function<void(const TItem&, engine::Rect)>;
   using ViewPressed = std::function<void(BaseGoodView<TItem>&, engine::Rect)>;
@@ -94,7 +94,7 @@ extern template class BaseGoodView<EffectItem>;
 // first show of a full bag does not stall a frame; a strip that keeps none makes its cells afresh,
 // all at once.
 template <class TView, class TItem>
-class CommonGoodsWidget : public engine::Component, public UI::DeclaredParts {
+class CommonGoodsWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetData(std::vector<TItem> items, std::optional<std::string> activeGoodId, std::vector<std::string> newGoodIdList);
   // Keeps the items and the worn id for the next rebuild; the cells stay as they are.
@@ -213,7 +213,7 @@ class EffectGoodView : public ExpiredGoodView {
 };
 
 // What an empty strip shows: its text, and a tap that leads where such goods are won.
-class ExpiredGoodsEmptyPlaceholder : public engine::Component, public UI::DeclaredParts {
+class ExpiredGoodsEmptyPlaceholder : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetText(const std::string& text);
   void onButtonPressed();
@@ -232,7 +232,7 @@ class ExpiredGoodsEmptyPlaceholder : public engine::Component, public UI::Declar
 
 // The first cell of an optional kind's strip: wearing none of the kind. Checked while nothing of
 // the kind is worn.
-class EmptyItemGoodView : public engine::Component, public UI::DeclaredParts {
+class EmptyItemGoodView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The tap's action (none: the tap does nothing) and whether the cell is checked.
   virtual void SetData(std::function<void()> action, bool active);
@@ -469,7 +469,7 @@ class EffectsListWidget : public CommonGoodsWidget<EffectView, EffectItem> {
 // An effect card of the leagues' promotion: the effect's picture and kind, the league that gives
 // it (its cup and name) and the effect's rarity; its buttons preview the effect and tell how to
 // get it.
-class PromoEffectView : public engine::Component, public UI::DeclaredParts {
+class PromoEffectView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetData(const EffectItem& item, const LeagueConfig& league);
   void Preview();
@@ -504,7 +504,7 @@ class EffectInventory : public engine::Component {};
 
 // One category tile of the effects panel: its name, the picture of its equipped effect (the first
 // one without), and the look of the open tile, of the others while one is open, or of none open.
-class CategoryView : public engine::Component, public UI::DeclaredParts {
+class CategoryView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   struct CategoryInfo {
     EffectType type = EffectType::RoomEnter;
@@ -547,7 +547,7 @@ class CategoryView : public engine::Component, public UI::DeclaredParts {
 // rows of three) and a tap on the open tile closes it. The tiles are made again at every Init,
 // so an effect won since the last showing shows owned; the growing runs on the panel's own
 // routine and stops with it; hiding the panel closes it at once.
-class EffectsWidget : public engine::Component, public UI::DeclaredParts {
+class EffectsWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   enum class ExpandType { Expand = 1, Collapse = 2 };
   static constexpr float SINGLE_LINE_HEIGHT = 140;

@@ -19,7 +19,7 @@ namespace Vorl {
 
 struct UserPhoto;
 
-class PlayerAvatarWithBadge : public engine::Component, public UI::DeclaredParts {
+class PlayerAvatarWithBadge : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::shared_ptr<UserPhoto>& photo, BadgeType badgeType);
   BadgeType badgeType() const { return _badgeType; }

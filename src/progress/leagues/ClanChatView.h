@@ -54,7 +54,7 @@ class ClanChatMessageData : public Chat::ChatMessageDataBase {
 
 // Another member's line: avatar, name and the text as typed; a press on a line in another
 // language asks for its translation.
-class ClanChatMessageView : public Widgets::ChatMessageWidgetBase, public ::Vorl::UI::DeclaredParts {
+class ClanChatMessageView : public Widgets::ChatMessageWidgetBase, public virtual ::Vorl::UI::DeclaredParts {
  public:
   std::string _colorMsg = "#1c1c1c";
   std::string _colorOrigin = "#D9D9D9";
@@ -87,7 +87,7 @@ class ClanChatMessageView : public Widgets::ChatMessageWidgetBase, public ::Vorl
 };
 
 // The player's own line, red with a mark when its send failed; the failed line opens its menu.
-class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase, public ::Vorl::UI::DeclaredParts {
+class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The tint over the bubble: none for a delivered line (the bubble's own colour shows), red
   // for a refused one.
@@ -110,7 +110,7 @@ class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase, public ::Vo
 
 // The chat page: the history, the input and the send button, and the menus of a pressed line
 // (translate or cancel; repeat or delete for a refused one of the player's own).
-class ClanChatView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ClanChatView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using ProfileAction = std::function<void(const std::shared_ptr<ShortProfile>&)>;
   using ForeignAction = std::function<void(const std::string& text, const std::string& lang, const std::string& place)>;

@@ -32,7 +32,7 @@ class Profile;
 struct ClanData;
 
 // A member the owner may hand the clan to.
-class ClanParticipaterVerticalView : public engine::Component, public UI::DeclaredParts {
+class ClanParticipaterVerticalView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::function<void(engine::SceneObject*, const std::shared_ptr<Profile>&)> onButtonClick;
   int32_t _maxCharInName = 10;
@@ -62,7 +62,7 @@ struct EmblemData {
   int32_t icon = 0;
 };
 
-class ClanEmblemElementWidget : public engine::Component, public UI::DeclaredParts {
+class ClanEmblemElementWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::function<void(engine::SceneObject*, const EmblemData&)> onButtonClick;
   int32_t maxCharInName = 15;
@@ -85,7 +85,7 @@ class ClanEmblemElementWidget : public engine::Component, public UI::DeclaredPar
   EmblemData _data;
 };
 
-class ClanDescriptionView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ClanDescriptionView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The tint of a button that cannot act; an acting one keeps its template's colour.
   engine::Color _disabledColor{0.55f, 0.55f, 0.6f, 1};
@@ -136,7 +136,7 @@ class ClanDescriptionView : public engine::Component, public ::Vorl::UI::Declare
   std::string _inviteDescriptionText;
 };
 
-class ClanOptionMenuView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ClanOptionMenuView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   enum class MenuType { Leave = 0, Options = 1 };
   void Initialize(std::function<void(MenuType)> onMenuPressed, bool isLeaveVisible, bool isOptionVisible);

@@ -45,7 +45,7 @@ std::vector<ClanLeagueGroupPlan> PlanClanLeagueGroups(const std::vector<ClanLeag
                                                       int32_t* limit, std::string* error);
 
 // One clan of a group: place or medal, emblem, name, members and points.
-class RatingClanSlot : public engine::Component, public UI::DeclaredParts {
+class RatingClanSlot : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Clan& clan, int32_t place, int32_t points, bool hiddenPlace, bool medal);
   void Initialize(const Clan& clan, int32_t place, bool hiddenPlace, bool medal);
@@ -71,7 +71,7 @@ class RatingClanSlot : public engine::Component, public UI::DeclaredParts {
 };
 
 // One group of clans, its prizes and the cup it moves to.
-class ClanLeaguePlacesGroup : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ClanLeaguePlacesGroup : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using CupType = ClanLeagueGroupPlan::CupType;
   void Initialize(const ClanLeagueGroup& group, bool isLessMinPoints, const Basic::Prizes* prizes, CupType cupType);
@@ -104,7 +104,7 @@ class ClanLeaguePlacesGroup : public engine::Component, public ::Vorl::UI::Decla
 };
 
 // The five cups around the player's clan's league, its name and the tour's countdown.
-class ClanLeagueCupsHeader : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ClanLeagueCupsHeader : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize();
   engine::Text* caption() const { return _currentLeagueCaption; }

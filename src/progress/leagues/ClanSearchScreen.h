@@ -45,7 +45,7 @@ class ClanSearchElementData : public Widgets::AScrollElementData {
   ShortClanData clanInfo;
 };
 
-class ClanSearchElementWidget : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
+class ClanSearchElementWidget : public Widgets::AScrollElementWidget, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   // Whole points, halves to the even neighbour.

@@ -31,7 +31,7 @@ namespace Vorl {
 
 class ProductRewardSlotButton;
 
-class ContestHeader : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ContestHeader : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetData(const Contest& contest);
   engine::Text* nameText() const { return _contestNameText; }
@@ -48,7 +48,7 @@ class ContestHeader : public engine::Component, public ::Vorl::UI::DeclaredParts
   Contest _contest;
 };
 
-class ContestPlayerSot : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ContestPlayerSot : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetUser(const ContestUserReadOnly& user, int32_t subgroupPlace);
   void OnPressed();
@@ -84,7 +84,7 @@ class ContestPlayerSot : public engine::Component, public ::Vorl::UI::DeclaredPa
   int32_t _subgroupPlace = 0;
 };
 
-class ContestSubgroupWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ContestSubgroupWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using SuperRewardAction = std::function<void(const ContestPrizes&, engine::SceneObject* anchor)>;
   using CoinsRewardAction = std::function<void(int32_t count, engine::SceneObject* coinsTransform)>;

@@ -32,7 +32,7 @@ namespace HallOfFameTexts {
 std::string Points(uint64_t points);
 }
 
-class HallOfFameItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HallOfFameItem : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::HallOfFameUserTop& userTop, const std::string& throneSprite, int32_t place);
   // A free place.
@@ -60,7 +60,7 @@ class HallOfFameItem : public engine::Component, public ::Vorl::UI::DeclaredPart
   std::function<void()> _onProfile;
 };
 
-class HallOfFameTourItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HallOfFameTourItem : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::HallOfFameUserTopShort& userTop, int32_t place);
   // An empty row.
@@ -85,7 +85,7 @@ class HallOfFameTourItem : public engine::Component, public ::Vorl::UI::Declared
   std::function<void()> _onProfile;
 };
 
-class HallOfFameMonthPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HallOfFameMonthPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr size_t kLeastPlaces = 10;
   void Initialize(const std::vector<Config::HallOfFameUserTop>& list);
@@ -107,7 +107,7 @@ class HallOfFameMonthPanel : public engine::Component, public ::Vorl::UI::Declar
   std::vector<HallOfFameItem*> _items;
 };
 
-class HallOfFameTourPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HallOfFameTourPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr size_t kLeastPlaces = 10;
   void Initialize(const std::vector<Config::HallOfFameUserTopShort>& list);
@@ -126,7 +126,7 @@ class HallOfFameTourPanel : public engine::Component, public ::Vorl::UI::Declare
 
 // The best players on the loading screen, from the copy of the top the controller keeps; read
 // again each time the loading screen shows.
-class HallOfFameLoadingScreenPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HallOfFameLoadingScreenPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize();
   bool stripShown() const;
@@ -143,7 +143,7 @@ class HallOfFameLoadingScreenPanel : public engine::Component, public ::Vorl::UI
 };
 
 // Darkens the league screen around the hall of fame's tab and waits for the tap on it.
-class LeagueHallOfFameTutorial : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeagueHallOfFameTutorial : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Show(engine::SceneObject* target, std::function<void()> onPressed);
   void OnButtonPressed();

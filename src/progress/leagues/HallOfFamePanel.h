@@ -24,7 +24,7 @@ namespace Vorl {
 class HallOfFameMonthPanel;
 class HallOfFameTourPanel;
 
-class HallOfFamePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HallOfFamePanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const HallOfFameTop& top);
   void ChangeTab(bool isMonth);

@@ -121,7 +121,7 @@ class BenefitsPreviewGoodsBlock : public engine::Component {
   std::vector<RemoteRawImage*> _goodsImages;
 };
 
-class BenefitPreview : public ABenefitPreview, public ::Vorl::UI::DeclaredParts {
+class BenefitPreview : public ABenefitPreview, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void PrepareDataBadgePreview(const std::shared_ptr<UserPhoto>& photo, BadgeType badgeType) override;
   void PrepareDataTextPreview(const std::string& text) override;
@@ -152,7 +152,7 @@ class BenefitPreview : public ABenefitPreview, public ::Vorl::UI::DeclaredParts 
   VORL_DECLARED_OPTIONAL_PART(BenefitsPreviewGoodsBlock, _goodsBlock);
 };
 
-class BenefitPreviewProviderBase : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class BenefitPreviewProviderBase : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void ShowPreview(const BenefitPreviewProviderParameters& parameters, bool& isInterrupt);
   void ShowPrizesPreview(const std::shared_ptr<PrizesBasic>& prize);
@@ -196,7 +196,7 @@ class LeagueBenefitPreviewProvider : public BenefitPreviewProviderBase {
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _leagueAvailableText);
 };
 
-class LeagueBenefitItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeagueBenefitItem : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using HintAction = std::function<void(const LeagueBenefitPreviewParameters&)>;
   void Initialize(const LeagueBenefit& leagueBenefit, const BenefitProvider& benefitProvider, HintAction onHintPressed);

@@ -46,7 +46,7 @@ struct GroupData {
 std::vector<GroupData> PreprocessGroupsSuperprize(const std::vector<LeagueSubgroup>& groups);
 
 // One player of a league group; in the hidden-users form another player shows no details.
-class LeaguePlayerSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeaguePlayerSlot : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<ShortProfile> user, int32_t place, int32_t points, bool hideUsers);
   bool isMe() const;
@@ -90,7 +90,7 @@ class LeaguePlayerSlot : public engine::Component, public ::Vorl::UI::DeclaredPa
   std::shared_ptr<ShortProfile> _user;
 };
 
-class LeaguePlacesGroup : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeaguePlacesGroup : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   enum class CupType { Previous = 0, Next = 1, Nothing = 2 };
 

@@ -60,7 +60,7 @@ class LeaguePlayerPlaceData {
 };
 
 // The player's own line in the league screen's footer.
-class LeaguePlayerItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeaguePlayerItemView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const LeagueUserModel& model);
   // The cup's rectangle: the promotion hint points at it.
@@ -94,7 +94,7 @@ class LeaguePlayerItemView : public engine::Component, public ::Vorl::UI::Declar
 };
 
 // The bar from the tour's points to the next league's goal.
-class LeaguePlayerProgressView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeaguePlayerProgressView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const LeagueUserModel& model);
   float progressFill() const;
@@ -112,7 +112,7 @@ class LeaguePlayerProgressView : public engine::Component, public ::Vorl::UI::De
 
 // A row of a top: place, photo, name, points, and the chest of the place's prizes when it has
 // them. Also the contest screen's own row.
-class RatingPlayerSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RatingPlayerSlot : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using LootBoxAction = std::function<void(int32_t levelPlaceId, std::shared_ptr<RangePrizes> prizes, engine::Button* button,
                                            std::shared_ptr<ShortProfile> user)>;
@@ -156,7 +156,7 @@ class RatingPlayerSlot : public engine::Component, public ::Vorl::UI::DeclaredPa
 };
 
 // The player's own league beside the league a pass leads to.
-class LeaguePassSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeaguePassSlot : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialze(uint32_t leagueId);
   engine::Text* currentLeagueName() const { return _currentLeagueName; }

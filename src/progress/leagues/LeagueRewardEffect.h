@@ -16,7 +16,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class LeagueRewardEffect : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeagueRewardEffect : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const EffectItem& effect);
   void OnPressed();

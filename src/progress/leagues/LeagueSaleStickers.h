@@ -102,7 +102,7 @@ class LeagueStickerProvider : public engine::Component {
 };
 
 // The sticker album's x2 sticker: its text names the sale's coefficient.
-class SaleStickerAlbumStickers : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SaleStickerAlbumStickers : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Setup(int64_t endTime, int32_t coefficient);
   void OnClickSaleSticker();

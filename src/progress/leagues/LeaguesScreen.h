@@ -113,7 +113,7 @@ class LeaguesScreen
 };
 
 // The strip of league cups: the player's cup enlarged, a tap opens the league's prizes.
-class LeagueCupsHeader : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeagueCupsHeader : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using CupAction = std::function<void(const Basic::Prizes&, const std::string& leagueName, engine::SceneObject* at,
                                        std::function<void()> onHide, bool showCoins)>;
@@ -149,7 +149,7 @@ class LeagueCupsHeader : public engine::Component, public ::Vorl::UI::DeclaredPa
 };
 
 // The rewards popup of a cup or a group's prizes button: super prizes and products.
-class LeagueRewardsInfoPopup : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class LeagueRewardsInfoPopup : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Show(const Basic::Prizes& prizes, const std::string& leagueName, std::function<void()> onHide, bool showCoins);
   void Hide();

@@ -13,7 +13,7 @@ class Text;
 
 namespace Vorl {
 
-class PlayerInviteScrollItemView : public engine::Component, public Widgets::IItemView<InvitePlayerProfile>, public UI::DeclaredParts {
+class PlayerInviteScrollItemView : public engine::Component, public Widgets::IItemView<InvitePlayerProfile>, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
   VORL_OPTIONAL_BUTTON(_inviteButton, OnButtonPressed());

@@ -53,7 +53,7 @@ std::string Level(int32_t level);
 std::string ProductCount(ProductType productType, int64_t count);
 }  // namespace PrizeTexts
 
-class PrizeIcon : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class PrizeIcon : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& caption, const std::string& imageUrl, const std::string& time, const std::string& level,
                   uint32_t rarity);
@@ -89,7 +89,7 @@ class PrizeIconWithCounter : public PrizeIcon {
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counter);
 };
 
-class ProductRewardSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ProductRewardSlot : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(ProductType productType, int32_t count, ProductSize size);
   ProductType productType() const { return _productType; }
@@ -137,7 +137,7 @@ class ProductRewardSlotButton : public ProductRewardSlot {
 };
 
 // The prizes of a contest place (or any prize bundle) as icons, shown under the button that asked.
-class PrizeDetailsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class PrizeDetailsPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Show(const ContestPrizes& prizes, engine::SceneObject* anchor);
   void Show(const Basic::Prizes& prizes, engine::SceneObject* anchor);
@@ -174,7 +174,7 @@ class AdditionalPrizePanel : public engine::Component {
 };
 
 // A list of rating places: a row per place, a separator between rows.
-class PlayersTop : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class PlayersTop : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<Place>& places);
 

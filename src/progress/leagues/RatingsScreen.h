@@ -48,7 +48,7 @@ struct RatingTopUserData {
 };
 
 // What a podium place and a row share: photo, name line, points, the medal and the press.
-class RatingEntryView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RatingEntryView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::Text* pointsText() const { return _points; }
   engine::Text* nameText() const;
@@ -91,7 +91,7 @@ class RatingsWinnerWidget : public RatingEntryView {
 };
 
 // One page of the pager: a category's period tabs and its podium.
-class RatingsCategoryWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RatingsCategoryWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using TopSwitched = std::function<void(Config::RatingTopType, Config::RatingTopInterval)>;
 

@@ -23,7 +23,7 @@ class PopupWithText;
 
 namespace Vorl::Clans {
 
-class SimplePlayersListView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SimplePlayersListView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using ProfileAction = std::function<void(const Vorl::Profile&)>;
   using Members = std::vector<std::shared_ptr<const Vorl::Profile>>;

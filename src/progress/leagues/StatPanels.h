@@ -18,7 +18,7 @@ class ProfileReadOnly;
 // A header panel of a competition: it lights a shine while the competition's double-points sale
 // runs and is lifted over the screen while a hand change is shown, or on request (a tutorial's
 // hint), when it stays up until pulled back.
-class CompetitionStatPanel : public UI::ValuePanelWithTimer, public UI::DeclaredParts {
+class CompetitionStatPanel : public UI::ValuePanelWithTimer, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, particleSystem);
   engine::Animator* animator = nullptr;

@@ -80,7 +80,7 @@ class AchievementMedalViewWithHint : public AchievementMedalCountView {
 };
 
 template <class T>
-class AchievementMedalsPanelBase : public engine::Component, public UI::DeclaredParts {
+class AchievementMedalsPanelBase : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, _medalsPlaceholder);
   // The view new medals copy.

@@ -43,7 +43,7 @@ struct BlockedSlotPreviewParameters {
 };
 
 // A grid's medal: its picture (grey until earned), its stage's name and count.
-class AchievementMedalGridElement : public Medals::AchievementMedalCountView, public UI::DeclaredParts {
+class AchievementMedalGridElement : public Medals::AchievementMedalCountView, public virtual UI::DeclaredParts {
  public:
   using Medals::AchievementMedalCountView::Initialize;
   void Initialize(const Config::AchievementMedal& medalData, std::function<void(const Config::AchievementMedal&)> onPressed);
@@ -61,7 +61,7 @@ class AchievementMedalGridElement : public Medals::AchievementMedalCountView, pu
 const Widgets::AchievementSlotsIconsContainer& DefaultSlotIcons();
 
 // One slot of the row: its medal, or the empty or the locked look; it follows its slot record.
-class AchievementMedalSlotView : public Medals::AchievementMedalCountView, public UI::DeclaredParts {
+class AchievementMedalSlotView : public Medals::AchievementMedalCountView, public virtual UI::DeclaredParts {
  public:
   const Widgets::AchievementSlotsIconsContainer* _slotIconsContainer = &DefaultSlotIcons();
   // Takes the slot's record, and the locked look of its type.
@@ -86,7 +86,7 @@ class AchievementMedalSlotView : public Medals::AchievementMedalCountView, publi
 
 // A slot of the replacement panel: a filled or empty slot takes the new medal, a locked one shows
 // the way to open it.
-class AchievementMedalSlotViewButton : public Medals::AAchievementMedalView, public UI::DeclaredParts {
+class AchievementMedalSlotViewButton : public Medals::AAchievementMedalView, public virtual UI::DeclaredParts {
  public:
   const Widgets::AchievementSlotsIconsContainer* _slotIconsContainer = &DefaultSlotIcons();
   // How much the medal grows at each pulse.
@@ -130,7 +130,7 @@ class TemplateRow {
   std::vector<engine::Weak<T>> _views;
 };
 
-class AchievementsMedalsGridPanel : public engine::Component, public UI::DeclaredParts {
+class AchievementsMedalsGridPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Rebuilt when the medals' types differ from the shown ones; refreshed otherwise.
   void Show(const std::vector<const Config::AchievementMedal*>& medals, std::function<void(const Config::AchievementMedal&)> onPressed);
@@ -154,7 +154,7 @@ class AchievementsMedalsGridPanel : public engine::Component, public UI::Declare
   std::map<MedalTypes, engine::Weak<AchievementMedalGridElement>> _medalViews;
 };
 
-class AchievementsMedalSlotsPanel : public engine::Component, public UI::DeclaredParts {
+class AchievementsMedalSlotsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Show(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
   std::vector<AchievementMedalSlotView*> slotViews() const;
@@ -172,7 +172,7 @@ class AchievementsMedalSlotsPanel : public engine::Component, public UI::Declare
   std::vector<engine::Weak<AchievementMedalSlotView>> _shown;
 };
 
-class AchievementMedalReplacementPanel : public engine::Component, public UI::DeclaredParts {
+class AchievementMedalReplacementPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // One button per slot but the ring's, for the slots of this showing.
   void CreateSlotsButtons(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
@@ -205,7 +205,7 @@ class AchievementMedalReplacementPanel : public engine::Component, public UI::De
 
 // The medals tutorial's pointer: a shadow with a hole around the info button and a hand on it;
 // the button stays pressable above the shadow.
-class TutorialShadowHandHole : public engine::Component, public UI::DeclaredParts {
+class TutorialShadowHandHole : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetShadowHand(engine::SceneObject* target);
   void Hide();
@@ -222,7 +222,7 @@ class TutorialShadowHandHole : public engine::Component, public UI::DeclaredPart
 
 // The medals tutorial's pages; from its fourth page (after 3 s) or its cross it gives way to the
 // hand on the info button, whose press ends the tutorial.
-class AchievementTutorialSlider : public engine::Component, public UI::DeclaredParts {
+class AchievementTutorialSlider : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr int kLastPage = 3;
   void Initialize(engine::SceneObject* helpBtnRt, std::function<void()> onTutorialComplete);

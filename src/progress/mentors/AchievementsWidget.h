@@ -16,7 +16,7 @@ namespace Vorl::Medals {
 
 class AchievementMedalsPanelWithHint;
 
-class AchievementsWidget : public engine::Component, public UI::DeclaredParts {
+class AchievementsWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::vector<AchievementMedalShort>& medalsData, bool isMe);
   void Clear();

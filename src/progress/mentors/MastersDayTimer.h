@@ -17,7 +17,7 @@ class Text;
 
 namespace Vorl {
 
-class MastersDayTimer : public engine::Component, public UI::DeclaredParts {
+class MastersDayTimer : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The whole days left (the last part of a day counts as one), and whether it is the last day.
   struct Look {

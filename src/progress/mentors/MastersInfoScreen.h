@@ -23,7 +23,7 @@ namespace Network {
 struct MastersGetInfoResponse;
 }
 
-class MastersStatsPanelView : public engine::Component, public UI::DeclaredParts {
+class MastersStatsPanelView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(int32_t padawansCount, int32_t completeQuestsCount, int32_t coinsEarnCount);
 

@@ -18,7 +18,7 @@ namespace Vorl {
 
 enum class PadawanQuestIconType { None = 0, Attention = 1, Waiting = 2, Coin = 3 };
 
-class MastersSlotButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MastersSlotButtonView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetActive(bool value);
   // The sprite of the state; `None` changes nothing.

@@ -28,7 +28,7 @@ struct FlagMentor {
   std::string caption;
 };
 
-class MentorLangItem : public engine::Component, public UI::DeclaredParts {
+class MentorLangItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const FlagMentor& flag);
   const FlagMentor& flagData() const { return _flagData; }
@@ -45,7 +45,7 @@ class MentorLangItem : public engine::Component, public UI::DeclaredParts {
   FlagMentor _flagData;
 };
 
-class MentorsLanguagePanel : public engine::Component, public UI::DeclaredParts {
+class MentorsLanguagePanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The flags the layout can show, one per language.
   std::vector<FlagMentor> flags = DefaultFlags();
@@ -79,7 +79,7 @@ class MentorsLanguagePanel : public engine::Component, public UI::DeclaredParts 
 };
 
 // The invitation to mentor: its two buttons call back.
-class MentorsWelcomePanel : public engine::Component, public UI::DeclaredParts {
+class MentorsWelcomePanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(std::function<void()> onAcceptPressed, std::function<void()> onRefusePressed);
   void OnAccept();

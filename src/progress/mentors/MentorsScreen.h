@@ -26,7 +26,7 @@ class MentorsWelcomePanel;
 class WardsStatScrollPanel;
 
 // The header's menu: refuse mentorship, or close the menu.
-class HeaderDropdownMenu : public engine::Component, public UI::DeclaredParts {
+class HeaderDropdownMenu : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(std::function<void()> onRefusePressed);
   void SetOpen(bool open);
@@ -43,7 +43,7 @@ class HeaderDropdownMenu : public engine::Component, public UI::DeclaredParts {
   bool _bound = false;
 };
 
-class MentorsHeaderPanel : public engine::Component, public UI::DeclaredParts {
+class MentorsHeaderPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(std::function<void()> onBackPressed, std::function<void()> onRefusedPressed);
   HeaderDropdownMenu* menu() const { return _dropdownMenu; }
@@ -63,7 +63,7 @@ class MentorsHeaderPanel : public engine::Component, public UI::DeclaredParts {
 };
 
 // The mentor's totals as plain numbers.
-class UserStatsPanel : public engine::Component, public UI::DeclaredParts {
+class UserStatsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Show(const UserWardsStatsModel& stats);
 
@@ -76,7 +76,7 @@ class UserStatsPanel : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_PART(engine::Text, _coinsReceivedText);
 };
 
-class MentorStatsPanel : public engine::Component, public UI::DeclaredParts {
+class MentorStatsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* HINT_CHAT_KEY = "ostrel_mentors_screen_hint_chat";
   static constexpr const char* HINT_NEW_ITEMS_KEY = "ostrel_mentors_screen_new_wards_hint";

@@ -15,7 +15,7 @@ namespace Vorl {
 
 enum class WardSortType { byDate = 0, byProgress = 1 };
 
-class MentorsSortingPanel : public engine::Component, public UI::DeclaredParts {
+class MentorsSortingPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetActive(bool active);
   void SetOnSortClicked(std::function<void(WardSortType)> onSortSelected) { _onSortClicked = std::move(onSortSelected); }

@@ -24,7 +24,7 @@ namespace Vorl {
 class WardLeagueIconsSettings;
 
 // A tag of a ward: its text and icon in the tag kind's text colour on its background colour.
-class WardStateTag : public engine::Component, public UI::DeclaredParts {
+class WardStateTag : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(WardTagType tagType, const std::string& text);
 
@@ -38,7 +38,7 @@ class WardStateTag : public engine::Component, public UI::DeclaredParts {
 };
 
 // One look of a ward row.
-class WardStatePanel : public engine::Component, public UI::DeclaredParts {
+class WardStatePanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* TAKE_REWARD = "ostrel_take";
   static constexpr const char* PROGRESS = "ostrel_tod_match_count";
@@ -69,7 +69,7 @@ class WardStatePanel : public engine::Component, public UI::DeclaredParts {
 };
 
 class WardScrollItemView : public engine::Component,
-                           public UI::DeclaredParts,
+                           public virtual UI::DeclaredParts,
                            public Widgets::IItemView<std::shared_ptr<WardModel>, WardItemButtonType> {
  public:
   using Item = std::shared_ptr<WardModel>;

@@ -33,7 +33,7 @@ class RewardsPanel;
 
 using OpenTargetUi = std::function<void(const std::shared_ptr<DailyTask>&)>;
 
-class DailyTaskItem : public UI::AnimatedMoveTaskBase, public UI::DeclaredParts {
+class DailyTaskItem : public UI::AnimatedMoveTaskBase, public virtual UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<DailyTask> task, OpenTargetUi openTargetUi);
   virtual void UpdateData();
@@ -104,7 +104,7 @@ class DailyTaskColorStateItem : public DailyTaskItem {
 };
 
 // A quest group's title band: the title in lower case over the group's colour.
-class MultiQuestGroupView : public engine::Component, public UI::DeclaredParts {
+class MultiQuestGroupView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::string& title, const std::string& color);
   const std::string& shownTitle() const;
@@ -134,7 +134,7 @@ class MultiQuestTaskItem : public DailyTaskColorStateItem {
 };
 
 // The medals of the whole list and the super prize they give.
-class DailyTaskSuperPrizeItem : public UI::AnimatedMoveTaskBase, public UI::DeclaredParts {
+class DailyTaskSuperPrizeItem : public UI::AnimatedMoveTaskBase, public virtual UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<PrizesBasic> prizes, DailyTaskContext* context);
   void UpdateProgress();
@@ -157,7 +157,7 @@ class DailyTaskSuperPrizeItem : public UI::AnimatedMoveTaskBase, public UI::Decl
 
 // The generic panel over a row type.
 template <class T>
-class DailyTasksPanelBase : public engine::Component, public UI::DeclaredParts {
+class DailyTasksPanelBase : public engine::Component, public virtual UI::DeclaredParts {
  public:
   virtual void Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi);
   void SetActive(bool value) { sceneObject()->SetActive(value); }

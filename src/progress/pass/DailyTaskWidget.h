@@ -33,7 +33,7 @@ class IDailyTask;
 
 using DailyTaskAction = std::function<void(const std::shared_ptr<IDailyTask>&)>;
 
-class DailyTaskWidget : public engine::Component, public UI::DeclaredParts {
+class DailyTaskWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float _animFlyAwayTime = 0.45f;
   static constexpr float _animFlyInTime = 0.2f;

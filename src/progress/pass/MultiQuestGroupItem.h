@@ -41,7 +41,7 @@ struct GroupItemSpriteAndColorInfo {
   std::string backgroundGradient;
 };
 
-class MultiQuestGroupItem : public engine::Component, public UI::DeclaredParts {
+class MultiQuestGroupItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::vector<GroupItemSpriteAndColorInfo> _itemSpriteInfos = {
       {DailyTaskType::MultiBottleRoom, "emoji:🍾", "emoji:🍾", ""},

@@ -40,7 +40,7 @@ class ProductViewAdditionalImage;
 }  // namespace UI
 
 // What a level's prize shows: its effect, its one product, its products, or its pet box.
-class RewardTrackPrizeView : public engine::Component, public UI::DeclaredParts {
+class RewardTrackPrizeView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   enum class Shown { none, effect, product, products, petBox };
   void InitPrize(const std::shared_ptr<PrizesBasic>& prizes, EffectPressed onEffectPressed);
@@ -78,7 +78,7 @@ class RewardTrackPrizeViewMove : public RewardTrackPrizeView {
   float _time = 0;
 };
 
-class RewardTrackLevelView : public engine::Component, public UI::DeclaredParts {
+class RewardTrackLevelView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::string _defaultBackground = "emoji:🫧";
   std::string _effectBackground = "emoji:✨";
@@ -173,7 +173,7 @@ class RewardTrackView : public engine::Component {
 };
 
 // The strip under an Ocean or Space track: what gives points, how many there are, time left.
-class RewardTrackDialogInfoView : public engine::Component, public UI::DeclaredParts {
+class RewardTrackDialogInfoView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const RewardTrackModel& model, bool isQuestsAvailable, std::function<void()> onButtonPressed);
   void OnButtonPressed();
@@ -192,7 +192,7 @@ class RewardTrackDialogInfoView : public engine::Component, public UI::DeclaredP
   std::function<void()> _onButtonPressed;
 };
 
-class StickerRushLevelView : public engine::Component, public UI::DeclaredParts {
+class StickerRushLevelView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::string _currentBackground = "emoji:🌟";
   std::string _receivedBackground = "emoji:✅";
@@ -237,7 +237,7 @@ class StickerRushLevelView : public engine::Component, public UI::DeclaredParts 
   int _index = 0;
 };
 
-class StickerRushView : public engine::Component, public UI::DeclaredParts {
+class StickerRushView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The row's prefab, made in the scroll content when the pool is empty.
   std::string _rowTemplate = "Widgets/hdpi/StickerRushLevelView";

@@ -28,7 +28,7 @@ class RewardTrackModel;
 class RewardTrackPrizeView;
 class StickerRushLine;
 
-class StickerRushHeaderView : public engine::Component, public UI::DeclaredParts {
+class StickerRushHeaderView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // `collection`: the album collection with `collectionId` in the catalogue, or none (no name, no
   // stickers).

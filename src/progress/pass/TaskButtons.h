@@ -29,7 +29,7 @@ struct PrizesBasic;
 
 // The quest-chain button of a room. In the room's column the tile's presses are the column's;
 // a standalone button presses through its "_mainButton" and "_questListButton" parts.
-class MultiQuestRoomButton : public engine::Component, public UI::DeclaredParts {
+class MultiQuestRoomButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const MultiQuestService* service, RoomPlayTypeEnum roomPlayType, std::function<void()> onPressed,
                   std::function<void()> onTasksPressed);
@@ -75,7 +75,7 @@ class DailyTaskButton : public engine::Component {
 };
 
 // What a super prize holds: its first product, and with a cosmetic the player's own photo in it.
-class DailyTaskSuperPrizePanel : public engine::Component, public UI::DeclaredParts {
+class DailyTaskSuperPrizePanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::shared_ptr<PrizesBasic>& superPrize);
   bool productShown() const;

@@ -22,7 +22,7 @@ class TasksButtonElementData : public Widgets::ButtonPanelElementData {
   const GameConfig* _config;
 };
 
-class TasksButtonElementView : public Widgets::AButtonElementView, public UI::DeclaredParts {
+class TasksButtonElementView : public Widgets::AButtonElementView, public virtual UI::DeclaredParts {
  public:
   engine::SceneObject* _tasksCounter = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);

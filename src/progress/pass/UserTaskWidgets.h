@@ -35,7 +35,7 @@ using TaskAction = std::function<void(const TaskReadOnly&)>;
 using TaskTakeRequest =
     std::function<void(const TaskReadOnly&, std::function<void()> done, std::function<void(const std::string&)> failed)>;
 
-class NoviceTaskWidget : public engine::Component, public UI::DeclaredParts {
+class NoviceTaskWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float _animFlyAwayTime = 0.45f;
   static constexpr float _animFlyInTime = 0.2f;
@@ -98,7 +98,7 @@ class NoviceTaskWidget : public engine::Component, public UI::DeclaredParts {
   UI::RequestControls _presses;
 };
 
-class SubtaskWidget : public engine::Component, public UI::DeclaredParts {
+class SubtaskWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::Color _undoneColor{0.85f, 0.78f, 0.93f, 1};
   engine::Color _inProgressColor{1.0f, 0.79f, 0.25f, 1};
@@ -132,7 +132,7 @@ class SubtaskWidget : public engine::Component, public UI::DeclaredParts {
   Subtask _subtask;
 };
 
-class UserTaskWidget : public engine::Component, public UI::DeclaredParts {
+class UserTaskWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   TaskAction onSkipPressed;
   TaskTakeRequest onTakeRewardPressed;

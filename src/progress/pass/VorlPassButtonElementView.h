@@ -26,7 +26,7 @@ class VorlPassButtonElementData : public Widgets::ButtonPanelElementData {
   const GameConfig* _config;
 };
 
-class VorlPassButtonElementView : public Widgets::AButtonElementView, public UI::DeclaredParts {
+class VorlPassButtonElementView : public Widgets::AButtonElementView, public virtual UI::DeclaredParts {
  public:
   engine::SceneObject* _vorlPassCounter = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);

@@ -15,7 +15,7 @@ namespace Vorl {
 
 // The season pass's level bar in its least form: the next level's number and the fill of the
 // current level's points.
-class VorlPassLevelProgress : public engine::Component, public UI::DeclaredParts {
+class VorlPassLevelProgress : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressImage);

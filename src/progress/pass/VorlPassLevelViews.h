@@ -61,7 +61,7 @@ class VorlPassLevelLineData : public Widgets::AScrollElementData {
 };
 
 // Draws one reward: the first thing it holds, with its title.
-class VorlPassPrizeWidget : public engine::Component, public UI::DeclaredParts {
+class VorlPassPrizeWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The title of what is shown; empty for a custom gift or nothing. With `needRemove` the item
   // shown leaves the reward's list, so repeated calls on a copy step through its items.
@@ -101,7 +101,7 @@ class VorlPassPrizeWidget : public engine::Component, public UI::DeclaredParts {
 };
 
 // One reward cell of a level row.
-class VorlPassLevelSingleWidget : public engine::Component, public UI::DeclaredParts {
+class VorlPassLevelSingleWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // A press on a collectable reward is a request: the cell is off from the press until its answer.
   void Setup(const RewardPtr& reward, UI::CallbackRequest pressed, bool isPaywall, int32_t level, bool isPremium,
@@ -154,7 +154,7 @@ class VorlPassLevelSingleWidget : public engine::Component, public UI::DeclaredP
 };
 
 // A level row: the premium and the free cell and the two halves of the progress line.
-class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
+class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget, public virtual UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   const std::shared_ptr<VorlPassLevelLineData>& levelData() const { return _data; }
@@ -193,7 +193,7 @@ class VorlPassPrizeWidgetTopReward;
 // The season's best prizes above the levels: each with its level, locked until reached, and the
 // line of the prizes still ahead. Set up once for the list it is in; a later update of the same
 // item only turns its bottles again.
-class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
+class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget, public virtual UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   void Init(VorlPassOsaMultipleListAdapter* adapter, engine::RectTransform* rt, float size);

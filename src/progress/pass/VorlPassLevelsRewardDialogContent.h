@@ -60,7 +60,7 @@ class VorlPassLevelsRewardDialogContentParams : public UI::ADialogContentParams 
   const UI::IMessageStickers* messageStickers = nullptr;
 };
 
-class VorlPassLevelsRewardDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class VorlPassLevelsRewardDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {
  public:
   // The pages of a bundle in the order the dialog shows them: goods by their kind, effects,
   // products, message stickers, bottles, a pet box, the emoticon. Pieces and pets get none.

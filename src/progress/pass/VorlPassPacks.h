@@ -17,7 +17,7 @@ class Text;
 
 namespace Vorl {
 
-class VorlPassPack : public engine::Component, public UI::DeclaredParts {
+class VorlPassPack : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using Buy = std::function<void(const Config::VorlPassPremiumPackInfo&)>;
   using InfoClick = std::function<void(engine::RectTransform*, int)>;
@@ -44,7 +44,7 @@ class VorlPassPack : public engine::Component, public UI::DeclaredParts {
   InfoClick _infoClick;
 };
 
-class VorlPassLevelsPack : public engine::Component, public UI::DeclaredParts {
+class VorlPassLevelsPack : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using Buy = std::function<void(const Config::VorlPassLevelsPackInfo&)>;
   void Initialize(const Payments::VorlPassLevelsPackData& data, Buy onBuy, bool isSale);

@@ -107,7 +107,7 @@ class VorlPassRoomBackgroundPreview : public engine::Component {
 };
 
 // The premium's advantages under the variety experiment, as figures.
-class VorlPassAdvantagePanel : public engine::Component, public UI::DeclaredParts {
+class VorlPassAdvantagePanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using InfoClick = std::function<void(engine::RectTransform*, int)>;
   void Setup(InfoClick infoClick);
@@ -127,7 +127,7 @@ class VorlPassAdvantagePanel : public engine::Component, public UI::DeclaredPart
 };
 
 // The same advantages as sentences.
-class VorlPassAdvantagePanelControl : public engine::Component, public UI::DeclaredParts {
+class VorlPassAdvantagePanelControl : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Setup();
 
@@ -143,7 +143,7 @@ class VorlPassAdvantagePanelControl : public engine::Component, public UI::Decla
 };
 
 // One prize of the full-screen promo: its level, kind and title, and its bottle or cosmetic.
-class VorlPassFullscreenRewardView : public engine::Component, public UI::DeclaredParts {
+class VorlPassFullscreenRewardView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Setup(VorlPassPrizeType type, const std::shared_ptr<PrizesBasic>& prize, int levelId, const std::string& prizeText,
              bool isDefaultLevelText);
@@ -163,7 +163,7 @@ class VorlPassFullscreenRewardView : public engine::Component, public UI::Declar
 };
 
 // One of the season's best prizes at the head of the level list.
-class VorlPassPrizeWidgetTopReward : public engine::Component, public UI::DeclaredParts {
+class VorlPassPrizeWidgetTopReward : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Setup(VorlPassPrizeType type, const std::shared_ptr<PrizesBasic>& prizes, int levelId, bool unlocked);
   void RotateBottle();
@@ -185,7 +185,7 @@ class VorlPassPrizeWidgetTopReward : public engine::Component, public UI::Declar
 };
 
 // The league screen's panel about the pass points of the tour.
-class VorlPassPointsRewardLeaguePanel : public engine::Component, public UI::DeclaredParts {
+class VorlPassPointsRewardLeaguePanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<VorlPassPointsReward> reward, int minPoints);
   void OnHintPressed();

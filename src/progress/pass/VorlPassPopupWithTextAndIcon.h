@@ -9,7 +9,7 @@
 
 namespace Vorl {
 
-class VorlPassPopupWithTextAndIcon : public Widgets::PopupWithText, public UI::DeclaredParts {
+class VorlPassPopupWithTextAndIcon : public Widgets::PopupWithText, public virtual UI::DeclaredParts {
  public:
   void Show(engine::Rect rect, const engine::Markup& text, bool showImage, bool showTop, std::function<void()> onHide);
   bool imageShown() const;

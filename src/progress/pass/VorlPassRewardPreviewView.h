@@ -57,7 +57,7 @@ struct VorlPassTypeElement {
 using EmoticonAnimationPlay = std::function<void(std::shared_ptr<const Widgets::EmoticonDataAsset>)>;
 using EmoticonAnimationLoad = std::function<void(int32_t emoticonId, EmoticonAnimationPlay play)>;
 
-class VorlPassBackgroundPreview : public engine::Component, public UI::DeclaredParts {
+class VorlPassBackgroundPreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // A profile background of that id: the still picture, or the animated one with the hourglass
   // until its size is known. The player's own avatar sits on it.
@@ -79,7 +79,7 @@ class VorlPassBackgroundPreview : public engine::Component, public UI::DeclaredP
   std::string _url;
 };
 
-class VorlPassBottlePreview : public engine::Component, public UI::DeclaredParts {
+class VorlPassBottlePreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::SceneObject* bottle() const { return _bottle; }
   // Loads the bottle's picture and turns it once round.
@@ -97,7 +97,7 @@ class VorlPassBottlePreview : public engine::Component, public UI::DeclaredParts
   std::string _url;
 };
 
-class VorlPassChatMessageFramePreview : public engine::Component, public UI::DeclaredParts {
+class VorlPassChatMessageFramePreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The frame as another player's line shows it, with the profile's photo, name and message
   // colour; male and uncoloured without a profile.
@@ -115,7 +115,7 @@ class VorlPassChatMessageFramePreview : public engine::Component, public UI::Dec
   std::string _frameId;
 };
 
-class VorlPassPetBoxPreview : public engine::Component, public UI::DeclaredParts {
+class VorlPassPetBoxPreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void InitPetBox(int32_t type);
   // The picture's rectangle, taken when the widget wakes: where the odds point.
@@ -131,7 +131,7 @@ class VorlPassPetBoxPreview : public engine::Component, public UI::DeclaredParts
   std::string _url;
 };
 
-class VorlPassRewardPreviewView : public engine::Component, public UI::DeclaredParts {
+class VorlPassRewardPreviewView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The sticker catalogue the sticker pages look their sticker up in; none shows no sticker.
   void SetStickers(const UI::IMessageStickers* stickers) { _stickers = stickers; }

@@ -17,7 +17,7 @@ class Text;
 
 namespace Vorl {
 
-class VorlPassScreenRewardsAnimator : public engine::Component, public UI::DeclaredParts {
+class VorlPassScreenRewardsAnimator : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Keeps a copy of the reward (what is shown leaves the copy) and the cell it flies from.
   void Setup(const RewardPtr& reward, engine::RectTransform* from);

@@ -33,7 +33,7 @@ namespace Vorl {
 class ShortProfile;
 class VorlPassPrizeWidget;
 
-class WinStreakHeader : public engine::Component, public UI::DeclaredParts {
+class WinStreakHeader : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::string& title, const std::string& description, const std::optional<ProductBasic>& product);
   void ShowHint();
@@ -56,7 +56,7 @@ class WinStreakHeader : public engine::Component, public UI::DeclaredParts {
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _popupWithText);
 };
 
-class WinStreakUserAvatar : public engine::Component, public UI::DeclaredParts {
+class WinStreakUserAvatar : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ShortProfile& profile);
   bool selected() const;
@@ -86,7 +86,7 @@ class WinStreakStageData {
   const WinStreakStageDataInfo* GetDataInfo(WinStreakStageStatus status) const;
 };
 
-class WinStreakStageView : public engine::Component, public UI::DeclaredParts {
+class WinStreakStageView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(WinStreakStageStatus status);
   engine::SceneObject* userAvatarContainer() const { return _userAvatarContainer; }
@@ -104,7 +104,7 @@ class WinStreakStageView : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_PART(engine::SceneObject, _userAvatarContainer);
 };
 
-class WinStreakGameField : public engine::Component, public UI::DeclaredParts {
+class WinStreakGameField : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::vector<WinStreakStageStatus>& statuses, const std::vector<ShortProfile>& players);
   const std::vector<WinStreakStageView*>& stageViews() const { return _stageViews; }
@@ -123,7 +123,7 @@ class WinStreakGameField : public engine::Component, public UI::DeclaredParts {
 };
 
 // The room's tour button: the countdown to the tour's end.
-class WinStreakRoomButton : public engine::Component, public UI::DeclaredParts {
+class WinStreakRoomButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const WinStreakService* winStreakService, std::function<void()> onPressed);
   Widgets::Timer* timer() const { return _timer; }

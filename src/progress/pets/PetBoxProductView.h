@@ -15,7 +15,7 @@ namespace Vorl {
 
 struct PetBox;
 
-class PetBoxProductView : public engine::Component, public UI::DeclaredParts {
+class PetBoxProductView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Callers always hand a box.
   virtual void Initialize(const PetBox& petBox);

@@ -11,7 +11,7 @@
 
 namespace Vorl {
 
-class PetGalleryGridView : public engine::Component, public UI::DeclaredParts {
+class PetGalleryGridView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The title is the screen's, shared with the merge view.
   void Initialize(std::function<void(const PetsGalleryItem&)> onPetInfoPressed, PetTimeEnded onTimeEnded,

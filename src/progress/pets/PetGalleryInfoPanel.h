@@ -15,7 +15,7 @@ namespace Vorl {
 class PetOffersController;
 class PetRealOfferWidgetView;
 
-class PetGalleryInfoPanel : public engine::Component, public UI::DeclaredParts {
+class PetGalleryInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr int _maxLevel = 10;
   static constexpr const char* _fromPlace = "fromPetGallery";

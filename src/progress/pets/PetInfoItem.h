@@ -19,7 +19,7 @@ struct Production;
 }
 
 // A number that counts up in the highlight colour with an arrow beside it.
-class LevelUpInfoComponent : public engine::Component, public UI::DeclaredParts {
+class LevelUpInfoComponent : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float _animationTime = 0.8f;
   engine::Routine ShowLevelUpInfo(int64_t previousProductCount, int64_t updatedProductCount);
@@ -49,7 +49,7 @@ class LevelUpInfoComponent : public engine::Component, public UI::DeclaredParts 
 };
 
 // One product of a full storage: its picture and count.
-class RewardInfoItem : public engine::Component, public UI::DeclaredParts {
+class RewardInfoItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void ShowRewardInfo(const ProductBasic& product, int32_t maxTickAmount);
   engine::Routine ShowLevelUpRewardInfo(ProductBasic previous, ProductBasic updated, int32_t maxTickAmount);
@@ -67,7 +67,7 @@ class RewardInfoItem : public engine::Component, public UI::DeclaredParts {
 };
 
 // How long a pet's storage takes to fill.
-class TimeInfoItem : public engine::Component, public UI::DeclaredParts {
+class TimeInfoItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Whole hours from an hour on; minutes below it.
   void ShowInfo(int64_t seconds);
@@ -81,7 +81,7 @@ class TimeInfoItem : public engine::Component, public UI::DeclaredParts {
 };
 
 // The share of the collected points a pet's storage keeps, in whole percent.
-class StorageInfoItem : public engine::Component, public UI::DeclaredParts {
+class StorageInfoItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void ShowInfo(float storagePercent);
   engine::Routine ShowLevelInfo(float storagePercent, float levelUpStoragePercent);
@@ -112,7 +112,7 @@ class PetBoxAmountView : public PetBoxView {
 
 // What a pet yields: the products of a full storage, the time to fill it, its share of points and
 // its pet box.
-class PetResourceInfoPanel : public engine::Component, public UI::DeclaredParts {
+class PetResourceInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void ShowResources(const Config::Production& production);
   engine::Routine ShowLevelUpResources(std::shared_ptr<Config::Production> production, std::shared_ptr<Config::Production> nextLvlProduction);

@@ -33,7 +33,7 @@ bool HasProduce(const PetsGalleryItem& pet);
 void ShowPetsWarning(std::function<void()> onYes);
 
 // A pet's level badge: the level, or the lock mark of a pet not yet owned.
-class PetLevelItem : public engine::Component, public UI::DeclaredParts {
+class PetLevelItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // -1 leaves the text empty.
   void SetLevel(int level);
@@ -84,7 +84,7 @@ class PetResourceView : public engine::Component {
 };
 
 // A pet box's picture, hidden without a box.
-class PetBoxView : public engine::Component, public UI::DeclaredParts {
+class PetBoxView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   virtual void Initialize(const std::shared_ptr<PetBox>& petBox);
   PetBoxIconSize _petBoxIconSize = PetBoxIconSize::small;
@@ -108,7 +108,7 @@ class PetBoxViewWithCount : public PetBoxView {
 };
 
 // The food badge: its picture and "x" with the count; as a list item it shows a food product.
-class FoodGridItem : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<ProductBasic> {
+class FoodGridItem : public engine::Component, public virtual UI::DeclaredParts, public Widgets::IItemView<ProductBasic> {
  public:
   void Initialize(uint64_t count);
   void Initialize(const ProductBasic& food, std::function<void(const ProductBasic&)> pressed) override { Initialize(food.count); }
@@ -123,7 +123,7 @@ class FoodGridItem : public engine::Component, public UI::DeclaredParts, public 
 };
 
 // The card of a pet: its picture, rarity stars and colour, level badge and a temporary pet's life.
-class BasePetItem : public engine::Component, public UI::DeclaredParts {
+class BasePetItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Nothing for no pet.
   void Initialize(const PetsGalleryItem& data, PetGalleryIconSize size, PetTimeEnded onTimeEnded);

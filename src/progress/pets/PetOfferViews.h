@@ -18,7 +18,7 @@ class Text;
 
 namespace Vorl {
 
-class PetOfferViewBase : public engine::Component, public UI::DeclaredParts {
+class PetOfferViewBase : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using BuyAction = std::function<void(const Config::PetOfferInfo&)>;
   using InfoClick = std::function<void(const Config::PetOfferInfo&, engine::Rect)>;

@@ -27,7 +27,7 @@ namespace Vorl {
 
 class PetBoxViewWithCount;
 
-class PetRealOfferContentItemViewBase : public engine::Component, public UI::DeclaredParts {
+class PetRealOfferContentItemViewBase : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using BuyAction = std::function<void(const std::string& sku)>;
   PetRealOfferContentItemViewBase();

@@ -25,7 +25,7 @@ namespace Vorl {
 class PetOffersController;
 class PetRealOfferWidgetContentItemView;
 
-class PetRealOfferWidgetView : public engine::Component, public UI::DeclaredParts {
+class PetRealOfferWidgetView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kStatisticValue = "pet_real_offer_widget_clicked";
 

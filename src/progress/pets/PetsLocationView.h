@@ -37,7 +37,7 @@ using PetPressed = std::function<void(const std::shared_ptr<Config::Pet>&, engin
 
 // A pet's picture: the skeleton when the pet's kind has one, its still picture otherwise, with
 // the glow that blinks while the pet has something to collect.
-class PetView : public engine::Component, public UI::DeclaredParts {
+class PetView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float AnimationDuration = 1.0f;
   static constexpr float DefaultOutline = 0;
@@ -77,7 +77,7 @@ class PetView : public engine::Component, public UI::DeclaredParts {
   float _outline = DefaultOutline;
 };
 
-class PetNameTitleView : public engine::Component, public UI::DeclaredParts {
+class PetNameTitleView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::string& petName);
   void SetActive(bool isActive);
@@ -92,7 +92,7 @@ class PetNameTitleView : public engine::Component, public UI::DeclaredParts {
 };
 
 // The name title and feed mark of a slot.
-class PetInfoBlockView : public engine::Component, public UI::DeclaredParts {
+class PetInfoBlockView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ~PetInfoBlockView() override;
   void Initialize(const std::shared_ptr<Config::Pet>& pet);
@@ -114,7 +114,7 @@ class PetInfoBlockView : public engine::Component, public UI::DeclaredParts {
   uint64_t _stateSubscription = 0;
 };
 
-class PetsSlotView : public engine::Component, public UI::DeclaredParts {
+class PetsSlotView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ~PetsSlotView() override;
   // `owner` holds the record the slot lives in: a slot whose record is gone is not touched.
@@ -148,7 +148,7 @@ class PetsSlotView : public engine::Component, public UI::DeclaredParts {
   uint64_t _loadNumber = 0;
 };
 
-class PetsFloorView : public engine::Component, public UI::DeclaredParts {
+class PetsFloorView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(Config::PetFloor& floor, PetPressed onPetPressed, std::weak_ptr<void> owner);
   void LoadBackground(const std::string& background);
@@ -169,7 +169,7 @@ class PetsFloorView : public engine::Component, public UI::DeclaredParts {
   std::string _background;
 };
 
-class PetsLocationView : public engine::Component, public UI::DeclaredParts {
+class PetsLocationView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr size_t kMaxShownFloors = 64;
   // `owner` holds the record the location lives in.

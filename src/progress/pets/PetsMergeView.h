@@ -20,7 +20,7 @@ namespace Vorl {
 
 
 // A button that either acts or, while its action is not available, tells why in a bubble.
-class ButtonWithHint : public engine::Component, public UI::DeclaredParts {
+class ButtonWithHint : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::Button* button() const { return _button; }
   engine::Text* buttonText() const { return _buttonText; }
@@ -59,7 +59,7 @@ class ButtonWithHint : public engine::Component, public UI::DeclaredParts {
 };
 
 // The merge button: its hint-giving button and the spinner shown while the merge is asked for.
-class MergeButtonView : public engine::Component, public UI::DeclaredParts {
+class MergeButtonView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ButtonWithHint* buttonWithHint() const;
   engine::Button* button() const;
@@ -79,7 +79,7 @@ class MergeButtonView : public engine::Component, public UI::DeclaredParts {
 };
 
 // One of the merge's three slots: a pet's picture, level and rarity colour, or grey when empty.
-class MergeSlotItem : public engine::Component, public UI::DeclaredParts {
+class MergeSlotItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void FillSlot(const std::string& iconUrl, const std::string& picture, int level, const engine::Color& rarityColor, bool inSlot);
   void ClearSlot();
@@ -108,7 +108,7 @@ class MergeSlotItem : public engine::Component, public UI::DeclaredParts {
 };
 
 // The new pet after a merge, its yield counting up from the old level's, over swinging rays.
-class PetMergedPanel : public engine::Component, public UI::DeclaredParts {
+class PetMergedPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kShowImprovedPetPopup = "show_improved_pet_popup";
   void Show(const PetsGalleryItem& data, const PetsGalleryItem& nextlvlData, std::function<void()> onGoToGalleryPressed);
@@ -133,7 +133,7 @@ class PetMergedPanel : public engine::Component, public UI::DeclaredParts {
   std::function<void()> _onGoToGalleryPressed;
 };
 
-class PetsMergeView : public engine::Component, public UI::DeclaredParts {
+class PetsMergeView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using MergePressed = std::function<void(const PetsGalleryItem& first, const PetsGalleryItem& second)>;
   // The title is the screen's, shared with the gallery's grid.

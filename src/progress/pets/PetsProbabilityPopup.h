@@ -18,7 +18,7 @@ class Text;
 namespace Vorl {
 
 // One rarity's row; the rarity is set on the template.
-class RarityProbView : public engine::Component, public UI::DeclaredParts {
+class RarityProbView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   Config::PetRarityTypes rarity() const { return _rarity; }
   void SetActive(bool value);

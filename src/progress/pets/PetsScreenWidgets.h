@@ -36,7 +36,7 @@ struct PetLocationSlot;
 
 // Takes the player to the upper floors; its food mark tells that a pet up there has something
 // to collect.
-class PetsScrollArrow : public engine::Component, public UI::DeclaredParts {
+class PetsScrollArrow : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ~PetsScrollArrow() override;
   void Initialize(PetsController* petsController, std::function<void()> onPressedAction);
@@ -64,7 +64,7 @@ class PetsScrollArrow : public engine::Component, public UI::DeclaredParts {
 
 // The house's places: occupied of all, an alert mark while some are free, and a hint of what the
 // number means on a press while the house is not full.
-class PetSlotsInfoView : public engine::Component, public UI::DeclaredParts {
+class PetSlotsInfoView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::vector<Config::PetLocationSlot>& slots);
   void OnPressed();
@@ -84,7 +84,7 @@ class PetSlotsInfoView : public engine::Component, public UI::DeclaredParts {
   bool _isFull = false;
 };
 
-class PetsStorageIconView : public engine::Component, public UI::DeclaredParts {
+class PetsStorageIconView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(uint64_t amount, bool isPoint, std::function<void()> onButtonPressed);
   void SetActive(bool value);
@@ -103,7 +103,7 @@ class PetsStorageIconView : public engine::Component, public UI::DeclaredParts {
 };
 
 // Counts down a temporary pet's life; at its end it tells its owner and goes.
-class TemporaryPetEventIconView : public engine::Component, public UI::DeclaredParts {
+class TemporaryPetEventIconView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ~TemporaryPetEventIconView() override;
   void Initialize(std::shared_ptr<Config::Pet> petData, std::function<void(const std::shared_ptr<Config::Pet>&)> onTimeEndedAction);
@@ -128,7 +128,7 @@ class TemporaryPetEventIconView : public engine::Component, public UI::DeclaredP
   bool _ended = false;
 };
 
-class FeedButtonView : public engine::Component, public UI::DeclaredParts {
+class FeedButtonView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::Button* button() const;
   bool interactable() const;
@@ -144,7 +144,7 @@ class FeedButtonView : public engine::Component, public UI::DeclaredParts {
 
 // The pressed pet's production: fill, time to full, feed cost, what feeding collects, the feed
 // button and the button that takes the pet out of its slot.
-class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
+class PetInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using FeedPressed = std::function<void(const std::shared_ptr<Config::Pet>&, engine::RectTransform*)>;
   ~PetInfoPanel() override;
@@ -202,7 +202,7 @@ class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
   engine::Button* _feedListened = nullptr;
 };
 
-class PetsFoodPanel : public engine::Component, public UI::DeclaredParts {
+class PetsFoodPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ~PetsFoodPanel() override;
   void Initialize(PetsController* petsController, std::function<void()> onPressedAction);
@@ -226,7 +226,7 @@ class PetsFoodPanel : public engine::Component, public UI::DeclaredParts {
   uint64_t _foodSubscription = 0;
 };
 
-class VPBonusIconView : public engine::Component, public UI::DeclaredParts {
+class VPBonusIconView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetActive(bool value);
   void UpdatePercent(int32_t currentPercent);
@@ -241,7 +241,7 @@ class VPBonusIconView : public engine::Component, public UI::DeclaredParts {
 
 // The pets button of the room's panel: the pets picture, a mark while something waits for the
 // player, and the visiting temporary pet's countdown.
-class PetsLobbyButton : public engine::Component, public UI::DeclaredParts, public Widgets::IPetsLobbyTile {
+class PetsLobbyButton : public engine::Component, public virtual UI::DeclaredParts, public Widgets::IPetsLobbyTile {
  public:
   ~PetsLobbyButton() override;
   // The room's column: the controller's leave check and its longest-living visitor.

@@ -15,7 +15,7 @@ namespace Vorl {
 
 class PetsSpriteChanger;
 
-class PetsVPBonusButtonView : public engine::Component, public UI::DeclaredParts {
+class PetsVPBonusButtonView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetActive(bool isActive);
   void UpdateVPBonusInfo(int currentPercent);

@@ -115,7 +115,7 @@ class ChatReplyMessageViewBase : public ChatMessageViewBase {
 };
 
 // Another player's text line.
-class ChatMessageView : public ChatReplyMessageViewBase, public ::Vorl::UI::DeclaredParts {
+class ChatMessageView : public ChatReplyMessageViewBase, public virtual ::Vorl::UI::DeclaredParts {
  public:
   std::string _colorMsg = "#1c1c1c";
   std::string _colorOrigin = "#D9D9D9";
@@ -174,7 +174,7 @@ class ChatStickerReplyMessageView : public ChatMessageStickerView {};
 class ChatImageReplyMessageView : public ChatMessageImageView {};
 
 // The image upload placeholder: in progress or failed.
-class ChatMessageImageTechView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
+class ChatMessageImageTechView : public ChatLineViewParts, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 

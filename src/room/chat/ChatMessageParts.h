@@ -44,7 +44,7 @@ class BaseChatMessagePart : public engine::Component {
   void OnHidden() override { Reset(); }
 };
 
-class AvatarWithImageMessagePart : public BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
+class AvatarWithImageMessagePart : public BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& imageUrl, std::shared_ptr<UserPhoto> photo, std::function<void()> onImagePressed);
   void OnImagePressed();
@@ -61,7 +61,7 @@ class AvatarWithImageMessagePart : public BaseChatMessagePart, public ::Vorl::UI
   std::string _imageUrl;
 };
 
-class PlayerAvatarMessagePart : public BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
+class PlayerAvatarMessagePart : public BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<UserPhoto> photo);
   void Reset() override;
@@ -73,7 +73,7 @@ class PlayerAvatarMessagePart : public BaseChatMessagePart, public ::Vorl::UI::D
 
 class AvatarWithVorlIconMessagePart : public PlayerAvatarMessagePart {};
 
-class CountResourcePanelMessagePart : public BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
+class CountResourcePanelMessagePart : public BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& imageUrl, int count);
   void Reset() override;
@@ -116,7 +116,7 @@ class HorizontalLayoutContainerMessagePart : public BaseLayoutContainerMessagePa
 class VerticalLayoutContainerMessagePart : public BaseLayoutContainerMessagePart {};
 
 // A player's name with its icons, without the medals.
-class NameWithAdditionInfoMessagePart : public BaseLayoutContainerMessagePart, public ::Vorl::UI::DeclaredParts {
+class NameWithAdditionInfoMessagePart : public BaseLayoutContainerMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const NameWithIconsData& data);
   void Reset() override;

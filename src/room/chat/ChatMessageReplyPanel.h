@@ -23,7 +23,7 @@ namespace Vorl::Chat {
 class ChatReplyMessageDataBase;
 
 // A text preview: the sender's first name and the line.
-class ChatReplyView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ChatReplyView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Show(const std::string& userName, const std::string& messageText);
   void Hide();
@@ -48,7 +48,7 @@ class ChatReplyViewWithImage : public ChatReplyView {
   std::string _imageUrl;
 };
 
-class ChatMessageReplyPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ChatMessageReplyPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void ShowReply(const std::shared_ptr<ChatReplyMessageDataBase>& line);
   void Hide();

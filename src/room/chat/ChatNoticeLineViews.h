@@ -37,7 +37,7 @@ class TechChatMessageView : public ChatLineViewParts {
 // A notice whose button runs the line's press: the VIP system's, the speakers room's and its
 // admin's.
 template <class Record>
-class NoticeWithButtonView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
+class NoticeWithButtonView : public TechChatMessageView, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -50,7 +50,7 @@ class GoToSpeakersRoomChatMessageView : public NoticeWithButtonView<GoToSpeakers
 class SpeakersRoomAdminChatMessageView : public NoticeWithButtonView<SpeakersRoomChatMessageData> {};
 
 // The song the room's music plays now.
-class RoomMusicPlayChatMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
+class RoomMusicPlayChatMessageView : public TechChatMessageView, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -62,7 +62,7 @@ class RoomMusicPlayChatMessageView : public TechChatMessageView, public ::Vorl::
 };
 
 // A room entertainer's label, beside a bottle that turns half a turn a second without end.
-class EntertainersChatMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
+class EntertainersChatMessageView : public TechChatMessageView, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   bool isBottleTurning() const { return _bottleTurn.IsActive(); }
@@ -76,7 +76,7 @@ class EntertainersChatMessageView : public TechChatMessageView, public ::Vorl::U
 };
 
 // A configured link: its text and what getting it gives; a press runs the link's action.
-class LinkChatMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
+class LinkChatMessageView : public TechChatMessageView, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   void OnMessagePressed();
@@ -93,7 +93,7 @@ class LinkChatMessageView : public TechChatMessageView, public ::Vorl::UI::Decla
 };
 
 // A player's big win at the fruit roulette: the winner's name with medals and the amount.
-class FruitRouletteWinChatMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
+class FruitRouletteWinChatMessageView : public TechChatMessageView, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -106,7 +106,7 @@ class FruitRouletteWinChatMessageView : public TechChatMessageView, public ::Vor
 };
 
 // A player set a new background for the room: their photo and the title naming them.
-class RoomChangeBackgroundMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
+class RoomChangeBackgroundMessageView : public TechChatMessageView, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -119,7 +119,7 @@ class RoomChangeBackgroundMessageView : public TechChatMessageView, public ::Vor
 };
 
 // A gift sent to the room by a player whose card is not known: the gift's text and picture.
-class UserGiftedChatMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
+class UserGiftedChatMessageView : public ChatLineViewParts, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -195,7 +195,7 @@ class AdsRewardChatMessageView : public AdsChatMessageView {
 
 // The super VIP promotion: our own text (or the configured redesigned one, shown as it is), the
 // VIP pictures and the button to the VIP screen.
-class SVipChatMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
+class SVipChatMessageView : public ChatLineViewParts, public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::Color _defTextColor = engine::Color::white();
   engine::Color _redesignTextColor{1.0f, 0.86f, 0.4f, 1};
@@ -220,7 +220,7 @@ class VorlPassChatMessageView : public ChatLineViewParts {
 
 // A truth-or-dare competition's news: its text and picture by message type, the button to its
 // leaderboard or result, and once it has finished the two winners and the player's own result.
-class ToDCompetitionChatMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionChatMessageView : public ChatLineViewParts, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   void SetupLeadersPair(const std::shared_ptr<Config::ToDCompetitionLeaderPair>& leaderPair);
@@ -247,7 +247,7 @@ class ToDCompetitionChatMessageView : public ChatLineViewParts, public ::Vorl::U
 
 // A gift of a seated player: the sender's photo and name, the gift and its count; the receiver
 // can press the line, and a swipe answers it.
-class GiftProfileMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
+class GiftProfileMessageView : public ChatLineViewParts, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   void OnReply();
@@ -297,7 +297,7 @@ class GiftStackProfileMessageView : public ChatLineViewParts {
 };
 
 // The quiz's question (its title, emoji, comment and prize) or its answer (with the winner).
-class QuizMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
+class QuizMessageView : public ChatLineViewParts, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -322,7 +322,7 @@ class QuizMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredPar
 };
 
 // The room's topic, said by its character.
-class TopicMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
+class TopicMessageView : public ChatLineViewParts, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   // The address of the character's picture the line asked for.

@@ -30,7 +30,7 @@ class ChatToDMessageData;
 
 namespace Vorl::ToD {
 
-class ChatToDMessageView : public Chat::ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
+class ChatToDMessageView : public Chat::ChatLineViewParts, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float TOP_PADDING = 12;
   ~ChatToDMessageView() override;

@@ -26,7 +26,7 @@ namespace Vorl::Chat {
 
 class ChatMessageData;
 
-class CustomScrollPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class CustomScrollPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float kDefaultCooldown = 30.0f;
 

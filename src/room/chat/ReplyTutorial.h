@@ -15,7 +15,7 @@ class RectTransform;
 
 namespace Vorl::Chat {
 
-class ReplyTutorial : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ReplyTutorial : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float kSlide = 100.0f;
   static constexpr float kSlideTime = 1.0f;

@@ -68,7 +68,7 @@ class ReplyTutorial;
 class TranslatorTutorial;
 enum class KeyboardState;
 
-class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts, public ::Vorl::UI::IRoomChatMentions {
+class RoomChatView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts, public ::Vorl::UI::IRoomChatMentions {
  public:
   // ---- Constants
   static constexpr int kLineLimit = 100;

@@ -48,7 +48,7 @@ class ToDTextLayoutPadding {
   engine::LayoutGroup* _layout = nullptr;
 };
 
-class ToDImageWithTextMessagePart : public Chat::BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
+class ToDImageWithTextMessagePart : public Chat::BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& imageUrl, const std::string& text, float textTopPadding);
   void Reset() override;
@@ -67,7 +67,7 @@ class ToDImageWithTextMessagePart : public Chat::BaseChatMessagePart, public ::V
   std::string _imageUrl;
 };
 
-class ToDPlayerIconWithTextMessagePart : public Chat::BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
+class ToDPlayerIconWithTextMessagePart : public Chat::BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::shared_ptr<ShortProfile>& profile, const std::string& text, float textTopPadding);
   void Reset() override;

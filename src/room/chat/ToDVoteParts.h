@@ -28,7 +28,7 @@ class ToDVote;
 class ToDVoting;
 struct ProductBasic;
 
-class ToDVoteMessagePart : public Chat::BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
+class ToDVoteMessagePart : public Chat::BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::Color defaultBackground{1, 1, 1, 0.18f};
   engine::Color selectedBackground{1, 0.79f, 0.25f, 1};
@@ -70,7 +70,7 @@ class ToDVoteMessagePart : public Chat::BaseChatMessagePart, public ::Vorl::UI::
   bool _selected = false;
 };
 
-class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
+class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* STAT_PLC = "chat_vote_panel";
 

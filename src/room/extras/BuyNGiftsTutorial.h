@@ -18,7 +18,7 @@ class BuyNGiftsMenu;
 class GiftItemView;
 class GiftsAndCollectionsShopView;
 
-class BuyNGiftsTutorial : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class BuyNGiftsTutorial : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template part: "_fingerRect".
   void Show(GiftItemView* itemView, BuyNGiftsMenu* menu, GiftsAndCollectionsShopView* shopView);

@@ -57,7 +57,7 @@ class RoomMusicNotFoundStub : public Widgets::AScrollElementData {
   std::string type() const override { return "NotFoundStub"; }
 };
 
-class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
+class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_title", "_thumbnail" (RemoteRawImage), "_selectedBackground", "_button".
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
@@ -76,7 +76,7 @@ class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget, public 
   uint64_t _token = 0;
 };
 
-class RoomMusicScrollLoaderView : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
+class RoomMusicScrollLoaderView : public Widgets::AScrollElementWidget, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_spinner" (Image); the root's LayoutElement.
   static constexpr float kShownHeight = 160;

@@ -43,7 +43,7 @@ const char* RoomMusicTabName(RoomMusicTabType type);
 
 // ---- Tabs
 
-class RoomMusicTab : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomMusicTab : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_title", "_count" (optional), "_background" (optional); the root's or
   // "_button"'s Button. The type comes from the object's name ("_selectionTab", "_queueTab").
@@ -101,7 +101,7 @@ struct RoomMusicCategoryViewInfo {
   engine::Color selectedTextColor{1, 0.24f, 0.47f, 1};
 };
 
-class RoomMusicCategoryView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomMusicCategoryView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_title"; the root's Button.
   RoomMusicCategoryViewInfo info;
@@ -138,7 +138,7 @@ class RoomMusicCategoryDropdown : public engine::Component {
   std::vector<RoomMusicCategoryView*> _views;
 };
 
-class RoomMusicCategoryWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomMusicCategoryWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_titleText", "_button" (toggles the dropdown), "_dropdown".
   void Initialize(const std::vector<std::shared_ptr<RoomMusicCategoryModel>>& categories,
@@ -165,7 +165,7 @@ class RoomMusicCategoryWidget : public engine::Component, public ::Vorl::UI::Dec
 
 // ---- Search
 
-class RoomMusicSearchWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomMusicSearchWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_inputField", "_clearButton".
   float searchRequestDelay = 2;
@@ -199,7 +199,7 @@ class RoomMusicSearchWidget : public engine::Component, public ::Vorl::UI::Decla
 
 // ---- Notices and the hint
 
-class RoomMusicNotificationShower : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomMusicNotificationShower : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_rect", "_text"; the root's OpacityGroup.
   void ShowNotification(const std::string& text);
@@ -241,7 +241,7 @@ class RoomMusicButtonHint : public engine::Component {
 
 // ---- Panel
 
-class RoomMusicPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomMusicPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using AddInQueueHandler = std::function<void(const std::string& videoId, bool isSearchActive)>;
   using SearchResult = std::function<void(bool isSuccess, const std::vector<Config::RoomMusicVideoInfoShort>* videos)>;

@@ -24,7 +24,7 @@ class VideoWebView;
 }
 class GiftsAndCollectionsShopView;
 
-class RoomMusicPlayer : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomMusicPlayer : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template part: "_webViewRect", the rectangle the web view follows (the object's own without it).
   static constexpr float kTransitionDuration = 0.4f;

@@ -15,7 +15,7 @@ class Button;
 
 namespace Vorl::Room {
 
-class AnswerButtons : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class AnswerButtons : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Raised with the place the press came from ("fromRoom").
   engine::Signal<const std::string&> onYesPressed;

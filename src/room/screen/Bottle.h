@@ -20,7 +20,7 @@ namespace Vorl::Room {
 
 class RoomScreenView;
 
-class Bottle : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class Bottle : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::Signal<> onSpinFinished;
 

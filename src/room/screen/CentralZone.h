@@ -46,7 +46,7 @@ class IPlayerAnswerPlace {
 };
 
 // A place in the centre that one seat of the pair moves into, with that player's answer on it.
-class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace, public ::Vorl::UI::DeclaredParts {
+class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace, public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::RectTransform* slotPlace() const override { return _slotPlace; }
   void SetupSlot(PlayerSlot* slot) override { _playerSlot = slot; }
@@ -108,7 +108,7 @@ class WaitingIcon : public engine::Component {
   void SetVisible(bool visible);
 };
 
-class CentralZone : public engine::Component, public IRoomLoopEvents, public ::Vorl::UI::DeclaredParts {
+class CentralZone : public engine::Component, public IRoomLoopEvents, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Raised with the answer and the place the press came from.
   engine::Signal<PlayerAnswer, const std::string&> onYesPressed;

@@ -52,7 +52,7 @@ struct PremiumPromoDropdownData {
 
 // The recent partners online, in a strip inside the menu: a press joins the partner's table and
 // closes the menu.
-class InteractionsListView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class InteractionsListView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const FriendListDialogData* data, std::function<void()> hideMenuAction, bool inJoinQueue);
   void SetInteractive(bool enable);
@@ -73,7 +73,7 @@ class InteractionsListView : public engine::Component, public ::Vorl::UI::Declar
 
 enum class VoiceCommunicationInterfaceType { None = 0, Elders = 1, Novices = 2, Improve = 3 };
 
-class HardExitDropdown : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class HardExitDropdown : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   bool IsShow() const { return _shown; }
   void Show();
@@ -90,7 +90,7 @@ class HardExitDropdown : public engine::Component, public ::Vorl::UI::DeclaredPa
   bool _shown = false;
 };
 
-class ChangeRoomDropdown : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ChangeRoomDropdown : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float kTick = 0.5f;
 
@@ -229,7 +229,7 @@ class ChangeRoomDropdown : public engine::Component, public ::Vorl::UI::Declared
 
 // Holds the menu in its two forms, the standard one and the one laid out for a room change with
 // photos, and keeps one of them for the room.
-class ExitDropDownView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ExitDropDownView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Shows the chosen form's holder, hides the other's, and starts the chosen menu's countdown.
   void Initialize(bool isDatingApp);

@@ -24,7 +24,7 @@ class RelationItemsSettings;
 
 namespace Vorl::Room {
 
-class IncreaseChanceButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class IncreaseChanceButton : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The smallest factor that has an icon.
   static constexpr int MIN_FACTOR = 2;

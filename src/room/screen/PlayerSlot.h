@@ -71,7 +71,7 @@ class IPlayerSlot {
   virtual engine::RectTransform* giftStaticImage() const = 0;
 };
 
-class PlayerSlot : public engine::Component, public IPlayerSlot, public ::Vorl::UI::DeclaredParts {
+class PlayerSlot : public engine::Component, public IPlayerSlot, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The seat's animator parameters; the prefab maps them to what the seat shows.
   static constexpr const char* kSelected = "selected";

@@ -24,7 +24,7 @@ class RemoteRawImage;
 
 namespace Vorl::Room {
 
-class PlayerSlotStatusView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class PlayerSlotStatusView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   enum class Marker { None, LeagueOnboarding, FreeGift, AskForPhoto };
   // Fills the checks in their order: league gift, free gift, truth-or-dare match, ask for photo.
@@ -53,7 +53,7 @@ class PlayerSlotStatusView : public engine::Component, public ::Vorl::UI::Declar
 };
 
 // The VIP level's or top league's badge on a seat.
-class PlayerVipSystemBadgeView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class PlayerVipSystemBadgeView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   enum class BadgeViewType { Image = 0, Animated = 1, RemoteImage = 2 };
   struct VipSystemBadgeIconInfo {
@@ -80,7 +80,7 @@ class PlayerVipSystemBadgeView : public engine::Component, public ::Vorl::UI::De
   BadgeType _shownBadge = BadgeType::vip0;
 };
 
-class PlayerPaymentStatusView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class PlayerPaymentStatusView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   struct PaymentStatusIconInfo {
     PaymentStatusType status = PaymentStatusType::None;
@@ -101,7 +101,7 @@ class PlayerPaymentStatusView : public engine::Component, public ::Vorl::UI::Dec
   VORL_OPTIONAL_PART(engine::Text, _image);
 };
 
-class InvitedStatusView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class InvitedStatusView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Shown to a room entertainer on the players invited from another game.
   void Initialize(const PlayerReadOnly& player);
@@ -123,7 +123,7 @@ struct SpeakingPlayerInfo {
 };
 
 // Lights a seat while its player speaks, and a moment after.
-class VoicePlayerIndicatorView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoicePlayerIndicatorView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float FADE_DELAY = 0.6f;
   void SetPlayer(uint64_t playerId);

@@ -44,7 +44,7 @@ class RoomBannerWithTimer : public Widgets::ARoomBanner {
   int64_t _endTime = 0;
 };
 
-class RoomBannersPanel : public engine::Component, public UI::DeclaredParts {
+class RoomBannersPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float kChangeSeconds = 15.0f;
 

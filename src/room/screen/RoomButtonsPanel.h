@@ -56,7 +56,7 @@ class RoomActivityButton : public engine::Component {
   std::function<void()> _onTasksPressed;
 };
 
-class RoomButtonsPanel : public engine::Component, public UI::DeclaredParts {
+class RoomButtonsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   struct Actions {
     std::function<void()> onDatingRoutesPressed, onPetsButtonPressed, onStgPressed, onStgTasksPressed, onCarromPressed, onCarromTasksPressed,

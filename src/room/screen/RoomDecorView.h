@@ -15,7 +15,7 @@ class RemoteRawImage;
 
 namespace Vorl::Room {
 
-class RoomDecorView : public engine::Component, public IRoomDecorEvents, public UI::DeclaredParts {
+class RoomDecorView : public engine::Component, public IRoomDecorEvents, public virtual UI::DeclaredParts {
  public:
   static constexpr float kFadeSeconds = 0.3f;
 

@@ -22,7 +22,7 @@ class PlayerSlot;
 class RoomScreenView;
 class RoomTutorialPanel;
 
-class RoomScreenTutorial : public ITutorialRoomScreen, public ::Vorl::UI::DeclaredParts {
+class RoomScreenTutorial : public ITutorialRoomScreen, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Draw orders: the shadow over the table, what is lifted above it, the overlay over both.
   static constexpr float kBelowShadowZ = 14;

@@ -26,7 +26,7 @@ class PlayerSlot;
 
 // A hint bubble at a seat naming the table's best player; the seat is drawn above the dimmed
 // table while the bubble shows.
-class RoomHallOfFameTutorial : public engine::Component, public UI::DeclaredParts {
+class RoomHallOfFameTutorial : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float kSeatDrawOrder = 2;
 
@@ -85,7 +85,7 @@ class AlbumsButton : public engine::Component {
   static inline engine::Weak<AlbumsButton> _instance;
 };
 
-class RoomWardPanel : public engine::Component, public UI::DeclaredParts {
+class RoomWardPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(std::function<void()> onClosePressed) { _onClosePressed = std::move(onClosePressed); }
   void OnClosePressed();

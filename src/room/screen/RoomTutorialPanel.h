@@ -18,7 +18,7 @@ class Text;
 
 namespace Vorl::Room {
 
-class RoomTutorialPanel : public Widgets::TutorialPanel, public UI::DeclaredParts {
+class RoomTutorialPanel : public Widgets::TutorialPanel, public virtual UI::DeclaredParts {
  public:
   // The hands, in the order of the tutorial's hand names.
   enum class Hand { Next, YesAnswer, IncreaseChance, Profile, ProfileSlot, Exit, Gift, MultiGift, Count };

@@ -22,7 +22,7 @@ enum class Gender;
 
 namespace Vorl::Room {
 
-class RoundTimer : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoundTimer : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Where the timer sits while the pair answers, and during the chance phase (anchored
   // positions; a prefab may set others as "positionAbovePhoto" and "centerPosition", "x,y").

@@ -55,7 +55,7 @@ class VipSystemBadgePanelExtendedUi;
 class VorlPassHudButtons;
 class VorlPassRequestGivePanel;
 
-class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredParts, public ::Vorl::UI::ITablePlayerCard {
+class SelectedUserHUD : public engine::Component, public virtual ::Vorl::UI::DeclaredParts, public ::Vorl::UI::ITablePlayerCard {
  public:
   // What the rules read of the two players and the room ("me" is the local player).
   ~SelectedUserHUD() override;

@@ -29,7 +29,7 @@ namespace Vorl::Room {
 class SelectedUserHUD;
 
 // The card's copy of the seat: the player's icon, the kick marks and the partner badge.
-class PlayerSlotHUD : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class PlayerSlotHUD : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kKicked = "kicked";
   static constexpr const char* kKickedGold = "kickedGold";
@@ -87,7 +87,7 @@ class UserSelectedSlotPlaceholder : public engine::Component {
 };
 
 // The name line: the name and age, and below or above them the VIP badge and the medals.
-class NameWithAdditionInfoHUD : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class NameWithAdditionInfoHUD : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Show(const UserSelectedSlotPlaceholder& placeholders, bool showAdditionalInfo);
 
@@ -116,7 +116,7 @@ class NameWithAdditionInfoHUD : public engine::Component, public ::Vorl::UI::Dec
 
 // The room's two card forms: the plain one, and the universal one used where players write about
 // themselves. Only the one in use shows and is given the room.
-class SelectedUserHudView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SelectedUserHudView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(bool isUniversal, UI::IPlayerCardHost* viewModel);
   // Binds the two forms; the room view asks before the first show.

@@ -11,7 +11,7 @@ class Toggle;
 
 namespace Vorl::Room {
 
-class VoicePanelView : public VoiceRooms::AVoicePanel, public ::Vorl::UI::DeclaredParts {
+class VoicePanelView : public VoiceRooms::AVoicePanel, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(bool micShow) override;
   void OnConnected() override;

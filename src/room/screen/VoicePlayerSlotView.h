@@ -25,7 +25,7 @@ namespace Vorl::Room {
 struct SpeakingPlayerInfo;
 class VoicePlayerIndicatorView;
 
-class VoicePlayerSlotView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoicePlayerSlotView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr int ownerOnlySlot = 1;
 

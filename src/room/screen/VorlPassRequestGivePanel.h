@@ -30,7 +30,7 @@ namespace Vorl::Room {
 
 enum class VpRequestPanelState { none = 0, single = 1, doubleChoice = 2 };
 
-class VorlPassRequestGivePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VorlPassRequestGivePanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // 1: the request button is on top; 0 or missing: the give button is.
   static constexpr const char* kModeKey = "vorlPassRequestModeInContextMenu";
@@ -81,7 +81,7 @@ class VorlPassRequestGivePanel : public engine::Component, public ::Vorl::UI::De
   const ProfileReadOnly* _targetPlayer = nullptr;
 };
 
-class VorlPassHudButtons : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VorlPassHudButtons : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Init(const ProfileReadOnly* targetPlayer, std::function<void(bool)> onRequestVpPressed);
   void OnExpandButtonPressed();

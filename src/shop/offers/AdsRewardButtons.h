@@ -39,7 +39,7 @@ struct AdsClapperSprites {
   void Apply(engine::Image* image) const;
 };
 
-class AdsRewardButton : public Widgets::RewardedVideoButton, public UI::DeclaredParts {
+class AdsRewardButton : public Widgets::RewardedVideoButton, public virtual UI::DeclaredParts {
  public:
   static constexpr float alphaEnabled = 1.0f;
   static constexpr float alphaDisabled = 0.6f;
@@ -66,7 +66,7 @@ class AdsRewardButton : public Widgets::RewardedVideoButton, public UI::Declared
   std::optional<AdPoint> _adPoint;
 };
 
-class AdsRewardIconButton : public engine::Component, public UI::DeclaredParts {
+class AdsRewardIconButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   AdsClapperSprites sprites;
   void Initialize(const AdPoint& adPoint);
@@ -86,7 +86,7 @@ class AdsRewardIconButton : public engine::Component, public UI::DeclaredParts {
 };
 
 // The bank's coins for a video.
-class AdsPack : public engine::Component, public UI::DeclaredParts {
+class AdsPack : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kAdPoint = AdPointType::rewardedCoinsStore;
   void Setup(int count);

@@ -26,7 +26,7 @@ class MobilePayments;
 
 namespace Vorl::Offers {
 
-class ForcingOfferItem : public engine::Component, public UI::DeclaredParts {
+class ForcingOfferItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The price comes from `payments` when the store knows the sku, at once or once the store has
   // loaded; a sku the loaded store does not sell shows none.

@@ -44,7 +44,7 @@ class FruitRouletteJackpotData {
 };
 
 // One fruit of a past bet: its title, the bet on it, and whether it won.
-class SelectedFruitBetView : public engine::Component, public UI::DeclaredParts {
+class SelectedFruitBetView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::string& fruitTitle, const std::string& betValue, bool winning, bool last);
   engine::Text* statusText() const { return _statusText; }
@@ -68,7 +68,7 @@ class SelectedFruitBetView : public engine::Component, public UI::DeclaredParts 
 };
 
 // A past bet: the round, when, the winning fruit, and a row per fruit the player chose.
-class FruitRouletteBetRecordView : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteBetRecordView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using FruitTitle = std::function<std::string(int32_t fruitId)>;
   void Initialize(const FruitTitle& getFruitTitle, const Config::FruitRouletteLastBetInfo& betInfo);
@@ -92,7 +92,7 @@ class FruitRouletteBetRecordView : public engine::Component, public UI::Declared
 };
 
 // A row of the winners top: the place (a coloured badge for the first three), photo, name, points.
-class FruitRouletteTopWinnerView : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteTopWinnerView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Config::FruitRouletteTopWinner& winner, int32_t place);
   engine::Text* placeText() const { return _placeText; }
@@ -112,7 +112,7 @@ class FruitRouletteTopWinnerView : public engine::Component, public UI::Declared
 };
 
 // A winner of a round: name, points and the player's icon with frame and hat.
-class BetWinnerView : public engine::Component, public UI::DeclaredParts {
+class BetWinnerView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Config::FruitRouletteTopWinner& winner);
   engine::Text* nameText() const { return _nameText; }
@@ -129,7 +129,7 @@ class BetWinnerView : public engine::Component, public UI::DeclaredParts {
 };
 
 // A rule of the rules page with its number.
-class FruitFaqInfoItem : public engine::Component, public UI::DeclaredParts {
+class FruitFaqInfoItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::string& text, int32_t index);
   engine::Text* text() const { return _text; }
@@ -145,7 +145,7 @@ class FruitFaqInfoItem : public engine::Component, public UI::DeclaredParts {
 };
 
 // A jackpot's animated logo: the skin named by the type, the type's logo.
-class FruitRouletteJackpotAnimatedPanel : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteJackpotAnimatedPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(Config::FruitRouletteJackpotType type, JackpotLogoSize logoSize = JackpotLogoSize::Big);
   const std::string& skin() const { return _skin; }

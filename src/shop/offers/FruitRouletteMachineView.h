@@ -39,7 +39,7 @@ class FruitRouletteFruitData {
 };
 
 // One fruit slot of the ring.
-class FruitRouletteSlotItem : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteSlotItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float kBetFruitAlpha = 0.35f;
   void Initialize(const Config::FruitRouletteSlotInfo& info);
@@ -84,7 +84,7 @@ class FruitRouletteSlotItem : public engine::Component, public UI::DeclaredParts
 };
 
 // One bet chip.
-class FruitRouletteBetItem : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteBetItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(uint64_t betAmount);
   void SetSelected(bool selected);
@@ -105,7 +105,7 @@ class FruitRouletteBetItem : public engine::Component, public UI::DeclaredParts 
 };
 
 // The ring of slots, the lap of lights and the hand hint.
-class FruitRouletteSlotsPanel : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteSlotsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   friend class FruitRouletteMachineView;
   static constexpr float kFastStep = 0.1f;
@@ -141,7 +141,7 @@ class FruitRouletteSlotsPanel : public engine::Component, public UI::DeclaredPar
   int _lightCount = 0;
 };
 
-class FruitRouletteMachineView : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteMachineView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   friend class FruitRoulettePanel;
   // Once per panel: the slots from the slot list, the chips from the bet list.

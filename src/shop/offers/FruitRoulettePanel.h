@@ -51,7 +51,7 @@ struct FruitRoulettePanelInitParameters {
 };
 
 // The phase ("Choose:", "Lottery:", "Wait:") and its seconds.
-class FruitRouletteStatusPanel : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteStatusPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetState(FruitRouletteRoundStateEnum state, int seconds);
   std::string statusText() const;
@@ -68,7 +68,7 @@ class FruitRouletteStatusPanel : public engine::Component, public UI::DeclaredPa
 };
 
 // "{coins icon} {amount}": the coins won today, or the balance.
-class FruitRouletteWinTodayPanel : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteWinTodayPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetValue(uint64_t amount);
   std::string valueText() const;
@@ -91,7 +91,7 @@ class BalancePanel : public FruitRouletteWinTodayPanel {
   uint64_t _subscription = 0;
 };
 
-class FruitRouletteLastWinItem : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteLastWinItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetFruit(int32_t fruitId);
   int32_t fruitId = 0;
@@ -106,7 +106,7 @@ class FruitRouletteLastWinItem : public engine::Component, public UI::DeclaredPa
 };
 
 // The last winning fruits, the newest first, made from a template and reused from a pool.
-class FruitRouletteLastWinsPanel : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteLastWinsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The snapshot's list: its last entry shows first.
   void SetWins(const std::vector<int32_t>& wins);
@@ -127,7 +127,7 @@ class FruitRouletteLastWinsPanel : public engine::Component, public UI::Declared
 };
 
 // A jackpot counter that counts up over one round cycle.
-class FruitRouletteJackpotView : public engine::Component, public UI::DeclaredParts {
+class FruitRouletteJackpotView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetJackpot(const Config::FruitRouletteJackpot& jackpot, float time, engine::Ease ease, uint64_t roundNumber);
   void Kill();
@@ -194,7 +194,7 @@ class FruitRouletteJackpotPanel : public engine::Component {
   FruitRouletteJackpotStatesView* _grand = nullptr;
 };
 
-class FruitRoulettePanel : public engine::Component, public IFruitRouletteEventsDelegate, public UI::DeclaredParts {
+class FruitRoulettePanel : public engine::Component, public IFruitRouletteEventsDelegate, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kPrefab = "Widgets/hdpi/FruitRoulettePanel";
   static constexpr float kAnimationTime = 0.2f;

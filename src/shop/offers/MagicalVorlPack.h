@@ -20,7 +20,7 @@ class Text;
 
 namespace Vorl::Offers {
 
-class MagicalVorlPack : public engine::Component, public UI::DeclaredParts {
+class MagicalVorlPack : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using Done = std::function<void()>;
   using Failed = std::function<void(const std::string&)>;

@@ -30,7 +30,7 @@ class MobilePayments;
 
 namespace Vorl::Offers {
 
-class NiceProductView : public engine::Component, public UI::DeclaredParts {
+class NiceProductView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Put before the amount ("x" for instance); set on the template.
   std::string prefix;
@@ -52,7 +52,7 @@ class NiceProductView : public engine::Component, public UI::DeclaredParts {
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _oldImage);
 };
 
-class NiceOfferItemView : public engine::Component, public UI::DeclaredParts {
+class NiceOfferItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using BuyAction = std::function<void(const std::string& sku, const std::vector<Config::NiceProduct>& products,
                                        const std::vector<engine::RectTransform*>& productTransforms)>;

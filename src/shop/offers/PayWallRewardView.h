@@ -13,7 +13,7 @@ class Text;
 
 namespace Vorl {
 
-class PayWallRewardView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
+class PayWallRewardView : public Utils::ValidateComponent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kBonusPercentKey = "ostrel_paywall_bonus_percent";
 

@@ -16,7 +16,7 @@ enum class AdsRewardType { none = 0, kick = 1, chance = 2, wheelOfFortune = 3 };
 // The arrow hint with a text and, for a few bonuses, the offer of a rewarded advert. In its least
 // form it shows the text and remembers the advert's point; the advert button shows only while
 // that point is among the player's available ones.
-class PopupWithAds : public Widgets::PopupWithText, public UI::DeclaredParts {
+class PopupWithAds : public Widgets::PopupWithText, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, _adsButton);
 

@@ -51,7 +51,7 @@ struct RichEffectQueueElement {
 };
 
 // The layout of one effect version: where enter and exit effects play, and the name banner.
-class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   static constexpr float nameAnimDuration = 0.5f;
 
@@ -133,7 +133,7 @@ class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
 };
 
 // A rich effect shown as a reward or a product: its icon, how long it lasts and a preview button.
-class RichEffectRewardPreview : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class RichEffectRewardPreview : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   using PreviewClick = std::function<void(EffectType, EffectVersion, int)>;
   void Init(const EffectItem* effect, PreviewClick onPreviewClick, bool shortTime);

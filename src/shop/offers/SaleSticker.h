@@ -23,7 +23,7 @@ class Timer;
 
 namespace Vorl::UI {
 
-class SaleSticker : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class SaleSticker : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   enum class Type { Orange = 0, Red = 1, Black = 2, CoinsBonusSale = 3 };
 

@@ -18,7 +18,7 @@ class SaleSticker;
 
 // The player's coins in the header. While the reward flights count it up by hand it neither
 // follows the money event nor stays under the dialogs.
-class CoinsPanel : public UI::ValuePanel, public UI::DeclaredParts {
+class CoinsPanel : public UI::ValuePanel, public virtual UI::DeclaredParts {
  public:
   void BringToFront();
   void PullBack();

@@ -24,7 +24,7 @@ namespace Config {
 struct VipSystemLevel;
 }
 
-class SubRewardItemVipSystemView : public engine::Component, public UI::DeclaredParts {
+class SubRewardItemVipSystemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _bonusAmount);
   VORL_OPTIONAL_PART(engine::SceneObject, _imageSmall);
@@ -57,7 +57,7 @@ class SubRewardItemVipSystemView : public engine::Component, public UI::Declared
   VORL_OPTIONAL_BUTTON(_goToVipButton, OnGoToVipPressed());
 };
 
-class RewardItemView : public engine::Component, public UI::DeclaredParts {
+class RewardItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, quantity);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, additionalText);
@@ -75,7 +75,7 @@ class RewardItemView : public engine::Component, public UI::DeclaredParts {
   void OnCreated() override;
 };
 
-class ADailyRewardView : public engine::Component, public UI::DeclaredParts {
+class ADailyRewardView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* dayCountKey = "ostrel_free_daily_rewards_day";
   static constexpr const char* todayKey = "ostrel_free_daily_rewards_today";

@@ -14,7 +14,7 @@ class Text;
 
 namespace Vorl {
 
-class LoopBenefitView : public engine::Component, public Widgets::IItemView<LoopBenefitData>, public UI::DeclaredParts {
+class LoopBenefitView : public engine::Component, public Widgets::IItemView<LoopBenefitData>, public virtual UI::DeclaredParts {
  public:
   // The icons by benefit kind.
   const BenefitsIconData* _iconData = &BenefitsIconData::Default();

@@ -22,7 +22,7 @@ class SuperVipButtonElementData : public Widgets::ButtonPanelElementData {
   const VipController* _vipController;
 };
 
-class SuperVipButtonElementView : public Widgets::AButtonElementView, public UI::DeclaredParts {
+class SuperVipButtonElementView : public Widgets::AButtonElementView, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, _superVipSaleSticker);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::supervip; }

@@ -48,7 +48,7 @@ enum class BadgeType;
 
 // ---- The progress bar of a card
 
-class VipSystemProgressView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
+class VipSystemProgressView : public Utils::ValidateComponent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(engine::Color color, uint64_t currentPoints, bool isLast, uint64_t goal);
   void UpdateProgressInfo(uint64_t currentPoints);
@@ -81,7 +81,7 @@ class VipSystemProgressView : public Utils::ValidateComponent, public ::Vorl::UI
 
 // ---- One level card
 
-class VipSystemTopWidgetView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
+class VipSystemTopWidgetView : public Utils::ValidateComponent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* pathTemplate = "/ostrel/vip_system/benefit_levels/{resolution}/{type}.png";
 
@@ -155,7 +155,7 @@ class VipSystemTopWidgetsPanel : public Utils::ValidateComponent {
 
 // ---- One benefit tile
 
-class BenefitView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
+class BenefitView : public Utils::ValidateComponent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   struct BenefitSpriteParams {
     std::string sprite;
@@ -185,7 +185,7 @@ class BenefitView : public Utils::ValidateComponent, public ::Vorl::UI::Declared
 
 // The bubble over a tapped tile: the good it grants, its description, the player's own name (and
 // a message) in the granted colours, or the granted badge; one at a time.
-class PopupBenefitPreview : public Widgets::PopupWithArrow, public ::Vorl::UI::DeclaredParts {
+class PopupBenefitPreview : public Widgets::PopupWithArrow, public virtual ::Vorl::UI::DeclaredParts {
  public:
   struct VipBadgeSpriteParams {
     std::string sprite;
@@ -243,7 +243,7 @@ class BenefitPreviewProvider {
 
 // ---- An arrow of the benefits pager
 
-class VipSystemBenefitsArrowView : public Utils::ValidateComponent, public UI::DeclaredParts {
+class VipSystemBenefitsArrowView : public Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   void AddListener(std::function<void()> action);
   void UpdateColor(engine::Color color);
@@ -258,7 +258,7 @@ class VipSystemBenefitsArrowView : public Utils::ValidateComponent, public UI::D
 
 // ---- The benefits panel
 
-class VipSystemBenefitsPanelView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
+class VipSystemBenefitsPanelView : public Utils::ValidateComponent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::VipSystemLevel* level, uint64_t endDate);
   void UpdateBenefitsInfo(const Config::VipSystemLevel* level);

@@ -13,7 +13,7 @@ class Text;
 
 namespace Vorl::UI {
 
-class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
+class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _dateTxt);
   void SetupData(const std::shared_ptr<Vorl::Widgets::AScrollElementData>& data) override;

@@ -13,7 +13,7 @@ class Text;
 
 namespace Vorl {
 
-class DialogBadgeView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class DialogBadgeView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Shows the badge with `badgeText`; an empty text hides it.
   void Initialize(const std::string& badgeText);

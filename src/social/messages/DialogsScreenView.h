@@ -47,7 +47,7 @@ class MentorsSortingPanel;
 class PushDisabledView;
 
 // One row: the partner's avatar, name and age, online mark, last message, date and unread count.
-class DialogElementWidget : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
+class DialogElementWidget : public Widgets::AScrollElementWidget, public virtual UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   const std::shared_ptr<DialogWardElementData>& data() const { return _data; }
@@ -85,7 +85,7 @@ class DialogElementWidget : public Widgets::AScrollElementWidget, public UI::Dec
 };
 
 // One of a ward's three figures: "current from maximum" and a bar filled to their ratio.
-class WardStatElement : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class WardStatElement : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(int32_t current, int32_t maximum);
   std::string label() const;
@@ -128,7 +128,7 @@ class DialogWardElementWidget : public DialogElementWidget {
 };
 
 // One page of the list: its rows, the search field and the two stubs.
-class DialogsPageView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class DialogsPageView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using ClickHandler = std::function<void(const DialogItem&, bool isWardPage)>;
   void Init(bool isWardPage, ClickHandler onClicked, std::function<void(const std::string&)> onSearch,

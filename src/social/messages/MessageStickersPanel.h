@@ -56,7 +56,7 @@ class MessageStickersSectionData : public Widgets::AScrollElementData {
 };
 
 // A category button: recent, emoji (both id 0) or a pack.
-class MessageStickersCategoryItemBase : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageStickersCategoryItemBase : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   Utils::Event<> onCategorySelect;
   virtual int32_t stickerPackId() const { return _recentStickerPackId; }
@@ -104,7 +104,7 @@ class MessageStickersCategoryItem : public MessageStickersCategoryItemShort {
 
 // The strip of categories; the emoji variant adds the emoji button after the recent one and uses
 // short pack buttons.
-class MessageStickersCategoryPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageStickersCategoryPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<MessageStickerPack>& packs, std::function<void(int32_t)> onCategoryClick,
                   std::function<void(int32_t)> onRecentClick, bool isEmojiEnabled, const UI::IMessageStickers* catalogue,
@@ -170,7 +170,7 @@ class MessageStickersOsaAdapter {
   bool _isEmojiEnabled = false;
 };
 
-class MessageStickersPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageStickersPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float scrollAnimateTime = 0.5f;
 
@@ -242,7 +242,7 @@ class MessageStickersPanel : public engine::Component, public ::Vorl::UI::Declar
 
 // A sticker's picture in a tile: the preview or the full picture, faint while the player does
 // not own the sticker.
-class MessageStickerItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageStickerItemView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The owned flag from the sticker itself, or from the caller.
   void SetupItem(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue);
@@ -282,7 +282,7 @@ class MessageStickerItem : public MessageStickerItemView {
   std::function<void(int32_t, bool, engine::Rect)> _onStickerPressed;
 };
 
-class EmojiItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class EmojiItemView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Setup(const std::string& emoji, std::function<void(const std::string&)> onEmojiPressed);
   void OnPressed();
@@ -299,7 +299,7 @@ class EmojiItemView : public engine::Component, public ::Vorl::UI::DeclaredParts
 
 // A section's emoji grid: its title and one item per emoji, the items of earlier fillings going
 // back to the shared object pool for reuse.
-class EmojiPackView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class EmojiPackView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<std::string>& emojis, const std::function<void(const std::string&)>& onEmojiPressed,
                   bool isRecent);
@@ -321,7 +321,7 @@ class EmojiPackView : public engine::Component, public ::Vorl::UI::DeclaredParts
 };
 
 // One section's row: its title, an emoji grid and the sticker tiles, reused from pools.
-class MessageStickersPackPanel : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
+class MessageStickersPackPanel : public Widgets::AScrollElementWidget, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   int32_t stickerPackId() const { return _stickerPackId; }

@@ -25,7 +25,7 @@ class MessagesButtonElementData : public Widgets::ButtonPanelElementData {
   const PlayerStats* _playerStats;
 };
 
-class MessagesButtonElementView : public Widgets::AButtonElementView, public ::Vorl::UI::DeclaredParts {
+class MessagesButtonElementView : public Widgets::AButtonElementView, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, _counter);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
@@ -43,7 +43,7 @@ class MessagesButtonElementView : public Widgets::AButtonElementView, public ::V
 };
 
 // A ready-made text on a button: pressing it sends its own label, as it reads at that moment.
-class TextMessagesButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class TextMessagesButtonView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void(const std::string&)> onPressed);
   void OnPressed();

@@ -23,7 +23,7 @@ class Text;
 
 namespace Vorl {
 
-class MicButton : public engine::Component, public engine::IPointerReader, public ::Vorl::UI::DeclaredParts {
+class MicButton : public engine::Component, public engine::IPointerReader, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* SEC_SHORT_KEY = "sec_short";
 
@@ -71,7 +71,7 @@ struct ScaleSettings {
   engine::Vector3 scaleTo{1, 1, 1};
 };
 
-class MicRecordPanel : public engine::Component, public UI::DeclaredParts {
+class MicRecordPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Setup();
   void Init(float maxDuration, std::function<void()> onStartRequest, std::function<void(bool)> onStopRequest);
@@ -118,7 +118,7 @@ class MicRecordPanel : public engine::Component, public UI::DeclaredParts {
   std::map<const void*, engine::Vector3> _initialScales;
 };
 
-class VoiceMessageHint : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class VoiceMessageHint : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Sets the label and keeps the callback; the caller makes the hint visible.
   void Show(const std::string& text, std::function<void()> onButtonClick);

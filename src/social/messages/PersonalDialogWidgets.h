@@ -33,7 +33,7 @@ namespace Vorl {
 class GiftPackItemView;
 
 // The shared parts of a message row: a text, its date and a tap.
-class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase, public UI::DeclaredParts {
+class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase, public virtual UI::DeclaredParts {
  public:
   engine::Text* messageText() const { return _messageTxt; }
   // The element the row shows.
@@ -205,7 +205,7 @@ class PersonalDialogImageMessageWidget : public PersonalDialogRowWidget {
 // Puts `target` where `placeholder` is: anchored position, pivot, anchors and offsets.
 void CopyPlacement(engine::SceneObject* placeholder, engine::SceneObject* target);
 
-class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase, public UI::DeclaredParts {
+class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase, public virtual UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
 

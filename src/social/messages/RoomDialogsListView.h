@@ -18,7 +18,7 @@ class DialogsPageView;
 class PlayerStats;
 class ShortProfile;
 
-class RoomDialogsListView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomDialogsListView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using DialogClicked = std::function<void(const std::shared_ptr<ShortProfile>&, bool isWard)>;
 

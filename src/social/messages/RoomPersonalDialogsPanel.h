@@ -34,7 +34,7 @@ class RoomPersonalMessengerView;
 class ShortProfile;
 class Profile;
 
-class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, public UI::ITableConversations, public ::Vorl::UI::DeclaredParts {
+class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, public UI::ITableConversations, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float DELTA_EXPANDED = 28.0f;
   static constexpr float DELTA_COLLAPSED = 620.0f;

@@ -33,7 +33,7 @@ class RoomPersonalMessengerModel;
 class ShakeButton;
 class ShortProfile;
 
-class RoomPersonalMessengerView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomPersonalMessengerView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* STATISTIC_PLACE = "private";
 

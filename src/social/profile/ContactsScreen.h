@@ -40,7 +40,7 @@ class ContactsLineData : public Widgets::AScrollElementData {
 };
 
 // One card of a row.
-class ContactsElementWidget : public engine::Component, public UI::DeclaredParts {
+class ContactsElementWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr int maxCharInName = 10;
   void SetupData(const std::shared_ptr<ContactsElementData>& data);

@@ -36,7 +36,7 @@ class GuestsElementData : public Widgets::AScrollElementData {
   Guest userInfo;
 };
 
-class GuestsElementWidget : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
+class GuestsElementWidget : public Widgets::AScrollElementWidget, public virtual UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   // The name line of a row: none for an anonymous visit.

@@ -45,7 +45,7 @@ struct TextColorParams {
 };
 
 // One choice of the sort menu: the selected one shows its mark and the selected text colour.
-class SortButton : public engine::Component, public UI::DeclaredParts {
+class SortButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::vector<TextColorParams> textColors{{engine::Color::FromBytes(0x6b, 0x5a, 0x75), SortButtonState::Default},
                                           {engine::Color::FromBytes(0xe0, 0x3a, 0x78), SortButtonState::Selected}};
@@ -65,7 +65,7 @@ class SortButton : public engine::Component, public UI::DeclaredParts {
 };
 
 // The sort menu: it fades in at its anchor and out again; a choice reports its sort type.
-class RelationSortPanel : public engine::Component, public UI::DeclaredParts {
+class RelationSortPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   float animateDuration = 0.2f;
   std::function<void(SortType)> onButtonPressed;
@@ -98,7 +98,7 @@ class RelationSortPanel : public engine::Component, public UI::DeclaredParts {
 };
 
 // The attention points as a bar "current / max", or the maximum alone while none are left.
-class AttentionPointsProgress : public engine::Component, public UI::DeclaredParts {
+class AttentionPointsProgress : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kDelimiter = " / ";
   void SetValues(int current, int max);
@@ -123,7 +123,7 @@ class AttentionPointsProgress : public engine::Component, public UI::DeclaredPar
 };
 
 // The header's attention points: the bar, what the state means and when the points come back.
-class RelationPointsPanel : public engine::Component, public UI::DeclaredParts {
+class RelationPointsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::function<void()> onInfoButtonPressed;
   void Initialize(const std::shared_ptr<AttentionPointsModel>& model);
@@ -147,7 +147,7 @@ class RelationPointsPanel : public engine::Component, public UI::DeclaredParts {
 };
 
 // The header over the list: one banner (weddings or rewards) and the attention points.
-class ContentHeaderPanel : public engine::Component, public UI::DeclaredParts {
+class ContentHeaderPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float kExtendedHeaderHeight = 190.0f;
   static constexpr float kPlainHeaderHeight = 120.0f;

@@ -13,7 +13,7 @@ class LoadingSpinner;
 
 namespace Vorl::Relations {
 
-class AdvancedRelationsScrollPanel : public engine::Component, public UI::DeclaredParts {
+class AdvancedRelationsScrollPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, emptyStubPanel);
   VORL_DECLARED_OPTIONAL_PART(UI::LoadingSpinner, loadingSpinner);

@@ -25,7 +25,7 @@ namespace Vorl::Relations {
 class AttentionPointsProgress;
 
 // One league's limit: the cup, the name and the points, the player's own league marked.
-class AttentionPointsLeagueInfoItem : public engine::Component, public UI::DeclaredParts {
+class AttentionPointsLeagueInfoItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::Color defaultColor = engine::Color::FromBytes(244, 236, 247);
   engine::Color currentColor = engine::Color::FromBytes(255, 214, 228);
@@ -48,7 +48,7 @@ class AttentionPointsLeagueInfoItem : public engine::Component, public UI::Decla
 };
 
 // The leagues' limits, one item each (taken from a pool), or the highest alone.
-class AttentionPointsLeagueInfoPanel : public engine::Component, public UI::DeclaredParts {
+class AttentionPointsLeagueInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kDescriptionKey = "ostrel_dg_attention_points_limit_description";
   static constexpr const char* kMaxDescriptionKey = "ostrel_dg_attention_points_limit_max_description";

@@ -35,7 +35,7 @@ std::string WeddingAdviceText(Gender gender, const std::string& firstName);
 // A courtship's press: the price, and the answer (whether the courtship started), told once.
 using AdmirePressed = std::function<void(int price, std::function<void(bool started)> answered)>;
 
-class FlirtationRoomButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class FlirtationRoomButton : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Offered when the courtship can be started on another player; a tap hands over the price and
   // leaves the button off until the answer (the card initialises it again then).
@@ -64,7 +64,7 @@ class FlirtationRoomButton : public engine::Component, public ::Vorl::UI::Declar
   bool _bound = false;
 };
 
-class FlirtationRoomPartnerView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class FlirtationRoomPartnerView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The admirer's photo in the admirer frame, or the love-house partner's (not `userId` itself)
   // in the partner frame; the partner wins when there are both.
@@ -94,7 +94,7 @@ class FlirtationRoomPartnerView : public engine::Component, public ::Vorl::UI::D
 // The card's relationship panel: the player's courtship with its admirer and price, and their love
 // house. Admiring needs the relation level of the flirt reward; below it, where wedding rewards
 // are on, the button explains that instead.
-class RelationshipRoomDatingAppPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RelationshipRoomDatingAppPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Init(const ProfileReadOnly& profile, AdmirePressed admireButtonPressed, int flirtRewardLevel,
             bool isWeddingRewardsEnabled);

@@ -26,7 +26,7 @@ class PlayerAvatar;
 
 namespace Vorl {
 
-class FlirtationProfileWidget : public engine::Component, public UI::DeclaredParts {
+class FlirtationProfileWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using AdmirerAction = std::function<void(std::shared_ptr<const ShortProfile>)>;
   // Where hints about courtship point.
@@ -74,7 +74,7 @@ class FlirtationProfileWidget : public engine::Component, public UI::DeclaredPar
   VORL_OPTIONAL_PART(engine::SceneObject, _hintRt);
 };
 
-class FlirtationProfileMiniWidget : public engine::Component, public UI::DeclaredParts {
+class FlirtationProfileMiniWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetActive(bool active);
   void Initialize(std::shared_ptr<const ShortProfile> admirer);

@@ -23,7 +23,7 @@ class PlayerAvatar;
 }
 
 // One partner: the photo and the first name; a tap calls the panel's press callback.
-class LoveHousePartnerPanel : public engine::Component, public UI::DeclaredParts {
+class LoveHousePartnerPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ShortProfile& partner, std::function<void(const ShortProfile&)> onPressed);
   const ShortProfile& partner() const { return _partner; }
@@ -42,7 +42,7 @@ class LoveHousePartnerPanel : public engine::Component, public UI::DeclaredParts
 
 // The couple and their house: the house's picture at its level, the public ring, the love points
 // and the days together.
-class LoveHousePartnersInfoPanel : public engine::Component, public UI::DeclaredParts {
+class LoveHousePartnersInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   WeddingRingTier ringTier = WeddingRingTier::RichAnimation;
   void Initialize(const Config::LoveHouseConfig& house, const std::string& lovePoints, int daysTogether,
@@ -63,7 +63,7 @@ class LoveHousePartnersInfoPanel : public engine::Component, public UI::Declared
 };
 
 // One level on the bar: its picture, its number, and whether it is reached or the current one.
-class LoveHouseLevelView : public engine::Component, public UI::DeclaredParts {
+class LoveHouseLevelView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Config::LoveHouseLevel& level, int32_t currentLevel);
   int32_t level() const { return _level; }
@@ -84,7 +84,7 @@ class LoveHouseLevelView : public engine::Component, public UI::DeclaredParts {
 
 // The level bar: its fill for the points and a level view per level, spread along it; the views
 // go back to a pool and are taken from it again at the next update.
-class LoveHouseProgressPanel : public engine::Component, public UI::DeclaredParts {
+class LoveHouseProgressPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void UpdateProgress(int32_t currentLevel, int32_t lovePoints, const std::vector<Config::LoveHouseLevel>& levels);
   const std::vector<LoveHouseLevelView*>& visibleLevels() const { return _visible; }

@@ -55,7 +55,7 @@ float LoveHouseProgressFill(int32_t currentLevel, int32_t lovePoints, const std:
 std::vector<LoveHouseRingData> LoveHouseRingItems(const Config::LoveHouseConfig& house, const Config::WeddingRingsConfig& rings);
 
 // One equipped ring: the ring, its love points and the mark of the public ring.
-class LoveHouseRingView : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<LoveHouseRingData> {
+class LoveHouseRingView : public engine::Component, public virtual UI::DeclaredParts, public Widgets::IItemView<LoveHouseRingData> {
  public:
   void Initialize(const LoveHouseRingData& ring, std::function<void(const LoveHouseRingData&)> itemPressed) override;
   const LoveHouseRingData& ring() const { return _ring; }

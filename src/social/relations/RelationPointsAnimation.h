@@ -16,7 +16,7 @@ class Text;
 
 namespace Vorl {
 
-class RelationPointsAnimation : public Widgets::RelationPointsBar, public ::Vorl::UI::DeclaredParts {
+class RelationPointsAnimation : public Widgets::RelationPointsBar, public virtual ::Vorl::UI::DeclaredParts {
  public:
   float scaleInDuration = 0.5f;
   float scaleOutDuration = 0.5f;

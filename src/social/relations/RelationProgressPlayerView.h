@@ -12,7 +12,7 @@ class Text;
 
 namespace Vorl::Relations {
 
-class RelationProgressPlayerView : public engine::Component, public Widgets::IItemView<UserRelationProgress>, public UI::DeclaredParts {
+class RelationProgressPlayerView : public engine::Component, public Widgets::IItemView<UserRelationProgress>, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, name);
   // Optional: a row without it shows no level.

@@ -19,7 +19,7 @@ class RelationsProgressPanelView;
 class AttentionPointsProgress;
 
 // The attention points with a title, what their state means and the bar.
-class AttentionPointsProgressPanel : public engine::Component, public UI::DeclaredParts {
+class AttentionPointsProgressPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const RelationsAttentionPoints& model);
   const RelationsAttentionPoints& model() const { return _model; }
@@ -44,7 +44,7 @@ class AttentionPointsProgressCustomTitlePanel : public AttentionPointsProgressPa
 };
 
 class RelationProgressScrollItemView : public engine::Component,
-                                       public Widgets::IItemView<RelationsProgressListItemModel>, public UI::DeclaredParts {
+                                       public Widgets::IItemView<RelationsProgressListItemModel>, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(RelationsProgressPanelView, newRelations);
   VORL_DECLARED_OPTIONAL_PART(RelationsProgressPanelView, increasedRelations);

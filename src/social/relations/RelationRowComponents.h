@@ -65,7 +65,7 @@ struct RelationColorSettings {
 };
 
 // One action tag: its text on the type's colours with the type's icon.
-class RelationTagComponent : public engine::Component, public UI::DeclaredParts {
+class RelationTagComponent : public engine::Component, public virtual UI::DeclaredParts {
  public:
   const RelationTagSettings* tagSettings = &RelationTagSettings::Shipped();
   void Initialize(const std::string& tagText, RelationTagType type);
@@ -84,7 +84,7 @@ class RelationTagComponent : public engine::Component, public UI::DeclaredParts 
 };
 
 // A married pair's ring and its title.
-class WeddingInfo : public engine::Component, public UI::DeclaredParts {
+class WeddingInfo : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(int32_t id, const std::string& title, int32_t tier);
   // No ring: the view empty and no title.
@@ -101,7 +101,7 @@ class WeddingInfo : public engine::Component, public UI::DeclaredParts {
 };
 
 // The "take reward" line over a reward ready to collect.
-class RewardHint : public engine::Component, public UI::DeclaredParts {
+class RewardHint : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetText(const engine::Markup& markup);
   engine::Text* text() const { return hintText; }
@@ -115,7 +115,7 @@ class RewardHint : public engine::Component, public UI::DeclaredParts {
 };
 
 // A reward's title and text in a bubble that hides itself after `duration` seconds.
-class RewardDescriptionHint : public engine::Component, public UI::DeclaredParts {
+class RewardDescriptionHint : public engine::Component, public virtual UI::DeclaredParts {
  public:
   float duration = 1.0f;
   void Init(const std::string& title, const engine::Markup& text, const std::string& imageUrl);
@@ -139,7 +139,7 @@ class RewardDescriptionHint : public engine::Component, public UI::DeclaredParts
 
 // A stage's reward: its picture in a stroke coloured by whether it was taken, the take hint while
 // it is ready to collect, and its collect and preview controls.
-class StageRewardComponent : public engine::Component, public UI::DeclaredParts {
+class StageRewardComponent : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::Color completedColor = engine::Color::FromBytes(239, 32, 88);
   engine::Color uncompletedColor = engine::Color::FromBytes(190, 178, 196);
@@ -163,7 +163,7 @@ class StageRewardComponent : public engine::Component, public UI::DeclaredParts 
 
 // A stage marker on the progress slider: the initial stage's mark, or the stage's reward with its
 // description and, for a conversation background, its preview.
-class ProgressStageComponent : public engine::Component, public UI::DeclaredParts {
+class ProgressStageComponent : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kTakeRewardKey = "ostrel_relations_take_reward";
   static constexpr const char* kTakeRewardDefault = "Take reward {spriteName} {amount}";
@@ -196,7 +196,7 @@ class ProgressStageComponent : public engine::Component, public UI::DeclaredPart
 
 // The relation's stages: a slider from the first stage to the last, a marker for each stage but
 // the last, and the final reward.
-class ProgressPanel : public engine::Component, public UI::DeclaredParts {
+class ProgressPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kLevelKey = "ostrel_vorlpass_level";
   static constexpr const char* kStageRewardStatValue = "relations_stage_reward";

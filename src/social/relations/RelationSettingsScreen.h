@@ -37,7 +37,7 @@ struct IconSettings {
 };
 
 // One setting of the list: its icon and title; a press hands the setting to the screen.
-class RelationSettingElement : public engine::Component, public UI::DeclaredParts {
+class RelationSettingElement : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Network::RelationSetting& setting, std::function<void(const Network::RelationSetting&)> onValueChanged);
   void Press();

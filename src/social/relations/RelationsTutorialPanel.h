@@ -29,7 +29,7 @@ struct RelationsTutorialStep {
   std::vector<ObjectSettings> highlightedItems;
 };
 
-class RelationsTutorialPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RelationsTutorialPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The layer and order a lifted object is drawn on.
   static constexpr const char* kTutorialLayerName = "Tutorial";

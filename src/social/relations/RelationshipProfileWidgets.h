@@ -27,7 +27,7 @@ namespace Vorl {
 class WeddingRingView;
 
 // The count in decimal; a tap is reported only while there is at least one defender.
-class DefendersCounterWidget : public engine::Component, public UI::DeclaredParts {
+class DefendersCounterWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(int32_t count, std::function<void()> buttonPressed);
   int32_t count() const { return _count; }
@@ -57,7 +57,7 @@ class WeddingProposalWidget : public engine::Component {
 };
 
 // The house in a profile: the partner of the profile's owner, the public ring and the love points.
-class LoveHouseProfileWidget : public engine::Component, public UI::DeclaredParts {
+class LoveHouseProfileWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(uint64_t userId, const Config::LoveHouseConfig& house, std::function<void()> onPressed);
 
@@ -76,7 +76,7 @@ class LoveHouseProfileWidget : public engine::Component, public UI::DeclaredPart
 // The house on a room's player card: its picture at the current level, the public ring, the
 // partner (the first of the couple who is not the card's player) and the days together; the
 // button goes to the house.
-class LoveHouseRoomWidget : public engine::Component, public UI::DeclaredParts {
+class LoveHouseRoomWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Config::LoveHouseConfig& config, uint64_t cardUserId, std::function<void()> onGoLoveHousePressed);
   // The partner the card shows: the first who is not `cardUserId`; none without one.

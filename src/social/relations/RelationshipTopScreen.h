@@ -32,7 +32,7 @@ class TabChanger;
 }
 
 // One player of a top: place, avatar, name and points.
-class OsaTopPlayerSlot : public engine::Component, public UI::DeclaredParts {
+class OsaTopPlayerSlot : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ZivEriDuvu& user, std::function<void(const ZivEriDuvu&)> itemPressed);
 
@@ -51,7 +51,7 @@ class OsaTopPlayerSlot : public engine::Component, public UI::DeclaredParts {
 };
 
 // The avatar and points of one player of a top (a black-listed player's avatar stays empty).
-class RelationshipProfilePlaceView : public engine::Component, public UI::DeclaredParts {
+class RelationshipProfilePlaceView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ZivEriDuvu& user);
 
@@ -92,7 +92,7 @@ enum class WeddingsTopTabType { total = 0, weekly = 1, monthly = 2 };
 const char* WeddingsTopTabName(WeddingsTopTabType type);
 
 // One love house of the weddings top: place, partners, public ring and love points.
-class WeddingsTopView : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<Config::WeddingsTopElementData> {
+class WeddingsTopView : public engine::Component, public virtual UI::DeclaredParts, public Widgets::IItemView<Config::WeddingsTopElementData> {
  public:
   void Initialize(const Config::WeddingsTopElementData& data,
                   std::function<void(const Config::WeddingsTopElementData&)> itemPressed) override;
@@ -121,7 +121,7 @@ class WeddingsTopView : public engine::Component, public UI::DeclaredParts, publ
 class WeddingsTopOsaListAdapter : public RelationsPooledList<Config::WeddingsTopElementData> {};
 
 // The signed-in player's own house at its place, or the placeholder without a house.
-class WeddingsTopFooter : public engine::Component, public UI::DeclaredParts {
+class WeddingsTopFooter : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(int32_t userPlace, int32_t userPoints, std::function<void(const Config::WeddingsTopElementData&)> onTopElementPressed);
   bool rowShown() const;

@@ -19,7 +19,7 @@ namespace Vorl {
 
 enum class BannerButtonType { Photo = 0, VorlAnimation = 1, VoiceMessages = 2, ChanceIncrease = 3, MoveCenterAnimation = 4, Courtship = 5, Weddings = 6 };
 
-class RewardsBanner : public engine::Component, public UI::DeclaredParts {
+class RewardsBanner : public engine::Component, public virtual UI::DeclaredParts {
  public:
   struct ButtonSetting {
     BannerButtonType buttonType = BannerButtonType::Photo;

@@ -21,7 +21,7 @@ class Text;
 namespace Vorl::Relations {
 
 class UserRelationScrollItemView : public engine::Component,
-                                   public Widgets::IItemView<std::shared_ptr<IRelationViewModel>, ButtonType>, public UI::DeclaredParts {
+                                   public Widgets::IItemView<std::shared_ptr<IRelationViewModel>, ButtonType>, public virtual UI::DeclaredParts {
  public:
   using Item = std::shared_ptr<IRelationViewModel>;
 

@@ -18,7 +18,7 @@ namespace Widgets {
 class PlayerAvatar;
 }
 
-class UserSubscriptionShopUserHud : public engine::Component, public UI::DeclaredParts {
+class UserSubscriptionShopUserHud : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kPlace = "fromUserSubscriptionsScreen";
   // Lifts the card over the screen with the player's photo and name and opens the gift shop for

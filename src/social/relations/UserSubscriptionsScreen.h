@@ -86,7 +86,7 @@ class UserSubscriptionTutorialHandAnimView : public engine::Component {
 
 // The row: the avatar, the name as typed, the online mark, the profile and photo taps, and the
 // horizontal scroll that reveals the unfollow button on the rows that can be unfollowed.
-class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget, public UI::DeclaredParts {
+class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget, public virtual UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   const std::shared_ptr<UserSubscriptionElementWidgetData>& data() const { return _data; }

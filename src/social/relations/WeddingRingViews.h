@@ -28,7 +28,7 @@ class RemoteRawImage;
 namespace Vorl {
 
 // The component of the shipped ring prefab: the skeleton drawn and the animation of each tier.
-class WeddingRingAnimation : public engine::Component, public UI::DeclaredParts {
+class WeddingRingAnimation : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kSkeletonTemplate = "Widgets/hdpi/WeddingRingSkeleton";
   // "tier_1", and "tier_2" for the rich tier when the skeleton has it.
@@ -46,7 +46,7 @@ class WeddingRingAnimation : public engine::Component, public UI::DeclaredParts 
 
 // One ring picture. `Init` shows the ring asked last: it releases an earlier instance and drops
 // the result of a load still on its way, so a view never holds two rings.
-class WeddingRingView : public engine::Component, public UI::DeclaredParts {
+class WeddingRingView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kAddressFormat = "wedding_ring_";
   void Init(int32_t id, WeddingRingTier tier);
@@ -74,7 +74,7 @@ class WeddingRingView : public engine::Component, public UI::DeclaredParts {
 };
 
 // The ring with its title and love points, on the ring's own colour where the catalogue gives one.
-class WeddingRingWithDataView : public engine::Component, public UI::DeclaredParts {
+class WeddingRingWithDataView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The grid's cells and the screens play the simple animation; the ring's preview the rich one.
   void Init(const Config::WeddingRing& ring, WeddingRingTier tier = WeddingRingTier::SimpleAnimation);
@@ -105,7 +105,7 @@ struct WeddingRingData {
 
 // One cell of a ring picker: the ring, its button (buy for its price, or select), and the owned
 // mark of a ring the player has.
-class WeddingRingGridElement : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<WeddingRingData> {
+class WeddingRingGridElement : public engine::Component, public virtual UI::DeclaredParts, public Widgets::IItemView<WeddingRingData> {
  public:
   void Initialize(const WeddingRingData& data, std::function<void(const WeddingRingData&)> itemPressed) override;
   void SetState(bool isSelectable, bool isOwned);

@@ -67,7 +67,7 @@ std::vector<Config::WeddingRing> OwnedWeddingRings(const Config::WeddingRingsCon
 int WeddingHoursCeiling(int seconds);
 
 // A panel shown in some wedding states and hidden in the others.
-class AWeddingStateComponent : public engine::Component, public UI::DeclaredParts {
+class AWeddingStateComponent : public engine::Component, public virtual UI::DeclaredParts {
  public:
   virtual std::vector<Config::WeddingState> getActiveStates() const = 0;
   virtual void ApplyData(Config::WeddingState state) = 0;
@@ -84,7 +84,7 @@ struct WeddingStubMember {
 };
 
 // The stub under the control panel: what is missing, and the button that helps.
-class WeddingStubPanel : public engine::Component, public UI::DeclaredParts {
+class WeddingStubPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // One per stub type; a type without a member shows no icon.
   std::vector<WeddingStubMember> stubMembers = {{WeddingStubType::NoFriends, "💞"},

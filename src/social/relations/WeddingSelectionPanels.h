@@ -20,7 +20,7 @@ class PlayerAvatar;
 class WeddingRingsOsaGridAdapter : public RelationsPooledGrid<WeddingRingData> {};
 
 // One candidate: the photo and the first name; a tap chooses the candidate.
-class WeddingPartnerGridElement : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<ShortProfile> {
+class WeddingPartnerGridElement : public engine::Component, public virtual UI::DeclaredParts, public Widgets::IItemView<ShortProfile> {
  public:
   void Initialize(const ShortProfile& data, std::function<void(const ShortProfile&)> itemPressed) override;
   const ShortProfile& data() const { return _data; }

@@ -23,9 +23,27 @@
 // part whose type's binding was never made fails the load as a missing part does.
 //
 // A component that is no dialog or screen view (a widget, a list row) derives from DeclaredParts
-// too and calls BindDeclaredParts(parts) where it took its parts by hand (its OnCreated, its
-// first binding). The call binds every part the object declares, its subclasses' too; a
+// too (virtually, so a base and its subclass, or a view base and a widget base, share one list)
+// and calls BindDeclaredParts(parts) where it took its parts by hand (its OnCreated, its first
+// binding). The call binds every part the object declares, its bases' and subclasses' too; a
 // subclass that calls it again finds them again, and a button's press still runs once.
+//
+// A part found under another objectName than the field's (a field that reads better than the
+// template's name, one object taken as two types: its button and its picture) names it:
+//
+//   VORL_NAMED_OPTIONAL_PART(engine::Image, _buttonImage, "_button");
+//
+// A part the template may leave out because the object itself is it (a row whose own picture is
+// its background) falls back to the object's own component of that type:
+//
+//   VORL_PART_OR_OWN(engine::Graphic, _background);
+//   VORL_BUTTON_OR_OWN(_button, OnPressed());
+//
+// Parts under another object than the one bound (a panel handed in, a tile of a list) are a
+// small DeclaredParts of their own, bound with that object's parts:
+//
+//   struct BadgeParts : virtual UI::DeclaredParts { VORL_OPTIONAL_PART(engine::Text, _counterText); } _badge;
+//   _badge.BindDeclaredParts(engine::TemplateParts(badgeObject));
 
 #include <functional>
 #include <utility>
@@ -50,7 +68,12 @@ class DeclaredParts {
 
 class DeclaredPartBase {
  public:
-  DeclaredPartBase(DeclaredParts* owner, const char* name, bool required) : _name(name), _required(required) {
+  // How a part that is not found by its name is taken.
+  enum class Missing { Fails, Null, OwnComponent };
+  DeclaredPartBase(DeclaredParts* owner, const char* name, bool required)
+      : DeclaredPartBase(owner, name, required ? Missing::Fails : Missing::Null) {}
+  DeclaredPartBase(DeclaredParts* owner, const char* name, Missing missing)
+      : _name(name), _required(missing == Missing::Fails), _ownComponent(missing == Missing::OwnComponent) {
     owner->_declared.push_back(this);
   }
   virtual ~DeclaredPartBase() = default;
@@ -59,8 +82,16 @@ class DeclaredPartBase {
   virtual void Bind(const engine::TemplateParts& parts) = 0;
 
  protected:
+  template <class T>
+  void BindField(const engine::TemplateParts& parts, T*& field) const {
+    if (_required) parts.Bind(field, _name);
+    else parts.BindOptional(field, _name);
+    if (!field && _ownComponent && parts.root()) field = parts.root()->FindComponent<T>();
+  }
+
   const char* _name;
   bool _required;
+  bool _ownComponent = false;
 };
 
 // How a part of type T is found, for a T the declaring header may leave incomplete: set once
@@ -87,8 +118,7 @@ class DeclaredPart final : public DeclaredPartBase {
     if constexpr (boundInSource) {
       if (!PartTypeBinding<T>::bind) FailUnboundPartType(parts, _name);
       PartTypeBinding<T>::bind(parts, _part, _name, _required);
-    } else if (_required) parts.Bind(_part, _name);
-    else parts.BindOptional(_part, _name);
+    } else BindField(parts, _part);
   }
 
  private:
@@ -100,12 +130,13 @@ class DeclaredButton final : public DeclaredPartBase {
  public:
   DeclaredButton(DeclaredParts* owner, const char* name, bool required, std::function<void()> onPress)
       : DeclaredPartBase(owner, name, required), _onPress(std::move(onPress)) {}
+  DeclaredButton(DeclaredParts* owner, const char* name, Missing missing, std::function<void()> onPress)
+      : DeclaredPartBase(owner, name, missing), _onPress(std::move(onPress)) {}
   engine::Button* get() const { return _part; }
   engine::Button* operator->() const { return _part; }
   operator engine::Button*() const { return _part; }
   void Bind(const engine::TemplateParts& parts) override {
-    if (_required) parts.Bind(_part, _name);
-    else parts.BindOptional(_part, _name);
+    BindField(parts, _part);
     // A second binding (a subclass's, a row's again) finds the same button: one press, one run.
     if (_part && _onPress && _part != _listened) {
       _part->onClick.AddListener(_onPress);
@@ -131,3 +162,13 @@ inline void DeclaredParts::BindDeclaredParts(const engine::TemplateParts& parts)
 #define VORL_DECLARED_OPTIONAL_PART(Type, name) ::Vorl::UI::DeclaredPart<Type, true> name{this, #name, false}
 #define VORL_BUTTON(name, onPress) ::Vorl::UI::DeclaredButton name{this, #name, true, [this] { onPress; }}
 #define VORL_OPTIONAL_BUTTON(name, onPress) ::Vorl::UI::DeclaredButton name{this, #name, false, [this] { onPress; }}
+#define VORL_NAMED_PART(Type, name, objectName) ::Vorl::UI::DeclaredPart<Type> name{this, objectName, true}
+#define VORL_NAMED_OPTIONAL_PART(Type, name, objectName) ::Vorl::UI::DeclaredPart<Type> name{this, objectName, false}
+#define VORL_NAMED_BUTTON(name, objectName, onPress) \
+  ::Vorl::UI::DeclaredButton name{this, objectName, true, [this] { onPress; }}
+#define VORL_NAMED_OPTIONAL_BUTTON(name, objectName, onPress) \
+  ::Vorl::UI::DeclaredButton name{this, objectName, false, [this] { onPress; }}
+#define VORL_PART_OR_OWN(Type, name) \
+  ::Vorl::UI::DeclaredPart<Type> name{this, #name, ::Vorl::UI::DeclaredPartBase::Missing::OwnComponent}
+#define VORL_BUTTON_OR_OWN(name, onPress) \
+  ::Vorl::UI::DeclaredButton name{this, #name, ::Vorl::UI::DeclaredPartBase::Missing::OwnComponent, [this] { onPress; }}

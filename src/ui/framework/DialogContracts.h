@@ -118,7 +118,7 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
 };
 
 // The view half of a dialog: the component on the root object of the dialog's template.
-class IDialogView : public Vorl::Utils::ValidateComponent, public DeclaredParts {
+class IDialogView : public Vorl::Utils::ValidateComponent, public virtual DeclaredParts {
  public:
   IDialogViewModel* model() const { return _boundModel.lock().get(); }
   void Initialize(IDialogViewModel* model);

@@ -24,7 +24,7 @@ namespace Vorl::UI {
 // the task's progress as a smoothed bar and a percentage, rotates the help texts of the pre-login
 // data and fades out when the task has ended, whether it succeeded or not (the task's own failure
 // handlers deal with errors). Its prefab is "Scenes/hdpi/LoadingScreen" with a OpacityGroup.
-class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen>, public ::Vorl::UI::DeclaredParts {
+class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen>, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Shows the screen; with a task, starts it appearTime seconds later (callers hand it over
   // unstarted). Without one the screen stays until Hide.

@@ -92,7 +92,7 @@ class IScreenViewModel : public std::enable_shared_from_this<IScreenViewModel> {
 };
 
 // The view half of a screen: a component in the screen's scene that holds its template parts.
-class IScreenView : public Vorl::Utils::ValidateComponent, public DeclaredParts {
+class IScreenView : public Vorl::Utils::ValidateComponent, public virtual DeclaredParts {
  public:
   IScreenViewModel* viewModel() const { return _boundModel.lock().get(); }
   bool isVisible() const { return _isVisible; }

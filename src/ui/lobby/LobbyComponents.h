@@ -23,7 +23,7 @@ class Text;
 
 namespace Vorl::UI {
 
-class LobbyButtonComplex : public Vorl::Utils::ValidateComponent, public DeclaredParts {
+class LobbyButtonComplex : public Vorl::Utils::ValidateComponent, public virtual DeclaredParts {
  public:
   engine::Signal<> onButtonClick;
   void Initialize(const std::string& sprite);
@@ -48,7 +48,7 @@ class LobbyButtonComplex : public Vorl::Utils::ValidateComponent, public Declare
   int _clickToken = 0;
 };
 
-class SwitchButtonView : public engine::Component, public DeclaredParts {
+class SwitchButtonView : public engine::Component, public virtual DeclaredParts {
  public:
   std::string _disabledBack, _enabledBack, _disabledIcon, _enabledIcon;
   void SetMode(bool enabledButton);

@@ -27,7 +27,7 @@ class PopupWithTextWithoutAutoHide;
 
 namespace Vorl::UI {
 
-class HardLockTutorialPanel : public engine::Component, public DeclaredParts {
+class HardLockTutorialPanel : public engine::Component, public virtual DeclaredParts {
  public:
   struct BaseSettings {
     engine::Vector2 handMovementDirection{0, 0};

@@ -19,7 +19,7 @@ class Text;
 
 namespace Vorl::UI {
 
-class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent, public DeclaredParts {
+class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent, public virtual DeclaredParts {
  public:
   using GoToRoom = std::function<void(bool isVoiceRoom, RoomPlayTypeEnum roomPlayType)>;
   void Init(GoToRoom goToRoomHandle, std::function<void()> goToSpeakersRoom);

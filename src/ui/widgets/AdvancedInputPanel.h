@@ -24,7 +24,7 @@ enum class KeyboardState { HIDDEN = 0, PENDING_SHOW = 1, VISIBLE = 2, PENDING_HI
 // Why the field began an edit: the player tapped it, or the bar selected it itself.
 enum class BeginEditReason { USER = 0, PROGRAMMATIC = 1 };
 
-class AdvancedInputPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class AdvancedInputPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   float _bottomOffset = 14.0f;
 

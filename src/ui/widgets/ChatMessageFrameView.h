@@ -36,7 +36,7 @@ class ChatMessageFrameViewData {
   void ReadTable(const std::string& table);
 };
 
-class ChatMessageFrameView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ChatMessageFrameView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _frameImage);
   ChatMessageFrameViewData _chatMessageFrameViewData;

@@ -92,7 +92,7 @@ class ChatPopupMenuSettingsFactory {
 };
 
 // One row of the menu panel.
-class ChatPopupMenuRow : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ChatPopupMenuRow : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // False when the row is hidden for this line.
   bool SetupFor(const ChatLine& data, const ChatPopupMenuSettings::ButtonSettings& settings, bool isLast,

@@ -152,7 +152,7 @@ class TransparentDragBase : public engine::Component,
 };
 
 // The hint bubble at a seat: fades in, waits, fades out; either button closes it at once.
-class RoomMessageHint : public engine::Component, public UI::DeclaredParts {
+class RoomMessageHint : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* LAYER = "Top";
   engine::OpacityGroup* _canvasGroup = nullptr;

@@ -27,7 +27,7 @@ namespace Vorl {
 struct ColorGradient;
 struct UserPhoto;
 
-class ColoredBenefitPreviewBlock : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ColoredBenefitPreviewBlock : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The own photo in the avatar and the own name, uncoloured.
   void Initialize(const std::shared_ptr<UserPhoto>& photo);

@@ -14,7 +14,7 @@ class Text;
 
 namespace Vorl::Chat {
 
-class MessageTranslationBadge : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageTranslationBadge : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* DEFAULT_TEXT = "Translation";
   struct TranslationBadgeInfo {

@@ -14,7 +14,7 @@ namespace Vorl::Chat {
 
 class MessageTranslationBadge;
 
-class MessageTranslationContainer : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class MessageTranslationContainer : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& date, MessageTranslationStatus status);
   engine::Text* dateText() const { return _dateText; }

@@ -25,7 +25,7 @@ enum class ProductSize;
 
 namespace Vorl::Payments {
 
-class ProductSlotWithHint : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class ProductSlotWithHint : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   void Initialize(ProductType productType, int32_t count, ProductSize size);
   void ChangeCountText(const std::string& countText);

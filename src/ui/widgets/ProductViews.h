@@ -29,7 +29,7 @@ class PopupWithText;
 
 namespace Vorl::UI {
 
-class ProductView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class ProductView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   virtual void Initialize(const ProductBasic& product);
 
@@ -80,7 +80,7 @@ class ProductViewAdditionalImage : public ProductView {
                                                {ProductType::ClanPoints, "ostrel_dailyquests_helper_club_points"}};
 };
 
-class ProductCountView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class ProductCountView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ProductBasic& product);
 

@@ -19,7 +19,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class ARewardItem : public engine::Component, public UI::DeclaredParts {
+class ARewardItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   const ProductBasic& rewardProduct() const { return _reward; }
   virtual void Initialize(const ProductBasic& reward) { _reward = reward; }

@@ -13,7 +13,7 @@ namespace Vorl::Chat {
 // line uncovered. Shared by the chat's tutorials.
 void FitOver(engine::SceneObject* window, const engine::SceneObject* target);
 
-class TranslatorTutorial : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class TranslatorTutorial : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kSortingLayer = "TranslatorTutorial";
   // The message line stays uncovered above the dimming while the overlay shows.

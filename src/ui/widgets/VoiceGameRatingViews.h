@@ -43,7 +43,7 @@ class VoiceGameRatingLobbyTopAvatarView : public Vorl::Utils::ValidateComponent 
 };
 
 // The voice game lobby's line of the current winners of one rating, sliding in and out.
-class VoiceGameRatingLobbyTopLineView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class VoiceGameRatingLobbyTopLineView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   int _topType = 0;  // a RatingTopType
   std::vector<VoiceGameRatingLobbyTopAvatarView*> _topAvatarViews;

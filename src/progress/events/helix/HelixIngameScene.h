@@ -25,7 +25,7 @@ class UiGradient;
 
 namespace Vorl::HelixGame {
 
-class HelixIngameScene : public engine::Component, public UI::DeclaredParts {
+class HelixIngameScene : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Registers the component under its prefab name (once).
   static void EnsureRegistered();

@@ -21,7 +21,7 @@ class PopupWithText;
 
 namespace Vorl::Payments {
 
-class BankWidgetViewMagicBoxItemTMP : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class BankWidgetViewMagicBoxItemTMP : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   void Initialize(const MagicBoxPackData& magicBoxPack, std::function<void(const std::string&)> purchase);
   void SetButtonInteractable(bool value);
@@ -88,7 +88,7 @@ class BankWidgetViewSingleMagicBox : public BankWidgetViewBase {
 };
 
 // The teaser the bank shows when no widget kind is set but the magic boxes are to be shown.
-class BankWidgetView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class BankWidgetView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* fromPlc = "bankWidget";
   void Initialize(std::function<void()> onCLickWidget);

@@ -56,7 +56,7 @@ class BankPackIconsData {
   bool _cached = false;
 };
 
-class BankPack : public Utils::ValidateComponent, public UI::DeclaredParts {
+class BankPack : public Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   // The badge kinds of a pack's `stickers`.
   enum BadgeKind { profitable = 1, popular = 2, points = 3, bonus = 4 };

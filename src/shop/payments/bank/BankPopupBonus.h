@@ -23,7 +23,7 @@ class RemoteRawImage;
 namespace Vorl::Payments {
 
 // One bonus product: its picture, name and count.
-class BankPopupBonusWidget : public engine::Component, public UI::DeclaredParts {
+class BankPopupBonusWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(ProductType productType, int32_t count);
   ProductType productType{};
@@ -40,7 +40,7 @@ class BankPopupBonusWidget : public engine::Component, public UI::DeclaredParts 
 // The same item with rich text (the bank's cells use this pair).
 class BankPopupBonusWidgetTMP : public BankPopupBonusWidget {};
 
-class BankPopupBonus : public engine::Component, public UI::DeclaredParts {
+class BankPopupBonus : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float _defaultX = -60.0f;
   static constexpr float _defaultY = -40.0f;

@@ -44,7 +44,7 @@ class PetRealOfferWidgetContentItemView;
 namespace Vorl::Payments {
 
 // A widget view: shown or hidden by the controller, with a countdown to its offer's end.
-class BankWidgetViewBase : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class BankWidgetViewBase : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* _fromPlc = "bankWidget";
   void SetActive(bool value);

@@ -32,7 +32,7 @@ namespace Vorl::FeatureDialogs {
 std::string DiscountPercentText(float discountMultiplier);
 std::string OldPriceText(double localPrice, float discountMultiplier);
 
-class EventContestSingleOfferPackView : public engine::Component, public UI::DeclaredParts {
+class EventContestSingleOfferPackView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using Purchase = std::function<void(const std::string& sku, const std::vector<ProductBasic>& products,
                                       const std::vector<engine::RectTransform*>& contents)>;

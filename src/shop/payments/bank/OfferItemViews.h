@@ -20,7 +20,7 @@ namespace Vorl::FeatureDialogs {
 // One price of the rich-effect offer: the effect for a while or for ever. It shows the store's
 // price, the advertised old price (as if 75% off) and the offer's sticker; a press calls back with
 // its kind. A pack the store does not know leaves the button blank and inert.
-class RichEffectPriceButtonView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class RichEffectPriceButtonView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   // Also the index of the offer's pack.
   enum class PriceButtonType { none = -1, buyForWhile = 0, buyForever = 1 };

@@ -29,7 +29,7 @@ namespace Vorl::Payments {
 // What the offer items that sell one store pack share: the pack's products in slots, its store
 // price on the buy button, and a press that hands the sku, the products and their icons to the
 // owner's purchase. The button stays off from the press until the owner turns it on again.
-class OfferPackItemView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class OfferPackItemView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   using Purchase = std::function<void(const std::string& sku, const std::vector<ProductBasic>& products,
                                       const std::vector<engine::RectTransform*>& contents)>;

@@ -41,7 +41,7 @@ namespace Vorl::FeatureDialogs {
 class ValueOfferProductSlotWithHintTMP;
 class ValueOfferSpecialProductsViewTMP;
 
-class ValueOfferContentItemViewTMP : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class ValueOfferContentItemViewTMP : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   using BuyAction = std::function<void(const std::string& sku, const std::vector<ProductBasic>& products,
                                        const std::vector<engine::RectTransform*>& productTransforms, bool fromClick)>;

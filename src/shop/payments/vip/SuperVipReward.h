@@ -18,7 +18,7 @@ struct RewardsVariant;
 
 namespace Vorl::UI::Vip {
 
-class SuperVipReward : public engine::Component, public UI::DeclaredParts {
+class SuperVipReward : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Config::RewardsVariant& rewardsVariant);
   // The line's markup for a reward variant.

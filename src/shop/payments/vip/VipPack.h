@@ -19,7 +19,7 @@ class OpacityGroup;
 
 namespace Vorl::Payments {
 
-class VipPack : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
+class VipPack : public Utils::ValidateComponent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   using PurchaseAction = std::function<void(const std::string& sku, std::function<void()> onSucceed,
                                             std::function<void(const std::string&)> onFailed)>;

@@ -16,7 +16,7 @@ class SceneObject;
 
 namespace Vorl {
 
-class ProfileTutorialPanel : public Widgets::TutorialPanel, public ::Vorl::UI::DeclaredParts {
+class ProfileTutorialPanel : public Widgets::TutorialPanel, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::Button, backButton);
   VORL_OPTIONAL_PART(engine::SceneObject, statisticsInfoAnimator);

@@ -31,7 +31,7 @@ struct BlackListGetProfilesResponse;
 
 // One row: the player's picture, the full name with its icons, clan emblem and medals, and the
 // remove button.
-class BlackListPlayerSlot : public engine::Component, public Widgets::IItemView<ShortProfile>, public UI::DeclaredParts {
+class BlackListPlayerSlot : public engine::Component, public Widgets::IItemView<ShortProfile>, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ShortProfile& data, std::function<void(const ShortProfile&)> itemPressed) override;
 

@@ -29,7 +29,7 @@ class ProfileSettingsElementModel;
 
 using SettingPressed = std::function<void(Config::ProfileSettingsType, const std::string&)>;
 
-class ProfileSettingsToggleView : public engine::Component, public UI::DeclaredParts {
+class ProfileSettingsToggleView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(Config::ProfileSettingsType settingId, const std::string& text, bool isOn, SettingPressed onValueChanged);
   void UpdateView(const ProfileSettingsElementModel& setting);
@@ -45,7 +45,7 @@ class ProfileSettingsToggleView : public engine::Component, public UI::DeclaredP
   SettingPressed _onValueChanged;
 };
 
-class ProfileSettingsGroupView : public engine::Component, public UI::DeclaredParts {
+class ProfileSettingsGroupView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The line and switch templates are the page view's.
   void Initialize(const ProfileSettingsGroupModel& group, const SettingPressed& onSettingPressed,
@@ -66,7 +66,7 @@ class ProfileSettingsGroupView : public engine::Component, public UI::DeclaredPa
   int _separators = 0;
 };
 
-class ProfileSettingPageView : public engine::Component, public UI::DeclaredParts {
+class ProfileSettingPageView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void InitPage(const ProfileSettingsPageModel& page, const SettingPressed& onSettingPressed);
   void UpdateView(const ProfileSettingsPageModel& page);

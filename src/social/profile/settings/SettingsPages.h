@@ -42,7 +42,7 @@ enum class Gender;
 
 // The gender choice: a radio group of two toggles, Female 0 and Male 1 by index. Locked, only the
 // current gender shows, without the separator.
-class GenderSelectPanel : public engine::Component, public UI::DeclaredParts {
+class GenderSelectPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   Vorl::Utils::Event<Gender> onGenderChanged;
   void Initialize(Gender gender, bool isLocked);
@@ -65,7 +65,7 @@ class GenderSelectPanel : public engine::Component, public UI::DeclaredParts {
 };
 
 // The couple's entry of the profile page: its title and the divorce button.
-class RelationshipSettingsPanel : public engine::Component, public UI::DeclaredParts {
+class RelationshipSettingsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetActive(bool active);
   void Initialize(std::function<void()> onDivorcePressed);
@@ -86,7 +86,7 @@ struct SocialIdIconsData {
 };
 
 // The row of the social account the player signed in with.
-class SettingsSocialIdWidget : public engine::Component, public UI::DeclaredParts {
+class SettingsSocialIdWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::vector<SocialIdIconsData> icons;
   SettingsSocialIdWidget();
@@ -122,7 +122,7 @@ class SettingsPageBase : public engine::Component {
 };
 
 // Gender: Female 0, Male 1, the toggles' indexes. Locked, only the current one is shown.
-class SettingsPageProfile : public SettingsPageBase, public UI::DeclaredParts {
+class SettingsPageProfile : public SettingsPageBase, public virtual UI::DeclaredParts {
  public:
   void Init(std::shared_ptr<ProfileSettingsData> settings, ProfileSettingsButtonEvents* buttonEvents,
             std::function<void()> trySave, bool isTutorial) override;
@@ -160,7 +160,7 @@ class SettingsPageProfile : public SettingsPageBase, public UI::DeclaredParts {
   uint64_t _genderToken = 0;
 };
 
-class SettingsPagePrivacy : public SettingsPageBase, public UI::DeclaredParts {
+class SettingsPagePrivacy : public SettingsPageBase, public virtual UI::DeclaredParts {
  public:
   static constexpr int DEFAULT_VIP_LEVEL = 9;
   void Init(std::shared_ptr<ProfileSettingsData> settings, ProfileSettingsButtonEvents* buttonEvents,
@@ -191,7 +191,7 @@ class SettingsPagePrivacy : public SettingsPageBase, public UI::DeclaredParts {
   bool _silent = false;
 };
 
-class SettingsPageNotifications : public SettingsPageBase, public UI::DeclaredParts {
+class SettingsPageNotifications : public SettingsPageBase, public virtual UI::DeclaredParts {
  public:
   void Init(std::shared_ptr<ProfileSettingsData> settings, ProfileSettingsButtonEvents* buttonEvents,
             std::function<void()> trySave, bool isTutorial) override;
@@ -214,7 +214,7 @@ class SettingsPageNotifications : public SettingsPageBase, public UI::DeclaredPa
 
 // A phone or e-mail binding: its value, whether it is confirmed, and the buttons to bind, send a
 // code again or change it.
-class SettingsBindUserDataWidget : public engine::Component, public UI::DeclaredParts {
+class SettingsBindUserDataWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   struct Record {
     std::string value;
@@ -248,7 +248,7 @@ class SettingsBindUserDataWidget : public engine::Component, public UI::Declared
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _changeButtonText);
 };
 
-class SettingsPageAccounts : public SettingsPageBase, public UI::DeclaredParts {
+class SettingsPageAccounts : public SettingsPageBase, public virtual UI::DeclaredParts {
  public:
   void Init(std::shared_ptr<ProfileSettingsData> settings, ProfileSettingsButtonEvents* buttonEvents,
             std::function<void()> trySave, bool isTutorial) override;

@@ -25,7 +25,7 @@ class ProfileReadOnly;
 struct GiftPack;
 
 // One gift and how many of it the profile holds.
-class GiftPackItemView : public engine::Component, public UI::DeclaredParts {
+class GiftPackItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float kFadeIn = 0.3f;
   void UpdateView(const GiftPack& pack);
@@ -45,7 +45,7 @@ class GiftPackItemView : public engine::Component, public UI::DeclaredParts {
   VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _remoteRawImage);
 };
 
-class GiftPacksWidget : public engine::Component, public UI::DeclaredParts {
+class GiftPacksWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr size_t maxDefaultPlachoderCount = 4;
   static constexpr float _expandBtnRotDuration = 0.5f;

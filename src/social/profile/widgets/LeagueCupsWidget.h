@@ -51,7 +51,7 @@ struct LeagueCupLocalViewData {
 };
 
 // One cup: its picture, name and count, or the empty cup of a league not won.
-class LeagueCupView : public engine::Component, public UI::DeclaredParts {
+class LeagueCupView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetData(const LeagueCupViewData& data);
 
@@ -67,7 +67,7 @@ class LeagueCupView : public engine::Component, public UI::DeclaredParts {
 };
 
 // The same cell over a picture of the app's own, which shows at once.
-class LeagueLocalSpriteCupView : public engine::Component, public UI::DeclaredParts {
+class LeagueLocalSpriteCupView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetData(const LeagueCupLocalViewData& data);
 
@@ -84,7 +84,7 @@ class LeagueLocalSpriteCupView : public engine::Component, public UI::DeclaredPa
 
 // The grid both cup widgets share: one row closed and every row open, the layout run once per
 // fill and only the preferred height and the arrow moved while it opens or closes.
-class CupGridWidget : public engine::Component, public UI::DeclaredParts {
+class CupGridWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   float _expandTime = 0.5f;
   engine::Ease _expandGridEaseFunc = engine::Ease::InOutSine;
@@ -149,7 +149,7 @@ class LeagueCupsLocalSpriteWidget : public CupGridWidget {
 };
 
 // The super-league page of the profile's league pager.
-class ProfileSuperLeaguesWidget : public engine::Component, public UI::DeclaredParts {
+class ProfileSuperLeaguesWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetData(const ProfileLeaguesWidgetData* data, bool isMyProfile);
   // A cup's picture address: its template with "{leagueId}" replaced, or the template as it is.

@@ -42,7 +42,7 @@ struct ClanLeaguesInfoViewData {
 };
 
 // What the two heading views share: the parts, the countdown, the points and the style.
-class LeagueInfoViewBase : public engine::Component, public UI::DeclaredParts {
+class LeagueInfoViewBase : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float kFadeIn = 0.3f;
   void SetCount(uint64_t count);

@@ -34,7 +34,7 @@ namespace Vorl {
 // ---- Albums
 
 // One album of the list: its cover, title and photo count.
-class PhotoAlbumItem : public engine::Component, public UI::DeclaredParts {
+class PhotoAlbumItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetPhotoAlbum(const PhotoAlbum& album);
   void Setup();
@@ -111,7 +111,7 @@ class PhotoItemsRowData : public Widgets::AScrollElementData {
 };
 
 // The cell of one photo with its mark.
-class PhotoItem : public engine::Component, public UI::DeclaredParts {
+class PhotoItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data);
   void SetChosen(bool isChosen);

@@ -42,7 +42,7 @@ struct GiftWidget {
   uint32_t id = 0;
 };
 
-class ProfileGiftsWidget : public engine::Component, public UI::DeclaredParts {
+class ProfileGiftsWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr size_t _maxWidgets = 7;
   static constexpr size_t _maxGiftsCount = 5;

@@ -22,7 +22,7 @@ class ClanLeaguesInfoView;
 class LeaguesInfoView;
 class ProfileReadOnly;
 
-class ProfileLeaguesWidget : public engine::Component, public UI::DeclaredParts {
+class ProfileLeaguesWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetData(const ProfileLeaguesWidgetData& data, bool isMe);
   // A new points number in the league view, as the tour points change.
@@ -39,7 +39,7 @@ class ProfileLeaguesWidget : public engine::Component, public UI::DeclaredParts 
   VORL_DECLARED_OPTIONAL_PART(LeagueCupsWidget, _leagueCupsWidget);
 };
 
-class ProfileClanLeaguesWidget : public engine::Component, public UI::DeclaredParts {
+class ProfileClanLeaguesWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetData(const ProfileReadOnly* profile, bool isMe);
   // The clan button: the own clan's screen, or the shown clan's.

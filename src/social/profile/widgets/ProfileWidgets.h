@@ -38,7 +38,7 @@ class PlayerAvatar;
 
 enum class WidgetState { None = 0, Expanded = 1, Collapsed = 2 };
 
-class AboutWidget : public engine::Component, public UI::DeclaredParts {
+class AboutWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const std::string& text, bool canEdit, std::function<void()> onEditPressed,
                   std::function<void()> onHeightChanged);
@@ -65,7 +65,7 @@ class AboutWidget : public engine::Component, public UI::DeclaredParts {
 };
 
 // One fact: the question and the player's answer.
-class ProfileFactItem : public engine::Component, public UI::DeclaredParts {
+class ProfileFactItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const std::string& question, const std::string& answer);
 
@@ -77,7 +77,7 @@ class ProfileFactItem : public engine::Component, public UI::DeclaredParts {
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _bottomText);
 };
 
-class FactsWidget : public engine::Component, public UI::DeclaredParts {
+class FactsWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr int EMPTY_FACT_ID = -1;
   ~FactsWidget() override;
@@ -106,7 +106,7 @@ class FactsWidget : public engine::Component, public UI::DeclaredParts {
   std::function<void()> _onHeightChanged;
 };
 
-class ProfileCompletionWidget : public engine::Component, public UI::DeclaredParts {
+class ProfileCompletionWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Init(const Network::Events::ProfileCompletionState& state, std::function<void(int32_t)> onButtonPressed);
 
@@ -128,7 +128,7 @@ class ProfileCompletionWidget : public engine::Component, public UI::DeclaredPar
 };
 
 // The follow button of a foreign profile and the three follower counts.
-class SubscriptionInfoView : public engine::Component, public UI::DeclaredParts {
+class SubscriptionInfoView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   enum class ButtonState { Default, Loading, Complete };
   void UpdateInfo(bool canShowSubscriptionInfo, bool isUserInSubscribes, const UserSubscriptionInfo* info);
@@ -163,7 +163,7 @@ class SubscriptionInfoView : public engine::Component, public UI::DeclaredParts 
 
 // The follow button with the follower counters, shown on another player's profile.
 // The three follower counts alone, for places without a follow button.
-class SubscriptionInfoCountView : public engine::Component, public UI::DeclaredParts {
+class SubscriptionInfoCountView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void UpdateInfo(const UserSubscriptionInfo& info);
   void SetData(uint64_t visitors, uint64_t subscribes, uint64_t followers);
@@ -178,7 +178,7 @@ class SubscriptionInfoCountView : public engine::Component, public UI::DeclaredP
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _followersCount);
 };
 
-class ProfileGeneralButtonsWidget : public engine::Component, public UI::DeclaredParts {
+class ProfileGeneralButtonsWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void UpdateInfo(bool isMe, bool isUserInSubscribes, const UserSubscriptionInfo* info);
   void SetActive(bool active);
@@ -195,7 +195,7 @@ class ProfileGeneralButtonsWidget : public engine::Component, public UI::Declare
 };
 
 // One photo of the strip.
-class ProfilePhotoGalleryItemView : public engine::Component, public UI::DeclaredParts {
+class ProfilePhotoGalleryItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const UserPhoto& photo, std::function<void(int)> onPhotoPressed, int index);
   void OnPressed();
@@ -212,7 +212,7 @@ class ProfilePhotoGalleryItemView : public engine::Component, public UI::Declare
   int32_t _index = 0;
 };
 
-class ProfilePhotoGalleryWidget : public engine::Component, public UI::DeclaredParts {
+class ProfilePhotoGalleryWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ~ProfilePhotoGalleryWidget() override;
   void Initialize(const std::vector<UserPhoto>& photos, std::function<void(int)> onPhotoPressed);
@@ -236,7 +236,7 @@ struct EmptyListPlaceholderData {
 };
 
 // The title and the details a list shows when it has nothing.
-class EmptyListPlaceholder : public engine::Component, public UI::DeclaredParts {
+class EmptyListPlaceholder : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void SetupData(const EmptyListPlaceholderData& data);
 

@@ -110,7 +110,7 @@ class FbAuthUnavailableDialogView : public AnimatedAppearDialogView<FbAuthUnavai
 // ---- Facebook login warnings
 
 // The form both warnings share: a login and a password entered twice, checked, then saved.
-class LoginDataForm : public DeclaredParts {
+class LoginDataForm : public virtual DeclaredParts {
  public:
   void SetupPlaceholderText(bool isPayment);
   // Fills the fields and clears the error lines.

@@ -116,7 +116,7 @@ struct MessageConfirmationDialogData {
 
 // The parts and set-up of a confirmation: the confirmation dialog's view uses it, and the
 // extended confirmation embeds one in its own template.
-class ConfirmationPanel : public DeclaredParts {
+class ConfirmationPanel : public virtual DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts);
   // `hide` is how a button hides the dialog that holds the panel; `view` is that dialog's view,

@@ -22,7 +22,7 @@ class PlayerIcon;
 namespace Vorl::UI {
 
 // One known account in the choice list.
-class AccountSelectItem : public Vorl::Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
+class AccountSelectItem : public Vorl::Utils::ValidateComponent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Network::UserProfile& userProfile, bool selected, std::function<void()> onItemPressed,
                   const std::string& cupUrl);

@@ -10,7 +10,7 @@ class Text;
 
 namespace Vorl::UI {
 
-class BonusesStatHudPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class BonusesStatHudPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::Text, _chancesCount);
   VORL_OPTIONAL_PART(engine::Text, _kicksCount);

@@ -24,7 +24,7 @@ namespace Vorl::UI {
 
 // The time spent looking for a match, ticking once a second. It runs on the shared routine host,
 // so it keeps counting while its screen is hidden, until it is stopped.
-class FindMatchTimer : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class FindMatchTimer : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _timerText);
   Vorl::Utils::Event<> onTick;
@@ -48,7 +48,7 @@ class FindMatchTimer : public Vorl::Utils::ValidateComponent, public UI::Declare
 };
 
 // A bar with "current/max" over it, set at once.
-class ProgressWithText : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class ProgressWithText : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(Vorl::Widgets::ProgressBar, _progressBar);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);

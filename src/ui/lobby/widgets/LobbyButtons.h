@@ -31,7 +31,7 @@ class TimerBase;
 namespace Vorl::UI {
 
 // A lobby button with its count badge, countdown and sticker.
-class LobbyButton : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class LobbyButton : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
   Vorl::Widgets::Counter* _counter = nullptr;

@@ -24,7 +24,7 @@ namespace Vorl::UI {
 
 // A lobby widget: a tappable card with a title and a countdown. Each Initialize of a widget
 // replaces its one tap handler, so a widget holds exactly the handler of its current state.
-class LobbyWidget : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class LobbyWidget : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   Vorl::Utils::Event<> onButtonPress;
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _back);

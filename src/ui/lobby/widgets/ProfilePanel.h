@@ -25,7 +25,7 @@ class PlayerIcon;
 namespace Vorl::UI {
 
 // One counter of the profile panel: an icon and a shortened number.
-class StatPanel : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class StatPanel : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
@@ -42,7 +42,7 @@ class StatPanel : public Vorl::Utils::ValidateComponent, public UI::DeclaredPart
 
 // The player's card in the lobby: the picture with its goods, the name and seven counters, each
 // explaining itself in a hint when tapped.
-class ProfilePanel : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class ProfilePanel : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   Vorl::Widgets::PlayerIcon* _playerIcon = nullptr;
   Vorl::Widgets::NameWithIcons* _nameText = nullptr;

@@ -48,7 +48,7 @@ struct SaleSlidesTypes {
 };
 
 // One slide of the strip: its picture, title, countdown and markers.
-class SaleSlidesItem : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class SaleSlidesItem : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   std::string saleType;
   RemoteRawImage* _remoteRawImage = nullptr;
@@ -84,7 +84,7 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent, public UI::Declare
 
 // The strip of sale slides under the lobby's header; its items are made on demand and kept
 // between initialisations.
-class SaleSlidesScroll : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class SaleSlidesScroll : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   engine::SceneObject* _itemTemplate = nullptr;
   engine::SceneObject* _eventContestItemTemplate = nullptr;

@@ -14,7 +14,7 @@ namespace Vorl::Widgets {
 
 // The base of the small promotional banners in a corner of the room: a banner enters from the
 // right fading in, and leaves to the left fading out a moment after it is asked to.
-class ARoomBanner : public engine::Component, public UI::DeclaredParts {
+class ARoomBanner : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float DURATION = 0.6f;
   static constexpr float HIDE_DURATION = 0.15f;

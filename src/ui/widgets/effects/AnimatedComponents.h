@@ -54,7 +54,7 @@ class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent {
 
 // A text that scrolls sideways inside its frame when it does not fit, pausing 3 s at each end.
 // The scroll runs on the shared routine host and goes on while the view is hidden, until Clear.
-class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _textRt);
   float _endPosOffset = 2.0f;
@@ -78,7 +78,7 @@ class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent, public UI::D
 };
 
 // Four backgrounds of which at most one shows, faded in when none showed before.
-class BackgroundSwitchHelper : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class BackgroundSwitchHelper : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, left);
   VORL_OPTIONAL_PART(engine::SceneObject, right);

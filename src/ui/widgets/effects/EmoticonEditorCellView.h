@@ -28,7 +28,7 @@ class EmoticonDataAsset;
 // Emoticon id to its animation asset.
 using EmoticonAnimations = std::map<int, std::shared_ptr<const EmoticonDataAsset>>;
 
-class EmoticonEditorCellView : public engine::Component, public UI::DeclaredParts {
+class EmoticonEditorCellView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Emoticon id, whether it is available, the cell's rectangle on screen.
   using Pressed = std::function<void(int, bool, engine::Rect)>;

@@ -17,7 +17,7 @@ struct EmoticonModel;
 
 namespace Vorl::Widgets {
 
-class EmoticonEditorGridGroupView : public engine::Component, public UI::DeclaredParts {
+class EmoticonEditorGridGroupView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::SceneObject* _cellTemplate = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _container);

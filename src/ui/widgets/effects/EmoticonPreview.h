@@ -10,7 +10,7 @@ class RemoteRawImage;
 
 namespace Vorl::Widgets {
 
-class EmoticonPreview : public engine::Component, public UI::DeclaredParts {
+class EmoticonPreview : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
   VORL_OPTIONAL_PART(engine::SceneObject, _lockedIcon);

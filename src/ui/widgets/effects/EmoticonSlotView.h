@@ -19,7 +19,7 @@ class RemoteRawImage;
 
 namespace Vorl::Widgets {
 
-class EmoticonSlotView : public engine::Component, public UI::DeclaredParts {
+class EmoticonSlotView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Emoticon id, slot id, the slot's rectangle on screen.
   using Pressed = std::function<void(int, int, engine::Rect)>;

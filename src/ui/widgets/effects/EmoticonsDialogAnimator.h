@@ -16,7 +16,7 @@ class Text;
 
 namespace Vorl::Widgets {
 
-class EmoticonsDialogAnimator : public engine::Component, public UI::DeclaredParts {
+class EmoticonsDialogAnimator : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float EDITOR_VERTICAL_MOVE_OFFSET = 3.0f;
 

@@ -23,7 +23,7 @@ struct RoomButton {
 
 // The room's side column of feature buttons: at most `_maxButtonsCount` show at once, and when
 // more want a place the least important gives way (never to one of equal priority).
-class RoomButtonPanel : public engine::Component, public UI::DeclaredParts {
+class RoomButtonPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   uint32_t _maxButtonsCount = 8;
   std::vector<RoomButton> _roomButtons;

@@ -28,7 +28,7 @@ struct ValidateAndErrorColorsData {
   engine::Color GetInactiveColor() const { return _inactiveColor; }
 };
 
-class AdvancedInputFieldPassword : public engine::Component, public UI::DeclaredParts {
+class AdvancedInputFieldPassword : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::InputField, _inputField);
   VORL_DECLARED_OPTIONAL_PART(SwapSpriteButton, _showPasswordButton);
@@ -57,7 +57,7 @@ class AdvancedInputFieldPassword : public engine::Component, public UI::Declared
   uint64_t _eyeRegistration = 0;
 };
 
-class AdvancedInputFieldText : public engine::Component, public UI::DeclaredParts {
+class AdvancedInputFieldText : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::InputField, _inputField);
   std::shared_ptr<ValidateAndErrorColorsData> _colors = std::make_shared<ValidateAndErrorColorsData>();

@@ -42,7 +42,7 @@ class AmountProgressBar : public engine::Component {
 enum class ProgressBarTextFormat { ValueSlashMax = 0, Value = 1 };
 
 // The bar with an integer caption ("4/7").
-class AmountIntTextProgressBar : public AmountProgressBar, public UI::DeclaredParts {
+class AmountIntTextProgressBar : public AmountProgressBar, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   ProgressBarTextFormat _textFormat = ProgressBarTextFormat::ValueSlashMax;

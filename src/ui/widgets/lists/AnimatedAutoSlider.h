@@ -15,7 +15,7 @@ namespace Vorl::Widgets {
 
 // The playback bar of a voice message: runs from its start to its end over the message's
 // duration with the elapsed time as "mm:ss".
-class AnimatedAutoSlider : public engine::Component, public UI::DeclaredParts {
+class AnimatedAutoSlider : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::Slider, _slider);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);

@@ -49,7 +49,7 @@ class AnimatedAutoHideComponent : public engine::Component {
 };
 
 // A short notice that shows a text and hides itself.
-class AnimatedAutoHideText : public AnimatedAutoHideComponent, public UI::DeclaredParts {
+class AnimatedAutoHideText : public AnimatedAutoHideComponent, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   void Show(const std::string& text);

@@ -24,7 +24,7 @@ struct ConditionCheckComponentData {
   SpriteRef iconSprite;
 };
 
-class ConditionCheckComponentBase : public engine::Component, public UI::DeclaredParts {
+class ConditionCheckComponentBase : public engine::Component, public virtual UI::DeclaredParts {
  public:
   std::shared_ptr<ConditionCheckComponentData> _successData;
   std::shared_ptr<ConditionCheckComponentData> _unSuccessData;

@@ -32,7 +32,7 @@ class GeneratedAvatarsAdapter : public SimpleOsaLoopedAdapter<std::string> {
 };
 
 // A picture row of the picker.
-class RemoteImageListItem : public engine::Component, public IItemViewWithGetter<std::string>, public UI::DeclaredParts {
+class RemoteImageListItem : public engine::Component, public IItemViewWithGetter<std::string>, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
 
@@ -50,7 +50,7 @@ class RemoteImageListItem : public engine::Component, public IItemViewWithGetter
 
 using MatchedProfile = std::shared_ptr<Vorl::Network::MatchedProfileData>;
 
-class MatchedProfileView : public engine::Component, public IItemView<MatchedProfile>, public UI::DeclaredParts {
+class MatchedProfileView : public engine::Component, public IItemView<MatchedProfile>, public virtual UI::DeclaredParts {
  public:
   PlayerAvatar* _avatar = nullptr;
   VORL_OPTIONAL_PART(engine::Button, _button);

@@ -48,7 +48,7 @@ class HintWithAutoHide : public HintWithText {
 };
 
 // A hint with one button; pressing it reports and hides the hint.
-class HintWithButton : public engine::Component, public UI::DeclaredParts {
+class HintWithButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* LAYER = "Top";
   engine::RectTransform* _canvas = nullptr;

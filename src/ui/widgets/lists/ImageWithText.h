@@ -17,7 +17,7 @@ class RemoteRawImage;
 
 namespace Vorl::Widgets {
 
-class ImageWithText : public engine::Component, public UI::DeclaredParts {
+class ImageWithText : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
@@ -38,7 +38,7 @@ class CroppedText : public engine::Component {
   void OnCreated() override;
 };
 
-class RemoteImageWithCount : public engine::Component, public UI::DeclaredParts {
+class RemoteImageWithCount : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
@@ -49,7 +49,7 @@ class RemoteImageWithCount : public engine::Component, public UI::DeclaredParts 
   void OnCreated() override;
 };
 
-class GiftWithText : public engine::Component, public UI::DeclaredParts {
+class GiftWithText : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   VORL_DECLARED_OPTIONAL_PART(RemoteImageWithCount, _imageWithCount);

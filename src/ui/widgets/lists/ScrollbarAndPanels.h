@@ -17,7 +17,7 @@ class UiControl;
 namespace Vorl::Widgets {
 
 // A thin vertical scrollbar that follows a scroll rect and shows only while the content moves.
-class VerticalScrollbar : public engine::Component, public UI::DeclaredParts {
+class VerticalScrollbar : public engine::Component, public virtual UI::DeclaredParts {
  public:
   enum class Direction { ToTop = 0, ToBottom = 1 };
   engine::ScrollPane* _scrollRect = nullptr;

@@ -15,7 +15,7 @@ class Text;
 namespace Vorl::Widgets {
 
 // A button with a caption that reports its id.
-class ButtonWithText : public engine::Component, public UI::DeclaredParts {
+class ButtonWithText : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
 
@@ -32,7 +32,7 @@ class ButtonWithText : public engine::Component, public UI::DeclaredParts {
 };
 
 // A button with a picture and a caption that reports its id.
-class ButtonWithIdSpriteAndText : public engine::Component, public UI::DeclaredParts {
+class ButtonWithIdSpriteAndText : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
@@ -50,7 +50,7 @@ class ButtonWithIdSpriteAndText : public engine::Component, public UI::DeclaredP
 };
 
 // A button with a selection mark that flips with each press and reports (id, selected).
-class SelectableButton : public engine::Component, public UI::DeclaredParts {
+class SelectableButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, _selectableItem);
 
@@ -71,7 +71,7 @@ class SelectableButton : public engine::Component, public UI::DeclaredParts {
 
 // A captioned button with a selection mark: a press marks it and reports its id; the owner
 // clears the marks of the others.
-class SelectableButtonWithIdAndText : public engine::Component, public UI::DeclaredParts {
+class SelectableButtonWithIdAndText : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ButtonWithText* _buttonWithIdAndText = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _selectableItem);
@@ -88,7 +88,7 @@ class SelectableButtonWithIdAndText : public engine::Component, public UI::Decla
 };
 
 // A category button of the help screen that reports its index.
-class FaqCategoryComponent : public engine::Component, public UI::DeclaredParts {
+class FaqCategoryComponent : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
 

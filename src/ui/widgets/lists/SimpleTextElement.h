@@ -22,7 +22,7 @@ class SimpleTextElementData : public AScrollElementData {
   std::string text;
 };
 
-class SimpleTextElementWidget : public AScrollElementWidget, public UI::DeclaredParts {
+class SimpleTextElementWidget : public AScrollElementWidget, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   void SetupData(const std::shared_ptr<AScrollElementData>& data) override;

@@ -17,7 +17,7 @@ namespace Vorl::Widgets {
 
 class PlayerAvatar;
 
-class SimpleTopUserSlot : public engine::Component, public IItemView<ZivEriDuvu>, public UI::DeclaredParts {
+class SimpleTopUserSlot : public engine::Component, public IItemView<ZivEriDuvu>, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ZivEriDuvu& data, std::function<void(const ZivEriDuvu&)> itemPressed) override;
 

@@ -16,7 +16,7 @@ namespace Vorl::Widgets {
 
 // A two-state icon button (the password field's eye): each press flips its state, swaps the
 // icon and reports the new state. It pops in and out by scale.
-class SwapSpriteButton : public engine::Component, public UI::DeclaredParts {
+class SwapSpriteButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float ANIMATION_DURATION = 0.1f;
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);

@@ -16,7 +16,7 @@ class PlayerAvatar;
 // One player's row of a top: "place.", the points, the name as typed (never as markup), the
 // photo unless the entry is blocked, and the highlight on the own player's row. A top's row
 // class adds its own buttons and data.
-class TopPlayerRow : public engine::Component, public UI::DeclaredParts {
+class TopPlayerRow : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::Text* placeText() const { return _place; }
   engine::Text* nameText() const { return _name; }

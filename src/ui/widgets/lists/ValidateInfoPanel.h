@@ -14,7 +14,7 @@ class HintWithText;
 enum class FooterInfoType { positive = 0, negative = 1 };
 
 // The settings screens' error line: an icon and a text hint that show an error for a few seconds.
-class ValidateInfoPanel : public engine::Component, public UI::DeclaredParts {
+class ValidateInfoPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, _icon);
   VORL_DECLARED_OPTIONAL_PART(HintWithText, _hintWithText);

@@ -18,7 +18,7 @@ class RemoteRawImage;
 namespace Vorl::Widgets {
 
 // A rarity's flag with its server name in capitals.
-class RaritySticker : public engine::Component, public UI::DeclaredParts {
+class RaritySticker : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _rarityBg);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _rarityText);
@@ -30,7 +30,7 @@ class RaritySticker : public engine::Component, public UI::DeclaredParts {
 };
 
 // The small card of one good: its picture on the rarity background, its level and a selection mark.
-class GoodView : public engine::Component, public UI::DeclaredParts {
+class GoodView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodIconImage);
   engine::SceneObject* _selectedCheckmark = nullptr;

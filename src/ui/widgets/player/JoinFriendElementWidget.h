@@ -16,7 +16,7 @@ class Text;
 
 namespace Vorl::Room {
 
-class JoinFriendElementWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class JoinFriendElementWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kPrefab = "Widgets/hdpi/JoinFriendElement";
 

@@ -35,7 +35,7 @@ struct NameFaderChecks {
 };
 
 // On a plain text label; its checks run on the widget itself.
-class NameFader : public engine::Component, public UI::DeclaredParts {
+class NameFader : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);
@@ -57,7 +57,7 @@ class NameFader : public engine::Component, public UI::DeclaredParts {
 };
 
 // On the name label with the colour gradient; its checks run on the shared routine host.
-class NameFaderTMP : public NameWithColor, public UI::DeclaredParts {
+class NameFaderTMP : public NameWithColor, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rightImage);

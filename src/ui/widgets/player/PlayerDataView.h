@@ -22,7 +22,7 @@ namespace Vorl::Widgets {
 class NameWithAdditionInfo;
 class PlayerAvatar;
 
-class PlayerDataView : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class PlayerDataView : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   using ProfileAction = std::function<void(const Vorl::Profile&)>;
 

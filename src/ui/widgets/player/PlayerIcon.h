@@ -38,7 +38,7 @@ class PlayerIconEffectAnimation;
 // The player picture with its cosmetic goods in layers: the photo, a frame and a hat (static
 // pictures from downloaded bundles, animated ones on demand), the gift picture and a rotation.
 // While it shows a profile it follows that profile's worn frame and hat.
-class PlayerIcon : public engine::Component, public UI::DeclaredParts {
+class PlayerIcon : public engine::Component, public virtual UI::DeclaredParts {
  public:
   PlayerAvatar* _avatar = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _frameRoot);

@@ -45,7 +45,7 @@ class NameWithColor : public engine::Component {
 };
 
 // The name with the icon good on both sides, the clan emblem and the VIP badge.
-class NameWithIcons : public NameWithColor, public UI::DeclaredParts {
+class NameWithIcons : public NameWithColor, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _clanImage);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);
@@ -62,7 +62,7 @@ class NameWithIcons : public NameWithColor, public UI::DeclaredParts {
 };
 
 // The name with the age after it.
-class NameAge : public NameWithColor, public UI::DeclaredParts {
+class NameAge : public NameWithColor, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _ageText);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);

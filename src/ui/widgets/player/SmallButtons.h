@@ -46,7 +46,7 @@ class ButtonWithCount : public engine::Component {
 };
 
 // A button that turns into a spinner while its action runs, and into a done mark after.
-class ButtonWithSpinner : public engine::Component, public UI::DeclaredParts {
+class ButtonWithSpinner : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, _completePanel);
   // Hidden while loading.
@@ -75,7 +75,7 @@ class ButtonWithSpinner : public engine::Component, public UI::DeclaredParts {
 
 // A button with a built-in picture that a picture from the content server replaces once it has
 // arrived, and a caption kept hidden.
-class ButtonWithEventChangeableImageAndText : public engine::Component, public UI::DeclaredParts {
+class ButtonWithEventChangeableImageAndText : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::Button* _button = nullptr;
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _imageRaw);

@@ -13,7 +13,7 @@ namespace Vorl::UI {
 
 // A "?" hint that opens on its button, closes by itself after 3 s, and keeps one hint open at a
 // time across all of them.
-class HintPopup : public engine::Component, public DeclaredParts {
+class HintPopup : public engine::Component, public virtual DeclaredParts {
  public:
   static constexpr float _timer = 3.0f;
   void OnHintButtonPressed();

@@ -52,7 +52,7 @@ class PopupWithArrow : public engine::Component {
 };
 
 // Darkens the screen around a rectangle with four strips and glides the hole to each target.
-class TutorialShadowHole : public engine::Component, public UI::DeclaredParts {
+class TutorialShadowHole : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, shadowHole);
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, leftShadow);

@@ -50,7 +50,7 @@ class PopupWithTextInfoData {
   static bool Parse(const std::string& text, PopupWithTextInfoData& out);
 };
 
-class PopupWithTextInfo : public PopupWithText, public UI::DeclaredParts {
+class PopupWithTextInfo : public PopupWithText, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   VORL_OPTIONAL_PART(engine::Button, _closeButton);

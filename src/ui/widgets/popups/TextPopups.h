@@ -64,7 +64,7 @@ class PopupWithButton : public PopupWithTextWithoutAutoHide {
   std::function<void()> _onButtonPressed;
 };
 
-class PopupWithTextAndTitle : public PopupWithText, public UI::DeclaredParts {
+class PopupWithTextAndTitle : public PopupWithText, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   void Show(engine::Rect point, const std::string& title, const engine::Markup& text, bool showTop, std::function<void()> onHideCallback);
@@ -74,7 +74,7 @@ class PopupWithTextAndTitle : public PopupWithText, public UI::DeclaredParts {
 };
 
 // A picture beside an element that opens a text bubble about it.
-class PopupWithImage : public engine::Component, public UI::DeclaredParts {
+class PopupWithImage : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   PopupWithText* _hint = nullptr;

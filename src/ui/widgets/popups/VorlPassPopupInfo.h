@@ -12,7 +12,7 @@ namespace Vorl::Widgets {
 
 enum class VorlPassInfoLineType { effects = 0, frames = 1, backgrounds = 2, bottles = 3, stickers = 4, coins = 5, boosts = 6, bonus50 = 7 };
 
-class VorlPassPopupInfoLine : public engine::Component, public UI::DeclaredParts {
+class VorlPassPopupInfoLine : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VorlPassInfoLineType _type = VorlPassInfoLineType::effects;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
@@ -35,7 +35,7 @@ class VorlPassPopupInfoLine : public engine::Component, public UI::DeclaredParts
   bool _settingsRead = false;
 };
 
-class VorlPassPopupInfo : public PopupWithArrow, public UI::DeclaredParts {
+class VorlPassPopupInfo : public PopupWithArrow, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _bannerText);
   VORL_OPTIONAL_PART(engine::SceneObject, _banner);

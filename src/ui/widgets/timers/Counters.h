@@ -32,7 +32,7 @@ class CounterWithLimit : public Counter {
 };
 
 // A vertical bar that grows to its value.
-class VerticalProgressBar : public engine::Component, public UI::DeclaredParts {
+class VerticalProgressBar : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _back);
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _progress);

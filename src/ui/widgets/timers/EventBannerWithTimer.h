@@ -16,7 +16,7 @@ class TimerBase;
 namespace Vorl::UI {
 
 // An event banner with its countdown and alert marker.
-class EventBannerWithTimer : public Vorl::Utils::ValidateComponent, public UI::DeclaredParts {
+class EventBannerWithTimer : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(Vorl::Widgets::TimerBase, _timer);
   VORL_OPTIONAL_PART(engine::SceneObject, _alertIcon);

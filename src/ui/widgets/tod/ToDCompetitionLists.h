@@ -25,7 +25,7 @@ using ToDCompetitionLeaderPairPtr = std::shared_ptr<Config::ToDCompetitionLeader
 // and the player's own row marked. A row of the table's list, bound again as the list scrolls.
 class ToDCompetitionLeaderPairView : public engine::Component,
                                      public Widgets::IItemView<ToDCompetitionLeaderPairPtr>,
-                                     public ::Vorl::UI::DeclaredParts {
+                                     public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::Color firstPlaceStrokeColor{1.0f, 0.78f, 0.24f, 1};
   engine::Color defaultStrokeColor{1, 1, 1, 0.35f};
@@ -74,7 +74,7 @@ struct ToDCompetitionUserRankItemDataAction : Widgets::DataActionBase {
 
 // A ranked player: avatar, name and rank; a tap reports the rank.
 class ToDCompetitionUserRankItemView : public Widgets::PoolItemBase<Config::ToDCompetitionUserRankItem>,
-                                       public ::Vorl::UI::DeclaredParts {
+                                       public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_OPTIONAL_PART(ToDCompetitionRankView, _rankView);
@@ -105,7 +105,7 @@ class ToDCompetitionRanksPanel : public Widgets::PoolPanelBase<ToDCompetitionUse
 
 // The player's own result: the rank with its meaning (or a placeholder without one), and the
 // player's place unless the player is one of the winners.
-class ToDCompetitionMyResultPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionMyResultPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(ToDCompetitionLeaderWithPlaceView, _leaderWithPlaceView);
   VORL_OPTIONAL_PART(ToDCompetitionRankView, _rankView);

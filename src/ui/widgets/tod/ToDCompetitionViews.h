@@ -33,7 +33,7 @@ namespace Vorl::ToD {
 bool IsOwnCompetitionLeader(const std::shared_ptr<Config::ToDCompetitionLeader>& leader);
 
 // A leader's avatar and points; shown only with a leader.
-class ToDCompetitionLeaderView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionLeaderView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_OPTIONAL_PART(engine::Text, _pointsText);
@@ -52,7 +52,7 @@ class ToDCompetitionLeaderView : public engine::Component, public ::Vorl::UI::De
 };
 
 // A leader with its place, lit when the leader is the player.
-class ToDCompetitionLeaderWithPlaceView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionLeaderWithPlaceView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(ToDCompetitionLeaderView, _leaderView);
   VORL_OPTIONAL_PART(engine::SceneObject, _light);
@@ -66,7 +66,7 @@ class ToDCompetitionLeaderWithPlaceView : public engine::Component, public ::Vor
 };
 
 // The male and the female leader side by side; a missing leader shows its placeholder.
-class ToDCompetitionLeadersAvatarsView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionLeadersAvatarsView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _maleAvatar);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _femaleAvatar);
@@ -79,7 +79,7 @@ class ToDCompetitionLeadersAvatarsView : public engine::Component, public ::Vorl
 };
 
 // "{place} place", the first place in its own colour and icon.
-class ToDCompetitionPlaceView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionPlaceView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::Color firstPlaceColor{1.0f, 0.84f, 0.27f, 1};
   engine::Color regularColor{1, 1, 1, 1};
@@ -98,7 +98,7 @@ class ToDCompetitionPlaceView : public engine::Component, public ::Vorl::UI::Dec
 enum class RankImageSize { Small = 0, Medium = 1 };
 
 // A rank: its picture, its title and its rarity's colour behind it.
-class ToDCompetitionRankView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionRankView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   RankImageSize rankImageSize = RankImageSize::Small;
   VORL_OPTIONAL_PART(engine::Component, _rankImage);
@@ -116,7 +116,7 @@ class ToDCompetitionRankView : public engine::Component, public ::Vorl::UI::Decl
 };
 
 // One round's mark: passed, current or still to come.
-class ToDCompetitionProgressItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDCompetitionProgressItem : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::Color activeColor{1.0f, 0.78f, 0.24f, 1};
   engine::Color inactiveColor{0.72f, 0.72f, 0.78f, 0.6f};
