@@ -6,6 +6,7 @@
 // pictures of each are compared.
 //   vorl_gallery --out DIR [--only TEXT] [--software] [--reference]
 //   (--software: the software scene graph only, no comparison; --reference: the reference cases only)
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -27,9 +28,11 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "sandbox/VipBenefitTexts.h"
 #include "support/TestDisplay.h"
+#include "ui/framework/DialogContracts.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
 #include "data/config/ModulesConfig.h"
@@ -49,6 +52,29 @@ bool Ended(const Vorl::UI::AsyncTaskPtr& task) {
 
 // The record the current picture's models were handed; it outlives their scene, which goes first.
 std::shared_ptr<Vorl::Game> shownRecord;
+
+// A dialog's card leaves the window's margins at its sides, as the look's cards do; a panel as
+// tall as the window is a page of its own. Returns the fault, empty when the card keeps them.
+std::string CardMarginFault(const UIManager& manager) {
+  constexpr float kLeastMargin = 23.5f;  // the cards' side margin, less a rounding
+  for (Vorl::UI::IDialogViewModel* dialog : manager.visibleDialogs()) {
+    Vorl::UI::IDialogView* view = dialog ? dialog->view() : nullptr;
+    if (!view) continue;
+    const engine::TemplateParts parts(view->sceneObject());
+    engine::SceneObject* panel = parts.FindObject("_dialogBack");
+    if (!panel) panel = parts.FindObject("_panel");
+    engine::RectTransform* rect = panel ? engine::RectTransform::Of(panel) : nullptr;
+    if (!rect) continue;
+    const auto corners = rect->worldCorners();
+    const float left = std::min(corners[0].x, corners[1].x), right = std::max(corners[2].x, corners[3].x);
+    const float height = corners[1].y - corners[0].y;
+    if (height >= engine::Ui::canvasHeight() - 1) continue;
+    if (left < kLeastMargin || right > engine::Ui::canvasWidth() - kLeastMargin)
+      return "its card spans " + std::to_string(static_cast<int>(left)) + " to " + std::to_string(static_cast<int>(right)) +
+             " of the window's " + std::to_string(static_cast<int>(engine::Ui::canvasWidth())) + ": no side margin";
+  }
+  return {};
+}
 
 // Returns the failure text, empty on success.
 std::string Render(const GallerySample& sample, const std::filesystem::path& file) {
@@ -78,7 +104,7 @@ std::string Render(const GallerySample& sample, const std::filesystem::path& fil
   if (const vorlgallery::SampleStep* step = vorlgallery::FindSampleStep(sample.type->name(), sample.caseName)) step->then();
   engine::Engine::Step(sample.settleFrames);
   if (!engine::Ui::SaveScreenshot(file.string())) return "the picture could not be written";
-  return {};
+  return CardMarginFault(*manager);
 }
 
 // Every registered screen and dialog has a sample or is a listed least form; a listed one has

@@ -100,6 +100,8 @@ std::shared_ptr<RewardTrackModel> SampleTrack(RewardTrackEventType type) {
   Config::RewardTrackEventConfig config;
   config.isEnabled = true;
   config.finishTimestamp = Network::ServerTime::time() + 3 * 86400 + 7 * 3600;
+  // The track counts the league's points: the sentence names them.
+  config.targetProductId = ProductType::LeaguePoints;
   auto model = std::make_shared<RewardTrackModel>(config, type);
   model->currentPoints = 34;
   model->maxPoints = 80;
