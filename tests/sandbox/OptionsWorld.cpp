@@ -217,8 +217,12 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"followers", [] { return Json{{"subscriptionDataPackSize", 50}}; }},
       {"profile_gifts_redesign", [] { return Json::object(); }},
       {"user_benefits", [] {
+         // A background, a hat and a frame, each with the good it gives: their previews show its picture.
+         const std::pair<const char*, const char*> goods[] = {{"backgrounds", "1"}, {"hats", "7"}, {"frames", "frame_offer_1"}};
          Json benefits = Json::array();
-         for (int i = 1; i <= 3; ++i) benefits.push_back({{"type", i}, {"isActive", true}});
+         for (int i = 1; i <= 3; ++i)
+           benefits.push_back({{"type", i}, {"isActive", true},
+                               {"reward", {{"prizeReward", {{"goods", Json::array({{{"id", goods[i - 1].second}, {"type", goods[i - 1].first}, {"estimate", 0}}})}}}}}});
          return Json{{"benefits", benefits}};
        }},
       {"chat_image", [] { return Json{{"isEnabled", true}, {"cooldown", 30}, {"leagueLevel", 3}, {"isRoomButtonEnabled", true}}; }},
