@@ -82,6 +82,10 @@ std::string Render(const GallerySample& sample, const std::filesystem::path& fil
   shownRecord.reset();
   // The module registry outlives the scene: a sample that opens features leaves none to the next.
   Vorl::Config::ModulesConfig::instance().Reset();
+  // The VIP benefits' names come with the server's translations, as the sandbox gives them. A load
+  // of translations replaces the last one's, so an earlier sample's own strings took them away.
+  const auto& benefits = sandbox::VipBenefitTexts();
+  Vorl::Shell::LocalizationData::instance().LoadStrings({benefits.begin(), benefits.end()});
   // Dialogs are pictured over a screen, as players see them.
   if (sample.type->kind() == UiKind::Dialog) {
     try {
@@ -207,9 +211,6 @@ int main(int argc, char** argv) {
     engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
     // The services the lower layers reach through interfaces, as the app installs them.
     Vorl::AppServices::Install();
-    // The VIP benefits' names come with the server's translations, as the sandbox gives them.
-    const auto& benefits = sandbox::VipBenefitTexts();
-    Vorl::Shell::LocalizationData::instance().LoadStrings({benefits.begin(), benefits.end()});
     for (const GallerySample& sample : Gallery::samples()) {
       const std::string name = sample.type->name() + "_" + sample.caseName;
       if (!only.empty() && name.find(only) == std::string::npos) continue;

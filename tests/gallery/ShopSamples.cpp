@@ -144,7 +144,7 @@ std::shared_ptr<Game> RemarketingBoxRecord() {
   return game;
 }
 
-// The trial sold where a feature is locked, with the subscription's benefits.
+// The trial, alone or sold where a feature is locked, with the subscription's benefits, which its band lists.
 std::shared_ptr<Game> VipSlideRecord() {
   auto game = VipTrialRecord();
   Config::ModulesConfig::instance().Setup();
@@ -204,9 +204,9 @@ VORL_GALLERY_RECORD(Vorl::FeatureDialogs::PayWallRoomRestrictionDialog, "default
 
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipPromoDialog, "default", Vorl::UI::GallerySamples::VipPromoRecord)
 
-VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "default", Vorl::UI::GallerySamples::VipTrialRecord)
-VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "subscription", Vorl::UI::GallerySamples::VipTrialRecord)
-VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "redesign", Vorl::UI::GallerySamples::VipTrialRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "default", Vorl::UI::GallerySamples::VipSlideRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "subscription", Vorl::UI::GallerySamples::VipSlideRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "redesign", Vorl::UI::GallerySamples::VipSlideRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::RemarketingBoxDialog, "default", Vorl::UI::GallerySamples::RemarketingBoxRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::TripleOfferDialog, "default", Vorl::UI::GallerySamples::TripleOfferRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipCongratsDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
