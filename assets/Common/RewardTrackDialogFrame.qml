@@ -8,6 +8,11 @@ AnimatedDialog {
     property string title: ""
     property color topColor: "#2b6fb8"
     property color bottomColor: "#123a6b"
+    // The ladder's colours, the character that climbs it and the event's points.
+    property color trackTopColor: "#2b6fb8"
+    property color trackBottomColor: "#123a6b"
+    property string character: "🐠"
+    property string pointsIcon: "🐚"
     panelWidth: 560
     panelHeight: 920
     Component.onCompleted: panel.z = 1
@@ -34,11 +39,15 @@ AnimatedDialog {
     }
     RewardTrackView {
         objectName: "_rewardTrackView"
+        topColor: root.trackTopColor
+        bottomColor: root.trackBottomColor
+        character: root.character
         anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: info.top; margins: 20 }
     }
     RewardTrackDialogInfoView {
         id: info
         objectName: "_dialogInfoView"
+        pointsIcon: root.pointsIcon
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
     }
 }

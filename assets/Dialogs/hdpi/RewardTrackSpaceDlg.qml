@@ -7,4 +7,8 @@ RewardTrackDialogFrame {
     title: "🚀 Space"
     topColor: "#3b1f73"
     bottomColor: "#120a2e"
+    trackTopColor: "#2a1a5e"
+    trackBottomColor: "#0b0720"
+    character: "👨‍🚀"
+    pointsIcon: "💎"
 }

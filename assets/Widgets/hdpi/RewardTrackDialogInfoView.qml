@@ -5,6 +5,8 @@ import "../../Common"
 // more points.
 Card {
     property var components: ["RewardTrackDialogInfoView"]
+    // The event's points, drawn until their picture has come.
+    property string pointsIcon: "🐚"
     width: 500; height: 150
     Text {
         objectName: "_descriptionText"
@@ -18,7 +20,7 @@ Card {
         spacing: 8
         Item {
             width: 36; height: 36
-            Text { anchors.centerIn: parent; text: "🐚"; font.pixelSize: 26 }
+            Text { anchors.centerIn: parent; text: pointsIcon; font.pixelSize: 26 }
             Image { objectName: "_productIcon"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
         }
         Text { objectName: "_countText"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; color: Theme.gold

@@ -4,12 +4,17 @@ import "../../Common"
 // A reward track's ladder, the first level at the bottom, with the character that walks up to
 // the level reached.
 Rectangle {
+    id: track
     property var components: ["RewardTrackView"]
+    // The event's look: its colours and the character that climbs.
+    property color topColor: "#2b6fb8"
+    property color bottomColor: "#123a6b"
+    property string character: "🐠"
     width: 500; height: 640
     radius: Theme.radiusLarge
     gradient: Gradient {
-        GradientStop { position: 0; color: "#2b6fb8" }
-        GradientStop { position: 1; color: "#123a6b" }
+        GradientStop { position: 0; color: track.topColor }
+        GradientStop { position: 1; color: track.bottomColor }
     }
     clip: true
     Flickable {
@@ -84,7 +89,7 @@ Rectangle {
                 anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 20; leftMargin: 8 }
                 width: 80; height: 110
                 Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                       text: "🐠"; font.pixelSize: 44 }
+                       text: track.character; font.pixelSize: 44 }
             }
         }
     }
