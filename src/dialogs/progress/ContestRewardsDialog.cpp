@@ -286,6 +286,11 @@ namespace Vorl::FeatureDialogs {
 namespace {
 // The reward read as the contest state carries it.
 std::any ContestRewardSample(const std::string& json) {
+  // The options name the contest, as the server's do.
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
+                                                 : engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  if (!config->contests) config->contests = std::make_shared<Config::ContestConfig>();
+  if (!config->contests->GetContestById("spring")) config->contests->contests.push_back({"spring", "Spring"});
   const ContestStats stats("{\"rewards\":[" + json + "]}");
   return stats.rewards.empty() ? std::any() : std::any(stats.rewards.front());
 }
