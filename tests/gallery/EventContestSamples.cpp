@@ -9,6 +9,7 @@
 #include "dialogs/progress/EventContestDialog.h"
 #include "dialogs/progress/EventContestDialogs.h"
 #include "dialogs/progress/EventContestOfferDialogs.h"
+#include "dialogs/progress/EventContestStartedDialog.h"
 #include "gallery/GalleryRecords.h"
 #include "gallery/GalleryStore.h"
 #include "net/backend/ServerTime.h"
@@ -96,6 +97,7 @@ std::shared_ptr<Game> MultipleOfferRecord() {
 VORL_GALLERY_RECORD(EventContestRewardProgressDialog, "default", ProgressEventRecord)
 VORL_GALLERY_RECORD(EventContestMultipleOfferDialog, "default", MultipleOfferRecord)
 VORL_GALLERY_RECORD(EventContestDialog, "default", BoxEventRecord)
+VORL_GALLERY_RECORD(EventContestStartedDialog, "default", BoxEventRecord)
 VORL_GALLERY_RECORD(EventContestSingleOfferDialog, "default", SingleOfferRecord)
 
 }  // namespace Vorl::FeatureDialogs

@@ -36,7 +36,15 @@ VORL_GALLERY_SAMPLE(DatingSimChangeNameDialog, "default", [] { return std::any(D
 VORL_DIALOG_RESOURCE(DatingSimChangeAgeDialog, "DatingSimChangeAgeDlg", DatingSimChangeAgeDialogView)
 VORL_GALLERY_SAMPLE(DatingSimChangeAgeDialog, "default", [] { return std::any(DatingSimChangeDialogsParameters{true}); })
 VORL_DIALOG_RESOURCE(DatingSimChangePhotoDialog, "DatingSimChangePhotoDlg", DatingSimChangePhotoDialogView)
-VORL_GALLERY_SAMPLE(DatingSimChangePhotoDialog, "default", [] { return std::any(DatingSimChangeDialogsParameters{true}); })
+// The player has given a name by the photo's step, and has no photo yet: the title greets them
+// by their name.
+VORL_GALLERY_SAMPLE(DatingSimChangePhotoDialog, "default", [] {
+  auto* player = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!player) player = engine::SceneObject::Create("GalleryPlayer")->MakeComponent<PlayerStats>();
+  player->profile().firstName = "Alex";
+  player->profile().isPlayerWithDefaultPhoto = true;
+  return std::any(DatingSimChangeDialogsParameters{true});
+})
 
 namespace {
 
