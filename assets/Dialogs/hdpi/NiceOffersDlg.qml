@@ -8,7 +8,7 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "NiceOffersDialogView"]
     panelWidth: 580
-    panelHeight: 820
+    panelHeight: 860
     Component.onCompleted: panel.z = 1
 
     CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 } }
@@ -21,7 +21,7 @@ AnimatedDialog {
         id: design
         property var components: ["NiceOffersDialogContent"]
         property string emblem: "🎁"
-        width: parent ? parent.width : 580; height: parent ? parent.height : 820
+        width: parent ? parent.width : 580; height: parent ? parent.height : 860
         Text { x: 0; y: 18; width: design.width; horizontalAlignment: Text.AlignHCenter; text: design.emblem; font.pixelSize: 56 }
         VText {
             objectName: "_descriptionText"
