@@ -10,7 +10,6 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "games/minigames/MiniGameModels.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -231,8 +230,7 @@ void MiniGameModeSlider::Bind() {
   engine::SceneObject* root = sceneObject();
   if (!_miniGamesScroll) _miniGamesScroll = root->FindComponentInChildren<MiniGamesScroll>(true);
   if (!_togglePanel) _togglePanel = root->FindComponentInChildren<MiniGamePagerTogglePanel>(true);
-  Widgets::BindPart(_playButtonTitle, root->parent() ? root->parent() : root, "_playButtonTitle");
-  Widgets::BindPart(_playIcon, root->parent() ? root->parent() : root, "_playIcon");
+  _playButton.BindDeclaredParts(engine::TemplateParts(root->parent() ? root->parent() : root));
 }
 
 void MiniGameModeSlider::Initialize(std::vector<Config::MiniGameData> sliderData, const std::string& imgUrl) {
@@ -264,9 +262,9 @@ void MiniGameModeSlider::OnTogglePressed(int index) {
 void MiniGameModeSlider::OnSliderChange() {
   const Config::MiniGameData* game = currentActiveGame();
   const bool comingSoon = game && game->isComingSoon;
-  if (_playIcon) _playIcon->SetActive(!comingSoon);
-  if (_playButtonTitle)
-    _playButtonTitle->SetText(comingSoon ? LocalizationData::instance().GetString("ostrel_coming_soon", "Coming soon")
+  if (_playButton._playIcon) _playButton._playIcon->SetActive(!comingSoon);
+  if (_playButton._playButtonTitle)
+    _playButton._playButtonTitle->SetText(comingSoon ? LocalizationData::instance().GetString("ostrel_coming_soon", "Coming soon")
                                          : LocalizationData::instance().GetString("play", "Play"));
   if (onChange) onChange();
 }

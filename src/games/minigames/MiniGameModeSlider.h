@@ -127,8 +127,11 @@ class MiniGameModeSlider : public engine::Component {
  public:
   MiniGamesScroll* _miniGamesScroll = nullptr;
   MiniGamePagerTogglePanel* _togglePanel = nullptr;
-  engine::Text* _playButtonTitle = nullptr;
-  engine::SceneObject* _playIcon = nullptr;
+  // The play button's look, beside the slider under its parent.
+  struct PlayButtonParts : UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::Text, _playButtonTitle);
+    VORL_OPTIONAL_PART(engine::SceneObject, _playIcon);
+  } _playButton;
   std::function<void()> onChange;
 
   void Initialize(std::vector<Config::MiniGameData> sliderData, const std::string& imgUrl);

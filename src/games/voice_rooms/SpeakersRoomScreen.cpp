@@ -69,6 +69,13 @@ VORL_PART_BINDING(Widgets::RoomButtonPanel);
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(::RemoteRawImage);
 
+namespace {
+// A feature tile of the button panel: its press is the button "_button" inside it.
+struct FeatureTileParts : UI::DeclaredParts {
+  VORL_OPTIONAL_PART(engine::Button, _button);
+};
+}  // namespace
+
 VORL_SCREEN_RESOURCE(SpeakersRoomScreen, "SpeakersRoomScreen", SpeakersRoomScreenView)
 VORL_GALLERY_SAMPLE(SpeakersRoomScreen, "default", [] { return std::any(SpeakersRoomIdData{12, "fromInviteNotification"}); })
 namespace {
@@ -307,9 +314,8 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
     if (shown) card->Initialize(*player, !(_ownUserId != 0 && player->profile->userId == _ownUserId));
     if (!_complainBound) {
       _complainBound = true;
-      engine::Button* complain = nullptr;
-      Widgets::BindPart(complain, card->sceneObject(), "_complainButton");
-      if (complain)
+      card->BindDeclaredParts(engine::TemplateParts(card->sceneObject()));
+      if (engine::Button* complain = card->complainButton())
         complain->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>()] {
           if (auto* panel = self.get()) panel->OnComplainPressed();
         });
@@ -1465,10 +1471,10 @@ void SpeakersRoomScreenView::ShowButtonPanel() {
         {"fruitRouletteButton", [](SpeakersRoomScreenView& v) { v.OnFruitRouletteButtonPressed(); }},
     };
     for (const auto& [name, press] : presses) {
-      engine::Button* button = nullptr;
+      FeatureTileParts tileParts;
       if (engine::SceneObject* tile = engine::TemplateParts(_buttonPanel->sceneObject()).FindObject(name))
-        engine::TemplateParts(tile).BindOptional(button, "_button");
-      if (button)
+        tileParts.BindDeclaredParts(engine::TemplateParts(tile));
+      if (engine::Button* button = tileParts._button)
         button->onClick.AddListener([self = weak<SpeakersRoomScreenView>(), press = press] {
           SpeakersRoomScreenView* v = self.get();
           if (v && v->_viewModel()) press(*v);

@@ -143,6 +143,7 @@ class SpeakersProfilePanel : public engine::Component, public virtual ::Vorl::UI
   void SetActive(bool value) { sceneObject()->SetActive(value); }
   // `canComplain` is false on the viewer's own card.
   void Initialize(const Config::SpeakerPlayer& player, bool canComplain);
+  engine::Button* complainButton() const { return _complainButton; }
 
  private:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);

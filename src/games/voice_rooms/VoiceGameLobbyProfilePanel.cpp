@@ -1,23 +1,15 @@
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 
-#include <type_traits>
-
 #include "engine/ui/Prefab.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::VoiceGameLobbyProfileInfoPanel);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyProfileWidgetsPanel);
+VORL_PART_BINDING(Vorl::VoiceGameProfileButtonsPanel);
 
 namespace Vorl {
 
-void VoiceGameLobbyProfilePanel::BindPieces() {
-  auto find = [this](auto*& field, const char* name) {
-    if (field) return;
-    engine::SceneObject* part = nullptr;
-    Widgets::BindPart(part, sceneObject(), name);
-    if (part) field = part->FindComponent<std::remove_reference_t<decltype(*field)>>();
-  };
-  find(_profileInfo, "_profileInfo");
-  find(_widgetsPanel, "_widgetsPanel");
-  find(_buttonsPanel, "_buttonsPanel");
-}
+void VoiceGameLobbyProfilePanel::BindPieces() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void VoiceGameLobbyProfilePanel::Initialize(VoiceGameLobbyProfileInfoPanel::InitParameters infoPanelParameters,
                                             VoiceGameLobbyProfileWidgetsPanel::InitParameters widgetsPanelParameters,

@@ -14,7 +14,7 @@
 
 namespace Vorl {
 
-class VoiceGameLobbyProfilePanel : public engine::Component {
+class VoiceGameLobbyProfilePanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Initialises the card, the widgets row and the buttons, in this order.
   void Initialize(VoiceGameLobbyProfileInfoPanel::InitParameters infoPanelParameters,
@@ -43,9 +43,9 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
   VoiceGameLobbyProfileInfoPanel::InitParameters _infoParameters;
   VoiceGameLobbyProfileWidgetsPanel::InitParameters _widgetsParameters;
   VoiceGameProfileButtonsPanel::InitParameters _buttonsParameters;
-  VoiceGameLobbyProfileInfoPanel* _profileInfo = nullptr;
-  VoiceGameLobbyProfileWidgetsPanel* _widgetsPanel = nullptr;
-  VoiceGameProfileButtonsPanel* _buttonsPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyProfileInfoPanel, _profileInfo);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyProfileWidgetsPanel, _widgetsPanel);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameProfileButtonsPanel, _buttonsPanel);
 };
 
 }  // namespace Vorl

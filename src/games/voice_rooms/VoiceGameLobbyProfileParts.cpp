@@ -31,6 +31,22 @@
 #include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "ui/widgets/timers/Counters.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::Counter);
+VORL_PART_BINDING(Vorl::Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Vorl::Widgets::PlayerIcon);
+VORL_PART_BINDING(Vorl::Widgets::TimerBase);
+VORL_PART_BINDING(Vorl::Room::VipSystemBadgePanelExtendedUi);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyVorlPassWidget);
+VORL_PART_BINDING(Vorl::VoiceGameLobbyVipSystemWidget);
+VORL_PART_BINDING(Vorl::VoiceGameProfileButtonPets);
+VORL_PART_BINDING(Vorl::VoiceGameProfileButtonInventory);
+VORL_PART_BINDING(Vorl::VoiceGameProfileButtonSuperVip);
+VORL_PART_BINDING(Vorl::VoiceGameProfileButtonClub);
+VORL_PART_BINDING(Vorl::VoiceGameProfileButtonAlbum);
+VORL_PART_BINDING(Vorl::VoiceGameProfileButtonWheel);
 
 namespace Vorl {
 
@@ -105,13 +121,6 @@ void VoiceProfilePiece::ListenToButton(const char* name, std::function<void()> p
 void VoiceGameLobbyProfileInfoPanel::Initialize(InitParameters parameters) {
   _onProfilePressed = std::move(parameters.onProfilePressed);
   _onSettingsPressed = std::move(parameters.onSettingsPressed);
-  if (!_listening) {
-    _listening = true;
-    ListenToButton("_profileButton", [this] { OnProfileButtonPressed(); });
-    ListenToButton("_settingsButton", [this] { OnSettingsButtonPressed(); });
-  }
-  if (!_playerIcon) _playerIcon = VoiceProfileComponentOf<Widgets::PlayerIcon>(sceneObject(), "_playerIcon");
-  if (!_nameWith) _nameWith = VoiceProfileComponentOf<Widgets::NameWithAdditionInfo>(sceneObject(), "_nameWith");
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
 
   auto player = UI::PlayerView();
@@ -149,7 +158,6 @@ void VoiceGameLobbyProfileInfoPanel::OnSettingsButtonPressed() {
 
 void VoiceGameLobbyVorlPassWidget::BindPassParts() {
   BindTimerParts();
-  if (!_seasonIcon) _seasonIcon = VoiceProfileComponentOf<::RemoteRawImage>(sceneObject(), "_seasonIcon");
   if (!_blinkAnimator) _blinkAnimator = sceneObject()->FindComponent<engine::Animator>();
 }
 
@@ -228,8 +236,6 @@ void VoiceGameLobbyVorlPassWidget::SetCurrentState(VpWidgetState state) {
 
 void VoiceGameLobbyVipSystemWidget::Initialize(const VipSystem& vipSystemController, std::function<void()> openVipSystemScreen) {
   BindTimerParts();
-  if (!_vipSystemBadgePanel)
-    _vipSystemBadgePanel = VoiceProfileComponentOf<Room::VipSystemBadgePanelExtendedUi>(sceneObject(), "_vipSystemBadgePanel");
   const bool enabled = vipSystemController.isEnabled && vipSystemController.isEnabled();
   // The badge shows only while the VIP system is on.
   if (_vipSystemBadgePanel)
@@ -244,17 +250,14 @@ void VoiceGameLobbyVipSystemWidget::Initialize(const VipSystem& vipSystemControl
 
 // ---- The widgets row
 
+void VoiceGameLobbyProfileWidgetsPanel::OnGuestButtonPressed() {
+  const auto call = _onGuestButtonPressed;
+  if (call) call();
+}
+
 void VoiceGameLobbyProfileWidgetsPanel::Initialize(InitParameters parameters) {
-  if (!_vorlPassWidget) _vorlPassWidget = VoiceProfileComponentOf<VoiceGameLobbyVorlPassWidget>(sceneObject(), "_vorlPassWidget");
-  if (!_vipSystemWidget) _vipSystemWidget = VoiceProfileComponentOf<VoiceGameLobbyVipSystemWidget>(sceneObject(), "_vipSystemWidget");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _onGuestButtonPressed = std::move(parameters.onGuestButtonPressed);
-  if (!_listening) {
-    _listening = true;
-    ListenToButton("_guestButton", [this] {
-      const auto call = _onGuestButtonPressed;
-      if (call) call();
-    });
-  }
   auto player = UI::PlayerView();
   if (player)
     _guestCountHook.Set(player->onGuestCountChanged(), [self = weak<VoiceGameLobbyProfileWidgetsPanel>()](const uint64_t& count) {
@@ -331,14 +334,14 @@ void VoiceGameProfileButtonInventory::UpdateNewCounter() {
   InventoryReadOnly* inventory = player ? player->inventory() : nullptr;
   if (!inventory) return;  // without an inventory the badge keeps what it showed
   _newItemsShown = std::max(0, inventory->newItemCount());
-  if (!_newCounter) _newCounter = VoiceProfileComponentOf<Widgets::Counter>(sceneObject(), "_newCounter");
+  if (!_newCounter) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_newCounter) _newCounter->SetCount(_newItemsShown);
 }
 
 void VoiceGameProfileButtonSuperVip::Initialize(std::function<void()> onPressed, std::function<bool()> isSaleActive) {
   VoiceGameProfileButton::Initialize(std::move(onPressed));
   _isSaleActive = std::move(isSaleActive);
-  if (!_timer) _timer = VoiceProfileComponentOf<Widgets::TimerBase>(sceneObject(), "_timer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (auto player = UI::PlayerView())
     _vipHook.Set(player->onVipTimeChanged(), [self = weak<VoiceGameProfileButtonSuperVip>()] {
       if (auto* button = self.get()) button->UpdateVipState();
@@ -371,7 +374,7 @@ void VoiceGameProfileButtonSuperVip::UpdateVipState() {
 
 void VoiceGameProfileButtonClub::Initialize(std::function<void()> onPressed, WatchLeaves clansService) {
   VoiceGameProfileButton::Initialize(std::move(onPressed));
-  if (!_clubIcon) _clubIcon = VoiceProfileComponentOf<::RemoteRawImage>(sceneObject(), "_clubIcon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   UpdateState();
   _clansService = clansService ? clansService([self = weak<VoiceGameProfileButtonClub>()](uint64_t userId) {
     if (auto* button = self.get()) button->OnUserExitFromClan(userId);
@@ -425,7 +428,8 @@ void VoiceGameProfileButtonAlbum::Clear() {
 
 void VoiceGameProfileButtonAlbum::UpdateAlbumsButtonCounter() {
   _counterShown = _albumsController.collected ? std::max(0, _albumsController.collected()) : 0;
-  if (auto* counter = VoiceProfileComponentOf<Widgets::Counter>(sceneObject(), "_counter")) counter->SetCount(_counterShown);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_counter) _counter->SetCount(_counterShown);
 }
 
 void VoiceGameProfileButtonAlbum::CheckAlbumsBtn() {
@@ -458,14 +462,7 @@ void VoiceGameProfileButtonWheel::UpdateText() {
         VoiceLobbyWheelText(VoiceProfileAmount(ProductType::WheelOfFortune), LocalizationData::instance().GetString("spins", "spins")));
 }
 
-void VoiceGameProfileButtonsPanel::BindButtons() {
-  if (!_petButton) _petButton = VoiceProfileComponentOf<VoiceGameProfileButtonPets>(sceneObject(), "_petButton");
-  if (!_inventoryButton) _inventoryButton = VoiceProfileComponentOf<VoiceGameProfileButtonInventory>(sceneObject(), "_inventoryButton");
-  if (!_superVipButton) _superVipButton = VoiceProfileComponentOf<VoiceGameProfileButtonSuperVip>(sceneObject(), "_superVipButton");
-  if (!_clubButton) _clubButton = VoiceProfileComponentOf<VoiceGameProfileButtonClub>(sceneObject(), "_clubButton");
-  if (!_albumButton) _albumButton = VoiceProfileComponentOf<VoiceGameProfileButtonAlbum>(sceneObject(), "_albumButton");
-  if (!_wheelOfFortuneButton) _wheelOfFortuneButton = VoiceProfileComponentOf<VoiceGameProfileButtonWheel>(sceneObject(), "_wheelOfFortuneButton");
-}
+void VoiceGameProfileButtonsPanel::BindButtons() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void VoiceGameProfileButtonsPanel::Initialize(InitParameters parameters) {
   BindButtons();

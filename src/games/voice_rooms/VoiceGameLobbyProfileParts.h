@@ -41,7 +41,7 @@ namespace Vorl {
 struct UserSubscriptionInfo;
 
 // The lazy part lookups the pieces share, all within the piece's own object.
-class VoiceProfilePiece : public engine::Component {
+class VoiceProfilePiece : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  protected:
   engine::Text* TextPart(const char* name);
   void SetTextPart(const char* name, const std::string& text);
@@ -67,12 +67,13 @@ class VoiceGameLobbyProfileInfoPanel : public VoiceProfilePiece, public virtual 
   Widgets::NameWithAdditionInfo* nameLine() const { return _nameWith; }
 
  private:
-  Widgets::PlayerIcon* _playerIcon = nullptr;
-  Widgets::NameWithAdditionInfo* _nameWith = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameWith);
   VORL_OPTIONAL_PART(engine::SceneObject, _subscriptionInfo);
+  VORL_OPTIONAL_BUTTON(_profileButton, OnProfileButtonPressed());
+  VORL_OPTIONAL_BUTTON(_settingsButton, OnSettingsButtonPressed());
   std::function<void()> _onProfilePressed;
   std::function<void()> _onSettingsPressed;
-  bool _listening = false;
   bool _followersShown = false;
 };
 
@@ -92,7 +93,7 @@ class VoiceGameLobbyVorlPassWidget : public VoiceGameTimerWidget {
 
  private:
   void BindPassParts();
-  ::RemoteRawImage* _seasonIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _seasonIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
   VORL_OPTIONAL_PART(engine::SceneObject, _statusImage);
   VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
@@ -115,7 +116,7 @@ class VoiceGameLobbyVipSystemWidget : public VoiceGameTimerWidget {
   Room::VipSystemBadgePanelExtendedUi* badgePanel() const { return _vipSystemBadgePanel; }
 
  private:
-  Room::VipSystemBadgePanelExtendedUi* _vipSystemBadgePanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Room::VipSystemBadgePanelExtendedUi, _vipSystemBadgePanel);
 };
 
 class VoiceGameLobbyProfileWidgetsPanel : public VoiceProfilePiece {
@@ -134,11 +135,12 @@ class VoiceGameLobbyProfileWidgetsPanel : public VoiceProfilePiece {
 
  private:
   void OnGuestCountChanged(uint64_t count) { UpdateGuestButton(count); }
-  VoiceGameLobbyVorlPassWidget* _vorlPassWidget = nullptr;
-  VoiceGameLobbyVipSystemWidget* _vipSystemWidget = nullptr;
+  void OnGuestButtonPressed();
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyVorlPassWidget, _vorlPassWidget);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameLobbyVipSystemWidget, _vipSystemWidget);
+  VORL_OPTIONAL_BUTTON(_guestButton, OnGuestButtonPressed());
   std::function<void()> _onGuestButtonPressed;
   VoiceGameEventHook<uint64_t> _guestCountHook;
-  bool _listening = false;
 };
 
 // A profile button: its press goes to the action given at initialisation.
@@ -174,7 +176,7 @@ class VoiceGameProfileButtonInventory : public VoiceGameProfileButton, public vi
  private:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _kickAmount);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _chanceAmount);
-  Widgets::Counter* _newCounter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Counter, _newCounter);
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
   VoiceGameEventHook<> _newItemHook;
   int _newItemsShown = 0;
@@ -190,7 +192,7 @@ class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton, public vir
   Widgets::TimerBase* countdown() const { return _timer; }
 
  private:
-  Widgets::TimerBase* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerBase, _timer);
   VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
   VORL_OPTIONAL_PART(engine::SceneObject, _getVipDescription);
   std::function<bool()> _isSaleActive;
@@ -212,7 +214,7 @@ class VoiceGameProfileButtonClub : public VoiceGameProfileButton, public virtual
  private:
   void OnUserExitFromClan(uint64_t userId);
   VORL_OPTIONAL_PART(engine::SceneObject, _searchClubIcon);
-  ::RemoteRawImage* _clubIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _clubIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _clanText);
   std::shared_ptr<void> _clansService;  // the watch on leaves; none without a clans service
   std::string _emblemUrl;
@@ -234,6 +236,7 @@ class VoiceGameProfileButtonAlbum : public VoiceGameProfileButton {
 
  private:
   AlbumsSource _albumsController;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Counter, _counter);
   std::shared_ptr<void> _watch;
   int _counterShown = 0;
 };
@@ -275,12 +278,12 @@ class VoiceGameProfileButtonsPanel : public VoiceProfilePiece {
 
  private:
   void BindButtons();
-  VoiceGameProfileButtonPets* _petButton = nullptr;
-  VoiceGameProfileButtonInventory* _inventoryButton = nullptr;
-  VoiceGameProfileButtonSuperVip* _superVipButton = nullptr;
-  VoiceGameProfileButtonClub* _clubButton = nullptr;
-  VoiceGameProfileButtonAlbum* _albumButton = nullptr;
-  VoiceGameProfileButtonWheel* _wheelOfFortuneButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameProfileButtonPets, _petButton);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameProfileButtonInventory, _inventoryButton);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameProfileButtonSuperVip, _superVipButton);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameProfileButtonClub, _clubButton);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameProfileButtonAlbum, _albumButton);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameProfileButtonWheel, _wheelOfFortuneButton);
 };
 
 }  // namespace Vorl

@@ -6,7 +6,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "games/voice_rooms/VoiceGameMyRoom.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
@@ -16,6 +15,7 @@ VORL_PART_BINDING(Vorl::VoiceGameLobbyExploreTab);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyRelatedTab);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyTopTabsPanel);
 VORL_PART_BINDING(Vorl::VoiceGameRoomGridAdapter);
+VORL_PART_BINDING(Vorl::Widgets::HorizontalPager);
 
 namespace Vorl {
 
@@ -214,9 +214,10 @@ void VoiceGameLobbyExploreTab::OnTagsChanged() {
 void AVoiceGameLobbyPagedTab::Bind() const {
   if (_bound) return;
   _bound = true;
-  Widgets::BindPart(_horizontalPager, sceneObject(), pagerName());
-  Widgets::BindPart(_firstGrid, sceneObject(), firstGridName());
-  Widgets::BindPart(_secondGrid, sceneObject(), secondGridName());
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _horizontalPager = pagerPart();
+  _firstGrid = firstGridPart();
+  _secondGrid = secondGridPart();
 }
 
 VoiceGameRoomGridAdapter* AVoiceGameLobbyPagedTab::GridOf(RoomList list) const {

@@ -203,7 +203,7 @@ class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab, public virtual ::Vor
 
 // A tab of two lists on two pages of its pager ("_allPager", "_relatedPager"), page 1 showing the
 // second list.
-class AVoiceGameLobbyPagedTab : public AVoiceGameLobbyTab {
+class AVoiceGameLobbyPagedTab : public AVoiceGameLobbyTab, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void LazyInit() override { InitByPage(_page); }
   // The list of that page loads once per showing; the turn is counted.
@@ -220,9 +220,10 @@ class AVoiceGameLobbyPagedTab : public AVoiceGameLobbyTab {
  protected:
   virtual RoomList firstList() const = 0;
   virtual RoomList secondList() const = 0;
-  virtual const char* pagerName() const = 0;
-  virtual const char* firstGridName() const = 0;
-  virtual const char* secondGridName() const = 0;
+  // The tab's pager and its two lists, as its own template names them.
+  virtual Widgets::HorizontalPager* pagerPart() const = 0;
+  virtual VoiceGameRoomGridAdapter* firstGridPart() const = 0;
+  virtual VoiceGameRoomGridAdapter* secondGridPart() const = 0;
   // The statistic's value and the places of its two pages.
   virtual const char* statisticValue() const = 0;
   virtual const char* firstPlace() const = 0;
@@ -255,12 +256,15 @@ class VoiceGameLobbyAllTab : public AVoiceGameLobbyPagedTab {
  protected:
   RoomList firstList() const override { return RoomList::Popular; }
   RoomList secondList() const override { return RoomList::Recommended; }
-  const char* pagerName() const override { return "_allPager"; }
-  const char* firstGridName() const override { return "_popularGridAdapter"; }
-  const char* secondGridName() const override { return "_recommendedGridAdapter"; }
+  Widgets::HorizontalPager* pagerPart() const override { return _allPager; }
+  VoiceGameRoomGridAdapter* firstGridPart() const override { return _popularGridAdapter; }
+  VoiceGameRoomGridAdapter* secondGridPart() const override { return _recommendedGridAdapter; }
   const char* statisticValue() const override { return "all"; }
   const char* firstPlace() const override { return "popular"; }
   const char* secondPlace() const override { return "recommended"; }
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _allPager);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameRoomGridAdapter, _popularGridAdapter);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameRoomGridAdapter, _recommendedGridAdapter);
 
  private:
   // Set by the first initialisation, for the life of the tab.
@@ -281,12 +285,15 @@ class VoiceGameLobbyRelatedTab : public AVoiceGameLobbyPagedTab {
  protected:
   RoomList firstList() const override { return RoomList::Recent; }
   RoomList secondList() const override { return RoomList::Followers; }
-  const char* pagerName() const override { return "_relatedPager"; }
-  const char* firstGridName() const override { return "_recentGridAdapter"; }
-  const char* secondGridName() const override { return "_followingGridAdapter"; }
+  Widgets::HorizontalPager* pagerPart() const override { return _relatedPager; }
+  VoiceGameRoomGridAdapter* firstGridPart() const override { return _recentGridAdapter; }
+  VoiceGameRoomGridAdapter* secondGridPart() const override { return _followingGridAdapter; }
   const char* statisticValue() const override { return "related"; }
   const char* firstPlace() const override { return "recent"; }
   const char* secondPlace() const override { return "followers"; }
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _relatedPager);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameRoomGridAdapter, _recentGridAdapter);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameRoomGridAdapter, _followingGridAdapter);
 };
 
 // The tab bar's containers, in the bar's order: a change selects the tab of its index and

@@ -24,11 +24,11 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/VoiceGameRatingViews.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::TimerBase);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyClubWidget);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyLeagueWidget);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyRatingWidget);
@@ -72,10 +72,6 @@ void VoiceGameTimerWidget::OnCreated() {
 
 void VoiceGameTimerWidget::BindTimerParts() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (_timer) return;
-  engine::SceneObject* timer = nullptr;
-  Widgets::BindPart(timer, sceneObject(), "_timer");
-  if (timer) _timer = timer->FindComponent<Widgets::TimerBase>();
 }
 
 void VoiceGameTimerWidget::ShowTimer(bool show) {
@@ -176,9 +172,7 @@ void VoiceGameTimerRewardDisableWidget::OnCreated() {
     if (_targetGradient) _defaultGradient = _targetGradient->effectGradient();
   }
   _disabledGradient.colorKeys = {{_disabledColor, 0.0f}, {engine::Color{0.25f, 0.24f, 0.3f, 1.0f}, 1.0f}};
-  engine::SceneObject* elements = nullptr;
-  Widgets::BindPart(elements, sceneObject(), "_disabledMaterialElements");
-  if (elements) elements->FindComponentsInChildren(_disabledMaterialElements, true);
+  if (_disabledMaterialElementsRoot) _disabledMaterialElementsRoot->FindComponentsInChildren(_disabledMaterialElements, true);
   for (engine::Graphic* graphic : _disabledMaterialElements) _elementDefaultColors.push_back(graphic ? graphic->color() : engine::Color::white());
 }
 

@@ -64,7 +64,7 @@ class VoiceGameTimerWidget : public engine::Component, public virtual ::Vorl::UI
   void BindTimerParts();
   void ShowTimer(bool show);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
-  Widgets::TimerBase* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerBase, _timer);
   engine::Button* _button = nullptr;
   std::function<void()> _onPressed;
 };
@@ -109,6 +109,7 @@ class VoiceGameTimerRewardDisableWidget : public VoiceGameTimerRewardWidget {
  protected:
   void OnCreated() override;
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _backgroundImage);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _disabledMaterialElementsRoot, "_disabledMaterialElements");
   std::vector<engine::Graphic*> _disabledMaterialElements;
   std::vector<engine::Color> _elementDefaultColors;
   engine::Color _disabledMaterialColor{0.55f, 0.55f, 0.58f, 1.0f};

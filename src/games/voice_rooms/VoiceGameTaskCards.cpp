@@ -10,9 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/effects/FlyingItemsTarget.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::OpacityGroup);
 
 namespace Vorl {
 
@@ -32,12 +35,13 @@ void VoiceTaskCardButton(engine::Button* button, bool shown) {
 
 void VoiceGameAnimatedTaskBase::BindAnimatedParts() {
   engine::SceneObject* root = sceneObject();
+  BindDeclaredParts(engine::TemplateParts(root));
   if (!_animatedContainer) {
-    Widgets::BindPart(_animatedContainer, root, "_animatedContainer");
+    _animatedContainer = _animatedContainerPart;
     if (!_animatedContainer) _animatedContainer = engine::RectTransform::Of(root);
   }
   if (!_canvasGroup) {
-    Widgets::BindPart(_canvasGroup, root, "_canvasGroup");
+    _canvasGroup = _canvasGroupPart;
     if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::OpacityGroup>();
     if (!_canvasGroup) _canvasGroup = root->MakeComponent<engine::OpacityGroup>();
   }

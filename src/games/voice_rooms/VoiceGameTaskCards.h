@@ -35,7 +35,7 @@ struct VoiceGameTaskRewardView {
 
 // The part that scales ("_animatedContainer", else the card) and the part that fades
 // ("_canvasGroup", else the card's own opacity group).
-class VoiceGameAnimatedTaskBase : public engine::Component {
+class VoiceGameAnimatedTaskBase : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float Duration = 0.5f;
   static constexpr float EndValueScale = 0.8f;
@@ -68,6 +68,9 @@ class VoiceGameAnimatedTaskBase : public engine::Component {
   void OnDestroying() override { KillTweens(); }
   void BindAnimatedParts();
   void KillTweens();
+  // The parts as the template names them; the two below are what the animations drive.
+  ::Vorl::UI::DeclaredPart<engine::RectTransform, true> _animatedContainerPart{this, "_animatedContainer", false};
+  ::Vorl::UI::DeclaredPart<engine::OpacityGroup, true> _canvasGroupPart{this, "_canvasGroup", false};
   engine::RectTransform* _animatedContainer = nullptr;
   engine::OpacityGroup* _canvasGroup = nullptr;
   engine::Tween _scaleTween;

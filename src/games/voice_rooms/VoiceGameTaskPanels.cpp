@@ -9,22 +9,23 @@
 #include "games/voice_rooms/VoiceGameTaskCards.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::TimerBase);
+VORL_PART_BINDING(Vorl::VoiceGameTaskSuperPrizeItem);
 
 namespace Vorl {
 
 namespace {
 
-// A card of type T from the pool, else a new copy of the panel's "_template" under "_content".
+// A card of type T from the pool, else a new copy of the panel's "_template" under its content.
 template <class T>
-T* VoiceTaskPanelTakeCard(engine::Component* panel, std::vector<T*>& pool) {
+T* VoiceTaskPanelTakeCard(engine::Component* panel, engine::SceneObject* content, std::vector<T*>& pool) {
   if (!pool.empty()) {
     T* card = pool.front();
     pool.erase(pool.begin());
     return card;
   }
-  engine::SceneObject* content = nullptr;
-  Widgets::BindPart(content, panel->sceneObject(), "_content");
   engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(panel->sceneObject(), "_template");
   engine::SceneObject* made = tmpl ? engine::Instantiate(tmpl, content ? content : panel->sceneObject()) : nullptr;
   T* card = made ? made->FindComponent<T>() : nullptr;
@@ -40,9 +41,10 @@ DailyTaskStatus VoiceGameTasksPanelBase::status() const {
   return contextAlive() ? _dailyTaskContext->status() : DailyTaskStatus::rewardCollected;
 }
 
-VoiceGameTaskItem* VoiceGameTasksPanelBase::TakeCard() { return VoiceTaskPanelTakeCard(this, _pool); }
+VoiceGameTaskItem* VoiceGameTasksPanelBase::TakeCard() { return VoiceTaskPanelTakeCard(this, _content, _pool); }
 
 void VoiceGameTasksPanelBase::Initialize(DailyTaskContext* dailyTaskContext, const Profile* profile, Utils::DateTime endTime) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   UnSubscribeEvents();
   _profile = profile;
   _dailyTaskContext = dailyTaskContext;
@@ -64,11 +66,6 @@ void VoiceGameTasksPanelBase::Initialize(DailyTaskContext* dailyTaskContext, con
     item->SetToDefaultState();
     _items.push_back(item);
   }
-  if (!_timer) {
-    engine::SceneObject* timer = nullptr;
-    Widgets::BindPart(timer, sceneObject(), "_timer");
-    if (timer) _timer = timer->FindComponent<Widgets::TimerBase>();
-  }
   if (_timer) _timer->SetEndTime(endTime);
   SetActive(true);
   for (auto* item : _pool) item->SetActive(false);
@@ -87,11 +84,6 @@ void VoiceGameTasksPanel::Initialize(DailyTaskContext* dailyTaskContext, const P
   if (!dailyTaskContext || dailyTaskContext->status() == DailyTaskStatus::rewardCollected) {
     SetActive(false);
     return;
-  }
-  if (!_superPrizeItem) {
-    engine::SceneObject* found = nullptr;
-    Widgets::BindPart(found, sceneObject(), "_superPrizeItem");
-    if (found) _superPrizeItem = found->FindComponent<VoiceGameTaskSuperPrizeItem>();
   }
   if (!_superPrizeItem) return;
   _superPrizeItem->sceneObject()->SetSiblingIndex(-1);
@@ -171,7 +163,7 @@ void VoiceGameTasksPanelVoiceRoom::UnSubscribeEvents() {
 
 // ---- Novice list
 
-VoiceGameNoviceTaskItem* VoiceGameNoviceTasksPanel::TakeCard() { return VoiceTaskPanelTakeCard(this, _pool); }
+VoiceGameNoviceTaskItem* VoiceGameNoviceTasksPanel::TakeCard() { return VoiceTaskPanelTakeCard(this, _content, _pool); }
 
 void VoiceGameNoviceTasksPanel::Fill(VoiceGameNoviceTaskItem* card, const Task& task) {
   auto self = weak<VoiceGameNoviceTasksPanel>();
@@ -188,6 +180,7 @@ void VoiceGameNoviceTasksPanel::Fill(VoiceGameNoviceTaskItem* card, const Task& 
 }
 
 void VoiceGameNoviceTasksPanel::Initialize(Tasks* tasks, IAdverts* adverts) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   UnSubscribeEvents();
   _tasks = tasks;
   _adverts = adverts;

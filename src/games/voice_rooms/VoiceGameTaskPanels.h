@@ -32,7 +32,7 @@ class TimerBase;
 }
 
 // A list's cards and its countdown ("_timer"); a list whose super prize is taken hides.
-class VoiceGameTasksPanelBase : public engine::Component {
+class VoiceGameTasksPanelBase : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   virtual void Initialize(DailyTaskContext* dailyTaskContext, const Profile* profile, Utils::DateTime endTime);
   virtual void UnSubscribeEvents() {}
@@ -49,7 +49,8 @@ class VoiceGameTasksPanelBase : public engine::Component {
   bool contextAlive() const { return _dailyTaskContext && !_contextAlive.expired(); }
   std::vector<VoiceGameTaskItem*> _items;
   std::vector<VoiceGameTaskItem*> _pool;
-  Widgets::TimerBase* _timer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerBase, _timer);
   const Profile* _profile = nullptr;
   DailyTaskContext* _dailyTaskContext = nullptr;
   std::weak_ptr<const bool> _contextAlive;
@@ -70,7 +71,7 @@ class VoiceGameTasksPanel : public VoiceGameTasksPanelBase {
 
  private:
   void CollectSuperPrize();
-  VoiceGameTaskSuperPrizeItem* _superPrizeItem = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameTaskSuperPrizeItem, _superPrizeItem);
   IDailyTaskController* _dailyTaskController = nullptr;
 };
 
@@ -86,7 +87,7 @@ class VoiceGameTasksPanelVoiceRoom : public VoiceGameTasksPanelBase {
 };
 
 // The player's own tasks; new ones are added as they come, a taken reward plays its card away.
-class VoiceGameNoviceTasksPanel : public engine::Component {
+class VoiceGameNoviceTasksPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The player's own list; `adverts` may be null (no interstitial).
   void Initialize(Tasks* tasks, IAdverts* adverts);
@@ -108,6 +109,7 @@ class VoiceGameNoviceTasksPanel : public engine::Component {
   void Fill(VoiceGameNoviceTaskItem* card, const Task& task);
   std::vector<VoiceGameNoviceTaskItem*> _items;
   std::vector<VoiceGameNoviceTaskItem*> _pool;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   Tasks* _tasks = nullptr;
   IAdverts* _adverts = nullptr;
   VoiceGameEventHook<> _tasksUpdated;

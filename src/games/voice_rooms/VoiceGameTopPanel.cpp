@@ -22,11 +22,11 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::TimerBase);
 VORL_PART_BINDING(Vorl::VoiceGameClubLeagueStatPanel);
 VORL_PART_BINDING(Vorl::VoiceGameEventContestStatPanel);
 VORL_PART_BINDING(Vorl::VoiceGameLeagueStatPanel);
@@ -78,10 +78,7 @@ bool VoiceTopFlag(const std::function<bool()>& flag) { return flag && flag(); }
 // ---- Panels
 
 void VoiceGameValuePanelWithTimer::BindTimer() {
-  if (_timer) return;
-  engine::SceneObject* timer = nullptr;
-  Widgets::BindPart(timer, sceneObject(), "_timer");
-  if (timer) _timer = timer->FindComponent<Widgets::TimerBase>();
+  if (!_timer) BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VoiceGameValuePanelWithTimer::OnCreated() {

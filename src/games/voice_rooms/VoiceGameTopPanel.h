@@ -77,7 +77,7 @@ struct VoiceGameValuePanelStatusInfo {
 };
 
 // A value panel with a countdown ("_timer") and a press action (the root's button).
-class VoiceGameValuePanelWithTimer : public UI::ValuePanel {
+class VoiceGameValuePanelWithTimer : public UI::ValuePanel, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onPressed);
   void Initialize(std::function<void()> onPressed, Utils::DateTime endTime);
@@ -93,7 +93,7 @@ class VoiceGameValuePanelWithTimer : public UI::ValuePanel {
   void ShowTimer(bool show);
   void BindTimer();
 
-  Widgets::TimerBase* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerBase, _timer);
   float _frontSortingOrder = 100;
   float _sortingOrder = 0;
   std::function<void()> _onPressed;
