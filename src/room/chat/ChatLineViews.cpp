@@ -26,8 +26,15 @@
 
 namespace Vorl::Chat {
 
+VORL_PART_BINDING(ChatMessageFrameView);
+VORL_PART_BINDING(ChatMessageReplyPanel);
+VORL_PART_BINDING(MessageReplyScroller);
 VORL_PART_BINDING(MessageTranslationBadge);
+VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(UI::LoadingSpinner);
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(engine::UiGradient);
 
 using UI::Dialogs::SetShown;
 
@@ -52,22 +59,14 @@ void ChatLineViewParts::BindParts() {
   // widget): what is missing when the row is made is looked for once more at its first binding.
   if (_bindPasses >= 2) return;
   ++_bindPasses;
-  engine::TemplateParts parts(sceneObject());
-  auto bind = [&parts](auto*& field, const char* name) {
-    if (!field) parts.BindOptional(field, name);
-  };
-  bind(_name, "_name");
-  bind(_nameWithInfo, "_nameWithInfo");
-  bind(_text, "_text");
-  bind(_back, "_back");
-  bind(_avatar, "_avatar");
-  bind(_avatarButton, "_avatarButton");
-  bind(_msgButton, "_msgButton");
-  bind(_picture, "_picture");
-  bind(_pictureButton, "_pictureButton");
-  bind(_chatReplyPanel, "_chatReplyPanel");
-  bind(_replyScroller, "_replyScroller");
-  bind(_errorIc, "_errorIc");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  FindNameWithInfo();
+}
+
+void ChatLineViewParts::FindNameWithInfo() {
+  if (_nameWithInfo) return;
+  _nameParts.BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _nameWithInfo = _nameParts._nameWithInfo;
 }
 
 void ChatLineViewParts::ShowAvatar(const std::shared_ptr<ShortProfile>& user) {
@@ -104,7 +103,7 @@ engine::Text* ChatLineViewParts::namePart() const {
 
 void ChatLineViewParts::ShowNameWithInfo(const ShortProfile* profile, bool withClanEmblem) {
   // A child's own component may be made after the row's.
-  if (!_nameWithInfo) engine::TemplateParts(sceneObject()).BindOptional(_nameWithInfo, "_nameWithInfo");
+  FindNameWithInfo();
   if (!profile) {
     SetShown(_nameWithInfo, false);
     SetShown(_name, false);
@@ -124,7 +123,7 @@ void ChatLineViewParts::ShowNameWithInfo(const ShortProfile* profile, bool withC
 }
 
 void ChatLineViewParts::ShowPlainName(const std::string& name) {
-  if (!_nameWithInfo) engine::TemplateParts(sceneObject()).BindOptional(_nameWithInfo, "_nameWithInfo");
+  FindNameWithInfo();
   if (_nameWithInfo) {
     SetShown(_nameWithInfo, !name.empty());
     if (!name.empty()) _nameWithInfo->SetNameWithAdditionInfo(NameWithIconsData(name, nullptr, 0), nullptr);
@@ -139,8 +138,13 @@ void ChatLineViewParts::ShowPlainName(const std::string& name) {
 
 void ChatMessageViewBase::OnCreated() {
   ChatLineViewParts::OnCreated();
-  engine::TemplateParts(sceneObject()).BindOptional(_backgroundGradient, "_backgroundGradient");
+  FindBackgroundGradient();
   if (!_backgroundGradient && _back) _backgroundGradient = _back->sceneObject()->FindComponent<engine::UiGradient>();
+}
+
+void ChatMessageViewBase::FindBackgroundGradient() {
+  _gradientParts.BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _backgroundGradient = _gradientParts._backgroundGradient;
 }
 
 const ShortProfile* ChatMessageViewBase::LooksOf() const {
@@ -166,7 +170,7 @@ void ChatMessageViewBase::SetNameWithInfo() {
 }
 
 void ChatMessageViewBase::SetBackgroundColor() {
-  if (!_backgroundGradient) engine::TemplateParts(sceneObject()).BindOptional(_backgroundGradient, "_backgroundGradient");
+  if (!_backgroundGradient) FindBackgroundGradient();
   const ShortProfile* looks = LooksOf();
   const ColorGradient* gradient = looks ? looks->messageColorGradient.get() : nullptr;
   const bool vipSystem = GameConfig::hasInstance() && GameConfig::instance()->vipSystemEnabled();
@@ -179,14 +183,14 @@ void ChatMessageViewBase::SetBackgroundColor() {
 
 void ChatReplyMessageViewBase::OnCreated() {
   ChatMessageViewBase::OnCreated();
-  engine::TemplateParts(sceneObject()).BindOptional(_chatMessageFrameView, "_chatMessageFrameView");
+  _frameParts.BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ChatReplyMessageViewBase::SetupData(const LineData& data) {
   ChatMessageViewBase::SetupData(data);
   if (!_data) return;
-  if (!_chatMessageFrameView) engine::TemplateParts(sceneObject()).BindOptional(_chatMessageFrameView, "_chatMessageFrameView");
-  if (_chatMessageFrameView) SetFrame();
+  if (!_frameParts._chatMessageFrameView) _frameParts.BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_frameParts._chatMessageFrameView) SetFrame();
   // A quote only for a line that answers another one that is known.
   if (_chatReplyPanel) {
     if (_data->replyId.empty() || !_data->repliedMessageData) _chatReplyPanel->Hide();
@@ -199,10 +203,10 @@ void ChatReplyMessageViewBase::SetFrame() {
   const ShortProfile* looks = LooksOf();
   const ExpiredGood* frame = looks ? looks->GetActiveItem(Artifact::Type::MessageFrame) : nullptr;
   if (!frame) {
-    _chatMessageFrameView->SetActive(false);
+    _frameParts._chatMessageFrameView->SetActive(false);
     return;
   }
-  _chatMessageFrameView->UpdateFrame(frame->id, looks->gender, _isMe);
+  _frameParts._chatMessageFrameView->UpdateFrame(frame->id, looks->gender, _isMe);
 }
 
 void ChatReplyMessageViewBase::OnReply() {
@@ -322,7 +326,7 @@ bool MeChatMessageView::isErrorShown() const { return _errorIc && _errorIc->isAc
 
 void ChatMessageStickerView::OnCreated() {
   ChatReplyMessageViewBase::OnCreated();
-  if (dynamic_cast<ChatStickerReplyMessageView*>(this)) engine::TemplateParts(sceneObject()).BindOptional(_stickerMsgButton, "_stickerMsgButton");
+  if (dynamic_cast<ChatStickerReplyMessageView*>(this)) _answerParts.BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ChatMessageStickerView::SetupData(const LineData& data) {
@@ -336,10 +340,11 @@ void ChatMessageStickerView::SetupData(const LineData& data) {
   });
   // A sticker answer takes presses on its own part; the other sticker lines on the bubble's.
   const bool answer = dynamic_cast<ChatStickerReplyMessageView*>(this) != nullptr;
-  if (answer && !_stickerMsgButton) engine::TemplateParts(sceneObject()).BindOptional(_stickerMsgButton, "_stickerMsgButton");
-  engine::Button* press = answer && _stickerMsgButton ? _stickerMsgButton : _msgButton;
+  if (answer && !_answerParts._stickerMsgButton) _answerParts.BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  engine::Button* answerButton = _answerParts._stickerMsgButton;
+  engine::Button* press = answer && answerButton ? answerButton : _msgButton.get();
   auto self = weak<ChatMessageStickerView>();
-  Wire(press == _msgButton ? _stickerMsgButton : _msgButton, nullptr);
+  Wire(press == _msgButton ? answerButton : _msgButton.get(), nullptr);
   Wire(press, [self, line] {
     ChatMessageStickerView* view = self.get();
     if (!view || !line->onMsgPressed) return;

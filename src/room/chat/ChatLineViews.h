@@ -42,7 +42,7 @@ class MessageTranslationBadge;
 using LineData = std::shared_ptr<Widgets::AScrollElementData>;
 
 // The parts every bubble view may carry, found by their names under the row.
-class ChatLineViewParts : public Widgets::ChatMessageWidgetBase {
+class ChatLineViewParts : public Widgets::ChatMessageWidgetBase, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The line's text as the row shows it.
   engine::Text* textPart() const { return _text; }
@@ -64,19 +64,28 @@ class ChatLineViewParts : public Widgets::ChatMessageWidgetBase {
   // An object's rectangle on the canvas (y up), where the line's menu is placed beside it.
   static engine::Rect CanvasRect(const engine::SceneObject* object);
 
-  engine::Text* _name = nullptr;
+  // The name-with-medals widget: the row's "_nameWithInfo" unless a row names its own.
+  void FindNameWithInfo();
+
+  VORL_OPTIONAL_PART(engine::Text, _name);
   Widgets::NameWithAdditionInfo* _nameWithInfo = nullptr;
-  engine::Text* _text = nullptr;
-  engine::Image* _back = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Button* _avatarButton = nullptr;
-  engine::Button* _msgButton = nullptr;
-  RemoteRawImage* _picture = nullptr;
-  engine::Button* _pictureButton = nullptr;
-  ChatMessageReplyPanel* _chatReplyPanel = nullptr;
-  MessageReplyScroller* _replyScroller = nullptr;
-  engine::SceneObject* _errorIc = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _text);
+  VORL_OPTIONAL_PART(engine::Image, _back);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::Button, _avatarButton);
+  VORL_OPTIONAL_PART(engine::Button, _msgButton);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _picture);
+  VORL_OPTIONAL_PART(engine::Button, _pictureButton);
+  VORL_DECLARED_OPTIONAL_PART(ChatMessageReplyPanel, _chatReplyPanel);
+  VORL_DECLARED_OPTIONAL_PART(MessageReplyScroller, _replyScroller);
+  VORL_OPTIONAL_PART(engine::SceneObject, _errorIc);
   int _bindPasses = 0;
+
+ private:
+  // Looked for alone, again while it is missing, whenever a name is shown.
+  struct NameParts : ::Vorl::UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameWithInfo);
+  } _nameParts;
 };
 
 // The common part of text bubbles: the sender's name with icons and medals, and the bubble's
@@ -96,6 +105,11 @@ class ChatMessageViewBase : public ChatLineViewParts {
   void SetBackgroundColor();
   // Whose looks the bubble wears: the signed-in player's for an own line, else the sender's.
   const ShortProfile* LooksOf() const;
+  // The bubble's gradient: the row's "_backgroundGradient", else the one on the bubble's picture.
+  void FindBackgroundGradient();
+  struct GradientParts : ::Vorl::UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::UiGradient, _backgroundGradient);
+  } _gradientParts;
   engine::UiGradient* _backgroundGradient = nullptr;
   engine::Color _currentColor = engine::Color::white();
   std::shared_ptr<ChatReplyMessageDataBase> _data;
@@ -105,13 +119,16 @@ class ChatMessageViewBase : public ChatLineViewParts {
 class ChatReplyMessageViewBase : public ChatMessageViewBase {
  public:
   void SetupData(const LineData& data) override;
-  ChatMessageFrameView* frameView() const { return _chatMessageFrameView; }
+  ChatMessageFrameView* frameView() const { return _frameParts._chatMessageFrameView; }
 
  protected:
   void OnCreated() override;
   void SetFrame();
   void OnReply();
-  ChatMessageFrameView* _chatMessageFrameView = nullptr;
+  // The frame, looked for again at each set-up while it is missing.
+  struct FrameParts : ::Vorl::UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(ChatMessageFrameView, _chatMessageFrameView);
+  } _frameParts;
 };
 
 // Another player's text line.
@@ -159,8 +176,11 @@ class ChatMessageStickerView : public ChatReplyMessageViewBase {
 
  protected:
   void OnCreated() override;
-  // The press on the sticker (a sticker answer's own part where its template has one).
-  engine::Button* _stickerMsgButton = nullptr;
+  // The press on the sticker: a sticker answer's own part where its template has one, looked
+  // for in an answer's row only.
+  struct AnswerParts : ::Vorl::UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::Button, _stickerMsgButton);
+  } _answerParts;
 };
 class ChatMessageImageView : public ChatReplyMessageViewBase {
  public:

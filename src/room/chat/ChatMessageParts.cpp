@@ -92,11 +92,11 @@ void CountResourcePanelMessagePart::Reset() {
 
 std::string CountResourcePanelMessagePart::shownCount() const { return _count ? _count->text() : std::string(); }
 
-void TextPanelMessagePart::OnCreated() { engine::TemplateParts(sceneObject()).BindOptional(_text, "_text"); }
+void TextPanelMessagePart::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void TextPanelMessagePart::Initialize(const std::string& text) {
-  // The text may be the part's own item.
-  if (!_text) _text = sceneObject()->FindComponent<engine::Text>();
+  // The part's own text component may be made after the part.
+  if (!_text) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_text) _text->SetText(text);
 }
 
@@ -137,7 +137,8 @@ void ChatMessagePartsPool::Setup() {
   if (_setUp) return;
   _setUp = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_poolParent, "_poolParent");
+  BindDeclaredParts(parts);
+  _poolParent = _templatePoolParent;
   if (!_poolParent) _poolParent = sceneObject();
   // One template a part class; a later one of the same class replaces an earlier one.
   for (const char* name : {"_avatarWithImagePart", "_avatarWithVorlIconPart", "_playerAvatarPart", "_countResourcePart",

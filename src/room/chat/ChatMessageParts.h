@@ -87,7 +87,7 @@ class CountResourcePanelMessagePart : public BaseChatMessagePart, public virtual
   VORL_OPTIONAL_PART(engine::Text, _count);
 };
 
-class TextPanelMessagePart : public BaseChatMessagePart {
+class TextPanelMessagePart : public BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The text is what it is given: a player's or the server's text shows as typed.
   void Initialize(const std::string& text);
@@ -97,7 +97,8 @@ class TextPanelMessagePart : public BaseChatMessagePart {
   void OnCreated() override;
 
  private:
-  engine::Text* _text = nullptr;
+  // The text may be the part's own item.
+  VORL_PART_OR_OWN(engine::Text, _text);
 };
 
 class EmptyMessagePart : public BaseChatMessagePart {
@@ -130,7 +131,7 @@ class NameWithAdditionInfoMessagePart : public BaseLayoutContainerMessagePart, p
 };
 
 // The pools of parts, one per part class, each made from that class's template on first use.
-class ChatMessagePartsPool : public engine::Component {
+class ChatMessagePartsPool : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   int _minSize = 1;
   int _maxSize = 10;
@@ -159,6 +160,8 @@ class ChatMessagePartsPool : public engine::Component {
     std::vector<BaseChatMessagePart*> idle;
   };
   std::map<std::type_index, Pool> _poolsDict;
+  // Where idle parts wait: the template's "_poolParent", else the pool's own object.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _templatePoolParent, "_poolParent");
   engine::SceneObject* _poolParent = nullptr;
   bool _setUp = false;
 };

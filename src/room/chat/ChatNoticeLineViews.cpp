@@ -55,15 +55,11 @@ std::string Grouped(uint64_t value) {
   return out;
 }
 
-// A row is made before the components of its parts: what was missing when it was made is looked
-// for again at each set-up.
-template <class T>
-void BindLate(engine::SceneObject* row, T*& field, const char* name) {
-  if (!field) engine::TemplateParts(row).BindOptional(field, name);
-}
-template <class T, bool boundInSource>
-void BindLate(engine::SceneObject* row, UI::DeclaredPart<T, boundInSource>& part, const char*) {
-  if (!part) part.Bind(engine::TemplateParts(row));
+// A row is made before the components of its parts: while a part is missing, the row's parts
+// are looked for again at each set-up.
+template <class Part>
+void BindLate(ChatLineViewParts& row, const Part& part) {
+  if (!part) row.BindDeclaredParts(engine::TemplateParts(row.sceneObject()));
 }
 
 std::string GiftImage(uint32_t giftId) { return Config::Gifts::GetGiftImageUrl(std::to_string(giftId)); }
@@ -98,7 +94,7 @@ void NoticeWithButtonView<Record>::OnCreated() {
 template <class Record>
 void NoticeWithButtonView<Record>::SetupData(const LineData& data) {
   this->BindParts();
-  BindLate(this->sceneObject(), _button, "_button");
+  BindLate(*this, _button);
   if (auto* notice = dynamic_cast<Record*>(data.get())) this->ShowNotice(this->_text, notice->text, _button, notice->onMsgPressed);
 }
 
@@ -148,7 +144,7 @@ void LinkChatMessageView::SetupData(const LineData& data) {
   auto* line = dynamic_cast<LinkChatMessageData*>(data.get());
   if (!line) return;
   // The button's own component may be made after the line's.
-  BindLate(sceneObject(), _button, "_button");
+  BindLate(*this, _button);
   Wire(_button, [this] { OnMessagePressed(); });
   if (_messageText) _messageText->SetText(line->text);
   _openEvent = line->onMsgPressed;
@@ -176,9 +172,9 @@ void FruitRouletteWinChatMessageView::SetupData(const LineData& data) {
   BindParts();
   auto* win = dynamic_cast<FruitRouletteWinMessageData*>(data.get());
   if (!win) return;
-  BindLate(sceneObject(), _button, "_button");
+  BindLate(*this, _button);
   // The name widget of this line is its own one.
-  BindLate(sceneObject(), _nameWithAdditionInfo, "_nameWithAdditionInfo");
+  BindLate(*this, _nameWithAdditionInfo);
   if (_nameWithAdditionInfo) _nameWithInfo = _nameWithAdditionInfo;
   const std::string key =
       win->user && win->user->gender == Gender::Male ? "ostrel_fruit_roulette_big_win_chat_m" : "ostrel_fruit_roulette_big_win_chat_w";
@@ -200,7 +196,7 @@ void RoomChangeBackgroundMessageView::SetupData(const LineData& data) {
   BindParts();
   auto* line = dynamic_cast<RoomChangeBackgroundMessageData*>(data.get());
   if (!line) return;
-  BindLate(sceneObject(), _playerAvatar, "_playerAvatar");
+  BindLate(*this, _playerAvatar);
   const std::string name = line->user ? line->user->firstName : std::string();
   ShowNotice(_titleText,
              Utils::TextUtils::ReplaceFirst(Text("ostrel_room_back_change_chat_msg_title", "{user} changed the background in the room"),
@@ -220,7 +216,7 @@ void UserGiftedChatMessageView::SetupData(const LineData& data) {
   BindParts();
   auto* gift = dynamic_cast<ChatGiftMessageData*>(data.get());
   if (!gift) return;
-  BindLate(sceneObject(), _icGift, "_icGift");
+  BindLate(*this, _icGift);
   if (_text) _text->SetText(gift->text);
   if (_icGift) _icGift->Load(GiftImage(gift->giftId), 0.3f);
 }
@@ -231,8 +227,8 @@ void SpeakersRoomActionLineView::OnCreated() {
 }
 
 void SpeakersRoomActionLineView::BindButton() {
-  BindLate(sceneObject(), _button, "_button");
-  BindLate(sceneObject(), _buttonText, "_buttonText");
+  BindLate(*this, _button);
+  BindLate(*this, _buttonText);
 }
 
 void SpeakersRoomActionLineView::ShowButtonText(const char* key, const char* fallback) {
@@ -242,7 +238,7 @@ void SpeakersRoomActionLineView::ShowButtonText(const char* key, const char* fal
 void GiftAnswerMessageView::SetupData(const LineData& data) {
   BindParts();
   BindButton();
-  BindLate(sceneObject(), _icGift, "_icGift");
+  BindLate(*this, _icGift);
   auto line = std::dynamic_pointer_cast<GiftAnswerMessageData>(data);
   if (!line) return;
   if (_text) _text->SetText(line->text);
@@ -362,7 +358,7 @@ void SVipChatMessageView::SetupData(const LineData& data) {
     if (line->isConfiguredText) _text->SetText(line->text);
     else _text->SetMarkup(engine::Markup(line->text));
   }
-  BindLate(sceneObject(), _sVipButton, "_sVipButton");
+  BindLate(*this, _sVipButton);
   SetShown(_sVipButton, true);
   Wire(_sVipButton, [] {
     if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->ShowVipScreen("fromChat", "");
@@ -453,8 +449,8 @@ void GiftProfileMessageView::SetupData(const LineData& data) {
   auto line = std::dynamic_pointer_cast<GiftProfileMessageData>(data);
   if (!line || !line->chatGiftMessageData) return;
   _data = line;
-  BindLate(sceneObject(), _icGift, "_icGift");
-  BindLate(sceneObject(), _messageReplyScroller, "_messageReplyScroller");
+  BindLate(*this, _icGift);
+  BindLate(*this, _messageReplyScroller);
   const auto& gift = *line->chatGiftMessageData;
   if (_icGift) _icGift->Load(GiftImage(gift.giftId), 0.3f);
   if (_giftCountText) _giftCountText->SetText("x" + std::to_string(gift.count));
@@ -486,17 +482,7 @@ void GiftStackProfileMessageView::OnCreated() {
 
 void GiftStackProfileMessageView::BindStackParts() {
   // Bound before any element card exists under the placeholder, so the names find the cover's.
-  engine::SceneObject* row = sceneObject();
-  BindLate(row, _giftCountText, "_giftCountText");
-  BindLate(row, _receiverText, "_receiverText");
-  BindLate(row, _expandText, "_expandText");
-  BindLate(row, _expandPanel, "_expandPanel");
-  BindLate(row, _stackCover, "_stackCover");
-  BindLate(row, _stackElements, "_stackElements");
-  BindLate(row, _stackMessagePlaceholder, "_stackMessagePlaceholder");
-  BindLate(row, _icGift, "_icGift");
-  BindLate(row, _expandButton, "_expandButton");
-  BindLate(row, _collapseButton, "_collapseButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void GiftStackProfileMessageView::SetupData(const LineData& data) {
@@ -594,8 +580,8 @@ void QuizMessageView::SetupData(const LineData& data) {
   auto quiz = std::dynamic_pointer_cast<QuizMessageData>(data);
   if (!quiz) return;
   // The winner's widgets may be made after the row.
-  BindLate(sceneObject(), _winnerName, "_winnerName");
-  BindLate(sceneObject(), _winnerAvatar, "_winnerAvatar");
+  BindLate(*this, _winnerName);
+  BindLate(*this, _winnerAvatar);
   const bool question = quiz->quizType == Config::QuizType::QuizStart || quiz->quizType == Config::QuizType::QuizHint;
   SetShown(_questionPanel, question);
   SetShown(_answerPanel, !question);
@@ -633,7 +619,7 @@ void TopicMessageView::SetupData(const LineData& data) {
   BindParts();
   auto topic = std::dynamic_pointer_cast<TopicMessageData>(data);
   if (!topic) return;
-  BindLate(sceneObject(), _characterImage, "_characterImage");
+  BindLate(*this, _characterImage);
   if (_messageText) _messageText->SetText(topic->message);
   if (!_characterImage) return;
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;

@@ -137,8 +137,8 @@ class SpeakersRoomActionLineView : public ChatLineViewParts {
   void BindButton();
   // The localised text of the button followed by " >>".
   void ShowButtonText(const char* key, const char* fallback);
-  engine::Button* _button = nullptr;
-  engine::Text* _buttonText = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _button);
+  VORL_OPTIONAL_PART(engine::Text, _buttonText);
 };
 
 // The speakers room's gift to the player: its text, the gift and the answer button, which only
@@ -149,7 +149,7 @@ class GiftAnswerMessageView : public SpeakersRoomActionLineView {
   bool isAnswerShown() const;
 
  private:
-  RemoteRawImage* _icGift = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icGift);
 };
 
 // The speakers room's invitation to send a newcomer a free gift: the newcomer's photo and name,
@@ -207,7 +207,7 @@ class SVipChatMessageView : public ChatLineViewParts, public virtual ::Vorl::UI:
   void OnCreated() override;
 
  private:
-  engine::Button* _sVipButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _sVipButton);
   VORL_OPTIONAL_PART(engine::Image, _vipIcon);
   VORL_OPTIONAL_PART(engine::Image, _vipBg);
 };
@@ -280,17 +280,17 @@ class GiftStackProfileMessageView : public ChatLineViewParts {
   void BindStackParts();
   void ShowStack(bool expanded);
   void ClearElements();
-  engine::Text* _giftCountText = nullptr;
-  engine::Text* _receiverText = nullptr;
-  engine::Text* _expandText = nullptr;
-  engine::SceneObject* _expandPanel = nullptr;
-  engine::SceneObject* _stackCover = nullptr;
-  engine::SceneObject* _stackElements = nullptr;
-  engine::SceneObject* _stackMessagePlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _giftCountText);
+  VORL_OPTIONAL_PART(engine::Text, _receiverText);
+  VORL_OPTIONAL_PART(engine::Text, _expandText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _stackCover);
+  VORL_OPTIONAL_PART(engine::SceneObject, _stackElements);
+  VORL_OPTIONAL_PART(engine::SceneObject, _stackMessagePlaceholder);
   engine::SceneObject* _elementTemplate = nullptr;
-  engine::Button* _expandButton = nullptr;
-  engine::Button* _collapseButton = nullptr;
-  RemoteRawImage* _icGift = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _expandButton);
+  VORL_OPTIONAL_PART(engine::Button, _collapseButton);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icGift);
   std::shared_ptr<GiftStackProfileMessageData> _data;
   std::shared_ptr<GiftStackProfileMessageData> _shownStack;
   std::vector<GiftProfileMessageView*> _elements;

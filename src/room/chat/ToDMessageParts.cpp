@@ -16,10 +16,7 @@ VORL_PART_BINDING(engine::LayoutGroup);
 
 // ---- ToDAnswerMessagePart
 
-void ToDAnswerMessagePart::OnCreated() {
-  engine::TemplateParts(sceneObject()).BindOptional(_text, "_text");
-  if (!_text) _text = sceneObject()->FindComponent<engine::Text>();
-}
+void ToDAnswerMessagePart::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void ToDAnswerMessagePart::Initialize(const std::string& text) {
   if (_text) _text->SetText(text);

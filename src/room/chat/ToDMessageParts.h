@@ -22,7 +22,7 @@ class PlayerIcon;
 namespace Vorl::ToD {
 
 // The player's answer in words, as typed.
-class ToDAnswerMessagePart : public Chat::BaseChatMessagePart {
+class ToDAnswerMessagePart : public Chat::BaseChatMessagePart, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& text);
   void Reset() override;
@@ -32,7 +32,7 @@ class ToDAnswerMessagePart : public Chat::BaseChatMessagePart {
   void OnCreated() override;
 
  private:
-  engine::Text* _text = nullptr;
+  VORL_PART_OR_OWN(engine::Text, _text);
 };
 
 // The text's column keeps its own top padding; a part that sets another puts it back at its reset.

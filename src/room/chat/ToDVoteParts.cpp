@@ -77,13 +77,7 @@ ToDVoteMessagePart::~ToDVoteMessagePart() {
 void ToDVoteMessagePart::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_background, "_background");
-  if (!_background) _background = sceneObject()->FindComponent<engine::Graphic>();
-  BindDeclaredParts(parts);
-  parts.BindOptional(_button, "_button");
-  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
-  if (_button) _button->onClick.AddListener([this] { OnVotePressed(); });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ToDVoteMessagePart::Initialize(const std::shared_ptr<ToDVote>& vote, bool isSelected, bool isUpdatable) {
@@ -166,10 +160,9 @@ ToDVotePanelMessagePart::~ToDVotePanelMessagePart() {
 void ToDVotePanelMessagePart::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_votesContainer, "_votesContainer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _votesContainer = _templateVotesContainer;
   if (!_votesContainer) _votesContainer = sceneObject();
-  BindDeclaredParts(parts);
 }
 
 void ToDVotePanelMessagePart::Initialize(const std::shared_ptr<ToDVoting>& voting, const std::vector<ToDVoteMessagePart*>& votes,

@@ -60,9 +60,9 @@ class ToDVoteMessagePart : public Chat::BaseChatMessagePart, public virtual ::Vo
   void ShowCount(int value);
   void Bind();
   bool _bound = false;
-  engine::Graphic* _background = nullptr;
+  VORL_PART_OR_OWN(engine::Graphic, _background);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _voteImage);
-  engine::Button* _button = nullptr;
+  VORL_BUTTON_OR_OWN(_button, OnVotePressed());
   VORL_OPTIONAL_PART(engine::Text, _countText);
   VORL_OPTIONAL_PART(engine::Text, _voteGlyph);
   RX::SubscriptionPtr _countSubscription;
@@ -99,6 +99,8 @@ class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart, public virtual
   void Bind();
   void SendChosenVote(Config::ToDVoteTypeEnum id, engine::Rect rect);
   bool _bound = false;
+  // Where the votes sit: the template's "_votesContainer", else the panel itself.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _templateVotesContainer, "_votesContainer");
   engine::SceneObject* _votesContainer = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _timer);
   VORL_OPTIONAL_PART(engine::Text, _timerText);

@@ -34,18 +34,12 @@ float ChanceTimeLeft(int timeout, int offset) { return static_cast<float>(std::m
 // ---- Answer places
 
 void PlayerAnswerPlace::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_slotPlace, "_slotPlace");
-  BindDeclaredParts(parts);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _animator = sceneObject()->FindComponent<engine::Animator>();
-  if (!_slotPlace) _slotPlace = engine::RectTransform::Of(sceneObject());
   ShowMarks();
 }
 
-void ToDPlayerAnswerPlace::OnCreated() {
-  engine::TemplateParts(sceneObject()).BindOptional(_slotPlace, "_slotPlace");
-  if (!_slotPlace) _slotPlace = engine::RectTransform::Of(sceneObject());
-}
+void ToDPlayerAnswerPlace::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void PlayerAnswerPlace::PlayerAnswered(PlayerAnswer answer) {
   if (!_playerSlot) return;

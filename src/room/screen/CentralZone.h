@@ -67,7 +67,7 @@ class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace, p
  private:
   void ShowMarks();
 
-  engine::RectTransform* _slotPlace = nullptr;
+  VORL_PART_OR_OWN(engine::RectTransform, _slotPlace);
   VORL_OPTIONAL_PART(engine::SceneObject, _yesMark);
   VORL_OPTIONAL_PART(engine::SceneObject, _noMark);
   VORL_OPTIONAL_PART(engine::SceneObject, _silentMark);
@@ -83,7 +83,7 @@ class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace, p
 
 // The truth-or-dare panel's place for the chosen player's seat: it holds the seat while the task
 // runs and shows no answer of its own.
-class ToDPlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace {
+class ToDPlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace, public virtual ::Vorl::UI::DeclaredParts {
  public:
   engine::RectTransform* slotPlace() const override { return _slotPlace; }
   void SetupSlot(PlayerSlot* slot) override { _playerSlot = slot; }
@@ -97,7 +97,7 @@ class ToDPlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace
   void OnCreated() override;
 
  private:
-  engine::RectTransform* _slotPlace = nullptr;
+  VORL_PART_OR_OWN(engine::RectTransform, _slotPlace);
   PlayerSlot* _playerSlot = nullptr;
 };
 

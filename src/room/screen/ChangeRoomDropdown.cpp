@@ -127,7 +127,7 @@ bool ChangeRoomDropdown::isInJoinQueue() {
 void ChangeRoomDropdown::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  parts.BindOptional(_hardExitDrop, "_hardExitDrop");
+  _hardExitDrop = _templateHardExitDrop;
   auto bind = [&](const char* name, void (ChangeRoomDropdown::*handler)()) {
     if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener([this, handler] { (this->*handler)(); });
   };

@@ -199,6 +199,8 @@ class ChangeRoomDropdown : public engine::Component, public virtual ::Vorl::UI::
   VORL_OPTIONAL_PART(engine::SceneObject, _joinQueueBlock);
   VORL_OPTIONAL_PART(engine::Text, _friendName);
   VORL_OPTIONAL_PART(engine::Image, _friendAvatar);
+  // The template's popup; a caller may hand another one.
+  VORL_NAMED_OPTIONAL_PART(HardExitDropdown, _templateHardExitDrop, "_hardExitDrop");
   HardExitDropdown* _hardExitDrop = nullptr;
   VORL_DECLARED_OPTIONAL_PART(InteractionsListView, _interactionsListBlock);
   VORL_OPTIONAL_PART(engine::SceneObject, _premiumPanel);

@@ -12,10 +12,9 @@ namespace Vorl::Room {
 void IncreaseChanceButton::OnCreated() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _button = sceneObject()->FindComponent<engine::Button>();
-  if (!_button) parts.BindOptional(_button, "_button");
+  if (!_button) _button = _innerButton;
   if (_button) _button->onClick.AddListener([this] { OnButtonPressed(); });
 }
 

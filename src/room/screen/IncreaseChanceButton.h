@@ -58,6 +58,8 @@ class IncreaseChanceButton : public engine::Component, public virtual ::Vorl::UI
   VORL_OPTIONAL_PART(engine::SceneObject, _coinIcon);
   VORL_OPTIONAL_PART(engine::SceneObject, _chanceIcon);
   VORL_OPTIONAL_PART(engine::Image, _increaseIcon);
+  // The press: the object's own button, else a "_button" inside it.
+  VORL_NAMED_OPTIONAL_PART(engine::Button, _innerButton, "_button");
   // The icons of the factors: the app's catalogue, looked up at each show (none without one).
   const RelationItemsSettings* _itemsSettings = nullptr;
   engine::Button* _button = nullptr;

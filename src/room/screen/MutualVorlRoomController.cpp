@@ -114,7 +114,8 @@ void MutualVorlAnimationView::PlayAnimation(std::shared_ptr<const engine::Skelet
 }
 
 void MutualVorlAnimationPlayer::OnCreated() {
-  engine::TemplateParts(sceneObject()).BindOptional(_animationView, "_animationView");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _animationView = _namedAnimationView;
   if (!_animationView) _animationView = sceneObject()->FindComponentInChildren<MutualVorlAnimationView>(true);
 }
 
@@ -166,11 +167,8 @@ void MutualVorlRoomController::OnMutualVorlHappened() {
 // ---- Promotional hint
 
 void MutualVorlAnimatedHint::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_animatedContainer, "_animatedContainer");
-  if (!_animatedContainer) _animatedContainer = engine::RectTransform::Of(sceneObject());
-  engine::Button* button = nullptr;
-  parts.BindOptional(button, "_button");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  engine::Button* button = _button;
   if (!button && _animatedContainer) button = _animatedContainer->sceneObject()->FindComponent<engine::Button>();
   auto self = weak<MutualVorlAnimatedHint>();
   if (button)

@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/SkeletonDataAsset.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -79,7 +80,7 @@ class MutualVorlAnimationView : public engine::Component {
   std::function<void()> _onEnded;
 };
 
-class MutualVorlAnimationPlayer : public engine::Component {
+class MutualVorlAnimationPlayer : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Setup(const IMutualVorlAnimationProvider* provider) { _animationProvider = provider; }
   // Shows the player and plays the id's animation; an unknown id is logged and nothing shows.
@@ -90,6 +91,8 @@ class MutualVorlAnimationPlayer : public engine::Component {
   void OnCreated() override;
 
  private:
+  // The template's view, else the first one inside the player.
+  VORL_NAMED_OPTIONAL_PART(MutualVorlAnimationView, _namedAnimationView, "_animationView");
   MutualVorlAnimationView* _animationView = nullptr;
   const IMutualVorlAnimationProvider* _animationProvider = nullptr;
 };
@@ -113,7 +116,7 @@ class MutualVorlRoomController {
 };
 
 // The promotion that slides in from the side after a mutual animation and slides back.
-class MutualVorlAnimatedHint : public engine::Component {
+class MutualVorlAnimatedHint : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float DURATION = 0.6f;
   static constexpr float SHOWN_DURATION = 2.0f;
@@ -127,7 +130,9 @@ class MutualVorlAnimatedHint : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::RectTransform* _animatedContainer = nullptr;
+  VORL_PART_OR_OWN(engine::RectTransform, _animatedContainer);
+  // The press: the template's button, else the container's own.
+  VORL_OPTIONAL_PART(engine::Button, _button);
   std::function<void()> _onPressed;
   engine::Sequence _sequence;
 };

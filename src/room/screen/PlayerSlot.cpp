@@ -34,6 +34,7 @@
 namespace Vorl::Room {
 
 VORL_PART_BINDING(MastersSlotButtonView);
+VORL_PART_BINDING(engine::Animator);
 
 VORL_PART_BINDING(EmoticonsAnimationComponent);
 VORL_PART_BINDING(HeartAnimationComponent);
@@ -74,13 +75,10 @@ void PlayerSlot::OnCreated() {
 void PlayerSlot::BindParts() {
   // The parts' own components are added after the seat's: OnCreated binds what it finds, and the
   // first binding of a player binds again and wires the taps, once.
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_card, "_card");
-  BindDeclaredParts(parts);
-  parts.BindOptional(_paidGiftAnimator, "_paidGiftAnimator");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _paidGiftAnimator = _paidGiftOwnAnimator;
   if (!_paidGiftAnimator && _paidGiftMark) _paidGiftAnimator = _paidGiftMark->FindComponent<engine::Animator>();
   _animator = sceneObject()->FindComponent<engine::Animator>();
-  if (!_card) _card = engine::RectTransform::Of(sceneObject());
 }
 
 void PlayerSlot::EnsureBound() {

@@ -227,7 +227,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot, public virtual 
 
   PlayerReadOnly _player;
   engine::Animator* _animator = nullptr;
-  engine::RectTransform* _card = nullptr;
+  VORL_PART_OR_OWN(engine::RectTransform, _card);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
   VORL_OPTIONAL_PART(engine::Text, _nameText);
   VORL_OPTIONAL_PART(engine::Text, _vorlesText);
@@ -242,6 +242,8 @@ class PlayerSlot : public engine::Component, public IPlayerSlot, public virtual 
   VORL_OPTIONAL_PART(engine::SceneObject, _defaultBackground);
   VORL_OPTIONAL_PART(engine::SceneObject, _roomAnimationsContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _paidGiftMark);
+  // The paid gift's pulse: its own animator, else the mark's.
+  ::Vorl::UI::DeclaredPart<engine::Animator, true> _paidGiftOwnAnimator{this, "_paidGiftAnimator", false};
   engine::Animator* _paidGiftAnimator = nullptr;
   VORL_OPTIONAL_PART(engine::Button, _paidGiftButton);
   VORL_DECLARED_OPTIONAL_PART(MastersSlotButtonView, _mastersButton);

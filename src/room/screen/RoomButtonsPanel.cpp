@@ -19,7 +19,6 @@
 #include "progress/pass/WinStreakViews.h"
 #include "progress/pets/PetsController.h"
 #include "ui/widgets/effects/PetsLobbyTile.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(Vorl::Room::RoomActivityButton);
@@ -29,18 +28,10 @@ namespace Vorl::Room {
 // ---- One button
 
 void RoomActivityButton::OnCreated() {
-  auto bind = [this](const char* name, void (RoomActivityButton::*press)()) {
-    engine::Button* button = nullptr;
-    if (auto* own = sceneObject()->FindComponent<engine::Button>(); own && std::string(name) == "_button") button = own;
-    else Widgets::BindPart(button, sceneObject(), name);
-    if (!button) return;
-    auto self = weak<RoomActivityButton>();
-    button->onClick.AddListener([self, press] {
-      if (auto* b = self.get()) (b->*press)();
-    });
-  };
-  bind("_button", &RoomActivityButton::Press);
-  bind("_tasksButton", &RoomActivityButton::PressTasks);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  engine::Button* button = sceneObject()->FindComponent<engine::Button>();
+  if (!button) button = _innerButton;
+  if (button) button->onClick.AddListener([this] { Press(); });
 }
 
 void RoomActivityButton::Show(std::function<void()> onPressed, std::function<void()> onTasksPressed) {

@@ -40,7 +40,7 @@ namespace Vorl::Room {
 
 // One activity button of the column: its press, and a second press for its task list where the
 // activity has one (the "_tasksButton" part).
-class RoomActivityButton : public engine::Component {
+class RoomActivityButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Show(std::function<void()> onPressed, std::function<void()> onTasksPressed = {});
   void Hide();
@@ -52,6 +52,9 @@ class RoomActivityButton : public engine::Component {
   void OnCreated() override;
 
  private:
+  // The press: the button's own, else a "_button" inside it; the tasks' press beside it.
+  VORL_NAMED_OPTIONAL_PART(engine::Button, _innerButton, "_button");
+  VORL_OPTIONAL_BUTTON(_tasksButton, PressTasks());
   std::function<void()> _onPressed;
   std::function<void()> _onTasksPressed;
 };

@@ -47,14 +47,25 @@ engine::SceneObject* Child(engine::SceneObject* root, const std::string& name) {
   return root ? engine::TemplateParts(root).FindObject(name) : nullptr;
 }
 
+// What a side tile (or its count badge) may carry: its press, its count and the texts of the
+// tiles with a timer or a sale.
+struct TileParts : UI::DeclaredParts {
+  explicit TileParts(engine::SceneObject* tile) {
+    if (tile) BindDeclaredParts(engine::TemplateParts(tile));
+  }
+  VORL_OPTIONAL_PART(engine::Button, _button);
+  VORL_OPTIONAL_PART(engine::Text, _counterText);
+  VORL_OPTIONAL_PART(engine::Text, _magicVorlTimer);
+  VORL_OPTIONAL_PART(engine::Text, _magicboxSaleTxt);
+  VORL_OPTIONAL_PART(engine::Text, _offersBlockTimer);
+};
+
 // A tile's count badge: hidden at 0.
 void ShowCount(engine::SceneObject* tile, int count) {
   engine::SceneObject* badge = Child(tile, "_counter");
   if (!badge) return;
   badge->SetActive(count > 0);
-  engine::Text* text = nullptr;
-  engine::TemplateParts(badge).BindOptional(text, "_counterText");
-  if (text) text->SetText(std::to_string(count));
+  if (engine::Text* text = TileParts(badge)._counterText) text->SetText(std::to_string(count));
 }
 
 void ShowChild(engine::SceneObject* tile, const char* name, bool shown) {
@@ -106,9 +117,7 @@ void RoomScreenView::BindSideButtons() {
       {ButtonTypes::offersBlock, "offersBlockButton", &RoomScreenView::OnOffersBlockPressed},
       {ButtonTypes::ads, "adsButton", &RoomScreenView::OnAdsButtonPressed}};
   for (const SideButton& b : presses) {
-    engine::Button* button = nullptr;
-    if (engine::SceneObject* tile = Child(_buttonPanel->sceneObject(), b.object))
-      engine::TemplateParts(tile).BindOptional(button, "_button");
+    engine::Button* button = TileParts(Child(_buttonPanel->sceneObject(), b.object))._button;
     if (button) button->onClick.AddListener([this, press = b.press] { (this->*press)(); });
   }
 }
@@ -239,8 +248,7 @@ void RoomScreenView::ShowMagicVorlButton() {
   GameConfig* config = RoomScreenViewButtonsConfig();
   if ((config && config->offersBlockEnabled) || !g || !g->salesController) return;
   SetSideButton(ButtonTypes::magicvorl, true);
-  engine::Text* timer = nullptr;
-  if (engine::SceneObject* tile = SideButtonObject(ButtonTypes::magicvorl)) engine::TemplateParts(tile).BindOptional(timer, "_magicVorlTimer");
+  engine::Text* timer = TileParts(SideButtonObject(ButtonTypes::magicvorl))._magicVorlTimer;
   if (timer) timer->SetText(MagicVorlTimeLeft(g->salesController->magicVorl.finishTime - static_cast<int64_t>(std::time(nullptr))));
 }
 
@@ -258,8 +266,7 @@ void RoomScreenView::InitializeMagicboxButton() {
   if (!on) return;
   engine::SceneObject* tile = SideButtonObject(ButtonTypes::magicbox);
   const Config::MagicBox& first = packs->front();
-  engine::Text* sale = nullptr;
-  if (tile) engine::TemplateParts(tile).BindOptional(sale, "_magicboxSaleTxt");
+  engine::Text* sale = TileParts(tile)._magicboxSaleTxt;
   if (sale) {
     sale->SetText(std::to_string(first.discountPercent) + "%");
     if (engine::SceneObject* parent = sale->sceneObject()->parent()) parent->SetActive(first.discountPercent > 0);
@@ -285,8 +292,7 @@ void RoomScreenView::UpdateOffer() {
   SetSideButton(ButtonTypes::offersBlock, on);
   RegisterOffersTile(on);
   if (!on) return;
-  engine::Text* timer = nullptr;
-  if (engine::SceneObject* tile = SideButtonObject(ButtonTypes::offersBlock)) engine::TemplateParts(tile).BindOptional(timer, "_offersBlockTimer");
+  engine::Text* timer = TileParts(SideButtonObject(ButtonTypes::offersBlock))._offersBlockTimer;
   if (timer) timer->SetText(Utils::TimeSpanExtentions::FormatShortTimeLeft(Utils::TimeSpan::FromSeconds(offers->GetNearestTimerInSec())));
 }
 

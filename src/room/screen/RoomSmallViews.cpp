@@ -10,11 +10,11 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "room/screen/PlayerSlot.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(Vorl::Widgets::PopupWithButton);
+VORL_PART_BINDING(engine::Animator);
 
 namespace Vorl::Room {
 
@@ -65,8 +65,9 @@ void RoomHallOfFameTutorial::Hide() {
 // ---- The free-gift hint
 
 void FreeGiftHint::OnCreated() {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _popupAnimator = sceneObject()->FindComponent<engine::Animator>();
-  Widgets::BindPart(_popupAnimator, sceneObject(), "_popupAnimator");
+  if (!_popupAnimator) _popupAnimator = _templatePopupAnimator;
 }
 
 void FreeGiftHint::Show() {

@@ -47,7 +47,7 @@ class RoomHallOfFameTutorial : public engine::Component, public virtual UI::Decl
   int _seatLayer = 0;
 };
 
-class FreeGiftHint : public engine::Component {
+class FreeGiftHint : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float kDisableDelay = 1.0f;
   void Show();
@@ -58,6 +58,8 @@ class FreeGiftHint : public engine::Component {
 
  private:
   engine::Routine DisableLater();
+  // The hint's own animator, else the template's "_popupAnimator".
+  ::Vorl::UI::DeclaredPart<engine::Animator, true> _templatePopupAnimator{this, "_popupAnimator", false};
   engine::Animator* _popupAnimator = nullptr;
   engine::RoutineHandle _disable;
 };

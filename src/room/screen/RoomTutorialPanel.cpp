@@ -1,5 +1,8 @@
 #include "room/screen/RoomTutorialPanel.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/utils/ui/FollowTransform.h"
 
 #include "engine/ui/Prefab.h"
@@ -11,32 +14,31 @@
 namespace Vorl::Room {
 
 namespace {
-constexpr const char* kHandNames[] = {"nextButtonHand",   "yesAnswerButtonHand", "increaseChanceButtonHand",
-                                      "profileButtonHand", "profileSlotHand",     "exitButtonHand",
-                                      "giftButtonHand",    "multiGiftButtonHand"};
 constexpr int kSeats = 12;
 constexpr int kMultiGiftBubbles = 4;
 
 void SetActive(engine::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
 }
-
-void SetChildText(engine::SceneObject* object, const std::string& text) {
-  if (!object) return;
-  engine::Text* label = nullptr;
-  engine::TemplateParts(object).BindOptional(label, "_text");
-  if (label) label->SetText(text);
-}
 }  // namespace
+
+void RoomTutorialPanel::SetLabel(engine::SceneObject* object, const std::string& text) {
+  if (!object) return;
+  LabelParts label;
+  label.BindDeclaredParts(engine::TemplateParts(object));
+  if (label._text) label._text->SetText(text);
+}
 
 void RoomTutorialPanel::OnCreated() {
   Widgets::TutorialPanel::OnCreated();
   engine::SceneObject* root = sceneObject();
   engine::TemplateParts parts(root);
   BindDeclaredParts(parts);
-  parts.BindOptional(_seatBubble, "hintPopupWithText");
-  if (_seatBubble) engine::TemplateParts(_seatBubble).BindOptional(_seatBubbleText, "_text");
-  for (int i = 0; i < static_cast<int>(Hand::Count); ++i) parts.BindOptional(_handObjects[i], kHandNames[i]);
+  if (_seatBubble) _seatBubbleLabel.BindDeclaredParts(engine::TemplateParts(_seatBubble));
+  engine::SceneObject* const handObjects[] = {nextButtonHand,  yesAnswerButtonHand, increaseChanceButtonHand, profileButtonHand,
+                                              profileSlotHand, exitButtonHand,      giftButtonHand,           multiGiftButtonHand};
+  static_assert(std::size(handObjects) == static_cast<size_t>(Hand::Count));
+  std::copy(std::begin(handObjects), std::end(handObjects), _handObjects);
   giftArrows.assign(kSeats, nullptr);
   for (int i = 0; i < kSeats; ++i) parts.BindOptional(giftArrows[static_cast<size_t>(i)], "giftArrow" + std::to_string(i));
   _multiGiftBubbles.assign(kMultiGiftBubbles, nullptr);
@@ -96,7 +98,7 @@ void RoomTutorialPanel::ShowGiftArrow(int position, const std::string& text) {
     engine::SceneObject* arrow = giftArrows[i];
     const bool shown = static_cast<int>(i) == position;
     SetActive(arrow, shown);
-    if (shown) SetChildText(arrow, text);
+    if (shown) SetLabel(arrow, text);
   }
 }
 
@@ -108,7 +110,7 @@ void RoomTutorialPanel::ShowSeatBubble(const engine::SceneObject* seat, const st
   if (!_seatBubble) return;
   sceneObject()->SetActive(true);
   _seatBubble->SetActive(true);
-  if (_seatBubbleText) _seatBubbleText->SetText(text);
+  if (_seatBubbleLabel._text) _seatBubbleLabel._text->SetText(text);
   engine::RectTransform* at = seat ? engine::RectTransform::Of(seat) : nullptr;
   if (engine::RectTransform* rect = engine::RectTransform::Of(_seatBubble); rect && at) rect->SetPosition(at->position());
 }
@@ -117,7 +119,7 @@ void RoomTutorialPanel::ShowMultiGiftBubble(int index, const std::string& text) 
   if (index < 0 || index >= static_cast<int>(_multiGiftBubbles.size())) return;
   engine::SceneObject* bubble = _multiGiftBubbles[static_cast<size_t>(index)];
   SetActive(bubble, true);
-  SetChildText(bubble, text);
+  SetLabel(bubble, text);
 }
 
 void RoomTutorialPanel::HideMultiGiftBubbles() {

@@ -64,9 +64,24 @@ class RoomTutorialPanel : public Widgets::TutorialPanel, public virtual UI::Decl
   void OnCreated() override;
 
  private:
+  // The text of a bubble or an arrow.
+  struct LabelParts : UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::Text, _text);
+  };
+  static void SetLabel(engine::SceneObject* object, const std::string& text);
+
+  // The hands, by the tutorial's names for them.
+  VORL_OPTIONAL_PART(engine::SceneObject, nextButtonHand);
+  VORL_OPTIONAL_PART(engine::SceneObject, yesAnswerButtonHand);
+  VORL_OPTIONAL_PART(engine::SceneObject, increaseChanceButtonHand);
+  VORL_OPTIONAL_PART(engine::SceneObject, profileButtonHand);
+  VORL_OPTIONAL_PART(engine::SceneObject, profileSlotHand);
+  VORL_OPTIONAL_PART(engine::SceneObject, exitButtonHand);
+  VORL_OPTIONAL_PART(engine::SceneObject, giftButtonHand);
+  VORL_OPTIONAL_PART(engine::SceneObject, multiGiftButtonHand);
   engine::SceneObject* _handObjects[static_cast<int>(Hand::Count)] = {};
-  engine::SceneObject* _seatBubble = nullptr;
-  engine::Text* _seatBubbleText = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _seatBubble, "hintPopupWithText");
+  LabelParts _seatBubbleLabel;
   std::vector<engine::SceneObject*> _multiGiftBubbles;
   engine::SceneObject* _chatCanvas = nullptr;
 };

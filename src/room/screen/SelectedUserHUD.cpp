@@ -114,7 +114,6 @@ SelectedUserHUD::Buttons SelectedUserHUD::ButtonRules(const Facts& f, Mode mode)
 void SelectedUserHUD::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  parts.BindOptional(_followButtonRect, "_followButton");
   if (engine::SceneObject* rect = parts.FindObject("_staticShopRt")) _staticShopRt = engine::RectTransform::Of(rect);
   // A template that lays the card out beside each seat lists one placeholder per seat position.
   if (engine::SceneObject* list = parts.FindObject("_placeholders"))

@@ -197,7 +197,7 @@ class SelectedUserHUD : public engine::Component, public virtual ::Vorl::UI::Dec
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsPack);
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsLayoutContainer);
-  engine::SceneObject* _followButtonRect = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _followButtonRect, "_followButton");
   VORL_DECLARED_OPTIONAL_PART(NameWithAdditionInfoHUD, _nameWithAdditionInfoHUD);
   // Content.
   VORL_DECLARED_OPTIONAL_PART(PlayerSlotHUD, _playerSlot);

@@ -16,20 +16,7 @@ namespace Vorl::Room {
 VORL_PART_BINDING(VoicePlayerIndicatorView);
 VORL_PART_BINDING(Widgets::PlayerIcon);
 
-void VoicePlayerSlotView::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_animator, "_animator");
-  if (!_animator) _animator = sceneObject()->FindComponent<engine::Animator>();
-  BindDeclaredParts(parts);
-  engine::Button* button = nullptr;
-  parts.BindOptional(button, "_button");
-  if (!button) button = sceneObject()->FindComponent<engine::Button>();
-  auto self = weak<VoicePlayerSlotView>();
-  if (button)
-    button->onClick.AddListener([self] {
-      if (auto* slot = self.get()) slot->OnPressed();
-    });
-}
+void VoicePlayerSlotView::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void VoicePlayerSlotView::BindComponentParts() {
   // The icon and the light wake after the slot: they are looked for until found.

@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Animator.h"
 #include "ui/framework/DeclaredParts.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace Vorl::Config {
 struct SpeakerPlayer;
@@ -53,7 +50,8 @@ class VoicePlayerSlotView : public engine::Component, public virtual ::Vorl::UI:
 
  private:
   void BindComponentParts();
-  engine::Animator* _animator = nullptr;
+  VORL_PART_OR_OWN(engine::Animator, _animator);
+  VORL_BUTTON_OR_OWN(_button, OnPressed());
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
   VORL_DECLARED_OPTIONAL_PART(VoicePlayerIndicatorView, _voiceIndicator);
   VORL_OPTIONAL_PART(engine::SceneObject, _blockMode);

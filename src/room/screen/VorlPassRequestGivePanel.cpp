@@ -209,8 +209,7 @@ void VorlPassHudButtons::OnRequestButtonPressed() {
 // ---- The local player's VIP badge
 
 void VipSystemBadgePanel::OnCreated() {
-  engine::TemplateParts(sceneObject()).BindOptional(_image, "_image");
-  if (!_image) _image = sceneObject()->FindComponent<engine::Image>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_vipSystemBadgeData._badgeInfos.empty())
     if (auto table = engine::TemplateValue(sceneObject(), "badgeSprites"))
       _vipSystemBadgeData = Widgets::VipSystemBadgeData::Parse(*table);

@@ -105,7 +105,7 @@ class VorlPassHudButtons : public engine::Component, public virtual ::Vorl::UI::
 };
 
 // The local player's VIP level badge.
-class VipSystemBadgePanel : public engine::Component, public Widgets::IVipLevelBadge {
+class VipSystemBadgePanel : public engine::Component, public Widgets::IVipLevelBadge, public virtual ::Vorl::UI::DeclaredParts {
  public:
   Vorl::Widgets::VipSystemBadgeData _vipSystemBadgeData;
   void Initialize(const VipSystemController* vipSystemController, Vorl::Widgets::VipSystemBadgeSize badgeSize);
@@ -115,7 +115,7 @@ class VipSystemBadgePanel : public engine::Component, public Widgets::IVipLevelB
   void OnCreated() override;
 
  private:
-  engine::Image* _image = nullptr;
+  VORL_PART_OR_OWN(engine::Image, _image);
   const IVipLevelSource* _vipSystemController = nullptr;
 };
 
