@@ -65,8 +65,8 @@ void ChatMessageReplyPanel::OnCreated() {
 void ChatMessageReplyPanel::BindParts() {
   if (_chatReplyView) return;
   engine::TemplateParts parts(sceneObject());
+  // Bound again while the quote's view is missing; the declared button still listens once.
   BindDeclaredParts(parts);
-  if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnReplyPressed(); });
 }
 
 void ChatMessageReplyPanel::ShowReply(const std::shared_ptr<ChatReplyMessageDataBase>& line) {

@@ -63,6 +63,8 @@ class ChatMessageReplyPanel : public engine::Component, public virtual ::Vorl::U
   void BindParts();
   VORL_DECLARED_OPTIONAL_PART(ChatReplyView, _chatReplyView);
   VORL_DECLARED_OPTIONAL_PART(ChatReplyViewWithImage, _chatReplyViewWithImage);
+  // The panel itself is the quote's button: a press goes to the quoted message.
+  VORL_BUTTON_OR_OWN(_replyButton, OnReplyPressed());
   std::shared_ptr<ChatReplyMessageDataBase> _data;
 };
 

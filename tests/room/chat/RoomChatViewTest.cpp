@@ -1339,6 +1339,26 @@ TEST_F(RoomChatViewTest, ALinesOwnPartsShowItsStateAndPassItsPresses) {
   EXPECT_EQ(chat->advancedInputContainerRect(), engine::RectTransform::Of(chat->inputPanel()->sceneObject()));
 }
 
+// A quote panel looks for its views again at every showing while they are missing; its own button
+// still takes the press once, however often the panel was shown.
+TEST_F(RoomChatViewTest, AQuoteWithoutItsViewsAnswersAPressOnceAfterManyShowings) {
+  engine::SceneObject* root = engine::Prefabs::Instantiate("ReplyPanelWithoutViewsTestPanel", engine::Ui::canvas());
+  ASSERT_NE(root, nullptr);
+  auto* panel = root->FindComponent<ChatMessageReplyPanel>();
+  ASSERT_NE(panel, nullptr);
+  int pressed = 0;
+  auto line = Line("q", 5, "quoted");
+  line->onReplyPressed = [&](const std::shared_ptr<Widgets::AScrollElementData>&) { ++pressed; };
+  for (int i = 0; i < 3; ++i) {
+    panel->ShowReply(line);
+    panel->Hide();
+  }
+  panel->ShowReply(line);
+  Step(1);
+  root->FindComponent<engine::Button>()->Click();
+  EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(RoomChatViewTest, ASidewaysSwipePastTheReplyPointAnswersTheLineAndTheLineSpringsBack) {
   struct Row {
     const char* name;
