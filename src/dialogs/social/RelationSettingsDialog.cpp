@@ -11,9 +11,11 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(SettingPreviewPanel);
 
 using Network::RelationSettingType;
 
@@ -87,7 +89,8 @@ void RelationSettingsDialog::OnItemButtonPressed(int id, RelationSettingType typ
 
 void RelationSettingsDialogView::Fill(const RelationSettingsDialogParameters& p) {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_settingPreviewPanel, root, "_settingPreviewPanel");
+  // The preview's component may come after the view's binding: looked up again until found.
+  if (!_settingPreviewPanel) BindDeclaredParts(engine::TemplateParts(root));
   if (!_itemsScrollAdapter)
     if (engine::SceneObject* list = root->FindChild("_itemsScrollAdapter"))
       _itemsScrollAdapter = list->FindComponent<Widgets::SimpleBaseOsaListAdapter<SettingItemViewModel>>();

@@ -70,7 +70,7 @@ class RelationSettingsDialogView : public UI::AnimatedAppearDialogView<RelationS
   VORL_BUTTON(_applyButton, OnApplyButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_BUTTON(_closeButtonDark, HideClick());
-  SettingPreviewPanel* _settingPreviewPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(SettingPreviewPanel, _settingPreviewPanel);
   Widgets::SimpleBaseOsaListAdapter<SettingItemViewModel>* _itemsScrollAdapter = nullptr;
   std::vector<SettingItemViewModel> _itemViewModels;
   // An index into `_itemViewModels`; -1 for none.

@@ -17,8 +17,11 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/lists/HintWithText.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(engine::Graphic);
 
 namespace {
 SpriteRef EmojiSprite(const std::string& name, const std::string& glyph) {
@@ -35,11 +38,7 @@ void ChatImageButton::OnCreated() { Bind(); }
 void ChatImageButton::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_imageBtn, "_imageBtn");
-  if (!_imageBtn) _imageBtn = sceneObject()->FindComponent<engine::Button>();
-  if (_imageBtn) _imageBtn->onClick.AddListener([this] { Press(); });
-  _imageIc = parts.Find<engine::Graphic>("_imageIc");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 Widgets::PopupWithText* ChatImageButton::Hint() {

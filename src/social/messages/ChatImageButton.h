@@ -10,6 +10,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ class PopupWithText;
 class HintWithButtons;
 }  // namespace Widgets
 
-class ChatImageButton : public engine::Component {
+class ChatImageButton : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using ImageSelected = std::function<void(const Network::FileVorl&)>;
   // Template parts: "_imageBtn" (the root's Button when missing), "_imageIc", "_hint" and
@@ -75,8 +76,8 @@ class ChatImageButton : public engine::Component {
   ChatImageController* Controller();
 
   bool _bound = false;
-  engine::Button* _imageBtn = nullptr;
-  engine::Graphic* _imageIc = nullptr;
+  VORL_BUTTON_OR_OWN(_imageBtn, Press());
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _imageIc);
   Widgets::PopupWithText* _hint = nullptr;
   Widgets::HintWithButtons* _hintWithButtons = nullptr;
   const ModerationController* Moderation() const;

@@ -13,20 +13,17 @@
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
-#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
 
 using MessagesViews::Shown;
-using Widgets::BindPart;
 
 void DialogBadgeView::BindParts() {
   if (_bound) return;
   _bound = true;
-  BindPart(_badge, sceneObject(), "_badge");
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // The badge may be the component's own object.
-  if (!_badge) _badge = sceneObject();
+  _badge = _badgePart ? _badgePart.get() : sceneObject();
 }
 
 void DialogBadgeView::Initialize(const std::string& badgeText) {
@@ -67,11 +64,7 @@ VORL_PART_BINDING(PushDisabledView);
 void PushDisabledView::BindParts() {
   if (_bound) return;
   _bound = true;
-  Widgets::BindPart(_button, sceneObject(), "EnablePushButton");
-  if (_button)
-    _button->onClick.AddListener([self = weak<PushDisabledView>()] {
-      if (auto* v = self.get()) v->OnButtonPressed();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void PushDisabledView::OnCreated() { BindParts(); }

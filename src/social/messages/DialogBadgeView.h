@@ -23,6 +23,8 @@ class DialogBadgeView : public engine::Component, public virtual ::Vorl::UI::Dec
 
  protected:
   void BindParts();
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _badgePart, "_badge");
+  // The badge shown: its part, else the component's own object.
   engine::SceneObject* _badge = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _badgeText);
   bool _bound = false;

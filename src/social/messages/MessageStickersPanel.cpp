@@ -16,7 +16,6 @@
 #include "ui/framework/MessageStickers.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
@@ -28,7 +27,6 @@ namespace Vorl {
 using MessagesViews::Shown;
 using MessagesViews::Text;
 using Utils::Pooling::ObjectPool;
-using Widgets::BindPart;
 
 namespace {
 
@@ -68,9 +66,7 @@ T* TakeFromPool(std::vector<T*>& pool, engine::SceneObject* tmpl, engine::SceneO
 void MessageStickersCategoryItemBase::OnCreated() { BindParts(); }
 
 void MessageStickersCategoryItemBase::BindParts() {
-  BindPart(_button, sceneObject(), "_button");
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
 }
 
 void MessageStickersCategoryItemBase::Initialize(std::function<void(int32_t)> onCategoryClicked) {
@@ -278,7 +274,7 @@ void MessageStickersPanel::BindParts() {
   if (!_categoryEmojiPanel)
     if (auto* o = parts.FindObject("_categoryEmojiPanel")) _categoryEmojiPanel = o->FindComponent<MessageStickersCategoryEmojiPanel>();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (_hintTooltip) BindPart(_hintTooltipText, _hintTooltip, "_hintText");
+  if (_hintTooltip) _hintTooltipParts.BindDeclaredParts(engine::TemplateParts(_hintTooltip));
   if (!_list)
     if (auto* o = parts.FindObject("_messageStickersOsaAdapter")) _list = o->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
   if (auto* close = parts.Find<engine::Button>("_closeButton"); close && !_isInitialized) {
@@ -399,7 +395,7 @@ void MessageStickersPanel::OnStickerPressed(int32_t stickerId, bool isAvailable,
   if (league == _leagues->end()) return;
   std::string text = Text("ostrel_message_stickers_tooltip", "This sticker can be rewarded in leagues starting with {league}");
   if (const auto at = text.find("{league}"); at != std::string::npos) text.replace(at, 8, league->namePrepositionalCase);
-  if (_hintTooltipText) _hintTooltipText->SetText(text);
+  if (auto* hintText = _hintTooltipParts._hintText.get()) hintText->SetText(text);
   if (auto* tip = engine::RectTransform::Of(_hintTooltip)) {
     Utils::Extensions::SetScreenRect(tip, {rectangle.x, rectangle.yMax(), tip->rect().width, tip->rect().height});
   }
@@ -510,11 +506,7 @@ void MessageStickerItemView::Release() {
 
 void MessageStickerItem::OnCreated() {
   MessageStickerItemView::OnCreated();
-  BindPart(_button, sceneObject(), "_button");
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
-  auto self = weak<MessageStickerItem>();
-  if (_button) _button->onClick.AddListener([self] { if (auto* t = self.get()) t->OnPressed(); });
 }
 
 void MessageStickerItem::Setup(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue,

@@ -68,7 +68,8 @@ class MessageStickersCategoryItemBase : public engine::Component, public virtual
  protected:
   void OnCreated() override;
   void BindParts();
-  engine::Button* _button = nullptr;
+  // Its press is wired by Initialize, which each owner calls with its own handler.
+  VORL_PART_OR_OWN(engine::Button, _button);
   VORL_OPTIONAL_PART(engine::SceneObject, _selectionLine);
   std::function<void(int32_t)> _onCategoryClicked;
   int32_t _recentStickerPackId = 0;
@@ -207,7 +208,7 @@ class MessageStickersPanel : public engine::Component, public virtual ::Vorl::UI
   const std::vector<MessageStickerPack>& sections() const { return _sections; }
   MessageStickersCategoryPanel* shownStrip() const;
   engine::SceneObject* hintTooltip() const { return _hintTooltip; }
-  engine::Text* hintTooltipText() const { return _hintTooltipText; }
+  engine::Text* hintTooltipText() const { return _hintTooltipParts._hintText; }
   Widgets::VerticalScrollerOsaAdapter* list() const { return _messageStickersOsaAdapter.scroller(); }
   const MessageStickersOsaAdapter& messageStickersOsaAdapter() const { return _messageStickersOsaAdapter; }
 
@@ -221,7 +222,9 @@ class MessageStickersPanel : public engine::Component, public virtual ::Vorl::UI
   MessageStickersCategoryPanel* _categoryPanel = nullptr;
   MessageStickersCategoryEmojiPanel* _categoryEmojiPanel = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _hintTooltip);
-  engine::Text* _hintTooltipText = nullptr;
+  struct HintTooltipParts : UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintText);
+  } _hintTooltipParts;
   Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
   MessageStickersOsaAdapter _messageStickersOsaAdapter;
   UI::IMessageStickers* _catalogue = nullptr;
@@ -275,7 +278,7 @@ class MessageStickerItem : public MessageStickerItemView {
   void OnCreated() override;
 
  private:
-  engine::Button* _button = nullptr;
+  VORL_BUTTON_OR_OWN(_button, OnPressed());
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _lockIcon);
   bool _lockedToSend = false;
   double _unlockAt = 0;

@@ -4,7 +4,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
 
@@ -40,12 +39,6 @@ void TextMessagesButtonView::OnCreated() { Bind(); }
 void TextMessagesButtonView::Bind() {
   if (_button) return;
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  _button = sceneObject()->FindComponent<engine::Button>();
-  if (!_button) Widgets::BindPart(_button, sceneObject(), "_button");
-  if (_button)
-    _button->onClick.AddListener([self = weak<TextMessagesButtonView>()] {
-      if (auto* v = self.get()) v->OnPressed();
-    });
 }
 
 void TextMessagesButtonView::Initialize(std::function<void(const std::string&)> onPressed) {

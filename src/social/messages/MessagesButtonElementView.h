@@ -55,7 +55,7 @@ class TextMessagesButtonView : public engine::Component, public virtual ::Vorl::
  private:
   void Bind();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
-  engine::Button* _button = nullptr;
+  VORL_BUTTON_OR_OWN(_button, OnPressed());
   std::function<void(const std::string&)> _onPressed;
 };
 

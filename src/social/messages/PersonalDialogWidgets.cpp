@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/MessageTranslationContainer.h"
@@ -42,7 +41,6 @@ VORL_PART_BINDING(engine::Text);
 using MessagesViews::Shown;
 using MessagesViews::Text;
 
-using Widgets::BindPart;
 
 namespace {
 std::string ClockText(uint64_t unixSeconds) {
@@ -85,19 +83,13 @@ void Paint(engine::SceneObject* part, engine::Color colour) {
 
 void PersonalDialogRowWidget::OnCreated() {
   ChatMessageWidgetBase::OnCreated();
-  auto* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  BindTapButton();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void PersonalDialogRowWidget::BindTapButton() {
   if (_msgButton) return;
   // A row's parts may come after the row's own component: the tap is bound once it is there.
-  BindPart(_msgButton, sceneObject(), "_msgButton");
-  if (_msgButton)
-    _msgButton->onClick.AddListener([self = weak<PersonalDialogRowWidget>()] {
-      if (auto* w = self.get()) w->OnTap();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void PersonalDialogRowWidget::PlaceOnAuthorsSide(bool isMyMessage, engine::SceneObject* content) {
@@ -408,25 +400,9 @@ void PersonalDialogImageTechWidget::SetupData(const std::shared_ptr<Widgets::ASc
   Shown(_errorText, tech->isError);
 }
 
-void VoiceMessageView::OnCreated() {
-  PersonalDialogRowWidget::OnCreated();
-  BindVoiceParts();
-}
-
 void VoiceMessageView::BindVoiceParts() {
-  if (_rectTransformContent) return;
-  auto* root = sceneObject();
-  BindPart(_rectTransformContent, root, "_rectTransformContent");
-  if (!_rectTransformContent) return;
-  BindPart(_stateIcon, root, "_stateIcon");
-  BindPart(_durationText, root, "_durationText");
-  BindPart(_bgImage, root, "_bgImage");
-  BindPart(_bgStroke, root, "_bgStroke");
-  BindPart(_errorIcon, root, "_errorIcon");
-  BindPart(_animatedSlider, root, "_animatedSlider");
-  BindPart(_sliderFill, root, "_sliderFill");
-  BindPart(_downloadingPanel, root, "_downloadingPanel");
-  BindPart(_loadingAnimation, root, "_loadingAnimation");
+  // A row's parts may come after the row's own component: they are bound once they are there.
+  if (!_rectTransformContent) BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VoiceMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

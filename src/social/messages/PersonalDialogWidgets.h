@@ -45,9 +45,9 @@ class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase, public vi
   void BindTapButton();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _messageTxt);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _dateTxt);
-  engine::Button* _msgButton = nullptr;
   std::shared_ptr<Widgets::AScrollElementData> _data;
   virtual void OnTap() {}
+  VORL_OPTIONAL_BUTTON(_msgButton, OnTap());
 
   // A row whose one content block stands on its author's side: `content` takes the placement of
   // `_myPlaceholder` for the player's own message and of `_yourPlaceholder` for the partner's.
@@ -236,7 +236,6 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   bool buttonInteractable() const { return !_pressed && IsInteractableState(currentState()); }
 
  protected:
-  void OnCreated() override;
   void Update() override;
   void OnTap() override;
 
@@ -252,17 +251,17 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   // A tap waits for the state it asked for: a second tap before it does nothing.
   bool _pressed = false;
   VoiceMessageViewState _shownState = VoiceMessageViewState::Ready;
-  engine::SceneObject* _rectTransformContent = nullptr;
-  engine::Graphic* _bgStroke = nullptr;
-  engine::Text* _stateIcon = nullptr;
-  engine::Text* _durationText = nullptr;
-  engine::Graphic* _bgImage = nullptr;
-  engine::SceneObject* _errorIcon = nullptr;
-  engine::SceneObject* _animatedSlider = nullptr;
-  engine::SceneObject* _sliderFill = nullptr;
-  engine::SceneObject* _downloadingPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _rectTransformContent);
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _bgStroke);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _stateIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _durationText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _bgImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _errorIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _animatedSlider);
+  VORL_OPTIONAL_PART(engine::SceneObject, _sliderFill);
+  VORL_OPTIONAL_PART(engine::SceneObject, _downloadingPanel);
   // Turns in place of the play button while the voice downloads or sends.
-  engine::SceneObject* _loadingAnimation = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _loadingAnimation);
 };
 
 // A sticker sent in a conversation: its picture and time, on the right for the player's own

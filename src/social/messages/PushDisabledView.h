@@ -8,16 +8,13 @@
 #include <functional>
 
 #include "engine/loop/Scene.h"
-
-namespace engine {
-class Button;
-}
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
 struct SocialCollaborators;
 
-class PushDisabledView : public engine::Component {
+class PushDisabledView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The button's action; the banner hides itself only when its screen says so.
   void Initialize(std::function<void()> onButtonPressed);
@@ -33,7 +30,7 @@ class PushDisabledView : public engine::Component {
 
  private:
   void BindParts();
-  engine::Button* _button = nullptr;
+  VORL_NAMED_OPTIONAL_BUTTON(_button, "EnablePushButton", OnButtonPressed());
   std::function<void()> _onButtonPressed;
   std::function<void()> _onForeground;
   int _pauseToken = 0;

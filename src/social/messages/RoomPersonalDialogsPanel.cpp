@@ -18,7 +18,6 @@
 #include "social/messages/RoomPersonalMessengerView.h"
 #include "social/messages/RoomDialogsListView.h"
 #include "ui/framework/DeclaredPartsBinding.h"
-#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
 
@@ -26,7 +25,6 @@ VORL_PART_BINDING(RoomDialogsListView);
 VORL_PART_BINDING(RoomPersonalMessengerView);
 
 using MessagesViews::Shown;
-using Widgets::BindPart;
 
 RoomPersonalDialogsPanel::RoomPersonalDialogsPanel() = default;
 RoomPersonalDialogsPanel::~RoomPersonalDialogsPanel() = default;
@@ -46,7 +44,7 @@ void RoomPersonalDialogsPanel::BindParts() {
   engine::SceneObject* root = sceneObject();
   _panelRect = engine::RectTransform::Of(root);
   BindDeclaredParts(engine::TemplateParts(root));
-  BindPart(_closeField, root, "_closeField");
+  _closeField = _closeFieldPart;
   _mentionRect = engine::RectTransform::Of(_mentionAnimation);
   auto self = weak<RoomPersonalDialogsPanel>();
   auto bind = [&](engine::SceneObject* object, void (RoomPersonalDialogsPanel::*handler)()) {
@@ -59,9 +57,8 @@ void RoomPersonalDialogsPanel::BindParts() {
   bind(_expandBtn, &RoomPersonalDialogsPanel::OnExpandPressed);
   bind(_collapseBtn, &RoomPersonalDialogsPanel::OnExpandPressed);
   bind(_mentionAnimation, &RoomPersonalDialogsPanel::OnMentionPressed);
-  engine::SceneObject* wardClose = nullptr;
-  if (_wardPanel) BindPart(wardClose, _wardPanel, "_wardPanelCloseButton");
-  if (engine::Button* button = wardClose ? wardClose->FindComponent<engine::Button>() : nullptr)
+  if (_wardPanel) _wardPanelParts.BindDeclaredParts(engine::TemplateParts(_wardPanel));
+  if (engine::Button* button = _wardPanelParts._wardPanelCloseButton)
     button->onClick.AddListener([self] {
       if (auto* p = self.get()) p->SetWardPanelShown(false);
     });

@@ -103,7 +103,13 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, pub
   VORL_OPTIONAL_PART(engine::SceneObject, _mentionAnimation);
   engine::RectTransform* _mentionRect = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _wardPanel);
+  // The ward panel's own close button.
+  struct WardPanelParts : UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::Button, _wardPanelCloseButton);
+  } _wardPanelParts;
   VORL_OPTIONAL_BUTTON(_hideButton, OnHidePressed());
+  // Where a tap beside the open panel closes it (the sliding panel's own field).
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _closeFieldPart, "_closeField");
   engine::RectTransform* _panelRect = nullptr;
   bool _bound = false;
 

@@ -53,11 +53,7 @@ void FlirtationRoomButton::OnCreated() { Bind(); }
 void FlirtationRoomButton::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  _button = sceneObject()->FindComponent<engine::Button>();
-  if (!_button) parts.BindOptional(_button, "_button");
-  if (_button) _button->onClick.AddListener([this] { OnPressed(); });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void FlirtationRoomButton::Initialize(const std::shared_ptr<Config::FlirtationConfig>& flirtationConfig, bool isMe,

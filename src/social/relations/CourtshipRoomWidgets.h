@@ -57,7 +57,7 @@ class FlirtationRoomButton : public engine::Component, public virtual ::Vorl::UI
   VORL_OPTIONAL_PART(engine::Text, _priceText);
   VORL_OPTIONAL_PART(engine::SceneObject, _spacer);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintRt);
-  engine::Button* _button = nullptr;
+  VORL_BUTTON_OR_OWN(_button, OnPressed());
   AdmirePressed _onPressed;
   UI::RequestControls _presses;
   int _price = 0;

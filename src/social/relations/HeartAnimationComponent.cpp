@@ -8,8 +8,11 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/RelationsEventsRecords.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(engine::SkeletonAnimation);
 
 namespace {
 const char* const kHeartLogName = "HeartAnimationComponent";
@@ -18,11 +21,7 @@ const char* const kHeartLogName = "HeartAnimationComponent";
 void HeartAnimationComponent::OnCreated() { BindParts(); }
 
 void HeartAnimationComponent::BindParts() {
-  const engine::TemplateParts parts(sceneObject());
-  if (!skeletonGraphic) parts.BindOptional(skeletonGraphic, "_skeletonGraphic");
-  if (!staticStateText) parts.BindOptional(staticStateText, "_staticStateText");
-  if (!progressText) parts.BindOptional(progressText, "_progressText");
-  if (!heartImg) parts.BindOptional(heartImg, "_heartImg");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void HeartAnimationComponent::Init() { LoadAnimations(); }
@@ -37,23 +36,23 @@ void HeartAnimationComponent::Init(const Network::Events::RelationProgressState&
 
 void HeartAnimationComponent::LoadAnimations() {
   BindParts();
-  if (!skeletonGraphic) {
+  if (!_skeletonGraphic) {
     Logg::LogWarning("[HeartAnimationComponent] Skeleton graphic is not set.");
     return;
   }
   // A skeleton still hidden in its prefab has not read its data yet.
-  if (!skeletonGraphic->skeletonDataAsset())
-    if (const auto path = engine::TemplateValue(skeletonGraphic->sceneObject(), "skeletonData"); path && !path->empty())
-      skeletonGraphic->SetSkeletonData(engine::LoadShippedSkeleton(*path));
-  skeletonGraphic->Initialize();
-  const auto& data = skeletonGraphic->skeletonDataAsset();
+  if (!_skeletonGraphic->skeletonDataAsset())
+    if (const auto path = engine::TemplateValue(_skeletonGraphic->sceneObject(), "skeletonData"); path && !path->empty())
+      _skeletonGraphic->SetSkeletonData(engine::LoadShippedSkeleton(*path));
+  _skeletonGraphic->Initialize();
+  const auto& data = _skeletonGraphic->skeletonDataAsset();
   if (!data || data->animations.empty()) {
     Logg::LogWarning("[HeartAnimationComponent] Unable to init skeleton graphic. No animations found.");
     return;
   }
   animationsDict.clear();
   for (size_t i = 0; i < data->animations.size(); ++i) animationsDict[static_cast<int>(i)] = data->animations[i].name;
-  skeletonGraphic->UpdatePose();
+  _skeletonGraphic->UpdatePose();
 }
 
 int HeartAnimationComponent::StaticSpriteIndex(float fill) {
@@ -74,23 +73,23 @@ int HeartAnimationComponent::FillAnimationIndex(float progress) {
 
 void HeartAnimationComponent::UpdateStaticState(float fill, int level) {
   BindParts();
-  if (staticStateText) staticStateText->SetText(std::to_string(level));
+  if (_staticStateText) _staticStateText->SetText(std::to_string(level));
   _spriteIndex = StaticSpriteIndex(fill);
-  if (heartImg) {
-    heartImg->SetSprite(staticStateSprites[_spriteIndex]);
-    heartImg->sceneObject()->SetActive(true);
+  if (_heartImg) {
+    _heartImg->SetSprite(staticStateSprites[_spriteIndex]);
+    _heartImg->sceneObject()->SetActive(true);
   }
-  if (staticStateText) staticStateText->sceneObject()->SetActive(true);
-  if (progressText) progressText->sceneObject()->SetActive(false);
-  if (skeletonGraphic) skeletonGraphic->sceneObject()->SetActive(false);
+  if (_staticStateText) _staticStateText->sceneObject()->SetActive(true);
+  if (_progressText) _progressText->sceneObject()->SetActive(false);
+  if (_skeletonGraphic) _skeletonGraphic->sceneObject()->SetActive(false);
 }
 
 void HeartAnimationComponent::ShowStatic(const Network::Events::RelationProgressState& state) {
   UpdateStaticState(state.GetRelativeProgress(), state.level);
 }
 
-std::string HeartAnimationComponent::shownText() const { return staticStateText ? staticStateText->text() : std::string(); }
-std::string HeartAnimationComponent::progressCaption() const { return progressText ? progressText->text() : std::string(); }
+std::string HeartAnimationComponent::shownText() const { return _staticStateText ? _staticStateText->text() : std::string(); }
+std::string HeartAnimationComponent::progressCaption() const { return _progressText ? _progressText->text() : std::string(); }
 
 std::string HeartAnimationComponent::AnimationName(int index) const {
   const auto it = animationsDict.find(index);
@@ -101,26 +100,26 @@ std::string HeartAnimationComponent::AnimationName(int index) const {
 
 float HeartAnimationComponent::AnimationDuration(int index) const {
   const auto it = animationsDict.find(index);
-  return it != animationsDict.end() && skeletonGraphic ? skeletonGraphic->GetAnimationDuration(it->second) : 0.0f;
+  return it != animationsDict.end() && _skeletonGraphic ? _skeletonGraphic->GetAnimationDuration(it->second) : 0.0f;
 }
 
 void HeartAnimationComponent::PlayOnce(int index) {
   const std::string name = AnimationName(index);
-  if (name.empty() || !skeletonGraphic) return;
-  skeletonGraphic->SetAnimation(0, name, false);
+  if (name.empty() || !_skeletonGraphic) return;
+  _skeletonGraphic->SetAnimation(0, name, false);
   _played.push_back(name);
 }
 
 void HeartAnimationComponent::SetCaption(const std::string& text) {
-  if (progressText) progressText->SetText(text);
+  if (_progressText) _progressText->SetText(text);
 }
 
 void HeartAnimationComponent::SetCaptionAlpha(float alpha) {
-  if (progressText) progressText->SetAlpha(alpha);
+  if (_progressText) _progressText->SetAlpha(alpha);
 }
 
 engine::Tween HeartAnimationComponent::FadeCaption(float alpha, float duration) {
-  if (progressText) return engine::Tweens::Fade(progressText, alpha, duration);
+  if (_progressText) return engine::Tweens::Fade(_progressText, alpha, duration);
   return engine::Tweens::Value(0, 1, duration, [](float) {});
 }
 
@@ -138,10 +137,10 @@ void HeartAnimationComponent::KillSequence() {
 }
 
 void HeartAnimationComponent::PrepareAnimated() {
-  if (heartImg) heartImg->sceneObject()->SetActive(false);
-  if (staticStateText) staticStateText->sceneObject()->SetActive(false);
-  if (skeletonGraphic) skeletonGraphic->sceneObject()->SetActive(true);
-  if (progressText) progressText->sceneObject()->SetActive(true);
+  if (_heartImg) _heartImg->sceneObject()->SetActive(false);
+  if (_staticStateText) _staticStateText->sceneObject()->SetActive(false);
+  if (_skeletonGraphic) _skeletonGraphic->sceneObject()->SetActive(true);
+  if (_progressText) _progressText->sceneObject()->SetActive(true);
 }
 
 void HeartAnimationComponent::ShowProgress(std::function<void()> onCompleted) {
@@ -161,7 +160,7 @@ void HeartAnimationComponent::ShowProgress(std::function<void()> onCompleted) {
   sequence.SetLink(this);
   sequence.InsertCallback(0, [this] {
     PrepareAnimated();
-    if (skeletonGraphic) skeletonGraphic->ClearTracks();
+    if (_skeletonGraphic) _skeletonGraphic->ClearTracks();
     SetCaption(std::to_string(MIN_LEVEL));
     SetCaptionAlpha(0);
     PlayOnce(APPEAR_ANIMATION_IDX);
@@ -191,10 +190,10 @@ void HeartAnimationComponent::UpdateProgress(const Network::Events::RelationProg
   engine::Sequence sequence;
   sequence.SetLink(this);
   sequence.InsertCallback(0, [this, level = from.level] {
-    if (skeletonGraphic) skeletonGraphic->sceneObject()->SetActive(true);
-    if (progressText && skeletonGraphic) {
-      if (!boneFollowerGraphic) boneFollowerGraphic = progressText->sceneObject()->MakeComponent<engine::BoneFollower>();
-      boneFollowerGraphic->SetBone(skeletonGraphic, TEXT_BONE_NAME);
+    if (_skeletonGraphic) _skeletonGraphic->sceneObject()->SetActive(true);
+    if (_progressText && _skeletonGraphic) {
+      if (!boneFollowerGraphic) boneFollowerGraphic = _progressText->sceneObject()->MakeComponent<engine::BoneFollower>();
+      boneFollowerGraphic->SetBone(_skeletonGraphic, TEXT_BONE_NAME);
     }
     PrepareAnimated();
     SetCaption(std::to_string(level));

@@ -11,6 +11,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 #include "net/records/ProfileCarriedRecords.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ struct RelationProgressChanged;
 
 namespace Vorl {
 
-class HeartAnimationComponent : public engine::Component {
+class HeartAnimationComponent : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr int MIN_LEVEL = 1;
   static constexpr int APPEAR_ANIMATION_IDX = 0;
@@ -87,10 +88,10 @@ class HeartAnimationComponent : public engine::Component {
   engine::Tween CountCaption(int from, int to, float duration);
   void KillSequence();
 
-  engine::SkeletonAnimation* skeletonGraphic = nullptr;
-  engine::Text* staticStateText = nullptr;
-  engine::Text* progressText = nullptr;
-  engine::Image* heartImg = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::SkeletonAnimation, _skeletonGraphic);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _staticStateText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _heartImg);
   engine::BoneFollower* boneFollowerGraphic = nullptr;
   std::map<int, std::string> animationsDict;
   engine::Tween _sequence;

@@ -1,13 +1,13 @@
 #include "social/relations/RelationsProgressPanelView.h"
 
 #include "engine/ui/Prefab.h"
-#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Relations {
 
 void RelationsProgressPanelView::OnCreated() {
-  Widgets::BindPart(adapter, sceneObject(), "adapter");
-  if (!adapter) adapter = sceneObject()->FindComponentInChildren<Widgets::RelationsListAdapter>(true);
+  if (adapter) return;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  adapter = _adapterPart ? _adapterPart.get() : sceneObject()->FindComponentInChildren<Widgets::RelationsListAdapter>(true);
 }
 
 void RelationsProgressPanelView::Initialize(const std::vector<UserRelationProgress>& relations) {

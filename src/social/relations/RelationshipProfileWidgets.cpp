@@ -11,7 +11,6 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "social/relations/WeddingRingViews.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
@@ -22,34 +21,12 @@ VORL_PART_BINDING(WeddingRingView);
 VORL_PART_BINDING(Widgets::PlayerAvatar);
 VORL_PART_BINDING(engine::Text);
 
-using Widgets::BindPart;
-
-namespace {
-// The widget's own button, else one named below it.
-engine::Button* RelationshipProfileWidgetButton(engine::SceneObject* root, const char* name) {
-  if (!root) return nullptr;
-  if (auto* own = root->FindComponent<engine::Button>()) return own;
-  engine::Button* found = nullptr;
-  BindPart(found, root, name);
-  return found;
-}
-}  // namespace
-
 // ---- Defenders
 
 void DefendersCounterWidget::OnCreated() { Bind(); }
 
-void DefendersCounterWidget::Bind() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  // A child's button may come after this component: looked up until found, listened to once.
-  if (_button) return;
-  _button = RelationshipProfileWidgetButton(sceneObject(), "_button");
-  if (_button)
-    _button->onClick.AddListener([self = weak<DefendersCounterWidget>()] {
-      auto* w = self.get();
-      if (w && w->_count >= 1 && w->_buttonPressed) w->_buttonPressed();
-    });
-}
+// A child's button may come after this component: looked up until found, listened to once.
+void DefendersCounterWidget::Bind() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void DefendersCounterWidget::Initialize(int32_t count, std::function<void()> buttonPressed) {
   Bind();
@@ -62,15 +39,9 @@ void DefendersCounterWidget::Initialize(int32_t count, std::function<void()> but
 
 void WeddingProposalWidget::OnCreated() { Bind(); }
 
+// A child's button may come after this component: looked up until found, listened to once.
 void WeddingProposalWidget::Bind() {
-  // A child's button may come after this component: looked up until found, listened to once.
-  if (_makeProposalButton) return;
-  _makeProposalButton = RelationshipProfileWidgetButton(sceneObject(), "_makeProposalButton");
-  if (_makeProposalButton)
-    _makeProposalButton->onClick.AddListener([self = weak<WeddingProposalWidget>()] {
-      auto* w = self.get();
-      if (w && w->_onProposalButtonPressed) w->_onProposalButtonPressed();
-    });
+  if (!_makeProposalButton) BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void WeddingProposalWidget::Initialize(std::function<void()> onProposalButtonPressed) {
@@ -83,16 +54,9 @@ void WeddingProposalWidget::Initialize(std::function<void()> onProposalButtonPre
 void LoveHouseProfileWidget::OnCreated() { Bind(); }
 
 void LoveHouseProfileWidget::Bind() {
-  // The avatar's and the ring's components may come after this one's creation: looked up until found.
+  // The avatar's, the ring's and the button's components may come after this one's creation:
+  // looked up until found (the button listened to once).
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  // A child's button may come after this component: looked up until found, listened to once.
-  if (_button) return;
-  _button = RelationshipProfileWidgetButton(sceneObject(), "_button");
-  if (_button)
-    _button->onClick.AddListener([self = weak<LoveHouseProfileWidget>()] {
-      auto* w = self.get();
-      if (w && w->_onPressed) w->_onPressed();
-    });
 }
 
 void LoveHouseProfileWidget::Initialize(uint64_t userId, const Config::LoveHouseConfig& house, std::function<void()> onPressed) {
@@ -115,15 +79,8 @@ void LoveHouseProfileWidget::Initialize(uint64_t userId, const Config::LoveHouse
 void LoveHouseRoomWidget::OnCreated() { Bind(); }
 
 void LoveHouseRoomWidget::Bind() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // A child's button may come after this component: looked up until found, listened to once.
-  if (_goToHouseButton) return;
-  _goToHouseButton = RelationshipProfileWidgetButton(sceneObject(), "_goToHouseButton");
-  if (_goToHouseButton)
-    _goToHouseButton->onClick.AddListener([self = weak<LoveHouseRoomWidget>()] {
-      auto* w = self.get();
-      if (w && w->_onGoLoveHousePressed) w->_onGoLoveHousePressed();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 const ShortProfile* LoveHouseRoomWidget::CardPartner(const Config::LoveHouseConfig& config, uint64_t cardUserId) {

@@ -38,12 +38,13 @@ class DefendersCounterWidget : public engine::Component, public virtual UI::Decl
  private:
   void Bind();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
-  engine::Button* _button = nullptr;
+  // The widget's own button when it has no "_button".
+  VORL_BUTTON_OR_OWN(_button, if (_count >= 1 && _buttonPressed) _buttonPressed());
   int32_t _count = 0;
   std::function<void()> _buttonPressed;
 };
 
-class WeddingProposalWidget : public engine::Component {
+class WeddingProposalWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(std::function<void()> onProposalButtonPressed);
 
@@ -52,7 +53,7 @@ class WeddingProposalWidget : public engine::Component {
 
  private:
   void Bind();
-  engine::Button* _makeProposalButton = nullptr;
+  VORL_BUTTON_OR_OWN(_makeProposalButton, if (_onProposalButtonPressed) _onProposalButtonPressed());
   std::function<void()> _onProposalButtonPressed;
 };
 
@@ -69,7 +70,7 @@ class LoveHouseProfileWidget : public engine::Component, public virtual UI::Decl
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _partnerAvatar);
   VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _ringView);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsText);
-  engine::Button* _button = nullptr;
+  VORL_BUTTON_OR_OWN(_button, if (_onPressed) _onPressed());
   std::function<void()> _onPressed;
 };
 
@@ -92,7 +93,7 @@ class LoveHouseRoomWidget : public engine::Component, public virtual UI::Declare
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
-  engine::Button* _goToHouseButton = nullptr;
+  VORL_BUTTON_OR_OWN(_goToHouseButton, if (_onGoLoveHousePressed) _onGoLoveHousePressed());
   std::function<void()> _onGoLoveHousePressed;
 };
 

@@ -3,23 +3,19 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
 
-namespace {
-constexpr const char* kRewardsBannerHintNames[] = {"photoHint",           "bottleAnimationHint", "voiceMessagesHint", "chanceIncreaseHint",
-                                                   "moveCenterAnimationHint", "courtshipHint",     "weddingsHint"};
-}  // namespace
+VORL_PART_BINDING(engine::SkeletonAnimation);
 
 void RewardsBanner::OnCreated() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!buttonSettings.empty()) return;
-  engine::TemplateParts parts(sceneObject());
-  for (int i = 0; i < 7; ++i) {
-    engine::SceneObject* hint = nullptr;
-    parts.BindOptional(hint, kRewardsBannerHintNames[i]);
-    if (hint) buttonSettings.push_back({static_cast<BannerButtonType>(i), hint});
-  }
+  engine::SceneObject* const hints[] = {photoHint,           bottleAnimationHint, voiceMessagesHint, chanceIncreaseHint,
+                                        moveCenterAnimationHint, courtshipHint,  weddingsHint};
+  for (int i = 0; i < 7; ++i)
+    if (hints[i]) buttonSettings.push_back({static_cast<BannerButtonType>(i), hints[i]});
   HideAll();
 }
 
@@ -65,7 +61,7 @@ void HintWithGraphic::OnShown() {
 }
 
 void HintWithGraphic::Wake() {
-  if (!skeletonGraphic) engine::TemplateParts(sceneObject()).BindOptional(skeletonGraphic, "skeletonGraphic");
+  if (!skeletonGraphic) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!skeletonGraphic) return;
   if (!skeletonDataAsset) {
     skeletonGraphic->sceneObject()->SetActive(false);

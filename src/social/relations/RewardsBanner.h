@@ -57,13 +57,21 @@ class RewardsBanner : public engine::Component, public virtual UI::DeclaredParts
   VORL_OPTIONAL_BUTTON(moveCenterAnimationButton, ShowHint(BannerButtonType::MoveCenterAnimation));
   VORL_OPTIONAL_BUTTON(courtshipButton, ShowHint(BannerButtonType::Courtship));
   VORL_OPTIONAL_BUTTON(weddingsButton, ShowHint(BannerButtonType::Weddings));
+  // The hints by kind, the default settings.
+  VORL_OPTIONAL_PART(engine::SceneObject, photoHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, bottleAnimationHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, voiceMessagesHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, chanceIncreaseHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, moveCenterAnimationHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, courtshipHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, weddingsHint);
 };
 
 // A hint's picture: without its skeleton data the picture hides, else it loops "animation" in
 // the chosen skin.
-class HintWithGraphic : public engine::Component {
+class HintWithGraphic : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::SkeletonAnimation* skeletonGraphic = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::SkeletonAnimation, skeletonGraphic);
   std::shared_ptr<const engine::SkeletonDataAsset> skeletonDataAsset;
   std::string skinName;
 

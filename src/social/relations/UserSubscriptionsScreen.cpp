@@ -32,7 +32,6 @@
 #include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -111,17 +110,12 @@ void UserSubscriptionOsaElementWidget::OnCreated() {
 
 // A list row's parts may get their components after the row's own: bound at the first filling too.
 void UserSubscriptionOsaElementWidget::BindRowParts() {
-  auto* root = sceneObject();
-  using Widgets::BindPart;
-  BindDeclaredParts(engine::TemplateParts(root));
-  auto self = weak<UserSubscriptionOsaElementWidget>();
-  // The swipe is listened to once, when it is first found.
-  if (!_swipe) {
-    BindPart(_swipe, root, "_swipe");
-    if (_swipe)
-      _swipe->onEndDrag.AddListener([self] {
-        if (auto* w = self.get()) w->OnEndSwipe();
-      });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_swipe && !_swipeListened) {
+    _swipeListened = true;
+    _swipe->onEndDrag.AddListener([self = weak<UserSubscriptionOsaElementWidget>()] {
+      if (auto* w = self.get()) w->OnEndSwipe();
+    });
   }
 }
 
@@ -179,9 +173,8 @@ void UserSubscriptionTutorialHandAnimView::PlaySwipeAnimation() { Play(kSwipeSta
 
 void UserSubscriptionTutorialHandAnimView::Play(const char* state, const char* glyph) {
   UI::Dialogs::SetShown(sceneObject(), true);
-  engine::Text* hand = nullptr;
-  Widgets::BindPart(hand, sceneObject(), "_tutorialHandText");
-  UI::Dialogs::SetText(hand, glyph);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  UI::Dialogs::SetText(_tutorialHandText, glyph);
   _playing = state;
   if (auto* animator = sceneObject()->FindComponent<engine::Animator>()) {
     animator->SetBool("playing", true);

@@ -69,7 +69,7 @@ using UserSubscriptionRows = std::vector<std::shared_ptr<UserSubscriptionElement
 
 // The tutorial's hand on a row: off, tapping the photo ("HandClick") or swiping the row open
 // ("HandSwipe"), each an animation of the hand's animator.
-class UserSubscriptionTutorialHandAnimView : public engine::Component {
+class UserSubscriptionTutorialHandAnimView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kClickState = "HandClick";
   static constexpr const char* kSwipeState = "HandSwipe";
@@ -82,6 +82,7 @@ class UserSubscriptionTutorialHandAnimView : public engine::Component {
  private:
   void Play(const char* state, const char* glyph);
   std::string _playing;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _tutorialHandText);
 };
 
 // The row: the avatar, the name as typed, the online mark, the profile and photo taps, and the
@@ -115,7 +116,9 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget, p
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
   VORL_OPTIONAL_PART(engine::SceneObject, _statusIcon);
   VORL_DECLARED_OPTIONAL_PART(UserSubscriptionTutorialHandAnimView, _tutorialHand);
-  engine::ScrollPane* _swipe = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::ScrollPane, _swipe);
+  // The swipe is listened to once, when it is first found.
+  bool _swipeListened = false;
   VORL_OPTIONAL_BUTTON(_profileButton, OnProfilePressed());
   VORL_OPTIONAL_BUTTON(_photoButton, OnPhotoPressed());
   VORL_OPTIONAL_BUTTON(_unfollowButton, OnUnfollowPressed());

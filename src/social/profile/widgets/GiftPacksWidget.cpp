@@ -15,7 +15,6 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
@@ -23,10 +22,10 @@ namespace Vorl {
 
 VORL_PART_BINDING(::RemoteRawImage);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::LayoutElement);
 
 using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
-using Widgets::BindPart;
 
 namespace {
 [[maybe_unused]] const bool kGiftPacksRegistered = [] {
@@ -82,7 +81,7 @@ void GiftPacksWidget::Bind() {
   // up again on use.
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindPart(_expandedPanelSize, _expandedPanelPlaceholder, "_expandedPanelSize");
+  if (_expandedPanelPlaceholder) _expandedPanel.BindDeclaredParts(engine::TemplateParts(_expandedPanelPlaceholder));
   if (_bound || !_expandButton) return;
   _bound = true;
   _expandButton->onClick.AddListener([self = weak<GiftPacksWidget>()] {
@@ -207,8 +206,8 @@ void GiftPacksWidget::Expand() {
   if (auto* grid = _gridPlaceholder ? _gridPlaceholder->FindComponent<engine::LayoutGroup>() : nullptr) grid->ForceRebuild();
   if (auto* rt = engine::RectTransform::Of(_gridPlaceholder)) gridHeight = rt->height();
   _sizeTween.Kill();
-  if (_expandedPanelSize) {
-    engine::LayoutElement* size = _expandedPanelSize;
+  if (_expandedPanel._expandedPanelSize) {
+    engine::LayoutElement* size = _expandedPanel._expandedPanelSize;
     _sizeTween = engine::Tweens::To([size] { return size->preferredHeight(); }, [size](float h) { size->SetPreferredHeight(h); },
                                     gridHeight, kExpandDuration)
                      .SetEase(engine::Ease::OutQuint)
@@ -222,8 +221,8 @@ void GiftPacksWidget::Expand() {
 void GiftPacksWidget::Collapse() {
   Bind();
   _sizeTween.Kill();
-  if (_expandedPanelSize) {
-    engine::LayoutElement* size = _expandedPanelSize;
+  if (_expandedPanel._expandedPanelSize) {
+    engine::LayoutElement* size = _expandedPanel._expandedPanelSize;
     _sizeTween = engine::Tweens::To([size] { return size->preferredHeight(); }, [size](float h) { size->SetPreferredHeight(h); },
                                     0.0f, kExpandDuration)
                      .SetEase(engine::Ease::OutQuint)
@@ -236,8 +235,8 @@ void GiftPacksWidget::Collapse() {
 }
 
 float GiftPacksWidget::expandedHeight() const {
-  return _expandedPanelSize && _expandedPanelPlaceholder && _expandedPanelPlaceholder->isActive()
-             ? _expandedPanelSize->preferredHeight()
+  return _expandedPanel._expandedPanelSize && _expandedPanelPlaceholder && _expandedPanelPlaceholder->isActive()
+             ? _expandedPanel._expandedPanelSize->preferredHeight()
              : 0.0f;
 }
 

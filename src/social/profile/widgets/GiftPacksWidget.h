@@ -87,7 +87,10 @@ class GiftPacksWidget : public engine::Component, public virtual UI::DeclaredPar
   VORL_OPTIONAL_PART(engine::SceneObject, _emptyGiftsPlaceholder);
   VORL_OPTIONAL_PART(engine::Button, _expandButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _expandButtonIcon);
-  engine::LayoutElement* _expandedPanelSize = nullptr;
+  // The expanded panel's height, on the placeholder that holds it.
+  struct ExpandedPanelParts : UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::LayoutElement, _expandedPanelSize);
+  } _expandedPanel;
   bool _bound = false;
   std::vector<engine::Weak<GiftPackItemView>> _pool;
   std::map<uint32_t, engine::Weak<GiftPackItemView>> _giftPackViews;

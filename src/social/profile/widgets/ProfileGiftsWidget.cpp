@@ -21,7 +21,6 @@
 #include "ui/framework/GiftShop.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
@@ -29,9 +28,13 @@ namespace Vorl {
 VORL_PART_BINDING(GiftPacksWidget);
 
 using UI::Dialogs::SetShown;
-using Widgets::BindPart;
 
 namespace {
+// An icon's picture when the icon's own object carries none.
+struct GiftIconParts : UI::DeclaredParts {
+  VORL_OPTIONAL_PART(::RemoteRawImage, _image);
+};
+
 [[maybe_unused]] const bool kProfileGiftsRegistered = [] {
   engine::ComponentRegistry::Register<ProfileGiftsWidget>("ProfileGiftsWidget");
   return true;
@@ -49,8 +52,7 @@ void ProfileGiftsWidget::Bind() {
   // up again on use.
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  // The packs form has a placeholder of the same name: the icon row's own is inside the row.
-  BindPart(_emptyGiftsPlaceholder, _defaultGiftsWidget, "_emptyGiftsPlaceholder");
+  if (_defaultGiftsWidget) _defaultGifts.BindDeclaredParts(engine::TemplateParts(_defaultGiftsWidget));
   if (_buttonsBound) return;
   _buttonsBound = true;
   auto self = weak<ProfileGiftsWidget>();
@@ -128,7 +130,7 @@ void ProfileGiftsWidget::SetCollections(const std::vector<CollectionReadOnly*>& 
   SnapToTargets(_collectionsWidgets);
 }
 
-void ProfileGiftsWidget::EnableGiftsPlaceholder(bool enable) { SetShown(_emptyGiftsPlaceholder, enable); }
+void ProfileGiftsWidget::EnableGiftsPlaceholder(bool enable) { SetShown(_defaultGifts._emptyGiftsPlaceholder, enable); }
 void ProfileGiftsWidget::EnableCollectionsPlaceholder(bool enable) { SetShown(_emptyCollectionsPlaceholder, enable); }
 
 void ProfileGiftsWidget::OnCollectionCompleted(const Config::Collection& collection) {
@@ -195,7 +197,11 @@ GiftWidget ProfileGiftsWidget::GetGiftWidget(engine::SceneObject* parent) {
     widget.giftObject->SetActive(true);
     widget.giftIconRect = engine::RectTransform::Of(widget.giftObject);
     widget.giftIcon = widget.giftObject->FindComponent<::RemoteRawImage>();
-    if (!widget.giftIcon) BindPart(widget.giftIcon, widget.giftObject, "_image");
+    if (!widget.giftIcon) {
+      GiftIconParts icon;
+      icon.BindDeclaredParts(engine::TemplateParts(widget.giftObject));
+      widget.giftIcon = icon._image;
+    }
     if (widget.giftIconRect) {
       widget.giftIconRect->SetAnchorMin({0, 0.5f});
       widget.giftIconRect->SetAnchorMax({0, 0.5f});

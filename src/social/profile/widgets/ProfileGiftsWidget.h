@@ -94,8 +94,11 @@ class ProfileGiftsWidget : public engine::Component, public virtual UI::Declared
   void DropProfileEvents();
 
   VORL_OPTIONAL_PART(engine::SceneObject, _giftsParent);
-  engine::SceneObject* _emptyGiftsPlaceholder = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _defaultGiftsWidget);
+  // The packs form has a placeholder of the same name: the icon row's own is inside the row.
+  struct DefaultGiftsParts : UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::SceneObject, _emptyGiftsPlaceholder);
+  } _defaultGifts;
   VORL_DECLARED_OPTIONAL_PART(GiftPacksWidget, _giftPacksWidget);
   VORL_OPTIONAL_PART(engine::SceneObject, _collectionsParent);
   VORL_OPTIONAL_PART(engine::SceneObject, _emptyCollectionsPlaceholder);

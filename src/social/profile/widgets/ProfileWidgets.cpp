@@ -214,15 +214,13 @@ void ProfileCompletionWidget::OnCreated() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
   for (engine::SceneObject* slot : Slots<engine::SceneObject>(root, "_button", 4)) {
-    Slot s;
-    BindPart(s.button, slot, "_pressable");
-    BindPart(s.text, slot, "_text");
     const size_t index = _buttons.size();
+    Slot& s = _buttons.emplace_back();
+    s.BindDeclaredParts(engine::TemplateParts(slot));
     OnPress(s.button, [self = weak<ProfileCompletionWidget>(), index] {
       auto* w = self.get();
       if (w && index < w->_buttons.size() && w->_onButtonPressed) w->_onButtonPressed(w->_buttons[index].id);
     });
-    _buttons.push_back(s);
   }
 }
 
@@ -238,7 +236,7 @@ void ProfileCompletionWidget::Init(const Network::Events::ProfileCompletionState
     if (_buttons[i].button) SetShown(_buttons[i].button->sceneObject()->parent(), used);
     if (!used) continue;
     _buttons[i].id = static_cast<int32_t>(state.buttons[i].type);
-    SetText(_buttons[i].text, state.buttons[i].text);
+    SetText(_buttons[i]._text, state.buttons[i].text);
   }
   if (!state.color.empty()) {
     if (auto colour = engine::Color::ParseHtml(state.color)) {

@@ -5,6 +5,7 @@
 // for every profile the screen shows.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,12 +119,13 @@ class ProfileCompletionWidget : public engine::Component, public virtual UI::Dec
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
-  struct Slot {
-    engine::Button* button = nullptr;
-    engine::Text* text = nullptr;
+  // A numbered slot's parts: its press and its label.
+  struct Slot : UI::DeclaredParts {
+    VORL_NAMED_OPTIONAL_PART(engine::Button, button, "_pressable");
+    VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
     int32_t id = 0;
   };
-  std::vector<Slot> _buttons;
+  std::deque<Slot> _buttons;
   std::function<void(int32_t)> _onButtonPressed;
 };
 
