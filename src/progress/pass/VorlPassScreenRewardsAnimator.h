@@ -40,7 +40,8 @@ class VorlPassScreenRewardsAnimator : public engine::Component, public virtual U
   VORL_OPTIONAL_PART(engine::SceneObject, _target);
   VORL_DECLARED_OPTIONAL_PART(VorlPassPrizeWidget, _rewardWidget);
   VORL_OPTIONAL_PART(engine::SceneObject, _container);
-  engine::RectTransform* _screenRect = nullptr;
+  // The screen's rectangle, or the animator's own.
+  VORL_PART_OR_OWN(engine::RectTransform, _screenRect);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   RewardPtr _reward;
   engine::Rect _fromRectTransform;
