@@ -12,6 +12,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/framework/DeclaredParts.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Geometry.h"
 #include "progress/pass/VorlPassLevelViews.h"
 #include "ui/framework/DeclaredParts.h"
