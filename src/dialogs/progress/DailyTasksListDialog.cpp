@@ -57,7 +57,6 @@ VORL_DIALOG_ANSWERS(UI::DailyTasksListDialogKey, DailyTasksListDialog)
 VORL_GALLERY_SAMPLE(DailyTasksListDialog, "default", [] { return std::any(DailyTaskTabPanel::NoviceTasks); })
 
 using UI::Dialogs::SetShown;
-using Widgets::BindPart;
 
 std::string DailyTaskTabName(DailyTaskTabPanel tab) {
   switch (tab) {
@@ -234,8 +233,7 @@ void DailyTaskPanel::BindParts() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  // The medals text is the header's own (the cards have a progress text each).
-  if (_progressPanel) engine::TemplateParts(_progressPanel).BindOptional(_progressText, "_progressText");
+  if (_progressPanel) _progressPanelParts.BindDeclaredParts(engine::TemplateParts(_progressPanel));
   if (_contentPanel) _contentPanel->FindComponentsInChildren<DailyTaskWidget>(_dailyTaskWidgets, true);
   auto self = weak<DailyTaskPanel>();
   if (_takeSuperRewardButton) _takeSuperRewardButton->onClick.AddListener([self] {
@@ -307,8 +305,8 @@ void DailyTaskPanel::RefreshCards() {
                },
                _hint, GetProductsCountColor());
   }
-  if (_progressText)
-    _progressText->SetText(std::to_string(_dailyTaskContext->medals()) + "/" + std::to_string(_dailyTaskContext->totalMedals()));
+  if (_progressPanelParts._progressText)
+    _progressPanelParts._progressText->SetText(std::to_string(_dailyTaskContext->medals()) + "/" + std::to_string(_dailyTaskContext->totalMedals()));
 }
 
 void DailyTaskPanel::Clear() {
@@ -349,8 +347,8 @@ void DailyTaskPanel::UpdateState(bool firstTime) {
   if (!alive && _dailyTaskController) Subscribe(_dailyTaskController->GetDailyTaskContext(_type));
   static const std::vector<std::shared_ptr<DailyTask>> kNone;
   const auto& tasks = _dailyTaskContext ? _dailyTaskContext->dailyTasks() : kNone;
-  if (_progressText)
-    _progressText->SetText(_dailyTaskContext ? std::to_string(_dailyTaskContext->medals()) + "/" + std::to_string(_dailyTaskContext->totalMedals())
+  if (_progressPanelParts._progressText)
+    _progressPanelParts._progressText->SetText(_dailyTaskContext ? std::to_string(_dailyTaskContext->medals()) + "/" + std::to_string(_dailyTaskContext->totalMedals())
                                              : std::string("0/0"));
   if (firstTime) SetupTasks(tasks);
   else UpdateTasks(tasks);
@@ -500,7 +498,9 @@ void DailyTaskPanel::OnTargetUiPressed(const std::shared_ptr<IDailyTask>& task) 
   if (_onHideDialog) _onHideDialog();
 }
 
-std::string DailyTaskPanel::progressText() const { return _progressText ? _progressText->text() : std::string(); }
+std::string DailyTaskPanel::progressText() const {
+  return _progressPanelParts._progressText ? _progressPanelParts._progressText->text() : std::string();
+}
 
 // ---- The own tasks' tab
 
@@ -619,16 +619,18 @@ void NoviceTaskPanel::ShowHelp() {
 }
 
 void NoviceTaskPanel::UpdateNoviceTasksCounter() {
-  if (!_noviceTasksCounter) {
-    // The counter sits on the tab's button, outside the panel.
-    if (engine::SceneObject* root = sceneObject()->parent())
-      for (engine::SceneObject* up = root; up && !_noviceTasksCounter; up = up->parent())
-        engine::TemplateParts(up).BindOptional(_noviceTasksCounter, "_noviceTasksCounter");
+  engine::Text* counter = _tabButton._noviceTasksCounter;
+  // The counter sits on the tab's button, outside the panel: the nearest one above it.
+  for (engine::SceneObject* up = sceneObject()->parent(); up && !counter; up = up->parent()) {
+    _tabButton.BindDeclaredParts(engine::TemplateParts(up));
+    counter = _tabButton._noviceTasksCounter;
   }
-  if (_noviceTasksCounter) _noviceTasksCounter->SetText(_playerStats ? std::to_string(_playerStats->tasks().tasks.size()) : std::string());
+  if (counter) counter->SetText(_playerStats ? std::to_string(_playerStats->tasks().tasks.size()) : std::string());
 }
 
-std::string NoviceTaskPanel::counterText() const { return _noviceTasksCounter ? _noviceTasksCounter->text() : std::string(); }
+std::string NoviceTaskPanel::counterText() const {
+  return _tabButton._noviceTasksCounter ? _tabButton._noviceTasksCounter->text() : std::string();
+}
 
 void NoviceTaskPanel::OnSwitchToDailyPressed() {
   if (_onSwitchToDaily) _onSwitchToDaily();

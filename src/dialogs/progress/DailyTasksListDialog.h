@@ -186,7 +186,10 @@ class DailyTaskPanel : public engine::Component, public virtual UI::DeclaredPart
   VORL_DECLARED_OPTIONAL_PART(PrizesPanelWithSlider, _superPrizePanel);
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _rewardPanelTimer);
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
-  engine::Text* _progressText = nullptr;
+  // The header's own medals text, below the progress panel (the cards have a progress text each).
+  struct ProgressPanelParts : UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  } _progressPanelParts;
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
   VORL_OPTIONAL_PART(engine::Button, _takeSuperRewardButton);
   DailyTaskContext* _dailyTaskContext = nullptr;
@@ -253,7 +256,10 @@ class NoviceTaskPanel : public engine::Component, public virtual UI::DeclaredPar
   engine::SceneObject* _cardTemplate = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _tasksContentPanel);
   VORL_DECLARED_OPTIONAL_PART(NoviceTaskInfoPanel, _noviceTaskInfoPanel);
-  engine::Text* _noviceTasksCounter = nullptr;
+  // The counter on the tab's button, outside the panel.
+  struct TabButtonParts : UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::Text, _noviceTasksCounter);
+  } _tabButton;
   PlayerStats* _playerStats = nullptr;
   std::function<void()> _onSwitchToDaily;
   std::function<void()> _onHideDialog;

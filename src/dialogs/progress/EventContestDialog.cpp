@@ -29,13 +29,14 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(::RemoteRawImage);
 VORL_PART_BINDING(Vorl::EventBoxProbabilityHint);
+VORL_PART_BINDING(Vorl::EventContestTopChallengersPanel);
+VORL_PART_BINDING(Vorl::Widgets::TabChanger);
 VORL_PART_BINDING(Vorl::Widgets::PopupWithArrow);
 VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
 VORL_PART_BINDING(Vorl::Widgets::Timer);
@@ -177,10 +178,7 @@ void EventContestDialogView::OnCreated() {
 // The slots' components are made after the view's own: looked for until found.
 void EventContestDialogView::Bind() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_tabsObject, root, "_tabs");
-  if (_tabsObject && !_tabs) _tabs = _tabsObject->FindComponent<Widgets::TabChanger>();
-  Widgets::BindPart(_topsPanelObject, root, "_topsPanel");
-  if (_topsPanelObject && !_topsPanel) _topsPanel = _topsPanelObject->FindComponent<EventContestTopChallengersPanel>();
+  BindDeclaredParts(engine::TemplateParts(root));
   if (_eventBoxItemViews.empty())
     if (engine::SceneObject* boxes = root->FindChild("_eventBoxItemViews")) boxes->FindComponentsInChildren(_eventBoxItemViews, true);
   if (_pieceCollectorItemViews.empty())

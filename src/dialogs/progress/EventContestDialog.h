@@ -146,10 +146,11 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   std::vector<PieceCollectorItemView*> _pieceCollectorItemViews;
   VORL_DECLARED_OPTIONAL_PART(EventBoxProbabilityHint, _eventBoxProbabilityHint);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
-  Widgets::TabChanger* _tabs = nullptr;
-  engine::SceneObject* _tabsObject = nullptr;
-  EventContestTopChallengersPanel* _topsPanel = nullptr;
-  engine::SceneObject* _topsPanelObject = nullptr;
+  // Each taken as its object and its component.
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TabChanger, _tabs);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _tabsObject, "_tabs");
+  VORL_DECLARED_OPTIONAL_PART(EventContestTopChallengersPanel, _topsPanel);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _topsPanelObject, "_topsPanel");
   VORL_OPTIONAL_PART(engine::SceneObject, _vorlGiftImg);
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyBtn);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithArrow, _hintDaily);

@@ -178,24 +178,11 @@ void LeagueRewardDialogContent::Bind() {
   if (_bound) return;
   _bound = true;
   engine::SceneObject* root = sceneObject();
-  using Widgets::BindPart;
   BindDeclaredParts(engine::TemplateParts(root));
-  BindPart(_successButton, root, "_successPanel");
   _productSlotPrefab = engine::Prefabs::FindTemplate(root, "_productSlotPrefab");
   _goodsPrefab = engine::Prefabs::FindTemplate(root, "_goodsPrefab");
   _newGiftsPrefab = engine::Prefabs::FindTemplate(root, "_newGiftsPrefab");
   _effectPrefab = engine::Prefabs::FindTemplate(root, "_effectPrefab");
-  auto self = weak<LeagueRewardDialogContent>();
-  const auto listen = [&self](engine::Button* button, void (LeagueRewardDialogContent::*press)()) {
-    if (button)
-      button->onClick.AddListener([self, press] {
-        if (auto* content = self.get()) (content->*press)();
-      });
-  };
-  listen(_okButton, &LeagueRewardDialogContent::OnGetRewardPressed);
-  listen(_successButton, &LeagueRewardDialogContent::OnSuccessButtonPressed);
-  listen(_vorlPassButton, &LeagueRewardDialogContent::OnVorlPassButtonPressed);
-  listen(_effectsInfoButton, &LeagueRewardDialogContent::OnEffectsInfoPressed);
 }
 
 void LeagueRewardDialogContent::Initialize(const UI::ADialogContentParams* parameters) {

@@ -151,10 +151,11 @@ class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _petBoxImg);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
   engine::SceneObject* _newGiftsPrefab = nullptr;
-  VORL_OPTIONAL_PART(engine::Button, _okButton);
-  engine::Button* _successButton = nullptr;
-  VORL_OPTIONAL_PART(engine::Button, _vorlPassButton);
-  VORL_OPTIONAL_PART(engine::Button, _effectsInfoButton);
+  VORL_OPTIONAL_BUTTON(_okButton, OnGetRewardPressed());
+  // The success panel is its own button.
+  VORL_NAMED_OPTIONAL_BUTTON(_successButton, "_successPanel", OnSuccessButtonPressed());
+  VORL_OPTIONAL_BUTTON(_vorlPassButton, OnVorlPassButtonPressed());
+  VORL_OPTIONAL_BUTTON(_effectsInfoButton, OnEffectsInfoPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _successPanel);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _successText);
   VORL_OPTIONAL_PART(engine::SceneObject, _bottomPanel);

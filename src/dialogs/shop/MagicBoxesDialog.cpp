@@ -259,7 +259,8 @@ void MagicBoxesDialogView::OnCreated() {
   UI::CustomVisualizationDialogView<MagicBoxesDialog>::OnCreated();
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_dialogBack, root, "_dialogContainer");
+  // The panel that flies is the dialog's container.
+  if (!_dialogBack) _dialogBack = engine::RectTransform::Of(_dialogContainer);
   if (!_productWidget) _productWidget = engine::Prefabs::FindTemplate(root, "_productWidget");
   // The parts that belong to one kind of pack say so on the template.
   std::function<void(engine::SceneObject*)> collect = [&](engine::SceneObject* object) {

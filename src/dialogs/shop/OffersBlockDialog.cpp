@@ -35,8 +35,6 @@ void SaleOfferItem::Bind() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
   if (engine::SceneObject* timer = root->FindChild("_timer", true)) _timer = timer->FindComponent<Widgets::Timer>();
-  _button = root->FindComponent<engine::Button>();
-  if (!_button) Widgets::BindPart(_button, root, "_button");
   BindParts();
 }
 

@@ -50,7 +50,8 @@ class SaleOfferItem : public engine::Component, public virtual UI::DeclaredParts
  private:
   Widgets::Timer* _timer = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
-  engine::Button* _button = nullptr;
+  // A part of that name, or the card's own button.
+  VORL_PART_OR_OWN(engine::Button, _button);
   uint64_t _timerEndToken = 0;
   bool _bound = false;
 };

@@ -144,7 +144,8 @@ void RemarketingBoxDialogView::OnCreated() {
   UI::CustomVisualizationDialogView<RemarketingBoxDialog>::OnCreated();
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_dialogBack, root, "_dialogContainer");
+  // The panel that flies is the dialog's container.
+  if (!_dialogBack) _dialogBack = engine::RectTransform::Of(_dialogContainer);
 }
 
 engine::Button* RemarketingBoxDialogView::buyButton() const { return _packView ? _packView->buyButton() : nullptr; }

@@ -90,6 +90,7 @@ class RemarketingBoxDialogView : public UI::CustomVisualizationDialogView<Remark
   VORL_OPTIONAL_PART(engine::SceneObject, _bigRewardSlotParent);
   VORL_OPTIONAL_PART(engine::SceneObject, _plusIcon);
   VORL_DECLARED_OPTIONAL_PART(MagicBoxPackView, _packView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogContainer);
   size_t _setsShown = 0;
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };

@@ -99,13 +99,7 @@ void SaleDialogContent::OnCreated() { Bind(); }
 void SaleDialogContent::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_goToShopButton, root, "goToShopButton");
-  if (_goToShopButton)
-    _goToShopButton->onClick.AddListener([self = weak<SaleDialogContent>()] {
-      if (auto* content = self.get()) content->OnGoToShopPressed();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void SaleDialogContent::Initialize(const UI::ADialogContentParams* parameters) {

@@ -88,7 +88,7 @@ class SaleDialogContent : public UI::ADialogContent, public virtual UI::Declared
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _ribbonText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
-  engine::Button* _goToShopButton = nullptr;
+  VORL_NAMED_OPTIONAL_BUTTON(_goToShopButton, "goToShopButton", OnGoToShopPressed());
   bool _bound = false;
 };
 

@@ -36,6 +36,7 @@ namespace Vorl::FeatureDialogs {
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(LoopBenefitsPanel);
 VORL_PART_BINDING(Widgets::HorizontalPager);
+VORL_PART_BINDING(Widgets::PagerAutoScroller);
 
 VORL_DIALOG_RESOURCE(VipTrialDialog, "VipTrialDlg", VipTrialDialogView)
 
@@ -359,7 +360,6 @@ void VipTrialDialogContent::SendButtonStat(const std::string& val, const std::st
 void VipTrialDialogStatSender::OnCreated() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_autoScroller, root, "_pager");
   if (!_content) _content = root->FindComponent<VipTrialDialogContent>();
   auto self = weak<VipTrialDialogStatSender>();
   if (_autoScroller) {

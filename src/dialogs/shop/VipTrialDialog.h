@@ -166,7 +166,8 @@ class VipTrialDialogStatSender : public Vorl::Utils::ValidateComponent, public v
   void OnPageChangedManually(int page);
   void OnBuyPressed();
   VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
-  Widgets::PagerAutoScroller* _autoScroller = nullptr;
+  // The pager's own scroller.
+  UI::DeclaredPart<Widgets::PagerAutoScroller, true> _autoScroller{this, "_pager", false};
   VipTrialDialogContent* _content = nullptr;
   VORL_OPTIONAL_PART(engine::Button, _buyButton);
 };

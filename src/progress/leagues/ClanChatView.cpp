@@ -40,15 +40,7 @@ void ClanChatMessageView::OnCreated() { Bind(); }
 void ClanChatMessageView::Bind() {
   // Parts whose components are made after the row's own are looked for again until found.
   if (_messageButton && _translatedTxt) return;
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  _background = parts.FindObject("_messageButton");
-  if (_messageButton && !_pressListened) {
-    _pressListened = true;
-    _messageButton->onClick.AddListener([self = weak<ClanChatMessageView>()] {
-      if (auto* view = self.get()) view->OnMessagePressed();
-    });
-  }
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ClanChatMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -99,16 +91,7 @@ engine::Rect ClanChatMessageView::backRect() const {
 
 void ClanChatMeMessageView::OnCreated() { Bind(); }
 
-void ClanChatMeMessageView::Bind() {
-  if (_backgroundButton) return;
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  parts.BindOptional(_background, "_backgroundButton");
-  if (_backgroundButton)
-    _backgroundButton->onClick.AddListener([self = weak<ClanChatMeMessageView>()] {
-      if (auto* view = self.get()) view->OnErrorPressed();
-    });
-}
+void ClanChatMeMessageView::Bind() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void ClanChatMeMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);

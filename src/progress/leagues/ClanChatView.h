@@ -66,7 +66,7 @@ class ClanChatMessageView : public Widgets::ChatMessageWidgetBase, public virtua
   bool isSelected() const { return _data && _data->body.isSelected; }
   const std::string& lang() const { return _lang; }
   // The bubble: the translation menu opens at it and the tutorial keeps it clear.
-  engine::SceneObject* background() const { return _background ? _background : sceneObject(); }
+  engine::SceneObject* background() const { return _background ? _background.get() : sceneObject(); }
   engine::Rect backRect() const;
 
  protected:
@@ -74,12 +74,11 @@ class ClanChatMessageView : public Widgets::ChatMessageWidgetBase, public virtua
 
  private:
   void Bind();
-  bool _pressListened = false;
   VORL_OPTIONAL_PART(engine::Text, _messageTxt);
   VORL_OPTIONAL_PART(engine::Text, _translatedTxt);
   VORL_OPTIONAL_PART(engine::Text, _nameTxt);
-  VORL_OPTIONAL_PART(engine::Button, _messageButton);
-  engine::SceneObject* _background = nullptr;
+  VORL_OPTIONAL_BUTTON(_messageButton, OnMessagePressed());
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _background, "_messageButton");
   VORL_OPTIONAL_PART(engine::SceneObject, _selectedMark);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   std::shared_ptr<ClanChatMessageData> _data;
@@ -103,8 +102,9 @@ class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase, public virt
   void Bind();
   VORL_OPTIONAL_PART(engine::Text, _messageTxt);
   VORL_OPTIONAL_PART(engine::SceneObject, _errorMark);
-  VORL_OPTIONAL_PART(engine::Button, _backgroundButton);
-  engine::Image* _background = nullptr;
+  // A refused line's bubble: pressed, it offers to send again or delete; coloured by its state.
+  VORL_OPTIONAL_BUTTON(_backgroundButton, OnErrorPressed());
+  VORL_NAMED_OPTIONAL_PART(engine::Image, _background, "_backgroundButton");
   std::shared_ptr<ClanChatMessageData> _data;
 };
 

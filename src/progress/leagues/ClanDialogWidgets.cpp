@@ -27,7 +27,6 @@ namespace Vorl {
 using LeaguesCommon::Localized;
 using LeaguesCommon::Shown;
 using LeaguesCommon::TheConfig;
-using Widgets::BindPart;
 
 // ---- Candidate
 
@@ -36,13 +35,6 @@ void ClanParticipaterVerticalView::OnCreated() { Bind(); }
 void ClanParticipaterVerticalView::Bind() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (_button) return;
-  _button = root->FindComponent<engine::Button>();
-  if (!_button) BindPart(_button, root, "_button");
-  if (_button)
-    _button->onClick.AddListener([self = weak<ClanParticipaterVerticalView>()] {
-      if (auto* view = self.get()) view->Press();
-    });
 }
 
 void ClanParticipaterVerticalView::Initialize(const std::shared_ptr<Profile>& user) {
@@ -121,15 +113,9 @@ void ClanDescriptionView::OnCreated() {}
 void ClanDescriptionView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  parts.BindOptional(_joinImage, "_joinButton");
-  parts.BindOptional(_inviteImage, "_inviteButton");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_joinImage) _joinColor = _joinImage->color();
   if (_inviteImage) _inviteColor = _inviteImage->color();
-  ClanDialogWidgetsOnClick(_joinButton, this, &ClanDescriptionView::OnJoinPressed);
-  ClanDialogWidgetsOnClick(_inviteButton, this, &ClanDescriptionView::OnInvitePressed);
-  ClanDialogWidgetsOnClick(parts.Find<engine::Button>("_pointsButton"), this, &ClanDescriptionView::OnClanPointsPressed);
 }
 
 std::string ClanDescriptionView::PointsText(float points) {

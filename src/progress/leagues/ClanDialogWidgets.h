@@ -52,7 +52,8 @@ class ClanParticipaterVerticalView : public engine::Component, public virtual UI
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameLabel);
   VORL_OPTIONAL_PART(engine::SceneObject, _select);
-  engine::Button* _button = nullptr;
+  // The row's own button, or a part of that name.
+  VORL_BUTTON_OR_OWN(_button, Press());
   std::shared_ptr<Profile> _user;
 };
 
@@ -123,10 +124,12 @@ class ClanDescriptionView : public engine::Component, public virtual ::Vorl::UI:
   VORL_OPTIONAL_PART(engine::Text, _descriptionLabel);
   RemoteRawImage* _emblem = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _emblemPlaceholder);
-  VORL_OPTIONAL_PART(engine::Button, _joinButton);
-  VORL_OPTIONAL_PART(engine::Button, _inviteButton);
-  engine::Image* _joinImage = nullptr;
-  engine::Image* _inviteImage = nullptr;
+  VORL_OPTIONAL_BUTTON(_joinButton, OnJoinPressed());
+  VORL_OPTIONAL_BUTTON(_inviteButton, OnInvitePressed());
+  VORL_OPTIONAL_BUTTON(_pointsButton, OnClanPointsPressed());
+  // The buttons' own pictures, tinted while a button cannot act.
+  VORL_NAMED_OPTIONAL_PART(engine::Image, _joinImage, "_joinButton");
+  VORL_NAMED_OPTIONAL_PART(engine::Image, _inviteImage, "_inviteButton");
   engine::Color _joinColor;
   engine::Color _inviteColor;
   UI::CallbackRequest _invite;

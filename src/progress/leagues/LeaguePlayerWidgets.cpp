@@ -90,9 +90,7 @@ void LeaguePlayerItemView::OnCreated() { Bind(); }
 
 // Parts made after this component are looked for again at each use.
 void LeaguePlayerItemView::Bind() {
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  parts.BindOptional(_cupIconObject, "_cupIcon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 bool LeaguePlayerItemView::placeShown() const {

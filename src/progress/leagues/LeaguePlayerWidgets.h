@@ -64,7 +64,7 @@ class LeaguePlayerItemView : public engine::Component, public virtual ::Vorl::UI
  public:
   void Initialize(const LeagueUserModel& model);
   // The cup's rectangle: the promotion hint points at it.
-  engine::SceneObject* cupRectTransform() const { return _cupIcon ? _cupIconObject : nullptr; }
+  engine::SceneObject* cupRectTransform() const { return _cupIcon ? _cupIconObject.get() : nullptr; }
   engine::Text* placeCaption() const { return _placeCaption; }
   engine::Text* pointsCaption() const { return _pointsCaption; }
   engine::Image* placeIcon() const { return _placeIcon; }
@@ -89,7 +89,7 @@ class LeaguePlayerItemView : public engine::Component, public virtual ::Vorl::UI
   VORL_OPTIONAL_PART(engine::SceneObject, _cupContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _placeAndCupContainer);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _cupIcon);
-  engine::SceneObject* _cupIconObject = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _cupIconObject, "_cupIcon");
   LeaguePlayerPlaceData _leaguePlayerPlaceData = LeaguePlayerPlaceData::Default();
 };
 

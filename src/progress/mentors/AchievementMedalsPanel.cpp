@@ -7,14 +7,18 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Medals {
 
 bool MedalsEnabled() { return Vorl::GameConfig::hasInstance() && Vorl::GameConfig::instance()->achievementMedalsEnabled(); }
 
 void AAchievementMedalView::OnCreated() {
-  if (!_medalImage) engine::TemplateParts(sceneObject()).BindOptional(_medalImage, "_medalImage");
-  if (!_medalImage) _medalImage = sceneObject()->FindComponentInChildren<RemoteRawImage>(true);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_medalImage) _medalImage = _medalImagePart ? _medalImagePart.get() : sceneObject()->FindComponentInChildren<RemoteRawImage>(true);
 }
 
 void AAchievementMedalView::UpdateMedalImage(Vorl::MedalTypes type, uint32_t medalStage, Vorl::MedalSize size) {
@@ -37,8 +41,7 @@ void AchievementMedalView::MoveToPool() {
 }
 
 void AchievementMedalCountView::OnCreated() {
-  AchievementMedalView::OnCreated();
-  if (!_counter) engine::TemplateParts(sceneObject()).BindOptional(_counter, "_counter");
+  AchievementMedalView::OnCreated();  // the counter is one of the view's parts
 }
 
 void AchievementMedalCountView::ShowCount(int32_t count) {

@@ -28,8 +28,9 @@ namespace Vorl::Medals {
 // Whether the medals module is switched on with its configuration.
 bool MedalsEnabled();
 
-class AAchievementMedalView : public engine::Component {
+class AAchievementMedalView : public engine::Component, public virtual UI::DeclaredParts {
  public:
+  // The picture part, or the first picture below the view.
   RemoteRawImage* _medalImage = nullptr;
 
   // The medal's picture for its type, stage and size, faded in.
@@ -37,6 +38,9 @@ class AAchievementMedalView : public engine::Component {
 
  protected:
   void OnCreated() override;
+
+ private:
+  UI::DeclaredPart<RemoteRawImage, true> _medalImagePart{this, "_medalImage", false};
 };
 
 class AchievementMedalView : public AAchievementMedalView {
@@ -50,7 +54,7 @@ class AchievementMedalView : public AAchievementMedalView {
 // A medal with the times it was won beside it (shown from two on).
 class AchievementMedalCountView : public AchievementMedalView {
  public:
-  engine::Text* _counter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _counter);
 
   void Initialize(Vorl::MedalTypes type, uint32_t medalStage, int32_t count);
   void Initialize(const Vorl::AchievementMedalShort& medalData) override;

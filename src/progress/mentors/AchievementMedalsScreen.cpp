@@ -193,10 +193,7 @@ void AchievementTutorialSlider::Clear() {
 // ---- Grid element
 
 void AchievementMedalGridElement::BindParts() {
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
-  if (!_button) parts.BindOptional(_button, "_button");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AchievementMedalGridElement::Initialize(const Config::AchievementMedal& medalData,

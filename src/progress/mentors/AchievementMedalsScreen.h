@@ -54,7 +54,8 @@ class AchievementMedalGridElement : public Medals::AchievementMedalCountView, pu
   void BindParts();
   Config::AchievementMedal _medalData;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _medalName);
-  engine::Button* _button = nullptr;
+  // The element's own button, or a part of that name; its press is set with the medal.
+  VORL_PART_OR_OWN(engine::Button, _button);
 };
 
 // The locked look of each slot type.

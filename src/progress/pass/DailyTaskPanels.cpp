@@ -20,7 +20,6 @@ VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
-using Widgets::BindPart;
 
 namespace {
 
@@ -251,17 +250,17 @@ MultiQuestTaskItem* MultiQuestTasksPanel::InitializeItem(const std::shared_ptr<D
 
 void MultiQuestTasksPanel::Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) {
   // The placeholder stands beside the panel, which hides when the group is done.
-  if (!_placeHolder) BindPart(_placeHolder, sceneObject(), "_placeHolder");
-  if (!_placeHolder) BindPart(_placeHolder, sceneObject()->parent(), "_placeHolder");
-  UI::Dialogs::SetShown(_placeHolder, false);
+  BindParts();
+  if (engine::SceneObject* parent = sceneObject()->parent()) _beside.BindDeclaredParts(engine::TemplateParts(parent));
+  UI::Dialogs::SetShown(placeHolder(), false);
   DailyTasksPanel<MultiQuestTaskItem>::Initialize(context, std::move(openTargetUi));
   // Every quest of the group done: the placeholder stands in for the list.
   if (status() != DailyTaskStatus::tasksCompleted) return;
   SetActive(false);
-  UI::Dialogs::SetShown(_placeHolder, true);
+  UI::Dialogs::SetShown(placeHolder(), true);
 }
 
-bool MultiQuestTasksPanel::placeHolderShown() const { return PassViews::IsShown(_placeHolder); }
+bool MultiQuestTasksPanel::placeHolderShown() const { return PassViews::IsShown(placeHolder()); }
 
 // ---- The super-prize panel
 

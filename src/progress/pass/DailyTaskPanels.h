@@ -225,6 +225,11 @@ class DailyTasksPanelWithSuperPrize : public DailyTasksPanel<DailyTaskItem> {
   std::function<void()> _onCollectSuperPrize;
 };
 
+// The placeholder a task panel leaves beside itself (under its parent), shown while it hides.
+struct BesidePlaceHolderParts : UI::DeclaredParts {
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeHolder);
+};
+
 // A quest group's list; a finished group gives way to its placeholder.
 class MultiQuestTasksPanel : public DailyTasksPanel<MultiQuestTaskItem> {
  public:
@@ -237,7 +242,10 @@ class MultiQuestTasksPanel : public DailyTasksPanel<MultiQuestTaskItem> {
   MultiQuestTaskItem* InitializeItem(const std::shared_ptr<DailyTask>& task) override;
 
  private:
-  engine::SceneObject* _placeHolder = nullptr;
+  engine::SceneObject* placeHolder() const { return _placeHolder ? _placeHolder.get() : _beside._placeHolder.get(); }
+  // Below the panel, or beside it.
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeHolder);
+  BesidePlaceHolderParts _beside;
   Config::MultiQuestsGroupInfo _questsGroupInfo;
 };
 

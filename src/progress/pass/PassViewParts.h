@@ -42,16 +42,6 @@ std::string ToLower(const std::string& text);
 // at once when there is nothing to fly (no animator, or no picture for the product).
 void FlyProduct(ProductType type, uint64_t count, engine::RectTransform* from, std::function<void()> onSequenceCompleted);
 
-// Binds a button part once and presses `press` of its owner on a click.
-template <class T>
-void BindPress(T* owner, engine::Button*& button, const char* name, void (T::*press)()) {
-  if (button) return;
-  Widgets::BindPart(button, owner->sceneObject(), name);
-  if (button) button->onClick.AddListener([self = owner->template weak<T>(), press] {
-    if (auto* o = self.get()) (o->*press)();
-  });
-}
-
 // Binds the component of a named child once.
 template <class T>
 void BindComponent(T*& field, engine::SceneObject* root, const char* name) {

@@ -39,7 +39,6 @@ namespace Vorl {
 using Config::RewardTrackRewardStatus;
 using Merovint::Utils::CoroutinesHost;
 using PassViews::BindComponent;
-using Widgets::BindPart;
 
 namespace {
 
@@ -74,15 +73,12 @@ void RewardTrackPrizeView::BindParts() {
   BindComponent(_productView, root, "_productView");
   BindComponent(_productsPanel, root, "_productsPanel");
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_effectButton) {
-    BindPart(_effectButton, root, "_effectView");
-    if (_effectButton) _effectButton->onClick.AddListener([self = weak<RewardTrackPrizeView>()] {
-      auto* view = self.get();
-      if (!view || !view->_onEffectPressed || !view->_prizes) return;
-      const std::vector<EffectItem> effects = view->_prizes->effects.allEffects();
-      if (!effects.empty()) view->_onEffectPressed(effects.front());
-    });
-  }
+}
+
+void RewardTrackPrizeView::OnEffectPressed() {
+  if (!_onEffectPressed || !_prizes) return;
+  const std::vector<EffectItem> effects = _prizes->effects.allEffects();
+  if (!effects.empty()) _onEffectPressed(effects.front());
 }
 
 void RewardTrackPrizeView::InitPrize(const std::shared_ptr<PrizesBasic>& prizes, EffectPressed onEffectPressed) {
@@ -243,8 +239,7 @@ const std::string& RewardTrackLevelView::background() const {
 // ---- The walking character
 
 void RewardTrackAnimationCharacter::BindParts() {
-  BindPart(_container, sceneObject(), "_container");
-  if (!_container) _container = engine::RectTransform::Of(sceneObject());
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_animation) _animation = sceneObject()->FindComponentInChildren<engine::Animator>(true);
 }
 

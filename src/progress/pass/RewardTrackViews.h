@@ -12,6 +12,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/framework/DeclaredParts.h"
@@ -53,10 +54,12 @@ class RewardTrackPrizeView : public engine::Component, public virtual UI::Declar
  protected:
   void OnCreated() override { BindParts(); }
   void BindParts();
+  void OnEffectPressed();
 
   UI::ProductViewAdditionalImage* _productView = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _effectView);
-  engine::Button* _effectButton = nullptr;
+  // The effect's picture is its button too.
+  VORL_NAMED_OPTIONAL_BUTTON(_effectButton, "_effectView", OnEffectPressed());
   UI::ProductsRewardPanel* _productsPanel = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _petBoxView);
   std::shared_ptr<PrizesBasic> _prizes;
@@ -121,7 +124,7 @@ class RewardTrackLevelView : public engine::Component, public virtual UI::Declar
 };
 
 // The character that walks up the ladder to the player's level.
-class RewardTrackAnimationCharacter : public engine::Component {
+class RewardTrackAnimationCharacter : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float OFFSET = 110;
   static constexpr float ONE_LEVEL_HEIGHT = 276;
@@ -141,7 +144,8 @@ class RewardTrackAnimationCharacter : public engine::Component {
  private:
   void BindParts();
   engine::Routine Walk(float from, float to, float duration);
-  engine::RectTransform* _container = nullptr;
+  // The rectangle that grows with the walk: a part of its own, or the character's.
+  VORL_PART_OR_OWN(engine::RectTransform, _container);
   engine::Animator* _animation = nullptr;
   engine::RoutineHandle _walk;
 };

@@ -4,18 +4,17 @@
 
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
 
 void SaveTheGirlTasksPanel::Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) {
   // The placeholder stands beside the panel, which hides when there is nothing to list.
-  if (!_placeHolder) Widgets::BindPart(_placeHolder, sceneObject()->parent(), "_placeHolder");
-  UI::Dialogs::SetShown(_placeHolder, false);
+  if (engine::SceneObject* parent = sceneObject()->parent()) _beside.BindDeclaredParts(engine::TemplateParts(parent));
+  UI::Dialogs::SetShown(_beside._placeHolder.get(), false);
   DailyTasksPanel<DailyTaskItem>::Initialize(context, std::move(openTargetUi));
   if (context && status() != DailyTaskStatus::rewardCollected && !items().empty()) return;
   SetActive(false);
-  UI::Dialogs::SetShown(_placeHolder, true);
+  UI::Dialogs::SetShown(_beside._placeHolder.get(), true);
 }
 
 void SaveTheGirlTasksPanel::ShowTasks(DailyTaskContext* context, std::function<void(const std::shared_ptr<DailyTask>&)> onGo) {
@@ -33,7 +32,7 @@ void SaveTheGirlTasksPanel::ShowTasksLeavingTargets(DailyTaskContext* context,
   });
 }
 
-bool SaveTheGirlTasksPanel::placeHolderShown() const { return PassViews::IsShown(_placeHolder); }
+bool SaveTheGirlTasksPanel::placeHolderShown() const { return PassViews::IsShown(_beside._placeHolder.get()); }
 
 }  // namespace Vorl
 

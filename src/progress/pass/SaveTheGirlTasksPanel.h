@@ -23,7 +23,8 @@ class SaveTheGirlTasksPanel : public DailyTasksPanel<DailyTaskItem>, public Task
   bool placeHolderShown() const override;
 
  private:
-  engine::SceneObject* _placeHolder = nullptr;
+  // Beside the panel, under its parent.
+  BesidePlaceHolderParts _beside;
 };
 
 }  // namespace Vorl

@@ -4,7 +4,6 @@
 #include "data/player/Tasks.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
@@ -17,12 +16,7 @@ bool TasksButtonElementData::isDailyTasksEnabled() const { return _config && _co
 bool TasksButtonElementData::isUserTasksEmpty() const { return !_tasks || _tasks->tasks.empty(); }
 int TasksButtonElementData::taskCount() const { return _tasks ? _tasks->taskCount() : 0; }
 
-void TasksButtonElementView::BindParts() {
-  // The button's own badge, or the generic badge of a side button.
-  Widgets::BindPart(_tasksCounter, sceneObject(), "_tasksCounter");
-  Widgets::BindPart(_tasksCounter, sceneObject(), "_counter");
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-}
+void TasksButtonElementView::BindParts() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void TasksButtonElementView::UpdateButton() {
   auto data = std::dynamic_pointer_cast<TasksButtonElementData>(_baseData);
@@ -36,7 +30,7 @@ void TasksButtonElementView::UpdateButton() {
     return;
   }
   _buttonPanel->ActivateButton(Widgets::ButtonTypes::tasks);
-  ShowCounter(_tasksCounter, _counterText, data->taskCount());
+  ShowCounter(_tasksCounter ? _tasksCounter.get() : _counter.get(), _counterText, data->taskCount());
 }
 
 }  // namespace Vorl

@@ -24,7 +24,9 @@ class TasksButtonElementData : public Widgets::ButtonPanelElementData {
 
 class TasksButtonElementView : public Widgets::AButtonElementView, public virtual UI::DeclaredParts {
  public:
-  engine::SceneObject* _tasksCounter = nullptr;
+  // The button's own badge, or the generic badge of a side button.
+  VORL_OPTIONAL_PART(engine::SceneObject, _tasksCounter);
+  VORL_OPTIONAL_PART(engine::SceneObject, _counter);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::tasks; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {

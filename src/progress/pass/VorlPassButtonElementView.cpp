@@ -6,7 +6,6 @@
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
 #include "progress/pass/VorlPassController.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::Text);
@@ -39,24 +38,16 @@ bool VorlPassButtonElementData::isSaleStickerActive() const {
   return config && config->saleInfo && config->saleInfo->isPremiumSaleEnabled && config->saleInfo->isLevelsSaleEnabled;
 }
 
-void VorlPassButtonElementView::BindParts() {
-  // The side button's own parts, or the generic badge of a side button.
-  Widgets::BindPart(_vorlPassCounter, sceneObject(), "_vorlPassCounter");
-  Widgets::BindPart(_vorlPassCounter, sceneObject(), "_counter");
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  Widgets::BindPart(_vorlPassCounterWarning, sceneObject(), "_vorlPassCounterWarning");
-  Widgets::BindPart(_vorlPassCounterWarning, sceneObject(), "_warningCounter");
-  Widgets::BindPart(_vorlPassSaleSticker, sceneObject(), "_vorlPassSaleSticker");
-  Widgets::BindPart(_vorlPassSaleSticker, sceneObject(), "_saleSticker");
-}
+void VorlPassButtonElementView::BindParts() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void VorlPassButtonElementView::UpdateButton() {
   AButtonElementView::UpdateButton();
   auto data = std::dynamic_pointer_cast<VorlPassButtonElementData>(_baseData);
   if (!data || !data->isButtonActive()) return;
-  ShowCounter(_vorlPassCounter, _counterText, data->rewardCount());
-  if (_vorlPassCounterWarning) _vorlPassCounterWarning->SetActive(data->isWarningCounterActive());
-  if (_vorlPassSaleSticker) _vorlPassSaleSticker->SetActive(data->isSaleStickerActive());
+  ShowCounter(_vorlPassCounter ? _vorlPassCounter.get() : _counter.get(), _counterText, data->rewardCount());
+  if (auto* warning = _vorlPassCounterWarning ? _vorlPassCounterWarning.get() : _warningCounter.get())
+    warning->SetActive(data->isWarningCounterActive());
+  if (auto* sticker = _vorlPassSaleSticker ? _vorlPassSaleSticker.get() : _saleSticker.get()) sticker->SetActive(data->isSaleStickerActive());
 }
 
 }  // namespace Vorl

@@ -28,10 +28,14 @@ class VorlPassButtonElementData : public Widgets::ButtonPanelElementData {
 
 class VorlPassButtonElementView : public Widgets::AButtonElementView, public virtual UI::DeclaredParts {
  public:
-  engine::SceneObject* _vorlPassCounter = nullptr;
+  // The button's own parts, or the generic ones of a side button.
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassCounter);
+  VORL_OPTIONAL_PART(engine::SceneObject, _counter);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
-  engine::SceneObject* _vorlPassCounterWarning = nullptr;
-  engine::SceneObject* _vorlPassSaleSticker = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassCounterWarning);
+  VORL_OPTIONAL_PART(engine::SceneObject, _warningCounter);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassSaleSticker);
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::vorlPass; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {
     BindParts();

@@ -14,8 +14,6 @@ VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
-using PassViews::BindPress;
-using Widgets::BindPart;
 
 namespace {
 
@@ -34,7 +32,6 @@ std::string DiscountText(int32_t discount) { return "-" + std::to_string(discoun
 void VorlPassPack::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindPress(this, _infoButton, "_infoButtonRect", &VorlPassPack::InfoButtonPressed);
 }
 
 void VorlPassPack::Initialize(const Payments::VorlPassPackData& data, Buy onBuy, InfoClick infoClick, bool isSale, bool isHideHintBtn) {

@@ -38,7 +38,7 @@ class VorlPassPack : public engine::Component, public virtual UI::DeclaredParts 
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::SceneObject, _labelRed);
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _infoButtonRect);
-  engine::Button* _infoButton = nullptr;
+  VORL_NAMED_OPTIONAL_BUTTON(_infoButton, "_infoButtonRect", InfoButtonPressed());
   Config::VorlPassPremiumPackInfo _passPremiumInfo;
   Buy _onBuy;
   InfoClick _infoClick;

@@ -34,8 +34,6 @@ namespace Vorl {
 
 using Merovint::Utils::CoroutinesHost;
 using PassViews::BindComponent;
-using PassViews::BindPress;
-using Widgets::BindPart;
 
 namespace {
 
@@ -154,7 +152,6 @@ void VorlPassRoomBackgroundPreview::Setup(const std::string& roomBackgroundId) {
 void VorlPassAdvantagePanel::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindPress(this, _infoButton, "_infoButtonRect", &VorlPassAdvantagePanel::OnInfoButtonPressed);
 }
 
 void VorlPassAdvantagePanel::Setup(InfoClick infoClick) {

@@ -122,7 +122,7 @@ class VorlPassAdvantagePanel : public engine::Component, public virtual UI::Decl
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _frameCount);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _coinsCount);
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _infoButtonRect);
-  engine::Button* _infoButton = nullptr;
+  VORL_NAMED_OPTIONAL_BUTTON(_infoButton, "_infoButtonRect", OnInfoButtonPressed());
   InfoClick _infoClick;
 };
 

@@ -16,7 +16,6 @@ VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
-using Widgets::BindPart;
 
 void VorlPassScreenRewardsAnimator::OnCreated() {
   BindParts();
@@ -32,11 +31,6 @@ void VorlPassScreenRewardsAnimator::OnCreated() {
 void VorlPassScreenRewardsAnimator::BindParts() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_screenRect) {
-    engine::SceneObject* screen = nullptr;
-    BindPart(screen, root, "_screenRect");
-    _screenRect = engine::RectTransform::Of(screen ? screen : root);
-  }
 }
 
 void VorlPassScreenRewardsAnimator::Setup(const RewardPtr& reward, engine::RectTransform* from) {

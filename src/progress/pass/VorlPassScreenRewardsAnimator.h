@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Geometry.h"
 #include "progress/pass/VorlPassLevelViews.h"
 #include "ui/framework/DeclaredParts.h"
@@ -40,7 +41,8 @@ class VorlPassScreenRewardsAnimator : public engine::Component, public virtual U
   VORL_OPTIONAL_PART(engine::SceneObject, _target);
   VORL_DECLARED_OPTIONAL_PART(VorlPassPrizeWidget, _rewardWidget);
   VORL_OPTIONAL_PART(engine::SceneObject, _container);
-  engine::RectTransform* _screenRect = nullptr;
+  // The screen's rectangle, or the animator's own.
+  VORL_PART_OR_OWN(engine::RectTransform, _screenRect);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   RewardPtr _reward;
   engine::Rect _fromRectTransform;

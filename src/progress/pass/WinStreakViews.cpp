@@ -29,7 +29,6 @@ VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
-using Widgets::BindPart;
 
 // ---- Header
 
@@ -153,12 +152,6 @@ void WinStreakRoomButton::OnCreated() { BindParts(); }
 
 void WinStreakRoomButton::BindParts() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (_button) return;
-  _button = sceneObject()->FindComponent<engine::Button>();
-  if (!_button) BindPart(_button, sceneObject(), "_button");
-  if (_button) _button->onClick.AddListener([self = weak<WinStreakRoomButton>()] {
-    if (auto* button = self.get()) button->Press();
-  });
 }
 
 void WinStreakRoomButton::Initialize(const WinStreakService* winStreakService, std::function<void()> onPressed) {

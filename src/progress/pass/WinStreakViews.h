@@ -135,7 +135,8 @@ class WinStreakRoomButton : public engine::Component, public virtual UI::Declare
  private:
   void BindParts();
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
-  engine::Button* _button = nullptr;
+  // The tile's own button, or a part of that name.
+  VORL_BUTTON_OR_OWN(_button, Press());
   const WinStreakService* _winStreakService = nullptr;
   std::function<void()> _onPressed;
 };

@@ -24,8 +24,7 @@ std::optional<AdPoint> AdsButtonElementData::adPoint() const {
 bool AdsButtonElementData::isAdsButtonActive() const { return _advertising && _advertising->IsRewardedLoaded(); }
 
 void AdsButtonElementView::BindParts() {
-  Widgets::BindPart(_button, sceneObject(), "_button");
-  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AdsButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) {

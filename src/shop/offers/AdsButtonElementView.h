@@ -4,6 +4,7 @@
 #include "shop/offers/AdPointType.h"
 #include "net/records/OffersRecords.h"
 #include "ui/widgets/effects/AButtonElementView.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -31,9 +32,10 @@ class AdsButtonElementData : public Widgets::ButtonPanelElementData {
 };
 
 // Shown at once and never hidden by the panel's refreshes; tappable while a video is loaded.
-class AdsButtonElementView : public Widgets::AButtonElementView {
+class AdsButtonElementView : public Widgets::AButtonElementView, public virtual UI::DeclaredParts {
  public:
-  engine::Button* _button = nullptr;
+  // A part of that name, or the view's own button.
+  VORL_PART_OR_OWN(engine::Button, _button);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::ads; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;
   void UpdateButton() override;

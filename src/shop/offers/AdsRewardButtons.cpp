@@ -29,14 +29,6 @@ void ShowVideo(const std::string& point) {
   if (Advertising* ads = AdvertisingOnScene()) ads->ShowRewarded(point);
 }
 
-template <class T>
-void AdsRewardButtonsOnPress(engine::Button* button, T* owner) {
-  if (!button) return;
-  button->onClick.AddListener([owner, life = std::weak_ptr<void>(owner->lifeToken())] {
-    if (!life.expired()) owner->OnAdsButtonPressed();
-  });
-}
-
 }  // namespace
 
 Advertising* AdvertisingOnScene() { return engine::Scene::FindFirstOfType<Advertising>(true); }
@@ -54,11 +46,6 @@ void AdsRewardButton::Resolve() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
   if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::OpacityGroup>();
-  if (!_button) {
-    Widgets::BindPart(_button, root, "_button");
-    if (!_button) _button = root->FindComponent<engine::Button>();
-    AdsRewardButtonsOnPress(_button, this);
-  }
 }
 
 void AdsRewardButton::Initialize(const AdPoint& adPoint, const std::string& key) {
@@ -93,13 +80,7 @@ float AdsRewardButton::alpha() const { return _canvasGroup ? _canvasGroup->alpha
 // ---- Icon button
 
 void AdsRewardIconButton::Resolve() {
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (!_button) {
-    Widgets::BindPart(_button, root, "_button");
-    if (!_button) _button = root->FindComponent<engine::Button>();
-    AdsRewardButtonsOnPress(_button, this);
-  }
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AdsRewardIconButton::Initialize(const AdPoint& adPoint) {
@@ -125,13 +106,7 @@ bool AdsRewardIconButton::interactable() const { return _button && _button->inte
 // ---- The bank's coins for a video
 
 void AdsPack::Resolve() {
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (!_button) {
-    Widgets::BindPart(_button, root, "_button");
-    if (!_button) _button = root->FindComponent<engine::Button>();
-    AdsRewardButtonsOnPress(_button, this);
-  }
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AdsPack::Setup(int count) {
@@ -151,10 +126,6 @@ std::string HintPopupAds::AdPointOf(AdsReward reward) { return PopupWithAds::AdP
 void HintPopupAds::OnCreated() {
   UI::HintPopup::OnCreated();
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (!_adsButton) {
-    Widgets::BindPart(_adsButton, sceneObject(), "_adsButton");
-    AdsRewardButtonsOnPress(_adsButton, this);
-  }
 }
 
 void HintPopupAds::SetHintCurrentAndVisible() {

@@ -60,7 +60,8 @@ class AdsRewardButton : public Widgets::RewardedVideoButton, public virtual UI::
  private:
   void Resolve();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _label);
-  engine::Button* _button = nullptr;
+  // A part of that name, or the object's own button.
+  VORL_BUTTON_OR_OWN(_button, OnAdsButtonPressed());
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   engine::OpacityGroup* _canvasGroup = nullptr;
   std::optional<AdPoint> _adPoint;
@@ -80,7 +81,8 @@ class AdsRewardIconButton : public engine::Component, public virtual UI::Declare
 
  private:
   void Resolve();
-  engine::Button* _button = nullptr;
+  // A part of that name, or the object's own button.
+  VORL_BUTTON_OR_OWN(_button, OnAdsButtonPressed());
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   std::optional<AdPoint> _adPoint;
 };
@@ -100,7 +102,8 @@ class AdsPack : public engine::Component, public virtual UI::DeclaredParts {
  private:
   void Resolve();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _coinsText);
-  engine::Button* _button = nullptr;
+  // A part of that name, or the object's own button.
+  VORL_BUTTON_OR_OWN(_button, OnAdsButtonPressed());
 };
 
 // A "?" hint of the lobby that also offers a video for its bonus.
@@ -120,7 +123,7 @@ class HintPopupAds : public UI::HintPopup {
   void OnCreated() override;
 
  private:
-  engine::Button* _adsButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_adsButton, OnAdsButtonPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _adsPanel);
   UI::RequestControls _presses;
 };

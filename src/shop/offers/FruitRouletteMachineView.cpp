@@ -59,15 +59,7 @@ const FruitRouletteFruitData& FruitRouletteFruitData::Default() {
 // ---- Slot
 
 void FruitRouletteSlotItem::Resolve() {
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (!_button) {
-    Widgets::BindPart(_button, root, "_button");
-    if (_button)
-      _button->onClick.AddListener([life = std::weak_ptr<void>(lifeToken()), this] {
-        if (!life.expired() && onPressed) onPressed(*this);
-      });
-  }
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void FruitRouletteSlotItem::Initialize(const Config::FruitRouletteSlotInfo& info) {
@@ -127,15 +119,7 @@ engine::RectTransform* FruitRouletteSlotItem::rect() const { return engine::Rect
 // ---- Bet chip
 
 void FruitRouletteBetItem::Resolve() {
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (!_button) {
-    Widgets::BindPart(_button, root, "_button");
-    if (_button)
-      _button->onClick.AddListener([life = std::weak_ptr<void>(lifeToken()), this] {
-        if (!life.expired() && onPressed) onPressed(betAmount);
-      });
-  }
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void FruitRouletteBetItem::Initialize(uint64_t amount) {

@@ -80,7 +80,10 @@ class FruitRouletteSlotItem : public engine::Component, public virtual UI::Decla
   VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
   VORL_OPTIONAL_PART(engine::SceneObject, _activeBack);
   VORL_OPTIONAL_PART(engine::SceneObject, _hasBetFrame);
-  engine::Button* _button = nullptr;
+  VORL_OPTIONAL_BUTTON(_button, Pressed());
+  void Pressed() {
+    if (onPressed) onPressed(*this);
+  }
 };
 
 // One bet chip.
@@ -101,7 +104,10 @@ class FruitRouletteBetItem : public engine::Component, public virtual UI::Declar
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountText);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _chipBackground);
   VORL_OPTIONAL_PART(engine::SceneObject, _outline);
-  engine::Button* _button = nullptr;
+  VORL_OPTIONAL_BUTTON(_button, Pressed());
+  void Pressed() {
+    if (onPressed) onPressed(betAmount);
+  }
 };
 
 // The ring of slots, the lap of lights and the hand hint.

@@ -25,6 +25,7 @@
 namespace Vorl::UI::RichEffects {
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::NameWithIcons);
 
 namespace {
 constexpr const char* kMissingLayout = "cant get RichEffectsRoomBase from _richEffectsRoom";
@@ -52,7 +53,6 @@ void RichEffectsRoomBase::BindParts() {
   engine::SceneObject* root = sceneObject();
   if (!_enterPlaceholder) _enterPlaceholder = root->FindChild("_enterPlaceholder");
   if (!_exitPlaceholder) _exitPlaceholder = root->FindChild("_exitPlaceholder");
-  Widgets::BindPart(_nameWithIcons, root, "_nameText");
   BindDeclaredParts(engine::TemplateParts(root));
   if (!_namePanel)
     if (engine::SceneObject* panel = root->FindChild("_namePanel")) _namePanel = engine::RectTransform::Of(panel);

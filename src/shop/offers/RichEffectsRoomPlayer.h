@@ -71,7 +71,8 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent, public virtua
   void BindParts();
   engine::SceneObject* _enterPlaceholder = nullptr;
   engine::SceneObject* _exitPlaceholder = nullptr;
-  Widgets::NameWithIcons* _nameWithIcons = nullptr;
+  // The name line's icons, on the name text.
+  UI::DeclaredPart<Widgets::NameWithIcons, true> _nameWithIcons{this, "_nameText", false};
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _genderText);
   engine::RectTransform* _namePanel = nullptr;

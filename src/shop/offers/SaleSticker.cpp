@@ -56,7 +56,7 @@ void SaleSticker::OnCreated() {
 void SaleSticker::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_timerText, root, "_timerText");
+  if (!_timerText) _timerText = _timerTextPart;
   if (!_sizeFitter && _background) _sizeFitter = _background->sceneObject()->FindComponent<engine::ContentSizeFitter>();
 }
 

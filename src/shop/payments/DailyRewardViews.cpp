@@ -252,8 +252,7 @@ void VipSystemDailyRewardView::SetItems(const std::vector<Config::FreeNoviceBonu
 void UniversalDailyRewardView::BindParts() {
   ADailyRewardView::BindParts();
   engine::TemplateParts parts(sceneObject());
-  if (!_placeholder) parts.BindOptional(_placeholder, "_placeholder");
-  if (!_placeholder) _placeholder = sceneObject();
+  if (!_placeholder) _placeholder = _placeholderPart ? _placeholderPart.get() : sceneObject();
   if (!_itemTemplate) _itemTemplate = parts.GetTemplate("_itemTemplate");
 }
 

@@ -118,6 +118,7 @@ class FixedDailyRewardView : public ADailyRewardView {
 
 class UniversalDailyRewardView : public ADailyRewardView {
  public:
+  // Where the items are made: the template's placeholder, else the view itself.
   engine::SceneObject* _placeholder = nullptr;
   engine::SceneObject* _itemTemplate = nullptr;
   using ADailyRewardView::SetItems;
@@ -125,6 +126,9 @@ class UniversalDailyRewardView : public ADailyRewardView {
 
  protected:
   void BindParts() override;
+
+ private:
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _placeholderPart, "_placeholder");
 };
 
 class VipSystemDailyRewardView : public ADailyRewardView {

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "engine/ui/Prefab.h"
-#include "ui/widgets/WidgetParts.h"
 #include "shop/payments/LoopBenefitsOsaListAdapter.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::LoopBenefitsOsaListAdapter);
 
 namespace Vorl {
 
@@ -22,8 +24,8 @@ std::vector<LoopBenefitData> Doubled(std::vector<LoopBenefitData> items) {
 }  // namespace
 
 void LoopBenefitsPanel::OnCreated() {
-  Widgets::BindPart(_topOsa, sceneObject(), "_topOsa");
-  Widgets::BindPart(_bottomOsa, sceneObject(), "_bottomOsa");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_bottomOsa) _bottomOsa = _bottomOsaPart;
 }
 
 void LoopBenefitsPanel::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }

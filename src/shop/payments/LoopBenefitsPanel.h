@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "shop/payments/LoopBenefitData.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Widgets {
 class LoopBenefitsOsaListAdapter;
@@ -11,12 +12,12 @@ class LoopBenefitsOsaListAdapter;
 
 namespace Vorl {
 
-class LoopBenefitsPanel : public engine::Component {
+class LoopBenefitsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float kVelocity = 80.0f;
 
-  Widgets::LoopBenefitsOsaListAdapter* _topOsa = nullptr;
-  // May be absent: then one band shows every benefit.
+  VORL_DECLARED_OPTIONAL_PART(Widgets::LoopBenefitsOsaListAdapter, _topOsa);
+  // May be absent: then one band shows every benefit. Taken from the template's part when made.
   Widgets::LoopBenefitsOsaListAdapter* _bottomOsa = nullptr;
 
   // Shows the benefits in a fresh random order; an empty list hides the panel.
@@ -25,6 +26,9 @@ class LoopBenefitsPanel : public engine::Component {
 
  protected:
   void OnCreated() override;
+
+ private:
+  UI::DeclaredPart<Widgets::LoopBenefitsOsaListAdapter, true> _bottomOsaPart{this, "_bottomOsa", false};
 };
 
 }  // namespace Vorl

@@ -494,10 +494,7 @@ void BenefitPreviewProvider::ShowEffectPreview(engine::Rect point, const Config:
 // ---- Pager arrows
 
 void VipSystemBenefitsArrowView::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  Widgets::BindPart(_button, sceneObject(), "_button");
-  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
 }
 
 void VipSystemBenefitsArrowView::AddListener(std::function<void()> action) {

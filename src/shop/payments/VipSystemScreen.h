@@ -253,7 +253,8 @@ class VipSystemBenefitsArrowView : public Utils::ValidateComponent, public virtu
 
  private:
   VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _image);
-  engine::Button* _button = nullptr;
+  // A part of that name, or the arrow's own button.
+  VORL_PART_OR_OWN(engine::Button, _button);
 };
 
 // ---- The benefits panel

@@ -36,6 +36,7 @@ VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(ValueOfferSpecialProductsViewTMP);
 VORL_PART_BINDING(ValueOfferSetViewTMP);
 VORL_PART_BINDING(engine::ScrollPane);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
 
 namespace {
 
@@ -50,18 +51,16 @@ void ValueOfferContentItemViewTMP::OnCreated() { BindParts(); }
 void ValueOfferContentItemViewTMP::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  Widgets::BindPart(_productHint, root, "_productHint");
+  if (!_productHint) _productHint = _ownProductHint;
   // The slots are found once the layout has made them.
-  if (_productSlots.empty()) _productSlots = SlotsUnder("_productSlots");
+  if (_productSlots.empty()) _productSlots = SlotsUnder(_productSlotsHolder);
   if (_bound) return;
   _bound = true;
   _isShortTextButton = engine::TemplateValue(root, "isShortTextButton").value_or("false") == "true";
 }
 
-std::vector<ValueOfferProductSlotWithHintTMP*> ValueOfferContentItemViewTMP::SlotsUnder(const char* container) const {
+std::vector<ValueOfferProductSlotWithHintTMP*> ValueOfferContentItemViewTMP::SlotsUnder(engine::SceneObject* holder) {
   std::vector<ValueOfferProductSlotWithHintTMP*> slots;
-  engine::SceneObject* holder = nullptr;
-  Widgets::BindPart(holder, sceneObject(), container);
   if (holder) holder->FindComponentsInChildren<ValueOfferProductSlotWithHintTMP>(slots, true);
   return slots;
 }
@@ -247,7 +246,7 @@ void ValueOfferContentItemViewTMP::OnSetViewPressed(const ExpiredGoodReadOnly* g
 void ValueOfferContentItemViewTMPBigItem::OnCreated() {
   ValueOfferContentItemViewTMP::OnCreated();
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (_productSlotsBig.empty()) _productSlotsBig = SlotsUnder("_productSlotsBig");
+  if (_productSlotsBig.empty()) _productSlotsBig = SlotsUnder(_productSlotsBigHolder);
 }
 
 void ValueOfferContentItemViewTMPBigItem::HideProductItems() {

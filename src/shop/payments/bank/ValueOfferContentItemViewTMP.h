@@ -89,11 +89,12 @@ class ValueOfferContentItemViewTMP : public Vorl::Utils::ValidateComponent, publ
   // Fills `slots` with the products in order; those beyond the slots are dropped, logged.
   void FillSlots(const std::vector<ValueOfferProductSlotWithHintTMP*>& slots, const std::vector<ProductBasicWithHint>& products,
                  const char* overflowError);
-  // The slots below the part named `container`, in layout order.
-  std::vector<ValueOfferProductSlotWithHintTMP*> SlotsUnder(const char* container) const;
+  // The slots below `holder`, in layout order.
+  static std::vector<ValueOfferProductSlotWithHintTMP*> SlotsUnder(engine::SceneObject* holder);
   void ShowSlots(const std::vector<ValueOfferProductSlotWithHintTMP*>& slots, bool value);
 
   std::vector<ValueOfferProductSlotWithHintTMP*> _productSlots;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _productSlotsHolder, "_productSlots");
   // The plain form always names a product by its type's hint, and leaves the bonuses' visibility
   // to the layout.
   bool _plainForm = false;
@@ -122,7 +123,9 @@ class ValueOfferContentItemViewTMP : public Vorl::Utils::ValidateComponent, publ
   VORL_OPTIONAL_PART(engine::Button, _buyButton);
   VORL_OPTIONAL_PART(engine::Button, _buyFullButton);
   bool _isShortTextButton = false;
+  // The item's own product hint, else the owner's.
   Widgets::PopupWithText* _productHint = nullptr;
+  UI::DeclaredPart<Widgets::PopupWithText, true> _ownProductHint{this, "_productHint", false};
   VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
   VORL_DECLARED_OPTIONAL_PART(ValueOfferSpecialProductsViewTMP, _specialProductsView);
   VORL_DECLARED_OPTIONAL_PART(engine::ScrollPane, _scrollRect);
@@ -147,6 +150,7 @@ class ValueOfferContentItemViewTMPBigItem : public ValueOfferContentItemViewTMP 
 
  private:
   std::vector<ValueOfferProductSlotWithHintTMP*> _productSlotsBig;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _productSlotsBigHolder, "_productSlotsBig");
   VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassBonusIcon);
   VORL_OPTIONAL_PART(engine::SceneObject, _gradientForMale);
   VORL_OPTIONAL_PART(engine::SceneObject, _gradientForWoman);

@@ -28,8 +28,8 @@ uint32_t ValueOfferSetRarity(const SetOfGoods& set) {
 void ValueOfferSetView::Bind() {
   if (_bound) return;
   _bound = true;
-  Widgets::BindPart(_bigRewardSlotParent, sceneObject(), "_bigRewardSlotParent");
-  if (!_bigRewardSlotParent) _bigRewardSlotParent = sceneObject();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _bigRewardSlotParent = _shelfPart ? _shelfPart.get() : sceneObject();
   _collectionWidget = engine::Prefabs::FindTemplate(sceneObject(), "_collectionWidget");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/loop/Scene.h"
 #include "net/records/GoodsRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -17,7 +18,7 @@ namespace Widgets {
 class GoodsAvatarSlot;
 }
 
-class ValueOfferSetView : public engine::Component {
+class ValueOfferSetView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using Pressed = std::function<void(const ExpiredGoodReadOnly*, engine::Rect)>;
   // Template parts: "_bigRewardSlotParent" (the shelf) and the avatar template "_collectionWidget"
@@ -35,7 +36,9 @@ class ValueOfferSetView : public engine::Component {
   Widgets::GoodsAvatarSlot* TakeWidget();
   void OnWidgetPressed(const Widgets::GoodsAvatarSlot* widget);
   bool _bound = false;
+  // The shelf: its part, else the view itself.
   engine::SceneObject* _bigRewardSlotParent = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _shelfPart, "_bigRewardSlotParent");
   engine::SceneObject* _collectionWidget = nullptr;
   std::vector<Widgets::GoodsAvatarSlot*> _collectionWidgetsPool;
   std::vector<Widgets::GoodsAvatarSlot*> _collectionWidgetsOnScene;

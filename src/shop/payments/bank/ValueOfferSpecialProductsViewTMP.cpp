@@ -16,6 +16,10 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
+VORL_PART_BINDING(Vorl::Widgets::VorlPassPopupInfo);
 
 namespace Vorl::FeatureDialogs {
 
@@ -106,8 +110,9 @@ void ValueOfferSpecialProductViewRewardIncreased::Initialize(HintPressed onHintP
 // ---- The badges of a content
 
 void ValueOfferSpecialProductsViewTMP::OnCreated() {
-  Widgets::BindPart(_hint, sceneObject(), "_hint");
-  Widgets::BindPart(_popupInfo, sceneObject(), "_popupInfo");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_hint) _hint = _ownHint;
+  if (!_popupInfo) _popupInfo = _ownPopupInfo;
   // The badges are found once the layout has made them.
   if (_productsViews.empty()) sceneObject()->FindComponentsInChildren<ValueOfferSpecialProductViewBase>(_productsViews, true);
 }

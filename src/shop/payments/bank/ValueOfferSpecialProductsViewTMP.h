@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/utils/common/ValidateComponent.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -97,7 +98,7 @@ class ValueOfferSpecialProductViewRewardIncreasedTMP : public ValueOfferSpecialP
 // The badges of one content: the first badge of each bonus kind shows, the rest stay hidden; a
 // kind without a badge is passed over. The hints come from the view's own popups, else from the
 // ones its owner hands over.
-class ValueOfferSpecialProductsViewTMP : public Vorl::Utils::ValidateComponent {
+class ValueOfferSpecialProductsViewTMP : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   virtual ~ValueOfferSpecialProductsViewTMP() = default;
   void Initialize(const std::vector<std::string>& specialProducts);
@@ -115,8 +116,11 @@ class ValueOfferSpecialProductsViewTMP : public Vorl::Utils::ValidateComponent {
 
  private:
   std::vector<ValueOfferSpecialProductViewBase*> _productsViews;
+  // The view's own popups, else the owner's.
   Widgets::PopupWithText* _hint = nullptr;
   Widgets::VorlPassPopupInfo* _popupInfo = nullptr;
+  UI::DeclaredPart<Widgets::PopupWithText, true> _ownHint{this, "_hint", false};
+  UI::DeclaredPart<Widgets::VorlPassPopupInfo, true> _ownPopupInfo{this, "_popupInfo", false};
 };
 
 class ValueOfferSpecialProductsView : public ValueOfferSpecialProductsViewTMP {};
