@@ -167,7 +167,7 @@ class VipTrialDialogStatSender : public Vorl::Utils::ValidateComponent, public v
   void OnBuyPressed();
   VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
   // The pager's own scroller.
-  UI::DeclaredPart<Widgets::PagerAutoScroller, true> _autoScroller{this, "_pager", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::PagerAutoScroller, _autoScroller, "_pager");
   VipTrialDialogContent* _content = nullptr;
   VORL_OPTIONAL_PART(engine::Button, _buyButton);
 };

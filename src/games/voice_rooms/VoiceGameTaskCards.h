@@ -69,8 +69,8 @@ class VoiceGameAnimatedTaskBase : public engine::Component, public virtual ::Vor
   void BindAnimatedParts();
   void KillTweens();
   // The parts as the template names them; the two below are what the animations drive.
-  ::Vorl::UI::DeclaredPart<engine::RectTransform, true> _animatedContainerPart{this, "_animatedContainer", false};
-  ::Vorl::UI::DeclaredPart<engine::OpacityGroup, true> _canvasGroupPart{this, "_canvasGroup", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::RectTransform, _animatedContainerPart, "_animatedContainer");
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::OpacityGroup, _canvasGroupPart, "_canvasGroup");
   engine::RectTransform* _animatedContainer = nullptr;
   engine::OpacityGroup* _canvasGroup = nullptr;
   engine::Tween _scaleTween;

@@ -40,7 +40,7 @@ class AAchievementMedalView : public engine::Component, public virtual UI::Decla
   void OnCreated() override;
 
  private:
-  UI::DeclaredPart<RemoteRawImage, true> _medalImagePart{this, "_medalImage", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(RemoteRawImage, _medalImagePart, "_medalImage");
 };
 
 class AchievementMedalView : public AAchievementMedalView {

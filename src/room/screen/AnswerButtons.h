@@ -35,8 +35,8 @@ class AnswerButtons : public engine::Component, public virtual ::Vorl::UI::Decla
   void Press(bool yes);
 
   // Named apart from the confirmation dialogs' yes and no, which may show over the table.
-  ::Vorl::UI::DeclaredPart<engine::Button> _yesButton{this, "_answerYesButton", false};
-  ::Vorl::UI::DeclaredPart<engine::Button> _noButton{this, "_answerNoButton", false};
+  VORL_NAMED_OPTIONAL_PART(engine::Button, _yesButton, "_answerYesButton");
+  VORL_NAMED_OPTIONAL_PART(engine::Button, _noButton, "_answerNoButton");
   bool _visible = false;
   // Raised by every SetVisible, so a delayed show that a hide overtook does nothing.
   int _generation = 0;

@@ -243,7 +243,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot, public virtual 
   VORL_OPTIONAL_PART(engine::SceneObject, _roomAnimationsContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _paidGiftMark);
   // The paid gift's pulse: its own animator, else the mark's.
-  ::Vorl::UI::DeclaredPart<engine::Animator, true> _paidGiftOwnAnimator{this, "_paidGiftAnimator", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Animator, _paidGiftOwnAnimator, "_paidGiftAnimator");
   engine::Animator* _paidGiftAnimator = nullptr;
   VORL_OPTIONAL_PART(engine::Button, _paidGiftButton);
   VORL_DECLARED_OPTIONAL_PART(MastersSlotButtonView, _mastersButton);

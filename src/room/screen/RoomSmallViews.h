@@ -59,7 +59,7 @@ class FreeGiftHint : public engine::Component, public virtual UI::DeclaredParts 
  private:
   engine::Routine DisableLater();
   // The hint's own animator, else the template's "_popupAnimator".
-  ::Vorl::UI::DeclaredPart<engine::Animator, true> _templatePopupAnimator{this, "_popupAnimator", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Animator, _templatePopupAnimator, "_popupAnimator");
   engine::Animator* _popupAnimator = nullptr;
   engine::RoutineHandle _disable;
 };

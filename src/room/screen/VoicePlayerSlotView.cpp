@@ -15,6 +15,7 @@ namespace Vorl::Room {
 
 VORL_PART_BINDING(VoicePlayerIndicatorView);
 VORL_PART_BINDING(Widgets::PlayerIcon);
+VORL_PART_BINDING(engine::Animator);
 
 void VoicePlayerSlotView::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
-#include "engine/ui/Animator.h"
 #include "ui/framework/DeclaredParts.h"
 
+namespace engine {
+class Animator;
+}
 namespace Vorl::Config {
 struct SpeakerPlayer;
 struct VoiceSlot;
@@ -50,7 +52,7 @@ class VoicePlayerSlotView : public engine::Component, public virtual ::Vorl::UI:
 
  private:
   void BindComponentParts();
-  VORL_PART_OR_OWN(engine::Animator, _animator);
+  VORL_DECLARED_PART_OR_OWN(engine::Animator, _animator);
   VORL_BUTTON_OR_OWN(_button, OnPressed());
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
   VORL_DECLARED_OPTIONAL_PART(VoicePlayerIndicatorView, _voiceIndicator);

@@ -72,7 +72,7 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent, public virtua
   engine::SceneObject* _enterPlaceholder = nullptr;
   engine::SceneObject* _exitPlaceholder = nullptr;
   // The name line's icons, on the name text.
-  UI::DeclaredPart<Widgets::NameWithIcons, true> _nameWithIcons{this, "_nameText", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _nameWithIcons, "_nameText");
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _genderText);
   engine::RectTransform* _namePanel = nullptr;

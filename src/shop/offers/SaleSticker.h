@@ -74,7 +74,7 @@ class SaleSticker : public Vorl::Utils::ValidateComponent, public virtual UI::De
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   // The template's timer text, or else the timer's own text.
   engine::Text* _timerText = nullptr;
-  UI::DeclaredPart<engine::Text, true> _timerTextPart{this, "_timerText", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Text, _timerTextPart, "_timerText");
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _background);
   engine::ContentSizeFitter* _sizeFitter = nullptr;
   engine::RoutineHandle _bonus;

@@ -28,7 +28,7 @@ class LoopBenefitsPanel : public engine::Component, public virtual UI::DeclaredP
   void OnCreated() override;
 
  private:
-  UI::DeclaredPart<Widgets::LoopBenefitsOsaListAdapter, true> _bottomOsaPart{this, "_bottomOsa", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::LoopBenefitsOsaListAdapter, _bottomOsaPart, "_bottomOsa");
 };
 
 }  // namespace Vorl

@@ -32,11 +32,13 @@
 // template's name, one object taken as two types: its button and its picture) names it:
 //
 //   VORL_NAMED_OPTIONAL_PART(engine::Image, _buttonImage, "_button");
+//   VORL_NAMED_DECLARED_OPTIONAL_PART(LobbyButton, _tasks, "_tasksButton");   // a type only declared here
 //
 // A part the template may leave out because the object itself is it (a row whose own picture is
 // its background) falls back to the object's own component of that type:
 //
 //   VORL_PART_OR_OWN(engine::Graphic, _background);
+//   VORL_DECLARED_PART_OR_OWN(engine::Animator, _animator);                  // a type only declared here
 //   VORL_BUTTON_OR_OWN(_button, OnPressed());
 //
 // Parts under another object than the one bound (a panel handed in, a tile of a list) are a
@@ -98,7 +100,7 @@ class DeclaredPartBase {
 // where T is complete (VORL_PART_BINDING), before any view is loaded.
 template <class T>
 struct PartTypeBinding {
-  using Binder = void (*)(const engine::TemplateParts& parts, T*& part, const char* name, bool required);
+  using Binder = void (*)(const engine::TemplateParts& parts, T*& part, const char* name, bool required, bool ownComponent);
   static inline Binder bind = nullptr;
 };
 
@@ -117,7 +119,7 @@ class DeclaredPart final : public DeclaredPartBase {
   void Bind(const engine::TemplateParts& parts) override {
     if constexpr (boundInSource) {
       if (!PartTypeBinding<T>::bind) FailUnboundPartType(parts, _name);
-      PartTypeBinding<T>::bind(parts, _part, _name, _required);
+      PartTypeBinding<T>::bind(parts, _part, _name, _required, _ownComponent);
     } else BindField(parts, _part);
   }
 
@@ -168,6 +170,11 @@ inline void DeclaredParts::BindDeclaredParts(const engine::TemplateParts& parts)
   ::Vorl::UI::DeclaredButton name{this, objectName, true, [this] { onPress; }}
 #define VORL_NAMED_OPTIONAL_BUTTON(name, objectName, onPress) \
   ::Vorl::UI::DeclaredButton name{this, objectName, false, [this] { onPress; }}
+#define VORL_NAMED_DECLARED_PART(Type, name, objectName) ::Vorl::UI::DeclaredPart<Type, true> name{this, objectName, true}
+#define VORL_NAMED_DECLARED_OPTIONAL_PART(Type, name, objectName) \
+  ::Vorl::UI::DeclaredPart<Type, true> name{this, objectName, false}
+#define VORL_DECLARED_PART_OR_OWN(Type, name) \
+  ::Vorl::UI::DeclaredPart<Type, true> name{this, #name, ::Vorl::UI::DeclaredPartBase::Missing::OwnComponent}
 #define VORL_PART_OR_OWN(Type, name) \
   ::Vorl::UI::DeclaredPart<Type> name{this, #name, ::Vorl::UI::DeclaredPartBase::Missing::OwnComponent}
 #define VORL_BUTTON_OR_OWN(name, onPress) \

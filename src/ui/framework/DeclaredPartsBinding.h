@@ -9,9 +9,10 @@
 namespace Vorl::UI {
 
 template <class T>
-void BindCompletePart(const engine::TemplateParts& parts, T*& part, const char* name, bool required) {
+void BindCompletePart(const engine::TemplateParts& parts, T*& part, const char* name, bool required, bool ownComponent) {
   if (required) parts.Bind(part, name);
   else parts.BindOptional(part, name);
+  if (!part && ownComponent && parts.root()) part = parts.root()->FindComponent<T>();
 }
 
 template <class T>

@@ -125,7 +125,7 @@ class ValueOfferContentItemViewTMP : public Vorl::Utils::ValidateComponent, publ
   bool _isShortTextButton = false;
   // The item's own product hint, else the owner's.
   Widgets::PopupWithText* _productHint = nullptr;
-  UI::DeclaredPart<Widgets::PopupWithText, true> _ownProductHint{this, "_productHint", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _ownProductHint, "_productHint");
   VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
   VORL_DECLARED_OPTIONAL_PART(ValueOfferSpecialProductsViewTMP, _specialProductsView);
   VORL_DECLARED_OPTIONAL_PART(engine::ScrollPane, _scrollRect);

@@ -119,8 +119,8 @@ class ValueOfferSpecialProductsViewTMP : public Vorl::Utils::ValidateComponent, 
   // The view's own popups, else the owner's.
   Widgets::PopupWithText* _hint = nullptr;
   Widgets::VorlPassPopupInfo* _popupInfo = nullptr;
-  UI::DeclaredPart<Widgets::PopupWithText, true> _ownHint{this, "_hint", false};
-  UI::DeclaredPart<Widgets::VorlPassPopupInfo, true> _ownPopupInfo{this, "_popupInfo", false};
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _ownHint, "_hint");
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::VorlPassPopupInfo, _ownPopupInfo, "_popupInfo");
 };
 
 class ValueOfferSpecialProductsView : public ValueOfferSpecialProductsViewTMP {};
