@@ -27,7 +27,7 @@ AnimatedDialog {
             spacing: 6
             Item {
                 width: 34; height: 34
-                Text { anchors.centerIn: parent; text: "🪙"; font.pixelSize: 26 }
+                Text { objectName: "_glyph"; anchors.centerIn: parent; text: "🪙"; font.pixelSize: 26 }
                 Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
             }
             Text { objectName: "_textCountComponent"; anchors.verticalCenter: parent.verticalCenter

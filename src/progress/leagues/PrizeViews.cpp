@@ -6,12 +6,14 @@
 #include "data/config/Gifts.h"
 #include "data/config/InventoryConfig.h"
 #include "data/player/ContestStats.h"
+#include "data/player/ProductTexts.h"
 #include "net/records/GoodsRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/PlayerListRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/RewardRecords.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -168,6 +170,10 @@ void ProductRewardSlot::Initialize(ProductType productType, int32_t count, Produ
   const GameConfig* config = TheConfig();
   if (_image && config) _image->Load(config->GetProductImageUrl(static_cast<int>(productType), size), 0.3f);
   if (_textCountComponent) _textCountComponent->SetText(PrizeTexts::ProductCount(productType, count));
+  if (_glyph) {
+    const std::string sign = Utils::Extensions::ProductToTextWithImages(productType);
+    _glyph->SetMarkup(engine::Markup(sign.empty() ? std::string("🎁") : sign));
+  }
   _productType = productType;
   _count = count;
 }

@@ -101,6 +101,8 @@ class ProductRewardSlot : public engine::Component, public virtual ::Vorl::UI::D
   void Bind();
 
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  // The product's sign under its picture, seen until the picture has come.
+  VORL_OPTIONAL_PART(engine::Text, _glyph);
   VORL_OPTIONAL_PART(engine::Text, _textCountComponent);
   ProductType _productType = ProductType::Unknown;
   int32_t _count = 0;

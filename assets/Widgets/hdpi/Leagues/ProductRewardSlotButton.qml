@@ -13,7 +13,7 @@ Item {
         spacing: 6
         Item {
             width: 32; height: 32
-            Text { anchors.centerIn: parent; text: "🪙"; font.pixelSize: 24 }
+            Text { objectName: "_glyph"; anchors.centerIn: parent; text: "🪙"; font.pixelSize: 24 }
             Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         }
         Text { objectName: "_textCountComponent"; anchors.verticalCenter: parent.verticalCenter
