@@ -58,11 +58,6 @@ std::string ToDActivityStatusView::description() const { return _description ? _
 
 // ---- The bubble
 
-void ToDActivityStatusesPanel::OnCreated() {
-  Widgets::PopupWithArrow::OnCreated();
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-}
-
 ToDActivityStatusView* ToDActivityStatusesPanel::TakeView() {
   if (!_pool.empty()) {
     ToDActivityStatusView* view = _pool.back();
@@ -71,9 +66,11 @@ ToDActivityStatusView* ToDActivityStatusesPanel::TakeView() {
     return view;
   }
   if (static_cast<int>(_shown.size()) >= maxSize) return nullptr;
+  engine::TemplateParts parts(sceneObject());
+  engine::SceneObject* container = parts.FindObject("_container");
   engine::SceneObject* rowTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_template");
-  if (!_container || !rowTemplate) return nullptr;
-  engine::SceneObject* row = engine::Instantiate(rowTemplate, _container);
+  if (!container || !rowTemplate) return nullptr;
+  engine::SceneObject* row = engine::Instantiate(rowTemplate, container);
   if (!row) return nullptr;
   row->SetActive(true);
   return row->FindComponent<ToDActivityStatusView>();

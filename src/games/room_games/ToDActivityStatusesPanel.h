@@ -41,7 +41,7 @@ class ToDActivityStatusView : public engine::Component, public virtual ::Vorl::U
   bool _bound = false;
 };
 
-class ToDActivityStatusesPanel : public Widgets::PopupWithArrow, public virtual ::Vorl::UI::DeclaredParts {
+class ToDActivityStatusesPanel : public Widgets::PopupWithArrow {
  public:
   static constexpr int minSize = 1;
   static constexpr int maxSize = 20;
@@ -51,15 +51,10 @@ class ToDActivityStatusesPanel : public Widgets::PopupWithArrow, public virtual 
   void Hide() override;
   const std::vector<ToDActivityStatusView*>& shownViews() const { return _shown; }
 
- protected:
-  void OnCreated() override;
-
  private:
   ToDActivityStatusView* TakeView();
   void Release(ToDActivityStatusView* view);
 
-  // The rows are made from the template's "_template" into its "_container".
-  VORL_OPTIONAL_PART(engine::SceneObject, _container);
   engine::Rect _showRect;
   std::vector<ToDActivityStatusView*> _pool;
   std::vector<ToDActivityStatusView*> _shown;
