@@ -31,6 +31,8 @@
 VORL_PART_BINDING(Vorl::DailyTasksPanelWithSuperPrize);
 VORL_PART_BINDING(Vorl::Widgets::TimerEx);
 VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::Widgets::TutorialShadowHole);
 
 namespace Vorl::FeatureDialogs {
 
@@ -177,6 +179,12 @@ void CarromTasksDialog::OnHideClick() {
 // The dialog's objects may already be gone here: only the routine and the list's event are let go.
 CarromTasksDialogView::~CarromTasksDialogView() { StopListening(); }
 
+void CarromTasksDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  if (_tokensPanel) _tokensPanelParts.BindDeclaredParts(engine::TemplateParts(_tokensPanel));
+  if (_hardLockTutorialPanel) _tutorialPanelParts.BindDeclaredParts(engine::TemplateParts(_hardLockTutorialPanel));
+}
+
 ICarromTaskList* CarromTasksDialogView::list() const { return _list && !_listAlive.expired() ? _list : nullptr; }
 
 void CarromTasksDialogView::Fill(const CarromTasksDialogParameters& parameters) {
@@ -277,17 +285,16 @@ void CarromTasksDialogView::ShowTutorialPanel() {
     Logg::LogError("Can't find target for tutorial panel");
     return;
   }
-  if (engine::SceneObject* hint = _hardLockTutorialPanel->FindChild("_hintText", true))
-    if (auto* text = hint->FindComponent<engine::Text>()) {
-      text->SetText(LocalizationData::instance().GetString(_tutorialSettings.localizationKey, _tutorialSettings.defaultText));
-      text->SetRaycastTarget(false);
-    }
+  if (engine::Text* text = _tutorialPanelParts._hintText) {
+    text->SetText(LocalizationData::instance().GetString(_tutorialSettings.localizationKey, _tutorialSettings.defaultText));
+    text->SetRaycastTarget(false);
+  }
   _hardLockTutorialPanel->SetActive(true);
   // Everything but the collect button waits.
-  if (engine::SceneObject* shade = _hardLockTutorialPanel->FindChild("_hole", true))
-    if (auto* hole = shade->FindComponent<Widgets::TutorialShadowHole>()) hole->SetRelativeRect(target, engine::RectTransform::Of(shade));
+  if (Widgets::TutorialShadowHole* hole = _tutorialPanelParts._hole)
+    hole->SetRelativeRect(target, engine::RectTransform::Of(hole->sceneObject()));
   // The hand points at the collect button from just beside it; the finger goes through to it.
-  if (engine::SceneObject* hand = _hardLockTutorialPanel->FindChild("_hand", true)) {
+  if (engine::SceneObject* hand = _tutorialPanelParts._hand) {
     if (auto* glyph = hand->FindComponent<engine::Text>()) glyph->SetRaycastTarget(false);
     if (auto* at = engine::RectTransform::Of(hand)) {
       const auto corners = target->worldCorners();
@@ -355,8 +362,7 @@ bool CarromTasksDialogView::isHeaderDescriptionShown() const {
   return _noEnoughTokensHeaderDescription && _noEnoughTokensHeaderDescription->isActive();
 }
 engine::Text* CarromTasksDialogView::TokensText() const {
-  engine::SceneObject* amount = _tokensPanel ? _tokensPanel->FindChild("_tokensAmount", true) : nullptr;
-  return amount ? amount->FindComponent<engine::Text>() : nullptr;
+  return _tokensPanelParts._tokensAmount;
 }
 
 std::string CarromTasksDialogView::shownTokens() const {

@@ -29,6 +29,7 @@ class ICarromTaskList;
 struct PrizesBasic;
 namespace Widgets {
 class TimerEx;
+class TutorialShadowHole;
 }
 }  // namespace Vorl
 
@@ -100,6 +101,7 @@ class CarromTasksDialogView : public UI::AnimatedAppearDialogView<CarromTasksDia
   void SetListScrolling(bool on);
   ICarromTaskList* list() const;
   engine::Text* TokensText() const;
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
 
   VORL_DECLARED_PART(DailyTasksPanelWithSuperPrize, _tasksPanel);
   VORL_PART(engine::SceneObject, _scrollRect);
@@ -107,12 +109,21 @@ class CarromTasksDialogView : public UI::AnimatedAppearDialogView<CarromTasksDia
   VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
   // The balance: its "_tokensAmount" text.
   VORL_OPTIONAL_PART(engine::SceneObject, _tokensPanel);
+  struct TokensPanelParts : UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::Text, _tokensAmount);
+  } _tokensPanelParts;
   VORL_OPTIONAL_PART(engine::SceneObject, _defaultHeader);
   VORL_OPTIONAL_PART(engine::SceneObject, _noEnoughTokensPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _noEnoughTokensHeader);
   VORL_OPTIONAL_PART(engine::SceneObject, _noEnoughTokensHeaderDescription);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _strikerImage);
   VORL_OPTIONAL_PART(engine::SceneObject, _hardLockTutorialPanel);
+  // The tutorial's hint, its shade with a hole over the collect button, and the pointing hand.
+  struct TutorialPanelParts : UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintText);
+    VORL_DECLARED_OPTIONAL_PART(Widgets::TutorialShadowHole, _hole);
+    VORL_OPTIONAL_PART(engine::SceneObject, _hand);
+  } _tutorialPanelParts;
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 
   // What the reward tutorial says.

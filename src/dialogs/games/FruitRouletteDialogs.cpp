@@ -25,6 +25,10 @@
 
 namespace Vorl::FeatureDialogs {
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::SecondsCountdownTimer);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(FruitRouletteJackpotAnimatedPanel);
 
 using UI::Dialogs::Loc;
 
@@ -47,7 +51,6 @@ std::string FruitRouletteResultDescription(BetResultState state, uint64_t reward
 
 void FruitRouletteBetResultsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::SecondsCountdownTimer>();
   _winnersDependVisibleObjects.clear();
   if (auto names = engine::TemplateValue(parts.root(), "winnersDependVisibleObjects")) {
     for (size_t from = 0; from <= names->size();) {
@@ -105,10 +108,7 @@ std::string JackpotCoins(uint64_t value) { return Utils::Extensions::ToStringNum
 
 void FruitRouletteJackpotWinViewParts::Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd) {
   BindDeclaredParts(parts);
-  if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::SecondsCountdownTimer>();
   if (_timer) _timer->onTimeEnd.Add(std::move(onTimeEnd));
-  if (engine::SceneObject* panel = parts.FindObject("_jackpotAnimatedPanel"))
-    _jackpotAnimatedPanel = panel->FindComponent<FruitRouletteJackpotAnimatedPanel>();
 }
 
 void FruitRouletteJackpotWinViewParts::Show(const FruitRouletteJackpotWinParameters& parameters) {
@@ -138,9 +138,6 @@ void FruitRouletteJackpotWinSelfDialogView::BindTemplateParts(const engine::Temp
 
 void FruitRouletteJackpotWinDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  if (engine::SceneObject* avatar = parts.FindObject("_playerAvatar")) _playerAvatar = avatar->FindComponent<Widgets::PlayerAvatar>();
-  if (engine::SceneObject* name = parts.FindObject("_nameWithAdditionInfo"))
-    _nameWithAdditionInfo = name->FindComponent<Widgets::NameWithAdditionInfo>();
   auto self = weak<FruitRouletteJackpotWinDialogView>();
   _parts.Bind(parts, [self] {
     if (auto* view = self.get()) view->Hide();

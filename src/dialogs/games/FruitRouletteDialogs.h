@@ -65,7 +65,7 @@ class FruitRouletteBetResultsDialogView : public UI::AnimatedAppearDialogView<Fr
   VORL_PART(engine::Text, _betDescription);
   VORL_PART(engine::Text, _roundInfo);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  Widgets::SecondsCountdownTimer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::SecondsCountdownTimer, _timer);
 };
 
 // The jackpot dialogs' common look: the coins won, counted down to their close.
@@ -81,8 +81,8 @@ class FruitRouletteJackpotWinViewParts : public virtual UI::DeclaredParts {
 
  private:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
-  Widgets::SecondsCountdownTimer* _timer = nullptr;
-  FruitRouletteJackpotAnimatedPanel* _jackpotAnimatedPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::SecondsCountdownTimer, _timer);
+  VORL_DECLARED_OPTIONAL_PART(FruitRouletteJackpotAnimatedPanel, _jackpotAnimatedPanel);
 };
 
 class FruitRouletteJackpotWinSelfDialogView;
@@ -137,8 +137,8 @@ class FruitRouletteJackpotWinDialogView : public UI::AnimatedAppearDialogView<Fr
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   FruitRouletteJackpotWinViewParts _parts;
-  Widgets::PlayerAvatar* _playerAvatar = nullptr;
-  Widgets::NameWithAdditionInfo* _nameWithAdditionInfo = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameWithAdditionInfo);
   std::function<void(const std::string&)> _playButtonPressed;
 };
 

@@ -27,6 +27,7 @@
 VORL_PART_BINDING(Vorl::PetsSpriteChanger);
 VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(Vorl::PetInfoItem);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::FeatureDialogs {
 
@@ -194,6 +195,11 @@ void PetInfoDialog::OnShownWithoutParameter() {
   if (auto* view = _view()) view->Hide();
 }
 
+void PetInfoDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  if (_resourcePanel) _resourcePanelParts.BindDeclaredParts(engine::TemplateParts(_resourcePanel));
+}
+
 void PetInfoDialogView::Fill(const PetCard& pet) {
   if (!pet) return;
   _petInfoItem->sceneObject()->SetActive(true);
@@ -214,7 +220,7 @@ void PetInfoDialogView::Fill(const PetCard& pet) {
     }
     if (pet->production->petBox && pet->production->petBox->count > 0) kinds += engine::Markup(kinds.empty() ? "🎁" : " 🎁");
   }
-  if (auto* text = engine::TemplateParts(_resourcePanel).Find<engine::Text>("_resourceKinds")) text->SetMarkup(kinds);
+  if (_resourcePanelParts._resourceKinds) _resourcePanelParts._resourceKinds->SetMarkup(kinds);
   if (kinds.empty()) return;
   if (engine::RectTransform* panel = engine::RectTransform::Of(_resourcePanel)) {
     engine::SceneObject* object = _resourcePanel;

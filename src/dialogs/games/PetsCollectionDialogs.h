@@ -154,8 +154,13 @@ class PetInfoDialogView : public UI::AnimatedAppearDialogView<PetInfoDialog> {
   void OnHide() override;
 
  private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
   VORL_DECLARED_PART(PetInfoItem, _petInfoItem);
   VORL_OPTIONAL_PART(engine::SceneObject, _resourcePanel);
+  // The kinds of product the pet makes, written on the panel that slides in.
+  struct ResourcePanelParts : UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(engine::Text, _resourceKinds);
+  } _resourcePanelParts;
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   engine::Ease _ease = engine::Ease::Linear;
   engine::Tween _tween;

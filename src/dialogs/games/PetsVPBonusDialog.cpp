@@ -23,6 +23,7 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/popups/TextPopups.h"
 
+VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(Vorl::PetsSpriteChanger);
 VORL_PART_BINDING(Vorl::Widgets::TimerEx);
 VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
@@ -130,7 +131,7 @@ void PetsVPBonusProgressBarView::Disable() {
 }
 
 void PetsVPBonusProgressPanelView::Bind(const engine::TemplateParts& parts) {
-  _progressDescription = parts.Find<engine::Text>("_progressDescription");
+  BindDeclaredParts(parts);
   _progressBar.Bind(parts);
 }
 

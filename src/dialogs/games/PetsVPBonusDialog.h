@@ -86,7 +86,7 @@ class PetsVPBonusProgressBarView {
   size_t _filled = 0;
 };
 
-class PetsVPBonusProgressPanelView {
+class PetsVPBonusProgressPanelView : public UI::DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts);
   void Initialize(PetsController* petsController);
@@ -96,7 +96,7 @@ class PetsVPBonusProgressPanelView {
 
  private:
   void UpdateDescription(PetsController* petsController);
-  engine::Text* _progressDescription = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressDescription);
   PetsVPBonusProgressBarView _progressBar;
 };
 

@@ -21,9 +21,14 @@
 #include "ui/widgets/timers/Countdowns.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(Widgets::SecCountdownTimerBack);
 
 VORL_DIALOG_RESOURCE(SpyAnswerDialog, "SpyAnswerDlg", SpyAnswerDialogView)
 VORL_DIALOG_RESOURCE(SpyRoundEndDialog, "SpyRoundEndDlg", SpyRoundEndDialogView)
@@ -53,9 +58,8 @@ engine::Gradient SpyAnswerTemplateGradient(const engine::SceneObject* root, cons
 
 void SpyAnswerDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<SpyAnswerDialog>::BindTemplateParts(parts);
-  _timer = parts.Get<Widgets::SecCountdownTimerBack>("_timer");
-  parts.BindOptional(_timer->_timerText, "_timerText");
-  parts.BindOptional(_timer->_background, "_timerBackground");
+  _timer->_timerText = _timerText;
+  _timer->_background = _timerBackground;
   if (_timer->_background) _timer->_backgroundGradient = _timer->_background->sceneObject()->FindComponent<engine::UiGradient>();
   _timer->_postFix = "";
   _timerGradient = SpyAnswerTemplateGradient(parts.root(), "timerGradient",

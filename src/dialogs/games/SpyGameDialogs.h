@@ -72,7 +72,10 @@ class SpyAnswerDialogView : public UI::AnimatedAppearDialogView<SpyAnswerDialog>
   void StopListeningToTimer();
   VORL_PART(engine::Text, _wordText);
   // The seconds left on a bar that shrinks over the stage; its colours come from the template.
-  Widgets::SecCountdownTimerBack* _timer = nullptr;
+  VORL_DECLARED_PART(Widgets::SecCountdownTimerBack, _timer);
+  // The timer's own text and bar, which the template keeps beside it.
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _timerText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _timerBackground);
   engine::Gradient _timerGradient;
   uint64_t _timerEndRegistration = 0;
   VORL_PART(engine::Image, _inputBackgroundBorder);

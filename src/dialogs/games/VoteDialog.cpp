@@ -56,9 +56,6 @@ void VoteDialogView::Fill(const VoteDialogParameters& parameters) {
   if (_buttonText) _buttonText->SetText(poll.sendButtonText);
   if (_declineButtonText) _declineButtonText->SetText(poll.declineButtonText);
   if (_hintText) _hintText->SetText(poll.hintText);
-  engine::TemplateParts parts(sceneObject());
-  if (!_answersContent) _answersContent = parts.FindObject("_answersContent");
-  if (!_hintContainer) _hintContainer = parts.FindObject("_hintContainer");
   if (_hintContainer) _hintContainer->SetActive(false);
   _advancedInput->sceneObject()->SetActive(false);
   _advancedInput->SetText("");
@@ -72,16 +69,21 @@ void VoteDialogView::Fill(const VoteDialogParameters& parameters) {
   _answers = poll.answers;
   for (engine::Button* button : _answerButtons) engine::SceneObject::Destroy(button->sceneObject());
   _answerButtons.clear();
+  _answerParts.clear();
   engine::SceneObject* toggle = engine::Prefabs::FindTemplate(sceneObject(), "_togglePrefab");
   if (!toggle || !_answersContent) return;
   for (size_t i = 0; i < _answers.size(); ++i) {
     engine::SceneObject* made = engine::Instantiate(toggle, _answersContent);
     made->SetActive(true);
-    engine::TemplateParts answer(made);
-    if (auto* text = answer.Find<engine::Text>("_text")) text->SetText(_answers[i].text);
-    if (engine::SceneObject* mark = answer.FindObject("_checkmark")) mark->SetActive(false);
+    AnswerParts& parts = _answerParts.emplace_back();
+    parts.BindDeclaredParts(engine::TemplateParts(made));
+    if (parts._text) parts._text->SetText(_answers[i].text);
+    if (parts._checkmark) parts._checkmark->SetActive(false);
     auto* button = made->FindComponent<engine::Button>();
-    if (!button) continue;
+    if (!button) {
+      _answerParts.pop_back();
+      continue;
+    }
     button->onClick.AddListener([self = weak<VoteDialogView>(), i] {
       if (auto* view = self.get(); view && i < view->_answers.size()) view->OnToggleChanged(view->_answers[i], true);
     });
@@ -96,8 +98,7 @@ void VoteDialogView::OnToggleChanged(const ::Vorl::Config::VoteAnswerInfo& answe
   if (_hintContainer) _hintContainer->SetActive(false);
   // One answer at a time: the others' marks go off.
   for (size_t i = 0; i < _answerButtons.size() && i < _answers.size(); ++i)
-    if (engine::SceneObject* mark = engine::TemplateParts(_answerButtons[i]->sceneObject()).FindObject("_checkmark"))
-      mark->SetActive(_answers[i].id == answer.id);
+    if (_answerParts[i]._checkmark) _answerParts[i]._checkmark->SetActive(_answers[i].id == answer.id);
   const bool comment = answer.type == kTextAnswer;
   _advancedInput->sceneObject()->SetActive(comment);
   if (comment) {

@@ -3,6 +3,7 @@
 // and sends it, or declines the poll. A sent answer closes the dialog; a failed one says why and
 // can be sent again.
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,9 +74,15 @@ class VoteDialogView : public AnimatedAppearDialogView<VoteDialog> {
   VORL_OPTIONAL_PART(engine::Text, _hintText);
   VORL_BUTTON(_sendButton, OnSendPressed());
   VORL_OPTIONAL_BUTTON(_declineButton, OnDeclinePressed());
-  engine::SceneObject* _answersContent = nullptr;
-  engine::SceneObject* _hintContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _answersContent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintContainer);
   std::vector<engine::Button*> _answerButtons;
+  // The text and the mark of each answer's row, beside its button.
+  struct AnswerParts : DeclaredParts {
+    VORL_OPTIONAL_PART(engine::Text, _text);
+    VORL_OPTIONAL_PART(engine::SceneObject, _checkmark);
+  };
+  std::deque<AnswerParts> _answerParts;
   std::vector<::Vorl::Config::VoteAnswerInfo> _answers;
   ::Vorl::Config::VoteAnswerInfo _selectedAnswer;
   bool _hasSelection = false;

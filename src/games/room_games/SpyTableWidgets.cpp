@@ -621,17 +621,6 @@ void SpyCentralZoneButtons::Initialize(std::function<void()> invite, std::functi
   _invite = std::move(invite);
   _ready = std::move(ready);
   _cancel = std::move(cancel);
-  if (_wired) return;
-  _wired = true;
-  _inviteButton->onClick.AddListener([this] {
-    if (_invite) _invite();
-  });
-  _readyButton->onClick.AddListener([this] {
-    if (_ready) _ready();
-  });
-  _cancelButton->onClick.AddListener([this] {
-    if (_cancel) _cancel();
-  });
 }
 
 void SpyCentralZoneButtons::Setup(bool shown, bool isReady) {

@@ -342,13 +342,12 @@ class SpyCentralZoneButtons : public virtual UI::DeclaredParts {
  private:
   friend class SpyCentralZone;
   VORL_PART(engine::SceneObject, _buttonsPanel);
-  VORL_PART(engine::Button, _readyButton);
-  VORL_PART(engine::Button, _cancelButton);
-  VORL_PART(engine::Button, _inviteButton);
+  VORL_BUTTON(_readyButton, if (_ready) _ready());
+  VORL_BUTTON(_cancelButton, if (_cancel) _cancel());
+  VORL_BUTTON(_inviteButton, if (_invite) _invite());
   std::function<void()> _invite;
   std::function<void()> _ready;
   std::function<void()> _cancel;
-  bool _wired = false;
 };
 
 class SpyCentralSingleInfoPanel : public virtual UI::DeclaredParts {

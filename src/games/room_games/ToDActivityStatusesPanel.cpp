@@ -8,9 +8,12 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/TimerBase.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::TimerBase);
 
 // ---- One status
 
@@ -19,7 +22,6 @@ void ToDActivityStatusView::Bind() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::TimerBase>();
 }
 
 void ToDActivityStatusView::Initialize(const ToDActivityInfo& info, std::function<void()> onStatusEnded) {

@@ -35,7 +35,7 @@ class ToDActivityStatusView : public engine::Component, public virtual ::Vorl::U
 
   VORL_OPTIONAL_PART(engine::Image, _image);
   VORL_OPTIONAL_PART(engine::Text, _description);
-  Widgets::TimerBase* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerBase, _timer);
   uint64_t _endToken = 0;
   std::function<void()> _onStatusEnded;
   bool _bound = false;

@@ -11,8 +11,11 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(engine::Text);
 
 // ---- ToDSpriteSelector
 
@@ -139,14 +142,10 @@ void ToDCentralInfoPanel::BindParts() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  _timerInfoPanel.Bind(parts.Find<engine::Text>("_countdownText"), parts.Find<engine::Text>("_infoText"),
-                       parts.Find<engine::Text>("_activityText"));
-  _avatarZone.Bind(parts.FindObject("_avatarZone"), parts.FindObject("_choiceIcon"), parts.FindObject("_truthIcon"),
-                   parts.FindObject("_dareIcon"));
-  _statusPanel.Bind(parts.Find<engine::Text>("_statusText"));
-  _answerButtons.Bind(parts.FindObject("_choicePanel"));
-  UI::Dialogs::BindButton(parts, "_truthButton", [this] { OnTruthPressed(); });
-  UI::Dialogs::BindButton(parts, "_dareButton", [this] { OnDarePressed(); });
+  _timerInfoPanel.Bind(_countdownText, _infoText, _activityText);
+  _avatarZone.Bind(_avatarZoneObject, _choiceIcon, _truthIcon, _dareIcon);
+  _statusPanel.Bind(_statusText);
+  _answerButtons.Bind(_choicePanel);
 }
 
 void ToDCentralInfoPanel::Update() { _timerInfoPanel.Tick(engine::Time::deltaTime()); }

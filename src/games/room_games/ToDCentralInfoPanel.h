@@ -184,6 +184,17 @@ class ToDCentralInfoPanel : public engine::Component, public virtual ::Vorl::UI:
   ToDAvatarZone _avatarZone;
   ToDStatusPanel _statusPanel;
   ToDAnswerButtons _answerButtons;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _countdownText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _infoText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _activityText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _statusText);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _avatarZoneObject, "_avatarZone");
+  VORL_OPTIONAL_PART(engine::SceneObject, _choiceIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _truthIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dareIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _choicePanel);
+  VORL_BUTTON(_truthButton, OnTruthPressed());
+  VORL_BUTTON(_dareButton, OnDarePressed());
 };
 
 }  // namespace Vorl

@@ -15,9 +15,14 @@
 #include "games/room_games/ToDTutorialLockPanel.h"
 #include "net/records/Profile.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(ToDCentralInfoPanel);
+VORL_PART_BINDING(ToDPanel);
+VORL_PART_BINDING(ToDTutorialLockPanel);
 
 void ToDLoopPanel::OnCreated() { BindParts(); }
 
@@ -29,32 +34,30 @@ void ToDLoopPanel::BindParts() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  _central = parts.Find<ToDCentralInfoPanel>("_toDCentralInfoPanel");
-  if (_central) {
-    _central->onTruthPressed.AddListener([this](ToDTypeEnum choice, const std::string& place) { onChoicePressed.Invoke(choice, place); });
-    _central->onDarePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) { onChoicePressed.Invoke(choice, place); });
+  if (_toDCentralInfoPanel) {
+    auto choose = [this](ToDTypeEnum choice, const std::string& place) { onChoicePressed.Invoke(choice, place); };
+    _toDCentralInfoPanel->onTruthPressed.AddListener(choose);
+    _toDCentralInfoPanel->onDarePressed.AddListener(choose);
   }
-  _task = parts.Find<ToDPanel>("_toDPanel");
-  _tutorialLockPanel = parts.Find<ToDTutorialLockPanel>("_toDTutorialLockPanel");
-  if (_task)
-    _task->onMessageButtonPressed = [this] {
+  if (_toDPanel)
+    _toDPanel->onMessageButtonPressed = [this] {
       if (onMessageButtonPressed) onMessageButtonPressed();
     };
 }
 
 ToDCentralInfoPanel* ToDLoopPanel::toDCentralInfoPanel() {
   BindParts();
-  return _central;
+  return _toDCentralInfoPanel;
 }
 
 ToDPanel* ToDLoopPanel::toDPanel() {
   BindParts();
-  return _task;
+  return _toDPanel;
 }
 
 ToDTutorialLockPanel* ToDLoopPanel::tutorialLockPanel() {
   BindParts();
-  return _tutorialLockPanel;
+  return _toDTutorialLockPanel;
 }
 
 void ToDLoopPanel::Attach(ToDLoopContainer* loop, ToDController* controller, std::weak_ptr<void> loopLife) {
@@ -105,46 +108,46 @@ void ToDLoopPanel::Show() {
 void ToDLoopPanel::Hide() {
   BindParts();
   HideTask();
-  if (_central) _central->Hide();
+  if (_toDCentralInfoPanel) _toDCentralInfoPanel->Hide();
   sceneObject()->SetActive(false);
 }
 
 void ToDLoopPanel::HideTask() {
-  if (_task) _task->Hide();
+  if (_toDPanel) _toDPanel->Hide();
 }
 
 void ToDLoopPanel::ResetRound() {
   BindParts();
-  if (_central) _central->ResetRound();
+  if (_toDCentralInfoPanel) _toDCentralInfoPanel->ResetRound();
 }
 
 void ToDLoopPanel::ShowSpinner() {
-  if (toDPanel()) _task->ShowSpinner();
+  if (toDPanel()) _toDPanel->ShowSpinner();
 }
 
 void ToDLoopPanel::HideSpinner() {
-  if (toDPanel()) _task->HideSpinner();
+  if (toDPanel()) _toDPanel->HideSpinner();
 }
 
 void ToDLoopPanel::ShowModerationError() {
-  if (toDPanel()) _task->ShowModerationError();
+  if (toDPanel()) _toDPanel->ShowModerationError();
 }
 
 bool ToDLoopPanel::isShown() const { return sceneObject()->isActive(); }
-bool ToDLoopPanel::isSpinnerShown() const { return _task && _task->isSpinnerShown(); }
-bool ToDLoopPanel::isModerationErrorShown() const { return _task && _task->isModerationErrorShown(); }
+bool ToDLoopPanel::isSpinnerShown() const { return _toDPanel && _toDPanel->isSpinnerShown(); }
+bool ToDLoopPanel::isModerationErrorShown() const { return _toDPanel && _toDPanel->isModerationErrorShown(); }
 bool ToDLoopPanel::isChoiceShown() const {
-  return isShown() && _central && _central->isShown() && _central->answerButtons().isShown();
+  return isShown() && _toDCentralInfoPanel && _toDCentralInfoPanel->isShown() && _toDCentralInfoPanel->answerButtons().isShown();
 }
-bool ToDLoopPanel::isTaskShown() const { return isShown() && _task && _task->isShown(); }
+bool ToDLoopPanel::isTaskShown() const { return isShown() && _toDPanel && _toDPanel->isShown(); }
 
 // ---- The loop's steps
 
 void ToDLoopPanel::OnWaiting() {
   if (HiddenOutOfToDRoom()) return;
   Hide();
-  if (!_central) return;
-  _central->InitializeWaiting();
+  if (!_toDCentralInfoPanel) return;
+  _toDCentralInfoPanel->InitializeWaiting();
   Show();
 }
 
@@ -153,15 +156,15 @@ void ToDLoopPanel::OnRoundStarted() {
   ResetRound();
   HideTask();
   onRoundEnded.Invoke();
-  if (!_central) return;
-  _central->OnRoundStarted(StageDuration());
+  if (!_toDCentralInfoPanel) return;
+  _toDCentralInfoPanel->OnRoundStarted(StageDuration());
   Show();
   if (!_controller) return;
   const ToDState& state = _controller->state();
   IRoomPresence* room = _controller->room();
   const uint64_t own = room ? room->OwnUserId() : 0;
   const auto ownProfile = room && own ? room->SeatedProfile(own) : nullptr;
-  _central->CheckShowChanceButton(state.usersAtStart, state.targetGender, state.isCompetition, own,
+  _toDCentralInfoPanel->CheckShowChanceButton(state.usersAtStart, state.targetGender, state.isCompetition, own,
                                   ownProfile ? std::optional<Gender>(ownProfile->gender) : std::nullopt);
 }
 
@@ -177,9 +180,9 @@ void ToDLoopPanel::OnRoundSpinEndStartChoice(int seconds) {
   ResetRound();
   HideTask();
   const int duration = std::max(0, StageDuration() - seconds);
-  if (_central) {
-    if (IsOwnTurn()) _central->MeChoiceStarted(duration);
-    else _central->ChoiceStarted(duration, TargetName());
+  if (_toDCentralInfoPanel) {
+    if (IsOwnTurn()) _toDCentralInfoPanel->MeChoiceStarted(duration);
+    else _toDCentralInfoPanel->ChoiceStarted(duration, TargetName());
   }
   Show();
   onTargetToAnswerPlace.Invoke();
@@ -196,13 +199,14 @@ void ToDLoopPanel::OnChoiced() {
   }
   const bool automatic = IsAutomaticActivity();
   if (!IsOwnTurn()) {
-    if (!automatic && _central) _central->OnActivityConfirmed(StageDuration(), TargetName(), state->choice, state->currentActivity.get());
+    if (!automatic && _toDCentralInfoPanel)
+      _toDCentralInfoPanel->OnActivityConfirmed(StageDuration(), TargetName(), state->choice, state->currentActivity.get());
     Show();
     onTargetToAnswerPlace.Invoke();
     return;
   }
   if (automatic) return;
-  if (_central) _central->Hide();
+  if (_toDCentralInfoPanel) _toDCentralInfoPanel->Hide();
   SetupActivityMeDoingPanel();
   Show();
 }
@@ -210,13 +214,13 @@ void ToDLoopPanel::OnChoiced() {
 // The own task: its header, and the way to answer it by the task's kind. Data of another kind than
 // the task needs gives no answers to tap.
 void ToDLoopPanel::SetupActivityMeDoingPanel() {
-  if (!_task) return;
+  if (!_toDPanel) return;
   const ToDState& state = _controller->state();
   const Config::ToDActivity* activity = state.currentActivity.get();
   const ActivityTypeEnum type = activity ? activity->type : ActivityTypeEnum::Empty;
   if ((type == ActivityTypeEnum::TextAssignments || type == ActivityTypeEnum::Text) && showKeyboard) showKeyboard();
   _answered = false;
-  _task->SetupActivityDoingPhase(StageDuration(), state.choice, activity, state.activityData);
+  _toDPanel->SetupActivityDoingPhase(StageDuration(), state.choice, activity, state.activityData);
   IRoomPresence* room = _controller->room();
   const uint64_t own = room ? room->OwnUserId() : 0;
   const auto players = room ? room->SeatProfiles() : std::vector<std::shared_ptr<Profile>>();
@@ -229,13 +233,13 @@ void ToDLoopPanel::SetupActivityMeDoingPanel() {
     case ActivityTypeEnum::WhoLooksLike:
       if (auto image = std::dynamic_pointer_cast<Config::ToDActivityDataImage>(state.activityData)) {
         const std::string url = GameConfig::hasInstance() ? GameConfig::instance()->GetToDImageUrl(image->imageId) : "";
-        _task->SetupLookLikeImagePanel(players, own, onProfile, url);
+        _toDPanel->SetupLookLikeImagePanel(players, own, onProfile, url);
       }
       break;
-    case ActivityTypeEnum::Vorl: _task->SetupSelectPlayerPhase(players, own, onProfile); break;
+    case ActivityTypeEnum::Vorl: _toDPanel->SetupSelectPlayerPhase(players, own, onProfile); break;
     case ActivityTypeEnum::WhatPictureYouLike:
       if (auto pictures = std::dynamic_pointer_cast<Config::ToDActivityDataSelectImage>(state.activityData))
-        _task->SetupSelectImagePanel(pictures->images, [this](const std::string& imageId) {
+        _toDPanel->SetupSelectImagePanel(pictures->images, [this](const std::string& imageId) {
           if (_answered) return;
           OnAnswered();
           onImageSelected.Invoke(imageId);
@@ -243,7 +247,7 @@ void ToDLoopPanel::SetupActivityMeDoingPanel() {
       break;
     case ActivityTypeEnum::PrescriptText:
       if (auto prescripts = std::dynamic_pointer_cast<Config::ToDActivityDataPrescript>(state.activityData))
-        _task->SetupSelectTextPanel(prescripts->prescripts, [this](int prescriptId) {
+        _toDPanel->SetupSelectTextPanel(prescripts->prescripts, [this](int prescriptId) {
           if (_answered) return;
           OnAnswered();
           onPrescriptSelected.Invoke(prescriptId);
@@ -256,7 +260,7 @@ void ToDLoopPanel::SetupActivityMeDoingPanel() {
 
 void ToDLoopPanel::OnAnswered() {
   _answered = true;
-  if (_task) _task->ShowSpinner();
+  if (_toDPanel) _toDPanel->ShowSpinner();
 }
 
 void ToDLoopPanel::OnActivityDoingEndStartVote() {
@@ -270,14 +274,14 @@ void ToDLoopPanel::OnActivityDoingEndStartVote() {
     OnRoundResult();
     return;
   }
-  if (_central) {
+  if (_toDCentralInfoPanel) {
     if (IsAutomaticActivity()) {
       const auto& context = state->activityContextData;
-      _central->OnActivityDoingEndStartVoteAuto(StageDuration(), TargetName(), context ? context->text : std::string());
+      _toDCentralInfoPanel->OnActivityDoingEndStartVoteAuto(StageDuration(), TargetName(), context ? context->text : std::string());
     } else if (IsOwnTurn()) {
-      _central->OnActivityDoingEndStartVoteMe(StageDuration());
+      _toDCentralInfoPanel->OnActivityDoingEndStartVoteMe(StageDuration());
     } else {
-      _central->OnActivityDoingEndStartVote(StageDuration(), TargetName());
+      _toDCentralInfoPanel->OnActivityDoingEndStartVote(StageDuration(), TargetName());
     }
   }
   Show();

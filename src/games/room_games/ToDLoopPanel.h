@@ -107,9 +107,9 @@ class ToDLoopPanel : public engine::Component, public virtual ::Vorl::UI::Declar
   ToDLoopContainer* _loop = nullptr;
   std::weak_ptr<void> _loopLife;
   ToDController* _controller = nullptr;
-  ToDCentralInfoPanel* _central = nullptr;
-  ToDPanel* _task = nullptr;
-  ToDTutorialLockPanel* _tutorialLockPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ToDCentralInfoPanel, _toDCentralInfoPanel);
+  VORL_DECLARED_OPTIONAL_PART(ToDPanel, _toDPanel);
+  VORL_DECLARED_OPTIONAL_PART(ToDTutorialLockPanel, _toDTutorialLockPanel);
   // Raised by this round's answer already.
   bool _answered = false;
 };

@@ -13,10 +13,16 @@
 #include "net/records/Profile.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(engine::Graphic);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 namespace {
 constexpr float kToDPanelImageFade = 0.3f;
@@ -63,10 +69,8 @@ const ToDChoiceData& ToDChoiceData::Default() {
 // ---- ToDHeaderPanel
 
 void ToDHeaderPanel::Bind(const engine::TemplateParts& parts) {
-  _root = parts.FindObject("_headerPanel");
-  _background = parts.Find<engine::Graphic>("_headerBackground");
-  _avatar = parts.Find<Widgets::PlayerAvatar>("_headerAvatar");
-  _timer.Bind(parts.Find<engine::Text>("_headerCountdown"), parts.Find<engine::Text>("_headerInfoText"), nullptr);
+  BindDeclaredParts(parts);
+  _timer.Bind(_headerCountdown, _headerInfoText, nullptr);
 }
 
 void ToDHeaderPanel::Initialize(int time, const std::string& infoText, ToDTypeEnum choice, const std::shared_ptr<ShortProfile>& profile) {
@@ -74,15 +78,15 @@ void ToDHeaderPanel::Initialize(int time, const std::string& infoText, ToDTypeEn
   _timer.SetTime(time);
   _timer.SetLines(infoText, "");
   // The gradient's middle colour stands for the gradient on a plain panel.
-  if (const engine::Gradient* gradient = _choiceData.GetGradient(choice); gradient && _background)
-    _background->SetColor(gradient->Evaluate(0.5f));
-  if (!_avatar) return;
+  if (const engine::Gradient* gradient = _choiceData.GetGradient(choice); gradient && _headerBackground)
+    _headerBackground->SetColor(gradient->Evaluate(0.5f));
+  if (!_headerAvatar) return;
   if (profile) {
-    UI::Dialogs::SetShown(_avatar->sceneObject(), true);
-    _avatar->LoadAvatar(profile->photo, false);
+    UI::Dialogs::SetShown(_headerAvatar->sceneObject(), true);
+    _headerAvatar->LoadAvatar(profile->photo, false);
   } else {
-    _avatar->Reset();
-    UI::Dialogs::SetShown(_avatar->sceneObject(), false);
+    _headerAvatar->Reset();
+    UI::Dialogs::SetShown(_headerAvatar->sceneObject(), false);
   }
 }
 
@@ -92,17 +96,13 @@ void ToDHeaderPanel::SetShown(bool shown) {
 }
 
 bool ToDHeaderPanel::isShown() const { return _root && _root->isActive(); }
-bool ToDHeaderPanel::isAvatarShown() const { return _avatar && _avatar->sceneObject()->isActive(); }
+bool ToDHeaderPanel::isAvatarShown() const { return _headerAvatar && _headerAvatar->sceneObject()->isActive(); }
 
 // ---- ToDSelectPlayerItem
 
 void ToDSelectPlayerItem::Bind(engine::SceneObject* item) {
   _item = item;
-  engine::TemplateParts parts(item);
-  _avatar = parts.Find<Widgets::PlayerAvatar>("_avatar");
-  _name = parts.Find<engine::Text>("_name");
-  _maleSprite = parts.FindObject("_maleIcon");
-  _femaleSprite = parts.FindObject("_femaleIcon");
+  BindDeclaredParts(engine::TemplateParts(item));
   BindToDPanelTap(item, [this] {
     if (_onPressed && _userId) _onPressed(_userId);
   });
@@ -129,9 +129,9 @@ bool ToDSelectPlayerItem::isShown() const { return _item && _item->isActive(); }
 
 // ---- ToDSelectPlayerPanel
 
-void ToDSelectPlayerPanel::Bind(const engine::TemplateParts& parts, const std::string& root, const std::string& itemPrefix) {
-  _root = parts.FindObject(root);
-  const auto objects = ToDPanelItems(parts, itemPrefix);
+void ToDSelectPlayerPanel::Bind(const engine::TemplateParts& parts) {
+  BindDeclaredParts(parts);
+  const auto objects = ToDPanelItems(parts, "_selectPlayerItem");
   // Each item's tap holds the item: the list is sized once, before binding.
   _items = std::vector<ToDSelectPlayerItem>(objects.size());
   for (size_t i = 0; i < objects.size(); ++i) _items[i].Bind(objects[i]);
@@ -154,10 +154,7 @@ bool ToDSelectPlayerPanel::isShown() const { return _root && _root->isActive(); 
 
 void ToDSelectablePlayerItem::Bind(engine::SceneObject* item) {
   _item = item;
-  engine::TemplateParts parts(item);
-  _avatar = parts.Find<Widgets::PlayerAvatar>("_avatar");
-  _name = parts.Find<engine::Text>("_name");
-  _selectedMark = parts.FindObject("_selectedMark");
+  BindDeclaredParts(engine::TemplateParts(item));
   BindToDPanelTap(item, [this] {
     if (!_onSelected || !_userId) return;
     _onSelected(_userId, index);
@@ -201,11 +198,7 @@ bool ToDSelectablePlayerItem::isSelected() const { return _selectedMark && _sele
 
 void ToDLookLikeImagePanel::Bind(const engine::TemplateParts& parts, engine::Component* owner) {
   _owner = owner;
-  _root = parts.FindObject("_lookLikeImagePanel");
-  _image = parts.Find<RemoteRawImage>("_lookLikeImage");
-  _confirmButton = parts.Find<engine::Button>("_lookLikeConfirmButton");
-  _confirmGlow = parts.FindObject("_lookLikeConfirmGlow");
-  if (_confirmButton) _confirmButton->onClick.AddListener([this] { OnConfirmPressed(); });
+  BindDeclaredParts(parts);
   const auto objects = ToDPanelItems(parts, "_lookLikePlayer");
   _items = std::vector<ToDSelectablePlayerItem>(objects.size());
   for (size_t i = 0; i < objects.size(); ++i) _items[i].Bind(objects[i]);
@@ -220,7 +213,7 @@ void ToDLookLikeImagePanel::Initialize(const std::vector<std::shared_ptr<Profile
   _page = -1;
   _onPressed = std::move(onPressed);
   SetShown(true);
-  if (_image) _image->Load(url, kToDPanelImageFade);
+  if (_lookLikeImage) _lookLikeImage->Load(url, kToDPanelImageFade);
   std::vector<std::shared_ptr<Profile>> kept;
   for (const auto& player : players)
     if (player && player->userId != 0 && player->userId != ownUserId) kept.push_back(player);
@@ -283,7 +276,7 @@ bool ToDLookLikeImagePanel::isConfirmEnabled() const { return _confirmButton && 
 
 void ToDSelectImageItem::Bind(engine::SceneObject* item) {
   _item = item;
-  _image = engine::TemplateParts(item).Find<RemoteRawImage>("_image");
+  BindDeclaredParts(engine::TemplateParts(item));
   BindToDPanelTap(item, [this] {
     if (!_onPressed || _imageId.empty()) return;
     auto onPressed = _onPressed;
@@ -310,7 +303,7 @@ void ToDSelectImageItem::Hide() {
 bool ToDSelectImageItem::isShown() const { return _item && _item->isActive(); }
 
 void ToDSelectImagePanel::Bind(const engine::TemplateParts& parts) {
-  _root = parts.FindObject("_selectImagePanel");
+  BindDeclaredParts(parts);
   const auto objects = ToDPanelItems(parts, "_selectImageItem");
   _items = std::vector<ToDSelectImageItem>(objects.size());
   for (size_t i = 0; i < objects.size(); ++i) _items[i].Bind(objects[i]);
@@ -357,8 +350,7 @@ void ToDSelectTextItem::Hide() {
 std::string ToDSelectTextItem::text() const { return _text ? _text->text() : std::string(); }
 
 void ToDSelectTextPanel::Bind(const engine::TemplateParts& parts) {
-  _root = parts.FindObject("_selectTextPanel");
-  _content = parts.FindObject("_selectTextContent");
+  BindDeclaredParts(parts);
   _template = parts.GetTemplate("_selectTextItem");
 }
 
@@ -404,16 +396,11 @@ void ToDPanel::BindParts() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
   _headerPanel.Bind(parts);
-  _selectPlayerPanel.Bind(parts, "_selectPlayerPanel", "_selectPlayerItem");
+  _selectPlayerPanel.Bind(parts);
   _lookLikeImagePanel.Bind(parts, this);
   _selectImagePanel.Bind(parts);
   _selectTextPanel.Bind(parts);
-  _truthBackground = parts.FindObject("_truthBackground");
-  _dareBackground = parts.FindObject("_dareBackground");
   _background.Bind(_truthBackground, _dareBackground);
-  _playerIconAvatar = parts.Find<Widgets::PlayerAvatar>("_playerIconAvatar");
-  _playerIconName = parts.Find<engine::Text>("_playerIconName");
-  UI::Dialogs::BindButton(parts, "_keyboardButton", [this] { OnMessageButtonPressed(); });
 }
 
 void ToDPanel::Update() { _headerPanel.Tick(engine::Time::deltaTime()); }

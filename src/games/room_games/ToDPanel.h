@@ -60,7 +60,7 @@ struct ToDChoiceData {
 };
 
 // The task's text, its countdown in the choice's colours and, when given, a player's avatar.
-class ToDHeaderPanel {
+class ToDHeaderPanel : public UI::DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts);
   void Initialize(int time, const std::string& infoText, ToDTypeEnum choice, const std::shared_ptr<ShortProfile>& profile);
@@ -72,15 +72,17 @@ class ToDHeaderPanel {
   bool isAvatarShown() const;
 
  private:
-  engine::SceneObject* _root = nullptr;
-  engine::Graphic* _background = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _root, "_headerPanel");
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _headerBackground);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _headerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _headerCountdown);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _headerInfoText);
   ToDTimerInfoPanel _timer;
   ToDChoiceData _choiceData = ToDChoiceData::Default();
 };
 
 // A player to pick: avatar and gender icon.
-class ToDSelectPlayerItem {
+class ToDSelectPlayerItem : public UI::DeclaredParts {
  public:
   void Bind(engine::SceneObject* item);
   void Initialize(const std::shared_ptr<Profile>& player, bool isInBlackList, std::function<void(uint64_t)> onPressed);
@@ -91,18 +93,18 @@ class ToDSelectPlayerItem {
 
  private:
   engine::SceneObject* _item = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _name = nullptr;
-  engine::SceneObject* _maleSprite = nullptr;
-  engine::SceneObject* _femaleSprite = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _maleSprite, "_maleIcon");
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _femaleSprite, "_femaleIcon");
   std::function<void(uint64_t)> _onPressed;
   uint64_t _userId = 0;
 };
 
 // The players of the table other than the player, each at its place in the room's list.
-class ToDSelectPlayerPanel {
+class ToDSelectPlayerPanel : public UI::DeclaredParts {
  public:
-  void Bind(const engine::TemplateParts& parts, const std::string& root, const std::string& itemPrefix);
+  void Bind(const engine::TemplateParts& parts);
   // `ownUserId` is left out; a missing player or one without a profile hides its item.
   void Initialize(const std::vector<std::shared_ptr<Profile>>& players, uint64_t ownUserId, std::function<void(uint64_t)> onPressed);
   void SetShown(bool shown);
@@ -110,12 +112,12 @@ class ToDSelectPlayerPanel {
   std::vector<ToDSelectPlayerItem>& items() { return _items; }
 
  private:
-  engine::SceneObject* _root = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _root, "_selectPlayerPanel");
   std::vector<ToDSelectPlayerItem> _items;
 };
 
 // A player of the look-alike task with its selected mark.
-class ToDSelectablePlayerItem {
+class ToDSelectablePlayerItem : public UI::DeclaredParts {
  public:
   void Bind(engine::SceneObject* item);
   void Initialize(const std::shared_ptr<Profile>& player, int index, std::function<void(uint64_t, int)> onSelected);
@@ -132,15 +134,15 @@ class ToDSelectablePlayerItem {
 
  private:
   engine::SceneObject* _item = nullptr;
-  engine::SceneObject* _selectedMark = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _name = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedMark);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
   std::function<void(uint64_t, int)> _onSelected;
   uint64_t _userId = 0;
 };
 
 // Who looks like the picture: the picture, the players to choose from and the confirmation.
-class ToDLookLikeImagePanel {
+class ToDLookLikeImagePanel : public UI::DeclaredParts {
  public:
   // The element the panel pre-selects a moment after it opens.
   static constexpr int PRESELECTED_ELEMENT = 3;
@@ -165,10 +167,10 @@ class ToDLookLikeImagePanel {
  private:
   engine::Routine PreselectAfterDelay();
   engine::Component* _owner = nullptr;
-  engine::SceneObject* _root = nullptr;
-  RemoteRawImage* _image = nullptr;
-  engine::Button* _confirmButton = nullptr;
-  engine::SceneObject* _confirmGlow = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _root, "_lookLikeImagePanel");
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _lookLikeImage);
+  VORL_NAMED_OPTIONAL_BUTTON(_confirmButton, "_lookLikeConfirmButton", OnConfirmPressed());
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _confirmGlow, "_lookLikeConfirmGlow");
   std::vector<ToDSelectablePlayerItem> _items;
   size_t _shownCount = 0;
   std::function<void(uint64_t)> _onPressed;
@@ -178,7 +180,7 @@ class ToDLookLikeImagePanel {
 };
 
 // The task's pictures, one answer each.
-class ToDSelectImageItem {
+class ToDSelectImageItem : public UI::DeclaredParts {
  public:
   void Bind(engine::SceneObject* item);
   void Initialize(const std::string& imageId, std::function<void(const std::string&)> onPressed);
@@ -188,12 +190,12 @@ class ToDSelectImageItem {
 
  private:
   engine::SceneObject* _item = nullptr;
-  RemoteRawImage* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
   std::function<void(const std::string&)> _onPressed;
   std::string _imageId;
 };
 
-class ToDSelectImagePanel {
+class ToDSelectImagePanel : public UI::DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts);
   void Initialize(const std::vector<std::string>& imageIds, std::function<void(const std::string&)> onPressed);
@@ -202,7 +204,7 @@ class ToDSelectImagePanel {
   std::vector<ToDSelectImageItem>& items() { return _items; }
 
  private:
-  engine::SceneObject* _root = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _root, "_selectImagePanel");
   std::vector<ToDSelectImageItem> _items;
 };
 
@@ -224,7 +226,7 @@ class ToDSelectTextItem {
 };
 
 // The prepared answers, made from the template as many as the task has; spare ones wait hidden.
-class ToDSelectTextPanel {
+class ToDSelectTextPanel : public UI::DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts);
   void Initialize(const std::vector<Config::ToDPrescript>& prescripts, std::function<void(int)> onPressed);
@@ -234,8 +236,8 @@ class ToDSelectTextPanel {
   size_t pooledCount() const { return _pool.size(); }
 
  private:
-  engine::SceneObject* _root = nullptr;
-  engine::SceneObject* _content = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _root, "_selectTextPanel");
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _content, "_selectTextContent");
   engine::SceneObject* _template = nullptr;
   std::vector<std::unique_ptr<ToDSelectTextItem>> _pool;
   std::vector<std::unique_ptr<ToDSelectTextItem>> _shown;
@@ -291,10 +293,11 @@ class ToDPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredPa
   ToDSelectImagePanel _selectImagePanel;
   ToDSelectTextPanel _selectTextPanel;
   ToDSpriteSelector _background;
-  engine::SceneObject* _truthBackground = nullptr;
-  engine::SceneObject* _dareBackground = nullptr;
-  Widgets::PlayerAvatar* _playerIconAvatar = nullptr;
-  engine::Text* _playerIconName = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _truthBackground);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dareBackground);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerIconAvatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _playerIconName);
+  VORL_NAMED_BUTTON(_keyboardPress, "_keyboardButton", OnMessageButtonPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
   VORL_OPTIONAL_PART(engine::SceneObject, _moderationError);
   VORL_OPTIONAL_PART(engine::SceneObject, _keyboardButton);
