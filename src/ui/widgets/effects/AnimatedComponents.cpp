@@ -22,7 +22,10 @@ using Merovint::Utils::CoroutinesHost;
 
 // ---- AnimatedMoveTaskBase
 
-void AnimatedMoveTaskBase::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+void AnimatedMoveTaskBase::OnCreated() {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_animatedContainer) _animatedContainer = _animatedContainerPart;
+}
 
 void AnimatedMoveTaskBase::OnDestroying() {
   CoroutinesHost::StopCoroutine(_delayed);

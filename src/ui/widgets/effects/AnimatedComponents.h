@@ -32,7 +32,8 @@ class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent, public virtu
     engine::RectTransform* start = nullptr;
   };
 
-  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animatedContainer);
+  // Taken once, when the item wakes.
+  engine::RectTransform* _animatedContainer = nullptr;
   static constexpr float DURATION = 0.8f;
 
   void SetActive(bool value);
@@ -48,6 +49,7 @@ class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent, public virtu
   void OnDestroying() override;
 
  private:
+  ::Vorl::UI::DeclaredPart<engine::RectTransform, true> _animatedContainerPart{this, "_animatedContainer", false};
   engine::Tween _moveTween;
   engine::RoutineHandle _delayed;
 };
