@@ -20,6 +20,7 @@
 #include "net/backend/BackendConnectionSettings.h"
 #include "platform/DebugConsole.h"
 #include "platform/DeviceMemory.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/Openers.h"
@@ -34,6 +35,13 @@ constexpr const char* kReadoutsPrefab = "Widgets/hdpi/DebugReadouts";
 UI::Openers* Ui() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 LoggSettings* Logging() { return LoggSettings::hasInstance() ? LoggSettings::instance() : nullptr; }
+
+// The read-outs' three texts, each required.
+struct ReadoutParts : UI::DeclaredParts {
+  VORL_NAMED_PART(engine::Text, frame, "_frameText");
+  VORL_NAMED_PART(engine::Text, memory, "_memoryText");
+  VORL_NAMED_PART(engine::Text, user, "_userText");
+};
 
 }  // namespace
 
@@ -56,10 +64,11 @@ void DebugUtils::ShowReadouts(bool visible) {
     engine::SceneObject* overlay = nullptr;
     try {
       overlay = engine::Prefabs::Instantiate(kReadoutsPrefab, engine::Ui::canvas());
-      engine::TemplateParts parts(overlay);
-      parts.Bind(_frameLabel, "_frameText");
-      parts.Bind(_memoryLabel, "_memoryText");
-      parts.Bind(_userLabel, "_userText");
+      ReadoutParts readouts;
+      readouts.BindDeclaredParts(engine::TemplateParts(overlay));
+      _frameLabel = readouts.frame;
+      _memoryLabel = readouts.memory;
+      _userLabel = readouts.user;
       _overlay = overlay->weak();
     } catch (const std::exception& e) {
       // Tried once: the texts are still kept for whoever reads them.

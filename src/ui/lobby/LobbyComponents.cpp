@@ -24,10 +24,7 @@ namespace Vorl::UI {
 // ---- LobbyButtonComplex
 
 void LobbyButtonComplex::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  parts.BindOptional(_button, "_button");
-  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void LobbyButtonComplex::BindClick() {

@@ -44,7 +44,7 @@ class LobbyButtonComplex : public Vorl::Utils::ValidateComponent, public virtual
   VORL_OPTIONAL_PART(engine::SceneObject, _newSticker);
   VORL_OPTIONAL_PART(engine::SceneObject, _timerContainer);
   // Its own part, or the button of the component's object.
-  engine::Button* _button = nullptr;
+  VORL_PART_OR_OWN(engine::Button, _button);
   int _clickToken = 0;
 };
 

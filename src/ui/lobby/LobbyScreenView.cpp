@@ -107,7 +107,7 @@ engine::Rect ScreenRectOf(engine::SceneObject* object) {
 
 template <class T>
 void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_coinsText, "_coinsText");
+  _coinsText = _coinsTextPart;
   if (_clanButton) _clanNameText = engine::TemplateParts(_clanButton).Find<engine::Text>("_caption");
   if (_clanNameText) _noClanCaption = _clanNameText->text();
   _lobbyWidgets.clear();

@@ -204,7 +204,9 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
   VORL_DECLARED_OPTIONAL_PART(LobbyTutorialLockPanel, _tutorialLockPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _bottomPanel);
+  // The view's own coins text, else the top panel's.
   engine::Text* _coinsText = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::Text, _coinsTextPart, "_coinsText");
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
   engine::Text* _clanNameText = nullptr;
   std::string _noClanCaption;

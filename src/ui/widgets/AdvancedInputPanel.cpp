@@ -22,8 +22,6 @@ void AdvancedInputPanel::BindParts() {
   BindDeclaredParts(parts);
   if (!_input) return;
   _partsBound = true;
-  parts.BindOptional(_movableTransform, "_movableTransform");
-  if (!_movableTransform) _movableTransform = engine::RectTransform::Of(sceneObject());
   if (_movableTransform) _restY = _movableTransform->anchoredPosition().y;
   _input->onValueChanged.AddListener([this](const std::string& text) { OnValueChanged(text); });
   BindOptionalButton(parts, "_sendButton", [this] { InvokeSendMessageWithInputText(); });

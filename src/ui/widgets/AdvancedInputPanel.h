@@ -10,6 +10,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 #include "ui/framework/DeclaredParts.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Button;
@@ -69,7 +70,7 @@ class AdvancedInputPanel : public engine::Component, public virtual ::Vorl::UI::
   void MoveBar(float y);
 
   VORL_OPTIONAL_PART(engine::InputField, _input);
-  engine::RectTransform* _movableTransform = nullptr;
+  VORL_PART_OR_OWN(engine::RectTransform, _movableTransform);
   VORL_OPTIONAL_PART(engine::SceneObject, _sendButton);
   VORL_OPTIONAL_PART(engine::Image, _sendButtonBackground);
   VORL_OPTIONAL_PART(engine::SceneObject, _innerStickerButton);

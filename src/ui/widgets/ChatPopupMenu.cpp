@@ -15,6 +15,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/ChatMessageDataBase.h"
 #include "ui/widgets/KeyedText.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Chat {
 
@@ -31,6 +32,12 @@ const ChatTranslationMessageData* Translatable(const ChatLine& line) {
   if (!t || !TranslatorOn() || t->lang == TranslatorLang()) return nullptr;
   return t;
 }
+
+// The made menu's rows container; a menu without one takes its rows itself.
+struct ChatMenuParts : UI::DeclaredParts {
+  VORL_OPTIONAL_PART(engine::SceneObject, _rows);
+};
+
 }  // namespace
 
 std::vector<std::string> ChatPopupMenuSettings::VisibleRows(const ChatLine& line) const {
@@ -220,9 +227,9 @@ bool ChatPopupMenuInstance::EnsurePanel(engine::SceneObject* parent) {
   }
   _root = root->weak();
   _animator = root->FindComponent<engine::Animator>();
-  engine::SceneObject* rows = nullptr;
-  engine::TemplateParts(root).BindOptional(rows, "_rows");
-  _rowsParent = (rows ? rows : root)->weak();
+  ChatMenuParts menu;
+  menu.BindDeclaredParts(engine::TemplateParts(root));
+  _rowsParent = (menu._rows ? menu._rows.get() : root)->weak();
   if (auto* background = root->FindComponentInChildren<engine::Button>(true))
     background->onClick.AddListener([this] { OnHideButtonClicked(); });
   if (auto* blocker = root->FindComponentInChildren<engine::DragHandle>(true))

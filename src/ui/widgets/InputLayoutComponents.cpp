@@ -16,6 +16,9 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::UI {
 
@@ -74,7 +77,10 @@ void ButtonWithLongTap::Update() {
 // ---- MobileKeyboardListener
 
 void MobileKeyboardListener::Start() {
-  if (!_uiRectangle) Widgets::BindPart(_uiRectangle, sceneObject(), "_uiRectangle");
+  if (!_uiRectangle) {
+    BindDeclaredParts(engine::TemplateParts(sceneObject()));
+    _uiRectangle = _uiRectanglePart;
+  }
   if (!_uiRectangle) _uiRectangle = engine::RectTransform::Of(sceneObject());
   if (_uiRectangle) _startY = _uiRectangle->height();
   const int screenHeight = engine::Ui::windowHeight();

@@ -6,6 +6,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -45,8 +46,9 @@ class ButtonWithLongTap : public Vorl::Utils::ValidateComponent {
 };
 
 // Shrinks a panel by the height of the on-screen keyboard, or by a height a screen sets by hand.
-class MobileKeyboardListener : public Vorl::Utils::ValidateComponent {
+class MobileKeyboardListener : public Vorl::Utils::ValidateComponent, public virtual DeclaredParts {
  public:
+  // The panel that shrinks: set by code, else the named one, else the listener's own.
   engine::RectTransform* _uiRectangle = nullptr;
   float _bottomOffset = 20.0f;
 
@@ -66,6 +68,7 @@ class MobileKeyboardListener : public Vorl::Utils::ValidateComponent {
   int _manuallyHeight = 0;
   float _canvasAspect = 1.0f;
   bool _started = false;
+  ::Vorl::UI::DeclaredPart<engine::RectTransform, true> _uiRectanglePart{this, "_uiRectangle", false};
 };
 
 // Spreads children over row containers, a fixed number per row.

@@ -15,7 +15,6 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/PageIndexViews.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -23,6 +22,7 @@
 VORL_PART_BINDING(::RemoteRawImage);
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
 
 namespace Vorl::UI {
 
@@ -62,7 +62,7 @@ void ProductView::Initialize(const ProductBasic& product) {
 
 void ProductViewAdditionalImage::OnCreated() {
   ProductView::OnCreated();
-  Widgets::BindPart(_hint, sceneObject(), "_hint");
+  if (!_hint) _hint = _hintPart;
   if (engine::SceneObject* animate = sceneObject()->FindChild("_rectTransformForAnimate")) _rectTransformForAnimate = RectOf(animate);
   if (_additionalImage)
     if (auto* button = _additionalImage->sceneObject()->FindComponent<engine::Button>()) {
@@ -212,8 +212,7 @@ void ProductsRewardAppearPanel::Hide() {
 void StoreButton::OnShown() {
   if (_shown) return;
   _shown = true;
-  Widgets::BindPart(_image, sceneObject(), "_image");
-  if (!_image) _image = sceneObject()->FindComponent<engine::Image>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_image) _image->SetSprite(_googleSprite);
 }
 

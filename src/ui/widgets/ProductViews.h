@@ -71,7 +71,9 @@ class ProductViewAdditionalImage : public ProductView {
  private:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _additionalImage);
   engine::RectTransform* _rectTransformForAnimate = nullptr;
+  // The tooltip bubble: the one a caller hands in, else the named one.
   Widgets::PopupWithText* _hint = nullptr;
+  ::Vorl::UI::DeclaredPart<Widgets::PopupWithText, true> _hintPart{this, "_hint", false};
   ProductType _productType = ProductType::Unknown;
   uint64_t _count = 0;
   std::string _additionalSprite;
@@ -141,7 +143,7 @@ class ProductsRewardAppearPanel : public ProductsRewardPanel {
 };
 
 // The store badge: the Android store's picture once shown.
-class StoreButton : public Vorl::Utils::ValidateComponent {
+class StoreButton : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   std::string _googleSprite = "emoji:🛒";
 
@@ -149,7 +151,7 @@ class StoreButton : public Vorl::Utils::ValidateComponent {
   void OnShown() override;
 
  private:
-  engine::Image* _image = nullptr;
+  VORL_PART_OR_OWN(engine::Image, _image);
   bool _shown = false;
 };
 

@@ -41,7 +41,8 @@ TimerBase* TimerBase::On(engine::Text* text, const void* owner, ConvertTime form
 }
 
 void TimerBase::OnCreated() {
-  BindPart(_text, sceneObject(), "_text");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_text) _text = _textPart;
   if (!_text) _text = sceneObject()->FindComponentInChildren<engine::Text>(true);
 }
 

@@ -8,6 +8,7 @@
 #include "core/utils/text/DateTime.h"
 #include "core/utils/text/TimeSpan.h"
 #include "engine/loop/Routine.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -18,7 +19,7 @@ namespace Vorl::Widgets {
 // A countdown text: the time left until the deadline (device's local clock), refreshed every
 // `timeInterval` seconds on the timer's own object. It hides itself and raises `onTimerEnded`
 // once when the deadline passes.
-class TimerBase : public Vorl::Utils::ValidateComponent {
+class TimerBase : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   using ConvertTime = std::function<std::string(Vorl::Utils::TimeSpan)>;
 
@@ -65,7 +66,9 @@ class TimerBase : public Vorl::Utils::ValidateComponent {
   Vorl::Utils::DateTime ClockNow() const { return _clock ? _clock() : Now(); }
   std::function<Vorl::Utils::DateTime()> _clock;
 
+  // The text set by code, else the named one, else the first text below.
   engine::Text* _text = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::Text, _textPart, "_text");
   std::vector<std::pair<const void*, ConvertTime>> _converters;
   engine::RoutineHandle _timerRoutine;
   Vorl::Utils::DateTime _endTime;

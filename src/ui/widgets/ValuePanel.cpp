@@ -10,8 +10,11 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::UI {
 
@@ -47,7 +50,7 @@ std::string FormatPanelValue(int64_t value, ValueFormat format) {
 // ---- ValuePanel
 
 void ValuePanel::OnCreated() {
-  Vorl::Widgets::BindPart(_valueText, sceneObject(), "_valueText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   BindTarget();
 }
 
@@ -125,7 +128,7 @@ void ValuePanelWithTimer::OnCreated() {
   // The panel's own button raises onPressed.
   engine::SceneObject* root = sceneObject();
   engine::Button* button = root->FindComponent<engine::Button>();
-  if (!button) Vorl::Widgets::BindPart(button, root, "_button");
+  if (!button) button = _buttonPart;
   if (button && !_buttonBound) {
     auto self = weak<ValuePanelWithTimer>();
     button->onClick.AddListener([self] {
@@ -142,15 +145,13 @@ void ValuePanelWithTimer::BindParts() {
   if (!root) return;
   if (!_leftImage)
     if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_leftImage")) _leftImage = o->FindComponent<RemoteRawImage>();
-  Vorl::Widgets::BindPart(_rightImage, root, "_rightImage");
+  if (!_rightImage || !_additionalInfoContainer || !_additionalInfoText) BindDeclaredParts(engine::TemplateParts(root));
   if (!_timerComponent)
     if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_timerComponent")) {
       _timerComponent = o->FindComponent<Vorl::Widgets::TimerBase>();
       // A header pill has room for the short form only ("05:12").
       if (auto* timer = dynamic_cast<Vorl::Widgets::Timer*>(_timerComponent)) timer->_isShort = true;
     }
-  Vorl::Widgets::BindPart(_additionalInfoContainer, root, "_additionalInfoContainer");
-  Vorl::Widgets::BindPart(_additionalInfoText, root, "_additionalInfoText");
   if (!_canvas) _canvas = engine::RectTransform::Of(root);
   if (_rightImage && !_flyeinFlyingItemsTarget) {
     _flyeinFlyingItemsTarget = _rightImage->sceneObject()->FindComponent<Vorl::Widgets::FlyingItemsTarget>();

@@ -7,6 +7,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/effects/IValueCounter.h"
 
 namespace engine {
@@ -33,9 +34,9 @@ std::string FormatPanelValue(int64_t value, ValueFormat format);
 // A numeric header panel. It shows its source value and lets a caller (the reward flights) take
 // the display over for a while: announced, the panel stops reading its source; each hand-set
 // value is shown and, once the delay has passed without another one, the source value returns.
-class ValuePanel : public Vorl::Utils::ValidateComponent, public Widgets::IValueCounter {
+class ValuePanel : public Vorl::Utils::ValidateComponent, public Widgets::IValueCounter, public virtual DeclaredParts {
  public:
-  engine::Text* _valueText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
   ValueFormat _valueFormat = ValueFormat::Default;
   float updateDelayAfterManualChanging = 2.0f;
 
@@ -85,10 +86,10 @@ class ValuePanelWithTimer : public ValuePanel {
   RemoteRawImage* _leftImage = nullptr;
   // The tint of both pictures while the panel is disabled (a colour stands for the material).
   engine::Color _grayscaleMaterial{0.55f, 0.55f, 0.58f, 1.0f};
-  engine::Image* _rightImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _rightImage);
   Vorl::Widgets::TimerBase* _timerComponent = nullptr;
-  engine::SceneObject* _additionalInfoContainer = nullptr;
-  engine::Text* _additionalInfoText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _additionalInfoContainer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _additionalInfoText);
   engine::Color _normalTextColor = engine::Color::white();
   engine::Color _disabledTextColor{0.75f, 0.72f, 0.8f, 1.0f};
   int _frontSortingOrder = 100;
@@ -122,6 +123,8 @@ class ValuePanelWithTimer : public ValuePanel {
   void OnTimerEnded();
   void BindParts();
 
+  // The panel's button where the panel is no button itself.
+  VORL_NAMED_OPTIONAL_PART(engine::Button, _buttonPart, "_button");
   Vorl::Utils::DateTime _endTime;
   std::string _additionalInfo;
   Vorl::Widgets::FlyingItemsTarget* _flyeinFlyingItemsTarget = nullptr;

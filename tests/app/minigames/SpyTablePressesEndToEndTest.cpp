@@ -111,7 +111,7 @@ TEST_F(SpyTablePressesEndToEndTest, TheCardsPaidPressesSendOnceAndEndAtTheServer
   auto* header = headerRow ? headerRow->FindComponent<Vorl::UI::TopPanelSwitcher>() : nullptr;
   ASSERT_TRUE(header && header->topPanel() && header->topPanel()->_coinsPanel);
   EXPECT_EQ(header->topPanel()->statisticPlace(), "fromRoomHeaderInfo");
-  auto* coinsText = header->topPanel()->_coinsPanel->_valueText;
+  engine::Text* coinsText = header->topPanel()->_coinsPanel->_valueText;
   ASSERT_NE(coinsText, nullptr);
   EXPECT_TRUE(StepUntil([&] { return coinsText->text() == "950"; }, 300)) << coinsText->text();
 

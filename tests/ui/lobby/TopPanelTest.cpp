@@ -416,7 +416,7 @@ TEST_F(TopPanelTest, TheSwitcherShowsOneBar) {
   auto* voice = engine::SceneObject::Create("_voiceGameTopPanel", root);
   auto* switcher = root->MakeComponent<TopPanelSwitcher>();
   switcher->_topPanel = top;
-  switcher->_voiceGameTopPanel = voice;
+  ASSERT_EQ(switcher->_voiceGameTopPanel.get(), voice);
   struct Case {
     bool voiceGame, active, topShown, voiceShown;
   };

@@ -192,8 +192,10 @@ TEST_F(PlayerRowsTest, ButtonLookFollowsItsDisabledState) {
   EXPECT_EQ(counted->rt(), engine::RectTransform::Of(object));
 
   // A maximum of 0 gives an empty bar.
-  auto* bar = engine::SceneObject::Create("bar", engine::Ui::canvas())->MakeComponent<ImageFillProgressBar>();
-  bar->_progressImage = bar->sceneObject()->MakeComponent<engine::Image>();
+  auto* barObject = engine::SceneObject::Create("bar", engine::Ui::canvas());
+  engine::SceneObject::Create("_progressImage", barObject)->MakeComponent<engine::Image>();
+  auto* bar = barObject->MakeComponent<ImageFillProgressBar>();
+  ASSERT_NE(bar->_progressImage.get(), nullptr);
   bar->SetProgress(3, 0, "/");
   EXPECT_FLOAT_EQ(bar->_progressImage->fillAmount(), 0);
 }

@@ -174,10 +174,11 @@ TEST_F(SmallWidgetsTest, CityLineFillBarAndPlayerTextInPopups) {
 
   // The fill is the share of the maximum, held to a whole bar; a maximum of 0 is an empty bar.
   auto* barObject = engine::SceneObject::Create("bar", engine::Ui::canvas());
+  engine::SceneObject::Create("_progressImage", barObject)->MakeComponent<engine::Image>();
+  engine::SceneObject::Create("_progressText", barObject)->MakeComponent<engine::Text>();
+  engine::SceneObject::Create("_progressMaskText", barObject)->MakeComponent<engine::Text>();
   auto* bar = barObject->MakeComponent<Vorl::Widgets::ImageFillProgressBar>();
-  bar->_progressImage = engine::SceneObject::Create("fill", barObject)->MakeComponent<engine::Image>();
-  bar->_progressText = engine::SceneObject::Create("text", barObject)->MakeComponent<engine::Text>();
-  bar->_progressMaskText = engine::SceneObject::Create("mask", barObject)->MakeComponent<engine::Text>();
+  ASSERT_TRUE(bar->_progressImage && bar->_progressText && bar->_progressMaskText);
   struct Case {
     int current, max;
     float fill;

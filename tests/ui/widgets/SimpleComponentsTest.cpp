@@ -168,7 +168,7 @@ TEST_F(SimpleComponentsTest, TextHintReplaysItsAnimationAndWaitsForItsAppearCont
   auto* appear = object->MakeComponent<CanvasGroupAppearController>();
   auto* text = engine::SceneObject::Create("_text", object)->MakeComponent<engine::Text>();
   auto* faded = object->MakeComponent<HintWithText>();
-  faded->_text = text;
+  ASSERT_EQ(faded->_text.get(), text);
   appear->SetVisible(false);
   faded->Show("Later", true);
   EXPECT_EQ(text->text(), "Later");

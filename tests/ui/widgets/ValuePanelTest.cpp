@@ -148,7 +148,10 @@ TEST_F(ValuePanelTest, TheFirstUpdateAfterAnEnablingPlaysNoPulse) {
 TEST_F(ValuePanelTest, StatusLineAndDisabledLook) {
   auto* info = engine::SceneObject::Create("_additionalInfoContainer", object);
   info->MakeComponent<engine::RectTransform>();
-  panel->_additionalInfoContainer = info;
+  // A part added after the panel woke is found when the panel is shown again.
+  object->SetActive(false);
+  object->SetActive(true);
+  ASSERT_EQ(panel->_additionalInfoContainer.get(), info);
   panel->SetAdditionalInfo("Results");
   EXPECT_TRUE(info->isActive());
   panel->SetAdditionalInfo("");

@@ -7,7 +7,11 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "auth/accounts/AuthUserController.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::UI {
 
@@ -21,7 +25,7 @@ void ChangePasswordDialog::SavePassword(const std::string& oldPassword, const st
 void ChangePasswordDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   // The keyboard's lift is the base's field, not a declaration.
   KeyboardMoveDialogView<ChangePasswordDialog>::BindTemplateParts(parts);
-  parts.BindOptional(_moveContainer, "_moveContainer");
+  _moveContainer = _ownMoveContainer;
 }
 
 void ChangePasswordDialogView::OnShow() {

@@ -47,6 +47,8 @@ class ChangePasswordDialogView : public KeyboardMoveDialogView<ChangePasswordDia
   VORL_BUTTON(_saveButton, OnSavePressed());
   // The template's cross: the dialog has no other way out but the back key.
   VORL_BUTTON(_closeButton, HideClick());
+  // The lift takes this template's "_moveContainer" only, never its back.
+  ::Vorl::UI::DeclaredPart<engine::RectTransform, true> _ownMoveContainer{this, "_moveContainer", false};
 };
 
 }  // namespace Vorl::UI

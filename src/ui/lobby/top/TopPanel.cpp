@@ -560,7 +560,7 @@ void TopPanelSwitcher::BindPanels() {
   engine::SceneObject* root = sceneObject();
   if (!_topPanel)
     if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_topPanel")) _topPanel = o->FindComponent<TopPanel>();
-  Widgets::BindPart(_voiceGameTopPanel, root, "_voiceGameTopPanel");
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void TopPanelSwitcher::Initialize(bool isVoiceGameEnabled) {

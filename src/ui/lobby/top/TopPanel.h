@@ -5,6 +5,7 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "ui/framework/StatisticPlace.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -118,10 +119,10 @@ class TopPanelPartial : public Vorl::Utils::ValidateComponent {
 };
 
 // The room's header: the top panel, or the voice game's own bar in the voice-game edition.
-class TopPanelSwitcher : public Vorl::Utils::ValidateComponent, public IStatisticPlaceTaker {
+class TopPanelSwitcher : public Vorl::Utils::ValidateComponent, public IStatisticPlaceTaker, public virtual DeclaredParts {
  public:
   TopPanel* _topPanel = nullptr;
-  engine::SceneObject* _voiceGameTopPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _voiceGameTopPanel);
 
   TopPanel* topPanel() const { return _topPanel; }
   void Initialize(bool isVoiceGameEnabled);

@@ -48,7 +48,7 @@ void SaleSlidesItem::BindParts() {
   BindDeclaredParts(engine::TemplateParts(root));
   SaleSlidesBindComponent(_timer, root, "_timer");
   if (!_button) _button = root->FindComponent<engine::Button>();
-  if (!_button) Widgets::BindPart(_button, root, "_button");
+  if (!_button) _button = _buttonPart;
   if (_button && !_buttonBound) {
     auto self = weak<SaleSlidesItem>();
     _button->onClick.AddListener([self] {

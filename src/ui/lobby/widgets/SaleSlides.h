@@ -52,6 +52,7 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent, public virtual UI:
  public:
   std::string saleType;
   RemoteRawImage* _remoteRawImage = nullptr;
+  // The item's own button, else the named one.
   engine::Button* _button = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleWithImage);
   Vorl::Widgets::TimerBase* _timer = nullptr;
@@ -80,6 +81,7 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent, public virtual UI:
   Config::SaleSlide _sale;
   std::function<void(const Config::SaleSlide&)> _onPressed;
   bool _buttonBound = false;
+  VORL_NAMED_OPTIONAL_PART(engine::Button, _buttonPart, "_button");
 };
 
 // The strip of sale slides under the lobby's header; its items are made on demand and kept

@@ -15,7 +15,7 @@ ARoomBanner::~ARoomBanner() = default;
 
 void ARoomBanner::OnCreated() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  BindPart(_canvasGroup, sceneObject(), "_canvasGroup");
+  if (!_canvasGroup) _canvasGroup = _canvasGroupPart;
   if (!_canvasGroup && _animatedContainer) {
     _canvasGroup = _animatedContainer->sceneObject()->FindComponent<engine::OpacityGroup>();
     if (!_canvasGroup) _canvasGroup = _animatedContainer->sceneObject()->MakeComponent<engine::OpacityGroup>();

@@ -22,6 +22,7 @@ class ARoomBanner : public engine::Component, public virtual UI::DeclaredParts {
   static constexpr float START_OFFSET = 200.0f;
 
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animatedContainer);
+  // The named group, or the container's own (made when it has none).
   engine::OpacityGroup* _canvasGroup = nullptr;
 
   ~ARoomBanner() override;
@@ -38,6 +39,7 @@ class ARoomBanner : public engine::Component, public virtual UI::DeclaredParts {
  private:
   void CompleteRunning();
   VORL_OPTIONAL_PART(engine::Button, _button);
+  VORL_NAMED_OPTIONAL_PART(engine::OpacityGroup, _canvasGroupPart, "_canvasGroup");
 
   engine::Sequence _sequence;
   std::function<void()> _onPressed;

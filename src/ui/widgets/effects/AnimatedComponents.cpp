@@ -11,7 +11,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
@@ -23,7 +22,10 @@ using Merovint::Utils::CoroutinesHost;
 
 // ---- AnimatedMoveTaskBase
 
-void AnimatedMoveTaskBase::OnCreated() { Widgets::BindPart(_animatedContainer, sceneObject(), "_animatedContainer"); }
+void AnimatedMoveTaskBase::OnCreated() {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_animatedContainer) _animatedContainer = _animatedContainerPart;
+}
 
 void AnimatedMoveTaskBase::OnDestroying() {
   CoroutinesHost::StopCoroutine(_delayed);
@@ -86,7 +88,7 @@ void AnimatedMoveTaskBase::PlayRewardRemoveAnimationDelay() {
 
 void AnimatedMoveTextView::OnCreated() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  Widgets::BindPart(_rt, sceneObject(), "_rt");
+  if (!_rt) _rt = _rtPart;
 }
 
 void AnimatedMoveTextView::Initialize() {

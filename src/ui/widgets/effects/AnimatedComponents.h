@@ -23,7 +23,7 @@ class FadeGroup;
 namespace Vorl::UI {
 
 // A task list item that sends its rewards flying to their counters and then slides out.
-class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent {
+class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   // One reward of the task: what it is, how many, and where its flight starts.
   struct ProductView {
@@ -32,6 +32,7 @@ class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent {
     engine::RectTransform* start = nullptr;
   };
 
+  // Taken once, when the item wakes.
   engine::RectTransform* _animatedContainer = nullptr;
   static constexpr float DURATION = 0.8f;
 
@@ -48,6 +49,7 @@ class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent {
   void OnDestroying() override;
 
  private:
+  ::Vorl::UI::DeclaredPart<engine::RectTransform, true> _animatedContainerPart{this, "_animatedContainer", false};
   engine::Tween _moveTween;
   engine::RoutineHandle _delayed;
 };
@@ -58,6 +60,7 @@ class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent, public virtu
  public:
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _textRt);
   float _endPosOffset = 2.0f;
+  // The frame the text moves in: the named one, or the view's own.
   engine::RectTransform* _rt = nullptr;
   std::optional<engine::Vector2> _textDefPos;
   float _speed = 0.8f;
@@ -73,6 +76,7 @@ class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent, public virtu
  private:
   void PinText();
   engine::Routine Move();
+  ::Vorl::UI::DeclaredPart<engine::RectTransform, true> _rtPart{this, "_rt", false};
   engine::RoutineHandle _moveRoutine;
   bool _moving = false;
 };

@@ -7,12 +7,16 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/SkeletonDataAsset.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::SkeletonAnimation);
 
 namespace Vorl {
 
 void EmoticonsAnimationComponent::OnCreated() {
   if (_skeletonGraphic) return;
-  engine::TemplateParts(sceneObject()).BindOptional(_skeletonGraphic, "_skeletonGraphic");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _skeletonGraphic = _skeletonGraphicPart;
   if (!_skeletonGraphic) _skeletonGraphic = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
 }
 

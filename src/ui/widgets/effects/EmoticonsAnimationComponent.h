@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -15,8 +16,9 @@ class EmoticonDataAsset;
 
 namespace Vorl {
 
-class EmoticonsAnimationComponent : public engine::Component {
+class EmoticonsAnimationComponent : public engine::Component, public virtual UI::DeclaredParts {
  public:
+  // The named animation, or the first one below.
   engine::SkeletonAnimation* _skeletonGraphic = nullptr;
 
   // Replaces whatever plays (its completion is never called); `onComplete` runs at the end.
@@ -32,6 +34,7 @@ class EmoticonsAnimationComponent : public engine::Component {
 
  private:
   void StartOn(const Widgets::EmoticonDataAsset& data, bool loop);
+  ::Vorl::UI::DeclaredPart<engine::SkeletonAnimation, true> _skeletonGraphicPart{this, "_skeletonGraphic", false};
   engine::Sequence _sequence;
 };
 

@@ -14,8 +14,7 @@ VORL_PART_BINDING(engine::Text);
 namespace Vorl::Widgets {
 
 void AmountProgressBar::OnCreated() {
-  BindPart(_bar, sceneObject(), "_bar");
-  if (!_bar) _bar = sceneObject()->FindComponent<engine::Image>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AmountProgressBar::Show(float value) {

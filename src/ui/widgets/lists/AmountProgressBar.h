@@ -14,9 +14,9 @@ class Text;
 namespace Vorl::Widgets {
 
 // A fill bar whose value (0..1) moves to its target frame by frame and never overshoots it.
-class AmountProgressBar : public engine::Component {
+class AmountProgressBar : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::Image* _bar = nullptr;
+  VORL_PART_OR_OWN(engine::Image, _bar);
   Vorl::Utils::Event<float> onAnimationStart;
   Vorl::Utils::Event<float> onAnimationFinished;
   Vorl::Utils::Event<float> onAnimationChangedValue;

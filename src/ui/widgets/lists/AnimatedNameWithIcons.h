@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -15,8 +16,9 @@ namespace Vorl::Widgets {
 class NameWithIcons;
 
 // A player's name line that fades in each time it is set.
-class AnimatedNameWithIcons : public engine::Component {
+class AnimatedNameWithIcons : public engine::Component, public virtual UI::DeclaredParts {
  public:
+  // The named name line, or the first one below.
   NameWithIcons* _nameWithIcons = nullptr;
   float _animationDuration = 1.0f;
   engine::OpacityGroup* _canvasGroup = nullptr;
@@ -28,6 +30,9 @@ class AnimatedNameWithIcons : public engine::Component {
   void OnDestroying() override { _sequence.Kill(); }
 
  private:
+  void TakeNameWithIcons();
+
+  ::Vorl::UI::DeclaredPart<NameWithIcons, true> _nameWithIconsPart{this, "_nameWithIcons", false};
   engine::Sequence _sequence;
 };
 

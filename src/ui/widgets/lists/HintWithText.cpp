@@ -9,7 +9,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/SimpleButtons.h"
 #include "ui/widgets/paging/PageIndexViews.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -18,7 +17,7 @@ VORL_PART_BINDING(engine::Text);
 
 namespace Vorl::Widgets {
 
-void HintWithText::OnCreated() { BindPart(_text, sceneObject(), "_text"); }
+void HintWithText::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 CanvasGroupAppearController* HintWithText::AppearController() {
   if (!_lookedUp) {
@@ -36,7 +35,7 @@ engine::Animator* HintWithText::AnimatorRef() {
 
 void HintWithText::Show(const std::string& text, bool isPlayAnim) {
   // A hint that starts hidden has not woken yet: its text is found on first use.
-  BindPart(_text, sceneObject(), "_text");
+  if (!_text) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_text) _text->SetText(text);
   if (auto* appear = AppearController(); appear && appear->isAnimating()) return;
   SetActive(true);
@@ -84,14 +83,16 @@ void HintWithButton::OnButtonPressed() {
   sceneObject()->SetActive(false);
 }
 
-void HintWithButtons::OnCreated() {
-  BindPart(_buttonsContainer, sceneObject(), "_buttonsContainer");
-  if (!_buttonsContainer) _buttonsContainer = sceneObject();
+void HintWithButtons::OnCreated() { TakeButtonsContainer(); }
+
+void HintWithButtons::TakeButtonsContainer() {
+  if (_buttonsContainer) return;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _buttonsContainer = _buttonsContainerPart ? _buttonsContainerPart.get() : sceneObject();
 }
 
 void HintWithButtons::Show(std::function<void(int)> onButtonPressed, bool isExtended) {
-  BindPart(_buttonsContainer, sceneObject(), "_buttonsContainer");
-  if (!_buttonsContainer) _buttonsContainer = sceneObject();
+  TakeButtonsContainer();
   if (_createdButtons.empty()) CreateButtons(onButtonPressed, isExtended);
   sceneObject()->SetActive(true);
 }

@@ -20,9 +20,9 @@ namespace Vorl::Widgets {
 class ButtonWithIdSpriteAndText;
 class CanvasGroupAppearController;
 
-class HintWithText : public engine::Component {
+class HintWithText : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
 
   // Sets the text; a hint still fading in or out keeps doing so with the new text. Otherwise it
   // becomes visible and its animator plays (restarted when it already played).
@@ -79,9 +79,10 @@ struct HintButtonSettings {
 };
 
 // A hint with a row of buttons made from its settings the first time it is shown.
-class HintWithButtons : public engine::Component {
+class HintWithButtons : public engine::Component, public virtual UI::DeclaredParts {
  public:
   ButtonWithIdSpriteAndText* _buttonTemplate = nullptr;
+  // Where the buttons go: the named container, or the hint itself.
   engine::SceneObject* _buttonsContainer = nullptr;
   std::vector<HintButtonSettings> _buttonSettings;
 
@@ -96,6 +97,9 @@ class HintWithButtons : public engine::Component {
 
  private:
   void CreateButtons(const std::function<void(int)>& onButtonPressed, bool isExtended);
+  void TakeButtonsContainer();
+
+  ::Vorl::UI::DeclaredPart<engine::SceneObject> _buttonsContainerPart{this, "_buttonsContainer", false};
   std::vector<ButtonWithIdSpriteAndText*> _createdButtons;
 };
 

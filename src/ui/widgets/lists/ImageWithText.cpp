@@ -26,10 +26,7 @@ void ImageWithText::Init(const std::string& text) {
   if (_text) _text->SetText(text);
 }
 
-void CroppedText::OnCreated() {
-  BindPart(_text, sceneObject(), "_text");
-  if (!_text) _text = sceneObject()->FindComponent<engine::Text>();
-}
+void CroppedText::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void CroppedText::Init(const std::string& text) {
   OnCreated();

@@ -28,10 +28,10 @@ class ImageWithText : public engine::Component, public virtual UI::DeclaredParts
 };
 
 // A text cut to `_maxCharacterCount` characters: longer ones end in "..".
-class CroppedText : public engine::Component {
+class CroppedText : public engine::Component, public virtual UI::DeclaredParts {
  public:
   int _maxCharacterCount = 15;
-  engine::Text* _text = nullptr;
+  VORL_PART_OR_OWN(engine::Text, _text);
   void Init(const std::string& text);
 
  protected:

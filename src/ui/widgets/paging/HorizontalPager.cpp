@@ -14,11 +14,19 @@
 #include "ui/widgets/paging/PageIndexViews.h"
 #include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredParts.h"
 
 using Merovint::Utils::CoroutinesHost;
 
 namespace Vorl::Widgets {
 namespace {
+
+// The step arrows beside a pager's scroll area.
+struct PagerArrows : UI::DeclaredParts {
+  VORL_OPTIONAL_PART(engine::Button, nextButton);
+  VORL_OPTIONAL_PART(engine::Button, prevButton);
+};
+
 
 // Drag speeds are measured on the engine's unscaled clock, so a hand-stepped test and a paused
 // game see the same swipe as the player's finger made.
@@ -90,8 +98,12 @@ void HorizontalPager::ResolveParts() {
   // The arrows and the indicator sit beside the scroll area, not on its moving content; a prefab
   // makes the indicator's component after the pager's, so this runs again on the first frame.
   engine::SceneObject* around = sceneObject()->parent() ? sceneObject()->parent() : sceneObject();
-  BindPart(nextButton, around, "nextButton");
-  BindPart(prevButton, around, "prevButton");
+  if (!nextButton || !prevButton) {
+    PagerArrows arrows;
+    arrows.BindDeclaredParts(engine::TemplateParts(around));
+    if (!nextButton) nextButton = arrows.nextButton;
+    if (!prevButton) prevButton = arrows.prevButton;
+  }
   if (!pageIndexView) pageIndexView = around->FindComponentInChildren<IPagerIndexView>(true);
 }
 

@@ -4,21 +4,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Widgets {
 
-void TabChangerElementBase::OnCreated() {
-  BindPart(_btn, sceneObject(), "_btn");
-  if (!_btn) _btn = sceneObject()->FindComponent<engine::Button>();
-}
-
-void TabPairColors::OnCreated() {
-  TabChangerElementBase::OnCreated();
-  BindPart(_bg, sceneObject(), "_bg");
-  BindPart(_text, sceneObject(), "_text");
-  if (!_bg) _bg = sceneObject()->FindComponent<engine::Image>();
-}
+void TabChangerElementBase::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void TabColors::SetOn(const TabParams* p) {
   if (auto* c = dynamic_cast<const TabParamsColors*>(p); c && _text) _text->SetColor(c->textColor);

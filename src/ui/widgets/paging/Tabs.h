@@ -6,6 +6,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/paging/PageIndexViews.h"
 
 namespace engine {
@@ -42,9 +43,9 @@ struct TabParamsSpriteState : TabParams {
 };
 
 // One tab header.
-class TabChangerElementBase : public engine::Component {
+class TabChangerElementBase : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::Button* _btn = nullptr;
+  VORL_PART_OR_OWN(engine::Button, _btn);
   virtual void SetOn(const TabParams* parameters) = 0;
 
  protected:
@@ -59,12 +60,9 @@ class TabColors : public TabChangerElementBase {
 
 class TabPairColors : public TabChangerElementBase {
  public:
-  engine::Image* _bg = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_PART_OR_OWN(engine::Image, _bg);
+  VORL_OPTIONAL_PART(engine::Text, _text);
   void SetOn(const TabParams* parameters) override;
-
- protected:
-  void OnCreated() override;
 };
 
 class TabTrioColors : public TabChangerElementBase {

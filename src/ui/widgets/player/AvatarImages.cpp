@@ -9,6 +9,9 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::Widgets {
 
@@ -38,7 +41,8 @@ void PlayerAvatarWithCanvasGroup::ResetAvatar(bool isAnimated) {
 }
 
 void OriginalSizeAvatarImage::OnCreated() {
-  BindPart(_rawImage, sceneObject(), "_rawImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_rawImage) _rawImage = _rawImagePart;
   if (!_rawImage) _rawImage = sceneObject()->FindComponentInChildren<RemoteRawImage>(true);
   if (!_animatedImage) _animatedImage = sceneObject()->FindComponentInChildren<AnimatedImage>(true);
 }

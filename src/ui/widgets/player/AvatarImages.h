@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -38,8 +39,9 @@ class PlayerAvatarWithCanvasGroup : public engine::Component {
   void Start() override { OnCreated(); }
 };
 
-class OriginalSizeAvatarImage : public engine::Component {
+class OriginalSizeAvatarImage : public engine::Component, public virtual UI::DeclaredParts {
  public:
+  // The named picture, or the first one below.
   RemoteRawImage* _rawImage = nullptr;
   AnimatedImage* _animatedImage = nullptr;
 
@@ -53,6 +55,7 @@ class OriginalSizeAvatarImage : public engine::Component {
 
  private:
   void StopListening();
+  ::Vorl::UI::DeclaredPart<RemoteRawImage, true> _rawImagePart{this, "_rawImage", false};
   std::function<void()> _onFailedToShow;
   uint64_t _loadingErrorId = 0;
   uint64_t _decodingErrorId = 0;

@@ -26,8 +26,7 @@ void LayoutCanvasGroup::Hide() {
 }
 
 void ImageExLayoutElement::OnCreated() {
-  BindPart(_imageEx, sceneObject(), "_imageEx");
-  if (!_imageEx) _imageEx = sceneObject()->FindComponent<engine::Image>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_layoutElement) _layoutElement = sceneObject()->FindComponent<engine::LayoutElement>();
 }
 

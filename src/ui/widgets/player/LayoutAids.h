@@ -7,6 +7,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -28,10 +29,10 @@ class LayoutCanvasGroup : public engine::Component {
   engine::LayoutElement* _layoutElement = nullptr;
 };
 
-class ImageExLayoutElement : public engine::Component {
+class ImageExLayoutElement : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::LayoutElement* _layoutElement = nullptr;
-  engine::Image* _imageEx = nullptr;
+  VORL_PART_OR_OWN(engine::Image, _imageEx);
 
   void Initialize(const std::string& sprite, engine::Vector2 imageSize);
   void SetActive(bool active);

@@ -58,8 +58,7 @@ std::shared_ptr<engine::Texture> PlayerAvatar::UnknownAvatarTexture() {
 }
 
 void PlayerAvatar::OnCreated() {
-  BindPart(_rawImage, sceneObject(), "_rawImage");
-  if (!_rawImage) _rawImage = sceneObject()->FindComponent<engine::RawPicture>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_loadingAnimatorReceiver) _loadingAnimatorReceiver = sceneObject()->FindComponent<engine::Animator>();
   if (!_animatedImage) _animatedImage = sceneObject()->FindComponentInChildren<AnimatedImage>(true);
   if (!_unknownAvatarTexture) _unknownAvatarTexture = UnknownAvatarTexture();

@@ -6,6 +6,7 @@
 #include "core/utils/images/RemoteTexture.h"
 #include "net/records/ProfileSubRecords.h"
 #include "engine/loop/Routine.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -19,9 +20,9 @@ namespace Vorl::Widgets {
 
 // A player's photo cropped to a centred square, at a size picked for the screen, with a
 // placeholder while it loads, when it fails and for blacklisted players.
-class PlayerAvatar : public Vorl::Utils::ValidateComponent {
+class PlayerAvatar : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
-  engine::RawPicture* _rawImage = nullptr;
+  VORL_PART_OR_OWN(engine::RawPicture, _rawImage);
   std::shared_ptr<engine::Texture> _unknownAvatarTexture;
   engine::Animator* _loadingAnimatorReceiver = nullptr;
   // Optional: without it photos are always shown still.

@@ -31,8 +31,7 @@ AvatarBorderData AvatarBorderData::Parse(const std::string& text) {
 }
 
 void PlayerAvatarBorderView::OnCreated() {
-  if (!_container) engine::TemplateParts(sceneObject()).BindOptional(_container, "_container");
-  if (!_container) _container = engine::RectTransform::Of(sceneObject());
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_avatarBorderData._avatarBorderInfos.empty())
     if (auto table = engine::TemplateValue(sceneObject(), "avatarBorders")) _avatarBorderData = AvatarBorderData::Parse(*table);
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -26,9 +28,9 @@ class AvatarBorderData {
   static AvatarBorderData Parse(const std::string& text);
 };
 
-class PlayerAvatarBorderView : public engine::Component {
+class PlayerAvatarBorderView : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::RectTransform* _container = nullptr;
+  VORL_PART_OR_OWN(engine::RectTransform, _container);
   AvatarBorderData _avatarBorderData;
 
   // Shown only while the hall of fame is on with its configuration.

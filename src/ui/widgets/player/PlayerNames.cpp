@@ -12,7 +12,6 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(RemoteRawImage);
@@ -49,14 +48,13 @@ void HidePicture(RemoteRawImage* image) {
 // ---- NameWithColor
 
 void NameWithColor::OnCreated() {
-  BindPart(_nameText, sceneObject(), "_nameText");
-  if (!_nameText) _nameText = sceneObject()->FindComponent<engine::Text>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_nameText) _defaultNameColor = _nameText->color();
 }
 
 void NameWithColor::SetName(const std::string& name) {
   // A name line made from a template gets its label after this component.
-  if (!_nameText) BindPart(_nameText, sceneObject(), "_nameText");
+  if (!_nameText) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _name = name;
   if (_nameText) _nameText->SetText(name);
 }

@@ -22,9 +22,9 @@ namespace Vorl::Widgets {
 
 // A player's name, with the colour gradient of the name-colour good. Names are player text:
 // they are escaped before they reach the label, so a typed tag shows as typed.
-class NameWithColor : public engine::Component {
+class NameWithColor : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::Text* _nameText = nullptr;
+  VORL_PART_OR_OWN(engine::Text, _nameText);
 
   void SetName(const std::string& name);
   void SetColoredName(const std::shared_ptr<Vorl::ColorGradient>& gradient);

@@ -14,7 +14,6 @@
 #include "engine/ui/UiElements.h"
 #include "ui/framework/Spinners.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/DisableButtonComponent.h"
 #include "ui/widgets/timers/Counters.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -22,6 +21,7 @@
 VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Animator);
 
 namespace Vorl::Widgets {
 
@@ -52,8 +52,6 @@ engine::RectTransform* ButtonWithCount::rt() {
 void ButtonWithSpinner::OnCreated() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  BindPart(_button, root, "_button");
-  if (!_button) _button = root->FindComponent<engine::Button>();
   if (_disableOnLoadItems.empty())
     if (engine::SceneObject* items = root->FindChild("_disableOnLoadItems"))
       for (engine::SceneObject* child : items->children()) _disableOnLoadItems.push_back(child);
@@ -111,10 +109,7 @@ void ButtonWithSpinner::SetActive(bool active) { sceneObject()->SetActive(active
 // ---- ButtonWithEventChangeableImageAndText
 
 void ButtonWithEventChangeableImageAndText::OnCreated() {
-  engine::SceneObject* root = sceneObject();
-  BindPart(_button, root, "_button");
-  if (!_button) _button = root->FindComponent<engine::Button>();
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ButtonWithEventChangeableImageAndText::Initialize() {
@@ -160,8 +155,7 @@ void ButtonWithEventChangeableImageAndText::OnClick() {
 // ---- GenderSpriteChanger
 
 void GenderSpriteChanger::OnCreated() {
-  BindPart(_targetImage, sceneObject(), "_targetImage");
-  if (!_targetImage) _targetImage = sceneObject()->FindComponent<engine::Image>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // A prefab gives the two pictures as the item's `manSprite` and `womanSprite`.
   if (_manSprite.empty())
     if (auto sprite = engine::TemplateValue(sceneObject(), "manSprite")) _manSprite = *sprite;
@@ -181,7 +175,8 @@ void GenderSpriteChanger::Apply() {
 // ---- HandAnimView
 
 void HandAnimView::OnCreated() {
-  BindPart(_handHelp, sceneObject(), "_handHelp");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _handHelp = _handHelpPart;
   if (!_handHelp) _handHelp = sceneObject()->FindComponentInChildren<engine::Animator>(true);
 }
 
@@ -197,9 +192,7 @@ void CityCountry::Setup(const std::string& city, const std::string& country, boo
 }
 
 void ImageFillProgressBar::OnCreated() {
-  BindPart(_progressImage, sceneObject(), "_progressImage");
-  BindPart(_progressText, sceneObject(), "_progressText");
-  BindPart(_progressMaskText, sceneObject(), "_progressMaskText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ImageFillProgressBar::SetProgress(int current, int max, const std::string& delimiter) {

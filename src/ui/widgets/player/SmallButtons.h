@@ -52,7 +52,7 @@ class ButtonWithSpinner : public engine::Component, public virtual UI::DeclaredP
   // Hidden while loading.
   std::vector<engine::SceneObject*> _disableOnLoadItems;
   Vorl::UI::LoadingSpinner* _spinner = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_PART_OR_OWN(engine::Button, _button);
 
   // Sends the button's request: the loading state, with the button off from the press until the
   // answer; then the complete state after a success, or the default state, taking presses again,
@@ -77,7 +77,7 @@ class ButtonWithSpinner : public engine::Component, public virtual UI::DeclaredP
 // arrived, and a caption kept hidden.
 class ButtonWithEventChangeableImageAndText : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::Button* _button = nullptr;
+  VORL_PART_OR_OWN(engine::Button, _button);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _imageRaw);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _image);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
@@ -96,9 +96,9 @@ class ButtonWithEventChangeableImageAndText : public engine::Component, public v
 };
 
 // The picture for the signed-in player's gender.
-class GenderSpriteChanger : public engine::Component {
+class GenderSpriteChanger : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::Image* _targetImage = nullptr;
+  VORL_PART_OR_OWN(engine::Image, _targetImage);
   std::string _manSprite;
   std::string _womanSprite;
 
@@ -111,8 +111,9 @@ class GenderSpriteChanger : public engine::Component {
 };
 
 // The helping hand that points at a control.
-class HandAnimView : public engine::Component {
+class HandAnimView : public engine::Component, public virtual UI::DeclaredParts {
  public:
+  // The named hand, or the first animator below.
   engine::Animator* _handHelp = nullptr;
   static constexpr const char* VisibleId = "Visible";
 
@@ -120,6 +121,9 @@ class HandAnimView : public engine::Component {
 
  protected:
   void OnCreated() override;
+
+ private:
+  ::Vorl::UI::DeclaredPart<engine::Animator, true> _handHelpPart{this, "_handHelp", false};
 };
 
 // "City, Country" under a name.
@@ -131,11 +135,11 @@ class CityCountry : public engine::Component {
 };
 
 // A filled picture with "current/max" over it.
-class ImageFillProgressBar : public engine::Component {
+class ImageFillProgressBar : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::Image* _progressImage = nullptr;
-  engine::Text* _progressText = nullptr;
-  engine::Text* _progressMaskText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressMaskText);
   void SetProgress(int current, int max, const std::string& delimiter);
 
  protected:

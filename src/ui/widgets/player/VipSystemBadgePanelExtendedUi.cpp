@@ -12,8 +12,7 @@ void VipSystemBadgePanelExtendedUi::OnCreated() { Parts(); }
 
 void VipSystemBadgePanelExtendedUi::Parts() {
   // The picture's component may be made after this one's: looked for until found.
-  if (!_image) engine::TemplateParts(sceneObject()).BindOptional(_image, "_image");
-  if (!_image) _image = sceneObject()->FindComponent<engine::Image>();
+  if (!_image) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_partsRead) return;
   _partsRead = true;
   // A prefab lists its pictures by level (one picture for every size).

@@ -3,6 +3,7 @@
 #include "net/records/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "ui/widgets/player/ViewDataAssets.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -10,10 +11,10 @@ class Image;
 
 namespace Vorl::Room {
 
-class VipSystemBadgePanelExtendedUi : public engine::Component {
+class VipSystemBadgePanelExtendedUi : public engine::Component, public virtual UI::DeclaredParts {
  public:
   Vorl::Widgets::VipSystemBadgeData _vipSystemBadgeData;
-  engine::Image* _image = nullptr;
+  VORL_PART_OR_OWN(engine::Image, _image);
 
   void Initialize(Vorl::BadgeType badgeType, Vorl::Widgets::VipSystemBadgeSize badgeSize);
   // Levels below 2 show no badge.

@@ -14,10 +14,11 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/paging/PageIndexViews.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Button);
 
 namespace Vorl::Widgets {
 namespace {
@@ -70,22 +71,14 @@ PopupWithArrow::Placement PopupWithArrow::Place(engine::Rect bounds, engine::Vec
   return out;
 }
 
-void PopupWithArrow::OnCreated() { BindPart(_arrow, sceneObject(), "_arrow"); }
+void PopupWithArrow::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void TutorialShadowHole::OnCreated() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
 }
 
-void TutorialPanel::OnCreated() {
-  engine::SceneObject* root = sceneObject();
-  BindPart(_stepNumber, root, "_stepNumber");
-  BindPart(_stepName, root, "_stepName");
-  BindPart(_stepDescription, root, "_stepDescription");
-  BindPart(_nextButton, root, "_nextButton");
-  BindPart(_nextButtonText, root, "_nextButtonText");
-  BindPart(_panel, root, "_panel");
-}
+void TutorialPanel::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void TutorialPanel::Start() { hole(); }
 

@@ -19,7 +19,7 @@ class CanvasGroupAppearController;
 // The hint bubble that points at an element: placed on the side with the most room, kept inside
 // the screen, its arrow turned toward the element; closed by the next touch anywhere.
 // Coordinates are those of the full-screen reference rectangle (lower-left origin, y up).
-class PopupWithArrow : public engine::Component {
+class PopupWithArrow : public engine::Component, public virtual UI::DeclaredParts {
  public:
   enum class Side { Above, Below, Left, Right };
   struct Placement {
@@ -31,7 +31,7 @@ class PopupWithArrow : public engine::Component {
 
   float _arrowSize = 16.0f;
   float _screenBorder = 10.0f;
-  engine::RectTransform* _arrow = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _arrow);
 
   virtual void Show(engine::Rect pointRect, bool iShowFromBottom = false);
   virtual void Hide();
@@ -78,15 +78,15 @@ class TutorialShadowHole : public engine::Component, public virtual UI::Declared
 };
 
 // The step card of a tutorial over a shadow hole.
-class TutorialPanel : public engine::Component {
+class TutorialPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
-  engine::Text* _stepNumber = nullptr;
-  engine::Text* _stepName = nullptr;
-  engine::Text* _stepDescription = nullptr;
-  engine::Button* _nextButton = nullptr;
-  engine::Text* _nextButtonText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _stepNumber);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _stepName);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _stepDescription);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _nextButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nextButtonText);
   TutorialShadowHole* _hole = nullptr;
-  engine::SceneObject* _panel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _panel);
 
   void Setup(int number, const std::string& name, const std::string& description, const engine::RectTransform* shadowHole,
              const std::string& nextButtonCaption, std::function<void()> nextButtonAction);

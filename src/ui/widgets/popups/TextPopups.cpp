@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::Image);
@@ -18,8 +17,11 @@ Vorl::UI::UIManager* TextPopupsManager() { return engine::Scene::FindFirstOfType
 
 void PopupWithText::OnCreated() {
   PopupWithArrow::OnCreated();
-  BindPart(_description, sceneObject(), "_description");
-  if (!_description) BindPart(_description, sceneObject(), "_text");
+  TakeDescription();
+}
+
+void PopupWithText::TakeDescription() {
+  if (!_description) _description = _descriptionPart ? _descriptionPart.get() : _textPart.get();
 }
 
 void PopupWithText::Show(engine::Rect point, const engine::Markup& text, bool showTop, bool isShowFromBottom,
@@ -36,8 +38,10 @@ void PopupWithText::Show(engine::Rect point, const engine::Markup& text, bool sh
 
 void PopupWithText::UpdateText(const engine::Markup& text) {
   // A bubble that starts hidden has not woken yet when its first text arrives.
-  BindPart(_description, sceneObject(), "_description");
-  if (!_description) BindPart(_description, sceneObject(), "_text");
+  if (!_description) {
+    BindDeclaredParts(engine::TemplateParts(sceneObject()));
+    TakeDescription();
+  }
   if (_description) _description->SetMarkup(text);
 }
 
@@ -55,12 +59,6 @@ void PopupWithText::Hide() {
     callback();
   }
   PopupWithArrow::Hide();
-}
-
-void PopupColorWithText::OnCreated() {
-  PopupWithText::OnCreated();
-  BindPart(_bg, sceneObject(), "_bg");
-  if (!_bg) _bg = sceneObject()->FindComponent<engine::Image>();
 }
 
 void PopupColorWithText::Show(engine::Rect point, const engine::Markup& text, PopupColor color, bool showTop,

@@ -18,6 +18,7 @@ namespace Vorl::Widgets {
 // engine::Markup::Format.
 class PopupWithText : public PopupWithArrow {
  public:
+  // The bubble's text, named "_description" or "_text" in its template.
   engine::Text* _description = nullptr;
 
   using PopupWithArrow::Show;
@@ -31,6 +32,10 @@ class PopupWithText : public PopupWithArrow {
   void PullBack();
 
  private:
+  void TakeDescription();
+
+  VORL_NAMED_OPTIONAL_PART(engine::Text, _descriptionPart, "_description");
+  VORL_NAMED_OPTIONAL_PART(engine::Text, _textPart, "_text");
   std::function<void()> _onHideCallBack;
   bool _lifted = false;
 };
@@ -40,13 +45,11 @@ enum class PopupColor { white = 0, black = 1 };
 // A text bubble in a light or a dark colour scheme.
 class PopupColorWithText : public PopupWithText {
  public:
-  engine::Image* _bg = nullptr;
+  // The bubble's back: its own picture where the template names none.
+  VORL_PART_OR_OWN(engine::Image, _bg);
 
   // Other colours than the two keep the colours the bubble has.
   void Show(engine::Rect point, const engine::Markup& text, PopupColor color, bool showTop, std::function<void()> onHideCallback);
-
- protected:
-  void OnCreated() override;
 };
 
 // Stays until code or its button hides it.

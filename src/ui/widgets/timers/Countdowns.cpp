@@ -46,7 +46,8 @@ std::string TimerSticker::Convert(Vorl::Utils::TimeSpan left) {
 // ---- SecondsCountdownTimer
 
 void SecondsCountdownTimer::OnCreated() {
-  BindPart(_timerText, sceneObject(), "_timerText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_timerText) _timerText = _timerTextPart;
   if (!_timerText) _timerText = sceneObject()->FindComponentInChildren<engine::Text>(true);
 }
 

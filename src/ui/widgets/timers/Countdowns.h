@@ -8,6 +8,7 @@
 #include "engine/ui/Gradient.h"
 #include "core/utils/text/TimeSpan.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -44,8 +45,9 @@ class TimerSticker : public engine::Component {
 };
 
 // Whole seconds counted down from a number: "7s." and so on; `onTimeEnd` one interval after 0.
-class SecondsCountdownTimer : public engine::Component {
+class SecondsCountdownTimer : public engine::Component, public virtual UI::DeclaredParts {
  public:
+  // The named text, or the first text below.
   engine::Text* _timerText = nullptr;
   float _timeInterval = 1.0f;
   std::string _postFix = ".";
@@ -61,6 +63,7 @@ class SecondsCountdownTimer : public engine::Component {
 
  private:
   engine::Routine Countdown();
+  VORL_NAMED_OPTIONAL_PART(engine::Text, _timerTextPart, "_timerText");
   engine::RoutineHandle _timerRoutine;
   int _currentTime = 0;
 };

@@ -15,7 +15,8 @@ VORL_PART_BINDING(engine::RectTransform);
 namespace Vorl::Widgets {
 
 void Counter::OnCreated() {
-  BindPart(_counterText, sceneObject(), "_counterText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_counterText) _counterText = _counterTextPart;
   if (!_counterText) _counterText = sceneObject()->FindComponentInChildren<engine::Text>(true);
 }
 

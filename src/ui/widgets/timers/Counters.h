@@ -14,14 +14,18 @@ class Text;
 namespace Vorl::Widgets {
 
 // A numeric badge that hides itself at zero.
-class Counter : public engine::Component {
+class Counter : public engine::Component, public virtual UI::DeclaredParts {
  public:
+  // The named text, or the first text below.
   engine::Text* _counterText = nullptr;
   virtual void SetCount(int count) { UpdateCount(count, "", ""); }
   void UpdateCount(int count, const std::string& prefix, const std::string& postfix);
 
  protected:
   void OnCreated() override;
+
+ private:
+  VORL_NAMED_OPTIONAL_PART(engine::Text, _counterTextPart, "_counterText");
 };
 
 // Shows the limit and a plus beyond it ("99+").
