@@ -34,6 +34,8 @@ AnimatedDialog {
         Rectangle {
             property var components: ["RemoteImageWithCount"]
             width: 112; height: 124; radius: Theme.radiusMedium; color: Theme.panelSoft
+            Text { objectName: "_glyph"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+                   font.pixelSize: 48 }
             Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]
                     width: 76; height: 76; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
                     fillMode: Image.PreserveAspectFit }

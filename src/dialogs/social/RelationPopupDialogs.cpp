@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/config/GameConfig.h"
+#include "data/player/ProductTexts.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/ProductBasic.h"
@@ -173,6 +174,8 @@ void RelationsRewardsDialogView::Fill(const RelationsRewardsDialogParameters& pa
     auto* reward = made ? made->FindComponent<Widgets::RemoteImageWithCount>() : nullptr;
     if (!reward) continue;
     reward->Init(url, received.reward->count, "");
+    const std::string sign = Utils::Extensions::ProductToTextWithImages(received.reward->id);
+    reward->ShowSign(sign.empty() ? std::string("🎁") : sign);
     _rewards.push_back(reward);
   }
 }

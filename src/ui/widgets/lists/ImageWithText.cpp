@@ -2,6 +2,7 @@
 
 #include "core/utils/common/Extensions.h"
 #include "net/records/GiftCatalogueRecords.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -41,6 +42,10 @@ void RemoteImageWithCount::Init(const std::string& url, int amount, const std::s
   OnCreated();
   if (_image) _image->Load(url, 0.3f, {}, {}, 1.0f);
   if (_countText) _countText->SetText(prefix + std::to_string(amount));
+}
+
+void RemoteImageWithCount::ShowSign(const std::string& markup) {
+  if (_glyph) _glyph->SetMarkup(engine::Markup(markup));
 }
 
 void GiftWithText::OnCreated() {

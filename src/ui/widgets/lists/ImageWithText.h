@@ -42,8 +42,12 @@ class RemoteImageWithCount : public engine::Component, public virtual UI::Declar
  public:
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _countText);
+  // The sign under the picture, seen until the picture has come.
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _glyph);
   // Loads the picture (fading in over 0.3 s); the count reads prefix + amount.
   void Init(const std::string& url, int amount, const std::string& prefix);
+  // The sign in markup (an emoji code such as ":kick:").
+  void ShowSign(const std::string& markup);
 
  protected:
   void OnCreated() override;
