@@ -13,11 +13,8 @@ Item {
     // counters, which reward flights lift over the dialogs.
     property real panelOffsetY: 0
     property QtObject params: null
-    // A card keeps the look's margin at the window's sides: a panel drawn wider is shown whole, at a
-    // smaller scale, so its layout holds. A panel at least as tall as the window is a page of its
-    // own and keeps its size.
-    readonly property real fitScale: width <= 0 || panelHeight >= height ? 1
-        : Math.min(1, (width - 2 * Theme.dialogSideMargin) / panelWidth)
+    // A card keeps the look's margin at the window's sides.
+    readonly property real fitScale: Theme.dialogFitScale(width, height, panelWidth, panelHeight)
     anchors.fill: parent
     MouseArea { anchors.fill: parent }
     Card {

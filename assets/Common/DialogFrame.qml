@@ -7,9 +7,8 @@ Item {
     property alias panel: panel
     property real panelWidth: 470
     property real panelHeight: 420
-    // As AnimatedDialog: a card wider than the window less its side margins is shown smaller.
-    readonly property real fitScale: width <= 0 || panelHeight >= height ? 1
-        : Math.min(1, (width - 2 * Theme.dialogSideMargin) / panelWidth)
+    // A card keeps the look's margin at the window's sides.
+    readonly property real fitScale: Theme.dialogFitScale(width, height, panelWidth, panelHeight)
     anchors.fill: parent
     Rectangle { anchors.fill: parent; color: Theme.overlay }
     MouseArea { anchors.fill: parent }   // the backdrop takes touches meant for what is below

@@ -36,6 +36,14 @@ QtObject {
     // The least room a dialog's card leaves at the window's sides.
     readonly property real dialogSideMargin: 24
 
+    // The scale a dialog's card is shown at in a window: a card wider than the window less its side
+    // margins is shown whole, smaller, so its layout holds; a panel at least as tall as the window
+    // is a page of its own and keeps its size.
+    function dialogFitScale(windowWidth, windowHeight, panelWidth, panelHeight) {
+        if (windowWidth <= 0 || panelHeight >= windowHeight) return 1
+        return Math.min(1, (windowWidth - 2 * dialogSideMargin) / panelWidth)
+    }
+
     readonly property string fontFamily: "Inter"
     readonly property real fontSmall: 18
     readonly property real fontBody: 22

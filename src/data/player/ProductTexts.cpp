@@ -41,6 +41,11 @@ std::string ProductBasicToTextWithImages(const ProductBasic& product) {
   return std::to_string(product.count) + ProductToTextWithImages(product.id);
 }
 
+std::string ProductSign(ProductType type) {
+  const std::string sign = ProductToTextWithImages(type);
+  return sign.empty() ? std::string("🎁") : sign;
+}
+
 std::string ProductToLocalizedString(ProductType type) {
   const char* key = "";
   const char* fallback = "";

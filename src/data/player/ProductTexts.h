@@ -10,6 +10,9 @@ namespace Vorl::Utils::Extensions {
 // names.
 std::string ProductToTextWithImages(ProductType type);
 std::string ProductBasicToTextWithImages(const ProductBasic& product);
+// The product's sign in markup, shown where its picture has not come: its inline picture, or a
+// gift for a product without one.
+std::string ProductSign(ProductType type);
 std::string ProductToLocalizedString(ProductType type);
 
 }  // namespace Vorl::Utils::Extensions

@@ -174,8 +174,7 @@ void RelationsRewardsDialogView::Fill(const RelationsRewardsDialogParameters& pa
     auto* reward = made ? made->FindComponent<Widgets::RemoteImageWithCount>() : nullptr;
     if (!reward) continue;
     reward->Init(url, received.reward->count, "");
-    const std::string sign = Utils::Extensions::ProductToTextWithImages(received.reward->id);
-    reward->ShowSign(sign.empty() ? std::string("🎁") : sign);
+    reward->ShowSign(Utils::Extensions::ProductSign(received.reward->id));
     _rewards.push_back(reward);
   }
 }

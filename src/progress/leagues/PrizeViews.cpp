@@ -170,10 +170,7 @@ void ProductRewardSlot::Initialize(ProductType productType, int32_t count, Produ
   const GameConfig* config = TheConfig();
   if (_image && config) _image->Load(config->GetProductImageUrl(static_cast<int>(productType), size), 0.3f);
   if (_textCountComponent) _textCountComponent->SetText(PrizeTexts::ProductCount(productType, count));
-  if (_glyph) {
-    const std::string sign = Utils::Extensions::ProductToTextWithImages(productType);
-    _glyph->SetMarkup(engine::Markup(sign.empty() ? std::string("🎁") : sign));
-  }
+  if (_glyph) _glyph->SetMarkup(engine::Markup(Utils::Extensions::ProductSign(productType)));
   _productType = productType;
   _count = count;
 }
