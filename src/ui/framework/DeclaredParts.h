@@ -58,6 +58,15 @@ namespace Vorl::UI {
 
 class DeclaredPartBase;
 
+// Finds a part by its name: a missing required part fails the load, a missing optional one is
+// null, or the bound object's own component of that type where the part may be the object itself.
+template <class T>
+void BindPartField(const engine::TemplateParts& parts, T*& field, const char* name, bool required, bool ownComponent) {
+  if (required) parts.Bind(field, name);
+  else parts.BindOptional(field, name);
+  if (!field && ownComponent && parts.root()) field = parts.root()->FindComponent<T>();
+}
+
 // What a view (or any component that takes template parts) declared.
 class DeclaredParts {
  public:
@@ -86,9 +95,7 @@ class DeclaredPartBase {
  protected:
   template <class T>
   void BindField(const engine::TemplateParts& parts, T*& field) const {
-    if (_required) parts.Bind(field, _name);
-    else parts.BindOptional(field, _name);
-    if (!field && _ownComponent && parts.root()) field = parts.root()->FindComponent<T>();
+    BindPartField(parts, field, _name, _required, _ownComponent);
   }
 
   const char* _name;

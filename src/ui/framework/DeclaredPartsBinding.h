@@ -9,15 +9,8 @@
 namespace Vorl::UI {
 
 template <class T>
-void BindCompletePart(const engine::TemplateParts& parts, T*& part, const char* name, bool required, bool ownComponent) {
-  if (required) parts.Bind(part, name);
-  else parts.BindOptional(part, name);
-  if (!part && ownComponent && parts.root()) part = parts.root()->FindComponent<T>();
-}
-
-template <class T>
 bool MakePartTypeBinding() {
-  PartTypeBinding<T>::bind = &BindCompletePart<T>;
+  PartTypeBinding<T>::bind = &BindPartField<T>;
   return true;
 }
 
