@@ -109,6 +109,7 @@ void UIManager::OnDestroying() {
   auto visible = std::move(_visibleDialogs);
   auto loading = std::move(_loadingDialogs);
   auto queued = std::move(_queuedDialogs);
+  auto held = std::move(_heldDialogs);
   auto hiding = std::move(_hidingDialogs);
   auto screens = std::move(_screens);
   auto current = std::move(_currentScreen);
@@ -118,6 +119,7 @@ void UIManager::OnDestroying() {
   _visibleDialogs.clear();
   _loadingDialogs.clear();
   _queuedDialogs.clear();
+  _heldDialogs.clear();
   _hidingDialogs.clear();
   _screens.clear();
   _currentScreen.reset();

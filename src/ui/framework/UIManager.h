@@ -191,6 +191,8 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   // A queued dialog that waits for the end of the current screen's play (an offer over a party
   // game's turn); the dialogs queued behind it are not held by it.
   bool HeldForPlay(const IDialogViewModel& dialog) const;
+  // Whether the current screen keeps this queued dialog back (it holds the queue, or its play).
+  bool HeldByScreen(const IDialogViewModel& dialog) const;
   // Hidden dialogs whose views are still on their way out (their models are held until then).
   size_t hidingDialogCount() const { return _hidingDialogs.size(); }
   // Instantiates and binds dialog T now with its view switched off.
@@ -266,6 +268,9 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   std::vector<std::shared_ptr<IDialogViewModel>> _visibleDialogs;
   std::vector<std::shared_ptr<IDialogViewModel>> _loadingDialogs;
   std::vector<QueuedDialog> _queuedDialogs;
+  // Queued dialogs filled while the screen came to hold the queue (the player opened a tutorial or
+  // a match during their fill): kept out of sight until the screen lets them up.
+  std::vector<std::shared_ptr<IDialogViewModel>> _heldDialogs;
   // Hidden models that left the cache, held until their views are destroyed: model code that runs
   // on after its own hide, and the view's animation, still find the model.
   std::vector<std::pair<std::shared_ptr<IDialogViewModel>, engine::Weak<IDialogView>>> _hidingDialogs;

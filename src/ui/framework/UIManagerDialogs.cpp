@@ -171,6 +171,20 @@ engine::Routine UIManager::InternalShow(std::shared_ptr<IDialogViewModel> model,
     view->RestoreRequestControls();
   }
   co_await state->SafeContinue(model->OnShow(state, parameter));
+  // The queue let it up before its fill, but the player has since opened a screen that holds the
+  // queue: it waits out of sight, filled once, and comes up when the screen lets it.
+  if (model->queued() && HeldByScreen(*model) && Contains(_visibleDialogs, model.get())) {
+    Remove(_visibleDialogs, model.get());
+    Remove(_loadingDialogs, model.get());
+    _heldDialogs.push_back(model);
+    if (IDialogView* held = model->view())
+      if (auto* object = held->sceneObject()) object->SetActive(false);
+    while (Contains(_heldDialogs, model.get()) && HeldByScreen(*model)) co_await engine::WaitSeconds(0.25);
+    if (!Contains(_heldDialogs, model.get())) co_return;
+    Remove(_heldDialogs, model.get());
+    _visibleDialogs.push_back(model);
+    _loadingDialogs.push_back(model);
+  }
   // A dialog hidden while its OnShow ran stays hidden: its view is not brought up after the fact.
   IDialogView* view = model->view();
   if (view && Contains(_visibleDialogs, model.get())) {
@@ -190,6 +204,10 @@ bool UIManager::queueHeld() const {
 
 bool UIManager::HeldForPlay(const IDialogViewModel& dialog) const {
   return dialog.queued() && dialog.waitsForPlay() && _currentScreen && _currentScreen->inPlay();
+}
+
+bool UIManager::HeldByScreen(const IDialogViewModel& dialog) const {
+  return (_currentScreen && _currentScreen->holdsQueuedDialogs()) || HeldForPlay(dialog);
 }
 
 engine::Routine UIManager::QueuePoll() {
@@ -235,7 +253,7 @@ void UIManager::HideDialog(IDialogViewModel* dialog, bool isCrossHide) {
   if (!view || view->isDestroyed()) return;
   // A second hide (a double tap on a close control, a caller's action that hides as well) finds
   // the dialog gone from the lists: its hide hooks ran once already.
-  if (!Contains(_visibleDialogs, dialog) && !Contains(_loadingDialogs, dialog)) return;
+  if (!Contains(_visibleDialogs, dialog) && !Contains(_loadingDialogs, dialog) && !Contains(_heldDialogs, dialog)) return;
   // The player sees the dialog go at once: its controls take no press during the hide animation.
   SetDialogInput(view, false);
   // Keeps the model alive through its own hide hooks.
@@ -245,6 +263,7 @@ void UIManager::HideDialog(IDialogViewModel* dialog, bool isCrossHide) {
   view->OnHide();
   Remove(_visibleDialogs, dialog);
   Remove(_loadingDialogs, dialog);
+  Remove(_heldDialogs, dialog);
   if (dialog->destroyingOnHide()) {
     std::erase_if(_dialogs, [&](auto& entry) { return entry.first.get() == dialog; });
     _hidingDialogs.emplace_back(keep, view->weak<IDialogView>());
@@ -285,7 +304,12 @@ void UIManager::HideDialog(UiTypePtr dialogType) {
   for (auto& model : _visibleDialogs)
     if (dialogType->IsExactTypeOf(model.get())) {
       HideDialog(model.get(), false);
-      break;
+      return;
+    }
+  for (auto& model : _heldDialogs)
+    if (dialogType->IsExactTypeOf(model.get())) {
+      HideDialog(model.get(), false);
+      return;
     }
 }
 
@@ -296,6 +320,8 @@ void UIManager::HideAllDialogs() {
   for (UiTypePtr type : queued) HideDialog(type);
   const auto visible = _visibleDialogs;
   for (const auto& model : visible) HideDialog(model.get(), false);
+  const auto held = _heldDialogs;
+  for (const auto& model : held) HideDialog(model.get(), false);
 }
 
 bool UIManager::TryHideDialog() {
@@ -311,6 +337,7 @@ bool UIManager::IsDialogPresent(UiTypePtr dialogType) const {
   auto of = [&](auto& m) { return dialogType->IsExactTypeOf(m.get()); };
   return std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), of) ||
          std::any_of(_loadingDialogs.begin(), _loadingDialogs.end(), of) ||
+         std::any_of(_heldDialogs.begin(), _heldDialogs.end(), of) ||
          std::any_of(_queuedDialogs.begin(), _queuedDialogs.end(), [&](auto& q) { return dialogType->IsExactTypeOf(q.dialog.get()); });
 }
 

@@ -59,6 +59,11 @@ engine::Routine SlowDialog::OnShowWith(ProgressStatePtr state, const TestDialogP
   co_await TestDialogBase::OnShowWith(std::move(state), given);
 }
 
+engine::Routine SlowQueuedDialog::OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) {
+  while (!SlowDialog::release) co_await engine::NextFrame();
+  co_await TestDialogBase::OnShowWith(std::move(state), given);
+}
+
 engine::Routine SessionAnswerDialog::OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) {
   while (!release) co_await engine::NextFrame();
   co_await engine::EndRoutine();
@@ -90,6 +95,7 @@ VORL_DIALOG_RESOURCE(UnqueuedReceivedDialog, "FrameworkTestDlg", FrameworkTestDi
 VORL_DIALOG_RESOURCE(KeptDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(UnclosableDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(SlowDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(SlowQueuedDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(SessionAnswerDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(ThrowingDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(MissingTemplateDialog, "NoSuchTestDlg", FrameworkTestDialogView)

@@ -99,6 +99,12 @@ class SlowDialog : public TestDialogBase {
   engine::Routine OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) override;
   static inline bool release = false;
 };
+// A queued dialog whose fill waits for the same release (a request under way).
+class SlowQueuedDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(SlowQueuedDialog)
+  engine::Routine OnShowWith(ProgressStatePtr state, const TestDialogParameter* given) override;
+};
 // A queued dialog whose show awaits an answer for the signed-in account: once released, the answer
 // comes for a session that has ended, and it ends the routine it runs in, as the request layer does.
 class SessionAnswerDialog : public TestDialogBase {

@@ -95,6 +95,46 @@ TEST_F(ScreenManagerTest, AScreenThatHoldsQueuedDialogsLetsThemComeOnlyAfterIt) 
   EXPECT_TRUE(manager->queuedDialogs().empty());
 }
 
+// The queue let a dialog up, and while its fill waited on the server the player opened a screen
+// that holds the queue: the filled dialog waits out of sight (filled once), keeps the queue behind
+// it, and comes up when the player leaves; hidden meanwhile (a logout), it never comes up.
+TEST_F(ScreenManagerTest, ADialogFilledAfterTheScreenCameToHoldTheQueueWaitsOutOfSightForTheNextScreen) {
+  for (const bool hiddenMeanwhile : {false, true}) {
+    SCOPED_TRACE(hiddenMeanwhile ? "hidden while it waits" : "left to wait");
+    DialogJournal().clear();
+    SlowDialog::release = false;
+    Show<ScreenA>();
+    manager->ShowDialog<SlowQueuedDialog>();
+    Step(2);
+    ASSERT_EQ(manager->loadingDialogs().size(), 1u) << "its fill runs";
+    Show<HoldingScreen>();
+    SlowDialog::release = true;
+    manager->ShowDialog<DefaultDialog>();
+    Step(130);
+    EXPECT_FALSE(manager->hasVisibleDialogs()) << "nothing over the holding screen";
+    EXPECT_TRUE(manager->loadingDialogs().empty()) << "nothing is on its way either";
+    EXPECT_TRUE(manager->IsDialogPresent<SlowQueuedDialog>()) << "waiting, so not asked for twice";
+    if (hiddenMeanwhile) manager->HideAllDialogs();
+    Show<ScreenA>();
+    Step(64);
+    if (hiddenMeanwhile) {
+      EXPECT_FALSE(manager->hasVisibleDialogs());
+      EXPECT_FALSE(manager->IsDialogPresent<SlowQueuedDialog>());
+      continue;
+    }
+    ASSERT_EQ(manager->visibleDialogs().size(), 1u);
+    EXPECT_EQ(manager->visibleDialogs().front()->typeName(), "SlowQueuedDialog") << "it keeps its place";
+    EXPECT_EQ(std::count(DialogJournal().begin(), DialogJournal().end(), "show SlowQueuedDialog"), 1) << "filled once";
+    manager->visibleDialogs().front()->view()->Hide();
+    Step(130);
+    ASSERT_EQ(manager->visibleDialogs().size(), 1u);
+    EXPECT_EQ(manager->visibleDialogs().front()->typeName(), "DefaultDialog");
+    manager->visibleDialogs().front()->view()->Hide();
+    Step(130);
+  }
+  SlowDialog::release = false;
+}
+
 // A party game's turn is not interrupted by what comes by itself: an offer waits for the turn's
 // end, while the game's own queued dialog asked for after it passes it and opens.
 TEST_F(ScreenManagerTest, AnOfferWaitsForTheTurnsEndAndLetsTheGamesOwnDialogPass) {
