@@ -662,6 +662,17 @@ int main(int argc, char** argv) {
       }
       return sandbox::Answer::Error(409, 409, "no bot at the table");
     });
+    // A journey whose player stays in a card and a purchase for longer than the table's rounds
+    // last there (a slow build) keeps the seat: the table stops sending an idle player back, until
+    // the journey asks for it again.
+    sb.SetHandler("sandbox/table/keep-idle-player", [&table](const sandbox::ReceivedRequest&) {
+      table->options().idleRoundsBeforeExit = 0;
+      return sandbox::Answer::Envelope(nlohmann::json{{"idleRoundsBeforeExit", 0}});
+    });
+    sb.SetHandler("sandbox/table/send-idle-player-back", [&table](const sandbox::ReceivedRequest&) {
+      table->options().idleRoundsBeforeExit = 3;
+      return sandbox::Answer::Envelope(nlohmann::json{{"idleRoundsBeforeExit", 3}});
+    });
     // A journey's bot high enough in the leagues for a robber sits at the player's table and stays.
     sb.SetHandler("sandbox/table/katya-sits", [&table](const sandbox::ReceivedRequest&) {
       const uint64_t id = table->NamedBotSits("Katya", 0);
