@@ -6,13 +6,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
 void EffectPrizeViewWithDuration::BindParts() {
-  const engine::TemplateParts parts(sceneObject());
-  if (!_effectView) _effectView = parts.Find<RemoteRawImage>("_effectView");
-  BindDeclaredParts(parts);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void EffectPrizeViewWithDuration::Initialize(const EffectItem& effectVal) {

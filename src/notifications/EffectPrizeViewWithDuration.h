@@ -19,7 +19,7 @@ namespace Vorl {
 class EffectPrizeViewWithDuration : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The effect's picture (a remote image part of the view).
-  RemoteRawImage* _effectView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _effectView);
   VORL_OPTIONAL_PART(engine::SceneObject, _timePanel);
   VORL_OPTIONAL_PART(engine::Text, _time);
 

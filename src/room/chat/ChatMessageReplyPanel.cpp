@@ -18,6 +18,7 @@ namespace Vorl::Chat {
 
 VORL_PART_BINDING(ChatReplyView);
 VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(ChatReplyViewWithImage);
 
 namespace {
@@ -141,12 +142,8 @@ void MessageReplyScroller::OnCreated() { BindParts(); }
 
 void MessageReplyScroller::BindParts() {
   if (_replyScrollPlaceholder) return;
-  engine::SceneObject* content = sceneObject()->FindChild("_replyScrollPlaceholder");
-  _replyScrollPlaceholder = engine::RectTransform::Of(content ? content : sceneObject());
-  if (engine::SceneObject* icon = sceneObject()->FindChild("_replyIcon")) {
-    _replyIcon = engine::RectTransform::Of(icon);
-    if (_replyIcon) _replyIcon->SetLocalScale({0, 0, 1});
-  }
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_replyIcon) _replyIcon->SetLocalScale({0, 0, 1});
 }
 
 void MessageReplyScroller::Start() {

@@ -87,7 +87,7 @@ class ChatKeyboardMessageReplyPanel : public ChatMessageReplyPanel {
 // Swipe sideways on a line to answer it; a mostly vertical drag scrolls the list. The line's
 // content follows the finger up to half its width; past the reply point the reply arrow shows,
 // and a release there answers the line. The content eases back either way.
-class MessageReplyScroller : public Widgets::TransparentDragBase {
+class MessageReplyScroller : public Widgets::TransparentDragBase, public virtual ::Vorl::UI::DeclaredParts {
  public:
   float _tweenDuration = 0.1f;
   float _maxReplyScrollBorderDivider = 2;
@@ -109,8 +109,9 @@ class MessageReplyScroller : public Widgets::TransparentDragBase {
   // The borders along x, from where the content rests and its width.
   void MeasureBorders();
   void ScaleIcon(float to);
-  engine::RectTransform* _replyIcon = nullptr;
-  engine::RectTransform* _replyScrollPlaceholder = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _replyIcon);
+  // The content that follows the finger: "_replyScrollPlaceholder", or the scroller itself.
+  VORL_DECLARED_PART_OR_OWN(engine::RectTransform, _replyScrollPlaceholder);
   std::function<void()> _onReply;
   bool _enabledReply = false;
   float _beginDragPos = 0;

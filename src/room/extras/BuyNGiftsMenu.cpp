@@ -14,6 +14,11 @@
 #include "room/extras/CollectionsWidget.h"
 #include "room/extras/GiftItemView.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(engine::Animator);
 
 namespace Vorl {
 
@@ -33,13 +38,7 @@ void NGiftsSlot::OnCreated() {}
 void NGiftsSlot::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _pointsIcon = parts.Find<engine::Text>("_pointsIcon");
-  _pointsTxt = parts.Find<engine::Text>("_pointsTxt");
-  _buyButtonTxt = parts.Find<engine::Text>("_buyButtonTxt");
-  _giftsCost = parts.Find<engine::Text>("_giftsCost");
-  _buyButton = parts.Find<engine::Button>("_buyButton");
-  if (!_buyButton) _buyButton = sceneObject()->FindComponent<engine::Button>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   // League hearts, clan shields and contest stars, each in the colour of its kind of points.
   _slotTypes = {{GiftType::League, "❤️", 0, 0xff7eb6ff}, {GiftType::Clan, "🛡️", 2, 0x8fc2ffff}, {GiftType::Event, "⭐", 2, 0xffd54aff}};
 }
@@ -88,19 +87,12 @@ void BuyNGiftsMenu::OnCreated() {}
 void BuyNGiftsMenu::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  engine::SceneObject* menu = parts.FindObject("_menuRect");
-  _menuRect = menu ? engine::RectTransform::Of(menu) : nullptr;
-  _animator = menu ? menu->FindComponent<engine::Animator>() : nullptr;
-  if (auto* arrow = parts.FindObject("_arrowIcon")) _arrowIcon = engine::RectTransform::Of(arrow);
-  _backBtn = parts.Find<engine::Button>("_backBtn");
-  _handImage = parts.FindObject("_handImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_handImage) {
     std::vector<engine::Animator*> animators;
     _handImage->FindComponentsInChildren<engine::Animator>(animators, true);
     _handAnimator = animators.empty() ? nullptr : animators.front();
   }
-  _slotsParent = parts.FindObject("_slots");
   _slotPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_slotPrefab");
   // Slots the template brings start in the pool.
   if (_slotsParent)
@@ -109,7 +101,6 @@ void BuyNGiftsMenu::Bind() {
         child->SetActive(false);
         _slotsPool.push_back(slot);
       }
-  if (_backBtn) _backBtn->onClick.AddListener([this] { Hide(); });
 }
 
 void BuyNGiftsMenu::Show(GiftItemView* itemView, uint32_t cost, uint32_t points, int numOfTargets, bool isTutorial) {

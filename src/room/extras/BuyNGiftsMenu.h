@@ -12,6 +12,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +26,7 @@ namespace Vorl {
 class GiftItemView;
 
 // One amount of the menu.
-class NGiftsSlot : public engine::Component {
+class NGiftsSlot : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   enum class GiftType { League = 0, Clan = 1, Event = 2 };
   // How a kind of points looks: its sign, where its text sits and in which colour.
@@ -56,14 +57,15 @@ class NGiftsSlot : public engine::Component {
   std::vector<SlotTypes> _slotTypes;
   bool _pointsTextPlaced = false;
   engine::Vector2 _pointsTextBase;
-  engine::Text* _pointsIcon = nullptr;
-  engine::Text* _pointsTxt = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Text* _buyButtonTxt = nullptr;
-  engine::Text* _giftsCost = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsTxt);
+  // Its press is set at each initialization, for that slot's amount.
+  VORL_PART_OR_OWN(engine::Button, _buyButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buyButtonTxt);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _giftsCost);
 };
 
-class BuyNGiftsMenu : public engine::Component {
+class BuyNGiftsMenu : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_menuRect" (the menu's own rectangle, with "_arrowIcon" and the slots'
   // column "_slots"), "_slotPrefab", "_backBtn", "_handImage"; an Animator on the menu's
@@ -105,12 +107,13 @@ class BuyNGiftsMenu : public engine::Component {
   std::vector<NGiftsSlot*> _slotsOnScene;
   std::vector<uint32_t> _giftsAmount{1, 5, 10};
   engine::SceneObject* _slotPrefab = nullptr;
-  engine::SceneObject* _slotsParent = nullptr;
-  engine::RectTransform* _menuRect = nullptr;
-  engine::RectTransform* _arrowIcon = nullptr;
-  engine::Button* _backBtn = nullptr;
-  engine::SceneObject* _handImage = nullptr;
-  engine::Animator* _animator = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _slotsParent, "_slots");
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _menuRect);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _arrowIcon);
+  VORL_OPTIONAL_BUTTON(_backBtn, Hide());
+  VORL_OPTIONAL_PART(engine::SceneObject, _handImage);
+  // The menu's own animator, on "_menuRect".
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Animator, _animator, "_menuRect");
   engine::Animator* _handAnimator = nullptr;
 };
 

@@ -13,6 +13,13 @@
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/widgets/player/GoodViews.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(Vorl::Widgets::PlayerIcon);
+VORL_PART_BINDING(Vorl::Widgets::RaritySticker);
+VORL_PART_BINDING(Vorl::ValueOffersGoodView);
 
 namespace Vorl {
 
@@ -22,7 +29,7 @@ namespace Vorl {
 void ShopLevelWidget::OnCreated() {}
 
 engine::Text* ShopLevelWidget::levelText() {
-  if (!_levelText) _levelText = engine::TemplateParts(sceneObject()).Find<engine::Text>("_levelText");
+  if (!_levelText) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   return _levelText;
 }
 
@@ -46,10 +53,7 @@ void CollectionItemPreviewSlot::OnCreated() {}
 void CollectionItemPreviewSlot::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _icon = parts.Find<Widgets::PlayerIcon>("_icon");
-  _nameField = parts.Find<engine::Text>("_nameField");
-  _rarityBg = parts.Find<engine::Image>("_rarityBg");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void CollectionItemPreviewSlot::Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name,
@@ -97,10 +101,7 @@ void CollectionItemPreviewSlotWithHint::OnPressed() {
 void CollectionItemMultiplePreviewSlot::BindViews() {
   if (_viewsBound) return;
   _viewsBound = true;
-  engine::TemplateParts parts(sceneObject());
-  _frameView = parts.Find<ValueOffersGoodView>("_frameView");
-  _hatView = parts.Find<ValueOffersGoodView>("_hatView");
-  _iconView = parts.Find<ValueOffersGoodView>("_iconView");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void CollectionItemMultiplePreviewSlot::Initialize(const std::shared_ptr<UserPhoto>&, Gender, const std::string&,
@@ -140,10 +141,9 @@ void CollectionItemPreview::OnCreated() { PopupWithArrow::OnCreated(); }
 void CollectionItemPreview::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _container = parts.FindObject("_container");
-  _dialogBackground = parts.Find<engine::Image>("_dialogBackground");
-  _raritySticker = parts.Find<Widgets::RaritySticker>("_raritySticker");
+  // Bound again at the first showing: the popup's own binding at its creation may come before
+  // its parts' components.
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _itemPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab");
 }
 

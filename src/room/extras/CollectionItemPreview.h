@@ -10,6 +10,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/player/GoodsAvatarSlot.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class RaritySticker;
 }  // namespace Widgets
 
 // A good's level under its picture ("Level 3"); hidden for level 0.
-class ShopLevelWidget : public engine::Component {
+class ShopLevelWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Show(uint32_t level);
   void Hide();
@@ -42,11 +43,11 @@ class ShopLevelWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _levelText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
 };
 
 // One avatar wearing the frame, hat and name icon given.
-class CollectionItemPreviewSlot : public Widgets::GoodsAvatarSlot {
+class CollectionItemPreviewSlot : public Widgets::GoodsAvatarSlot, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
                   const ExpiredGood* hat, const ExpiredGood* icon, uint32_t rarity) override;
@@ -58,9 +59,9 @@ class CollectionItemPreviewSlot : public Widgets::GoodsAvatarSlot {
   void Bind();
 
   bool _bound = false;
-  Widgets::PlayerIcon* _icon = nullptr;
-  engine::Text* _nameField = nullptr;
-  engine::Image* _rarityBg = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameField);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _rarityBg);
 };
 
 // The same slot as its text-mesh twin in the templates that use it.
@@ -97,9 +98,9 @@ class CollectionItemMultiplePreviewSlot : public CollectionItemPreviewSlotTMP {
  private:
   void BindViews();
   bool _viewsBound = false;
-  ValueOffersGoodView* _frameView = nullptr;
-  ValueOffersGoodView* _hatView = nullptr;
-  ValueOffersGoodView* _iconView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ValueOffersGoodView, _frameView);
+  VORL_DECLARED_OPTIONAL_PART(ValueOffersGoodView, _hatView);
+  VORL_DECLARED_OPTIONAL_PART(ValueOffersGoodView, _iconView);
   Pressed _onPressed;
 };
 
@@ -119,10 +120,10 @@ class CollectionItemPreview : public Widgets::PopupWithArrow {
  private:
   void Bind();
   bool _bound = false;
-  engine::SceneObject* _container = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
   engine::SceneObject* _itemPrefab = nullptr;
-  engine::Image* _dialogBackground = nullptr;
-  Widgets::RaritySticker* _raritySticker = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _dialogBackground);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::RaritySticker, _raritySticker);
 };
 
 }  // namespace Vorl

@@ -23,6 +23,12 @@
 #include "room/extras/GiftAnimator.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::PlayerIcon);
 
 namespace Vorl {
 
@@ -125,29 +131,8 @@ const Collection* CollectionItemData::profileCollection() const {
 void CollectionItemView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _nameCaption = parts.Find<engine::Text>("_nameCaption");
-  _collectedHeadCaption = parts.Find<engine::Text>("_collectedHeadCaption");
-  _collectedShortCaption = parts.Find<engine::Text>("_collectedShortCaption");
-  _pointsCaption = parts.Find<engine::Text>("_pointsCaption");
-  _costCaption = parts.Find<engine::Text>("_costCaption");
-  _playerIcon = parts.Find<Widgets::PlayerIcon>("_playerIcon");
-  _image = parts.Find<RemoteRawImage>("_image");
-  _buyButton = parts.Find<engine::Button>("_buyButton");
-  _buyOneButton = parts.Find<engine::Button>("_buyOneButton");
-  _collectionImageButton = parts.Find<engine::Button>("_collectionImageButton");
-  _rarityBg = parts.Find<engine::Image>("_rarityBg");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
-  const auto bind = [this](engine::Button* button, void (CollectionItemView::*handler)()) {
-    if (button)
-      button->onClick.AddListener([self = weak<CollectionItemView>(), handler] {
-        if (auto* card = self.get()) (card->*handler)();
-      });
-  };
-  bind(_buyButton, &CollectionItemView::OnGiftAllPressed);
-  bind(_buyOneButton, &CollectionItemView::OnGiftOnePressed);
-  bind(_collectionImageButton, &CollectionItemView::OnPreviewPressed);
-  bind(parts.Find<engine::Button>("_actionPreviewButton"), &CollectionItemView::OnCollectionActionPreviewPressed);
 }
 
 engine::RectTransform* CollectionItemView::playerRect() const {
@@ -313,7 +298,7 @@ void CollectionItemView::CheckRequiredCollections(int collectionsCount) {
   }
   if (_available && collectionsCount >= c.maxLevel) _available = false;
   if (_canvasGroup) _canvasGroup->SetAlpha(_available ? 1.0f : 0.5f);
-  for (engine::Button* button : {_buyButton, _buyOneButton})
+  for (engine::Button* button : {_buyButton.get(), _buyOneButton.get()})
     if (button) button->SetInteractable(_available);
 }
 
@@ -336,7 +321,8 @@ void CollectionItemView::OnCollectionActionPreviewPressed() { Raise(&CollectionI
 // ---- The row holding a card
 
 CollectionItemView* CollectionItemViewSwitcher::commonItem() {
-  if (!_commonItem) _commonItem = engine::TemplateParts(sceneObject()).Find<CollectionItemView>("_commonItem");
+  // The card's component may come after the row's: looked up again while missing.
+  if (!_commonItem) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   return _commonItem;
 }
 
@@ -472,10 +458,7 @@ void BuyCollectionContextMenu::Bind() {
         if (auto* menu = self.get()) (menu->*press)();
       });
   }
-  _backButton = parts.Find<engine::Button>("_menuBack");
-  if (_backButton) _backButton->onClick.AddListener([self = weak<BuyCollectionContextMenu>()] {
-    if (auto* menu = self.get()) menu->Hide();
-  });
+  BindDeclaredParts(parts);
 }
 
 void BuyCollectionContextMenu::Pressed(const std::function<void()>& event) {

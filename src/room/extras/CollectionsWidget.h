@@ -14,6 +14,7 @@
 #include "net/records/GiftCollectionRecords.h"
 #include "engine/loop/Routine.h"
 #include "room/extras/ShopCategoryBaseWidget.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -78,7 +79,7 @@ class CollectionItemData : public Widgets::AScrollElementData {
   const Collection* profileCollection() const;
 };
 
-class CollectionItemView : public engine::Component {
+class CollectionItemView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The row it shows in its page's list.
   int index = 0;
@@ -156,29 +157,30 @@ class CollectionItemView : public engine::Component {
   int32_t _giftsPerLevel = 0;
   bool _available = false;
   bool _bound = false;
-  engine::Text* _nameCaption = nullptr;
-  engine::Text* _collectedHeadCaption = nullptr;
-  engine::Text* _collectedShortCaption = nullptr;
-  engine::Text* _pointsCaption = nullptr;
-  engine::Text* _costCaption = nullptr;
-  Widgets::PlayerIcon* _playerIcon = nullptr;
-  RemoteRawImage* _image = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Button* _buyOneButton = nullptr;
-  engine::Button* _collectionImageButton = nullptr;
-  engine::Image* _rarityBg = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameCaption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _collectedHeadCaption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _collectedShortCaption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _pointsCaption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _costCaption);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
+  VORL_OPTIONAL_BUTTON(_buyButton, OnGiftAllPressed());
+  VORL_OPTIONAL_BUTTON(_buyOneButton, OnGiftOnePressed());
+  VORL_OPTIONAL_BUTTON(_collectionImageButton, OnPreviewPressed());
+  VORL_OPTIONAL_BUTTON(_actionPreviewButton, OnCollectionActionPreviewPressed());
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _rarityBg);
   engine::OpacityGroup* _canvasGroup = nullptr;
 };
 
 // The list row that holds one card and hands it its data.
-class CollectionItemViewSwitcher : public Widgets::AScrollElementWidget {
+class CollectionItemViewSwitcher : public Widgets::AScrollElementWidget, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template part: "_commonItem" (the card).
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   CollectionItemView* commonItem();
 
  private:
-  CollectionItemView* _commonItem = nullptr;
+  VORL_OPTIONAL_PART(CollectionItemView, _commonItem);
 };
 
 // One group's page: its tab and its cards.
@@ -230,7 +232,7 @@ class CollectionsWidget : public ShopCategoryBaseWidget<CollectionListScroll, Co
   CollectionListScroll* currentList() const;
 };
 
-class BuyCollectionContextMenu : public engine::Component {
+class BuyCollectionContextMenu : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Closes this long after Hide, with its "visible" animation in between.
   static constexpr float kSwitchOffSeconds = 0.3f;
@@ -276,7 +278,7 @@ class BuyCollectionContextMenu : public engine::Component {
   engine::Text* _buy5Cost = nullptr;
   engine::Text* _buyAllPoints = nullptr;
   engine::Text* _buyAllCost = nullptr;
-  engine::Button* _backButton = nullptr;
+  VORL_NAMED_OPTIONAL_BUTTON(_backButton, "_menuBack", Hide());
   engine::Animator* _animator = nullptr;
   // The rectangle the menu keeps to while it is open.
   engine::Weak<engine::RectTransform> _follower;

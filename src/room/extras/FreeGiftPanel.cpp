@@ -11,6 +11,10 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "room/extras/GiftItemView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::LayoutGroup);
 
 namespace Vorl {
 
@@ -32,14 +36,7 @@ void FreeGiftPanel::OnCreated() {}
 void FreeGiftPanel::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _title = parts.Find<engine::Text>("_title");
-  _description = parts.Find<engine::Text>("_description");
-  _additionalInfoPanel = parts.FindObject("_additionalInfoPanel");
-  _freeGiftPlaceholder = parts.FindObject("_freeGiftPlaceholder");
-  _freeGiftPlaceholderLayoutGroup = parts.Find<engine::LayoutGroup>("_freeGiftPlaceholder");
-  _freeGiftPlaceholderMultiline = parts.FindObject("_freeGiftPlaceholderMultiline");
-  _freeGiftPlaceholderContent = parts.FindObject("_freeGiftPlaceholderContent");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _giftPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_giftPrefab");
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/GiftShopTypes.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ namespace Vorl {
 
 class GiftItemView;
 
-class FreeGiftPanel : public engine::Component {
+class FreeGiftPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_title", "_description", "_additionalInfoPanel", the one-line row
   // "_freeGiftPlaceholder", the scroll area "_freeGiftPlaceholderMultiline" (its items go under
@@ -55,13 +56,13 @@ class FreeGiftPanel : public engine::Component {
   engine::SceneObject* ContainerOf(CustomShortShop shopType) const;
 
   bool _bound = false;
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::SceneObject* _additionalInfoPanel = nullptr;
-  engine::SceneObject* _freeGiftPlaceholder = nullptr;
-  engine::LayoutGroup* _freeGiftPlaceholderLayoutGroup = nullptr;
-  engine::SceneObject* _freeGiftPlaceholderMultiline = nullptr;
-  engine::SceneObject* _freeGiftPlaceholderContent = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_OPTIONAL_PART(engine::SceneObject, _additionalInfoPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _freeGiftPlaceholder);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::LayoutGroup, _freeGiftPlaceholderLayoutGroup, "_freeGiftPlaceholder");
+  VORL_OPTIONAL_PART(engine::SceneObject, _freeGiftPlaceholderMultiline);
+  VORL_OPTIONAL_PART(engine::SceneObject, _freeGiftPlaceholderContent);
   engine::SceneObject* _giftPrefab = nullptr;
   std::deque<GiftItemView*> _giftsPool;
   // The items' buttons of this opening with the listener that disables them, when it has one.

@@ -4,6 +4,9 @@
 #include "data/config/Gifts.h"
 #include "engine/ui/Prefab.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
@@ -17,7 +20,7 @@ namespace {
 void GiftItem::Bind() {
   if (_bound) return;
   _bound = true;
-  _giftImage = engine::TemplateParts(sceneObject()).Find<RemoteRawImage>("_giftImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void GiftItem::Initialize(uint32_t giftId) {

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 class RemoteRawImage;
 
 namespace Vorl {
 
-class GiftItem : public engine::Component {
+class GiftItem : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template part: "_giftImage" (RemoteRawImage).
   // Loads the gift's picture when the configuration has a gift catalogue.
@@ -24,7 +25,7 @@ class GiftItem : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  RemoteRawImage* _giftImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _giftImage);
 };
 
 }  // namespace Vorl

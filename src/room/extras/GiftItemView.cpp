@@ -10,6 +10,10 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "room/extras/GiftAnimator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
@@ -25,24 +29,9 @@ void GiftItemView::OnCreated() {}
 void GiftItemView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _image = parts.Find<RemoteRawImage>("_image");
-  _heartIcon = parts.FindObject("_heartIcon");
-  _heartCaption = parts.Find<engine::Text>("_heartCaption");
-  _starIcon = parts.FindObject("_starIcon");
-  _starCaption = parts.Find<engine::Text>("_starCaption");
-  _clanIcon = parts.FindObject("_clanIcon");
-  _clanCaption = parts.Find<engine::Text>("_clanCaption");
-  _loveIcon = parts.FindObject("_loveIcon");
-  _loveCaption = parts.Find<engine::Text>("_loveCaption");
-  _costParent = parts.FindObject("_costParent");
-  _costCaption = parts.Find<engine::Text>("_costCaption");
-  _amountCaption = parts.Find<engine::Text>("_amountCaption");
-  _selection = parts.FindObject("_selection");
-  _longPress = parts.Find<engine::Button>("_longPress");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _button = sceneObject()->FindComponent<engine::Button>();
   if (_button) _button->onClick.AddListener([this] { OnPressed(); });
-  if (_longPress) _longPress->onClick.AddListener([this] { OnLongPressed(); });
 }
 
 engine::RectTransform* GiftItemView::imageRect() const {

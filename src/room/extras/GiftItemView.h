@@ -8,6 +8,7 @@
 
 #include "net/records/GiftCatalogueRecords.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class GiftItemView : public engine::Component {
+class GiftItemView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_image" (RemoteRawImage); the points as "_heartIcon"/"_heartCaption",
   // "_starIcon"/"_starCaption" (a contest gift), "_clanIcon"/"_clanCaption" (a clan gift) and
@@ -70,21 +71,21 @@ class GiftItemView : public engine::Component {
   float _pointsMultiplier = -1;
   uint64_t _shownPrice = 0;
   std::string _costText;
-  RemoteRawImage* _image = nullptr;
-  engine::SceneObject* _heartIcon = nullptr;
-  engine::Text* _heartCaption = nullptr;
-  engine::SceneObject* _starIcon = nullptr;
-  engine::Text* _starCaption = nullptr;
-  engine::SceneObject* _clanIcon = nullptr;
-  engine::Text* _clanCaption = nullptr;
-  engine::SceneObject* _loveIcon = nullptr;
-  engine::Text* _loveCaption = nullptr;
-  engine::SceneObject* _costParent = nullptr;
-  engine::Text* _costCaption = nullptr;
-  engine::Text* _amountCaption = nullptr;
-  engine::SceneObject* _selection = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
+  VORL_OPTIONAL_PART(engine::SceneObject, _heartIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _heartCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _starIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _starCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _clanIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _clanCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _loveIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _loveCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _costParent);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _costCaption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _amountCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selection);
   engine::Button* _button = nullptr;
-  engine::Button* _longPress = nullptr;
+  VORL_OPTIONAL_BUTTON(_longPress, OnLongPressed());
 };
 
 }  // namespace Vorl

@@ -46,6 +46,18 @@
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "engine/loop/RoutineLife.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::GiftsGroupsWidget);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
+VORL_PART_BINDING(Vorl::Widgets::HintWithText);
+VORL_PART_BINDING(Vorl::FreeGiftPanel);
+VORL_PART_BINDING(Vorl::MultipleGiftsPanel);
+VORL_PART_BINDING(Vorl::MultipleSelectorGiftsPanel);
+VORL_PART_BINDING(Vorl::CollectionsWidget);
+VORL_PART_BINDING(Vorl::BuyCollectionContextMenu);
+VORL_PART_BINDING(Vorl::CollectionItemPreview);
 
 namespace Vorl {
 
@@ -108,26 +120,7 @@ void GiftsAndCollectionsShopView::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  _panel = parts.FindObject("_panel");
-  _closeBack = parts.Find<engine::Button>("_closeBack");
-  _closeButton = parts.Find<engine::Button>("_closeButton");
-  _giftsTabButton = parts.Find<engine::Button>("_giftsTabButton");
-  _collectionsButton = parts.Find<engine::Button>("_collectionsButton");
-  _giftAndCollectionPanel = parts.FindObject("_giftAndCollectionPanel");
-  _tabs = parts.FindObject("_tabs");
-  _giftsGroupsScroll = parts.Find<GiftsGroupsWidget>("_giftsGroupsScroll");
-  _hint = parts.Find<Widgets::PopupWithText>("_hint");
-  _hintWithText = parts.Find<Widgets::HintWithText>("_hintWithText");
-  _freeGiftPanel = parts.FindObject("_freeGiftPanel");
-  _freeGiftPanelView = parts.Find<FreeGiftPanel>("_freeGiftPanel");
-  _multipleGiftsPanel = parts.FindObject("_multipleGiftsPanel");
-  _multipleGiftsPanelView = parts.Find<MultipleGiftsPanel>("_multipleGiftsPanel");
-  _multipleSelectorGiftsPanel = parts.FindObject("_multipleSelectorGiftsPanel");
-  _receiverText = parts.Find<engine::Text>("_receiverText");
-  _collectionsPage = parts.FindObject("_collectionsPage");
-  _collectionsWidget = parts.Find<CollectionsWidget>("_collectionsPage");
-  _buyCollectionContextMenu = parts.Find<BuyCollectionContextMenu>("_buyCollectionContextMenu");
-  _collectionPreview = parts.Find<CollectionItemPreview>("_collectionPreview");
+  BindDeclaredParts(parts);
   if (_collectionsWidget) {
     auto self = weak<GiftsAndCollectionsShopView>();
     const auto on = [self](void (GiftsAndCollectionsShopView::*handler)(CollectionItemView*)) {
@@ -159,13 +152,6 @@ void GiftsAndCollectionsShopView::Bind() {
     };
   }
   _giftsAnimator = sceneObject()->FindComponent<Widgets::SimpleGiftAnimator>();
-  _buyNGiftsMenu = parts.FindObject("_buyNGiftsMenu");
-  _multipleSelectorGiftsPanelView = parts.Find<MultipleSelectorGiftsPanel>("_multipleSelectorGiftsPanel");
-  _buyNGiftsTutorialButton = parts.Find<engine::Button>("_buyNGiftsTutorialButton");
-  if (_buyNGiftsTutorialButton)
-    _buyNGiftsTutorialButton->onClick.AddListener([self = weak<GiftsAndCollectionsShopView>()] {
-      if (auto* view = self.get()) view->ShowPresentNGiftsTutorial();
-    });
   if (_giftsGroupsScroll)
     _giftsGroupsScroll->onClickTab.Add([self = weak<GiftsAndCollectionsShopView>()](const std::string& name, const std::string& key) {
       if (auto* view = self.get()) view->OnClickTab(name, key);
@@ -174,14 +160,6 @@ void GiftsAndCollectionsShopView::Bind() {
     _multipleSelectorGiftsPanelView->onSelectorPressed.Add([self = weak<GiftsAndCollectionsShopView>()](const int& amount) {
       if (auto* view = self.get()) view->OnMultipleSelectorPressed(amount);
     });
-  if (_closeBack) _closeBack->onClick.AddListener([this] {
-    if (_enableCloseBack) OnHidePressed();
-  });
-  if (_closeButton) _closeButton->onClick.AddListener([this] { OnHidePressed(); });
-  if (_giftsTabButton) _giftsTabButton->onClick.AddListener([this] { SetCategoryPage(0); });
-  if (_collectionsButton) _collectionsButton->onClick.AddListener([this] {
-    if (_collectionsEnabled) SetCategoryPage(1);
-  });
   const int saved = engine::Preferences::GetInt(kBaseMultiplierKey, 1);
   _baseMultiplier = saved > 0 ? saved : 1;
 }
@@ -586,7 +564,7 @@ void GiftsAndCollectionsShopView::OnMultipleSelectorPressed(int multiplier) {
 void GiftsAndCollectionsShopView::SetCategoryPage(int page) {
   const int previous = _categoryPage;
   _categoryPage = page;
-  SetActive(_giftAndCollectionPanel ? _giftAndCollectionPanel->FindChild("_giftsPage") : nullptr, page == 0);
+  SetActive(_giftsPage, page == 0);
   SetActive(_collectionsPage, page == 1);
   if (_giftsTabButton) _giftsTabButton->SetInteractable(page != 0);
   if (_collectionsButton) _collectionsButton->SetInteractable(page != 1 && _collectionsEnabled);

@@ -16,6 +16,7 @@
 #include "net/backend/RoomStatus.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/GiftShopTypes.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ class PopupWithText;
 class SimpleGiftAnimator;
 }
 
-class GiftsAndCollectionsShopView : public engine::Component {
+class GiftsAndCollectionsShopView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kPrefab = "Widgets/hdpi/GiftsAndCollectionsShop";
   static constexpr float kTabClickStatisticDelay = 0.5f;
@@ -249,35 +250,37 @@ class GiftsAndCollectionsShopView : public engine::Component {
   std::vector<ProfileReadOnly*> _profiles;
   std::vector<int> _selectedGiftList;
 
-  engine::SceneObject* _panel = nullptr;
-  engine::Button* _closeBack = nullptr;
-  engine::Button* _closeButton = nullptr;
-  engine::Button* _giftsTabButton = nullptr;
-  engine::Button* _collectionsButton = nullptr;
-  engine::SceneObject* _giftAndCollectionPanel = nullptr;
-  engine::SceneObject* _tabs = nullptr;
-  GiftsGroupsWidget* _giftsGroupsScroll = nullptr;
-  Widgets::PopupWithText* _hint = nullptr;
-  Widgets::HintWithText* _hintWithText = nullptr;
-  engine::SceneObject* _freeGiftPanel = nullptr;
-  FreeGiftPanel* _freeGiftPanelView = nullptr;
-  engine::SceneObject* _multipleGiftsPanel = nullptr;
-  MultipleGiftsPanel* _multipleGiftsPanelView = nullptr;
-  engine::SceneObject* _multipleSelectorGiftsPanel = nullptr;
-  MultipleSelectorGiftsPanel* _multipleSelectorGiftsPanelView = nullptr;
-  engine::Button* _buyNGiftsTutorialButton = nullptr;
-  engine::Text* _receiverText = nullptr;
-  engine::SceneObject* _collectionsPage = nullptr;
-  CollectionsWidget* _collectionsWidget = nullptr;
-  BuyCollectionContextMenu* _buyCollectionContextMenu = nullptr;
-  CollectionItemPreview* _collectionPreview = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _panel);
+  VORL_OPTIONAL_BUTTON(_closeBack, if (_enableCloseBack) OnHidePressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnHidePressed());
+  VORL_OPTIONAL_BUTTON(_giftsTabButton, SetCategoryPage(0));
+  VORL_OPTIONAL_BUTTON(_collectionsButton, if (_collectionsEnabled) SetCategoryPage(1));
+  VORL_OPTIONAL_PART(engine::SceneObject, _giftAndCollectionPanel);
+  // The gifts tab's page, inside the gift and collection panel.
+  VORL_OPTIONAL_PART(engine::SceneObject, _giftsPage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _tabs);
+  VORL_DECLARED_OPTIONAL_PART(GiftsGroupsWidget, _giftsGroupsScroll);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HintWithText, _hintWithText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _freeGiftPanel);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(FreeGiftPanel, _freeGiftPanelView, "_freeGiftPanel");
+  VORL_OPTIONAL_PART(engine::SceneObject, _multipleGiftsPanel);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(MultipleGiftsPanel, _multipleGiftsPanelView, "_multipleGiftsPanel");
+  VORL_OPTIONAL_PART(engine::SceneObject, _multipleSelectorGiftsPanel);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(MultipleSelectorGiftsPanel, _multipleSelectorGiftsPanelView, "_multipleSelectorGiftsPanel");
+  VORL_OPTIONAL_BUTTON(_buyNGiftsTutorialButton, ShowPresentNGiftsTutorial());
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _receiverText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _collectionsPage);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(CollectionsWidget, _collectionsWidget, "_collectionsPage");
+  VORL_DECLARED_OPTIONAL_PART(BuyCollectionContextMenu, _buyCollectionContextMenu);
+  VORL_DECLARED_OPTIONAL_PART(CollectionItemPreview, _collectionPreview);
   // The card whose buy menu was opened last; the menu's ways act on it.
   engine::Weak<CollectionItemView> _selectedCollectionItemView;
   // The collection groups' pager, once the tab has been filled.
   Widgets::HorizontalPager* _subCategoryPager = nullptr;
   // The buy-N menu the template places in the sheet (laid out with it, so its first opening is
   // placed right), and its component once bound to this view.
-  engine::SceneObject* _buyNGiftsMenu = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _buyNGiftsMenu);
   BuyNGiftsMenu* _buyNGiftsMenuActiveInstance = nullptr;
   Widgets::SimpleGiftAnimator* _giftsAnimator = nullptr;
   struct PlayerIconHatSyncCallbacks {

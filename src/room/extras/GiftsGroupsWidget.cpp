@@ -14,6 +14,9 @@
 #include "engine/ui/UiElements.h"
 #include "room/extras/GiftItemView.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -127,13 +130,7 @@ GiftItemView* GiftsItemsLineView::GetIconById(int index) const {
 
 void GiftsGroupCaptionView::OnCreated() {
   AScrollElementWidget::OnCreated();
-  engine::TemplateParts parts(sceneObject());
-  _text = parts.Find<engine::Text>("_text");
-  _helpButton = parts.Find<engine::Button>("_helpButton");
-  if (_helpButton)
-    _helpButton->onClick.AddListener([self = weak<GiftsGroupCaptionView>()] {
-      if (auto* caption = self.get()) caption->OnHelpButtonPressed();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void GiftsGroupCaptionView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

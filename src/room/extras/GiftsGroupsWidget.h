@@ -97,7 +97,7 @@ class GiftsItemsLineView : public Widgets::AScrollElementWidget {
 };
 
 // A group's title over its lines, with a help button.
-class GiftsGroupCaptionView : public Widgets::AScrollElementWidget {
+class GiftsGroupCaptionView : public Widgets::AScrollElementWidget, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_text", "_helpButton".
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
@@ -108,8 +108,8 @@ class GiftsGroupCaptionView : public Widgets::AScrollElementWidget {
   void OnCreated() override;
 
  private:
-  engine::Text* _text = nullptr;
-  engine::Button* _helpButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
+  VORL_OPTIONAL_BUTTON(_helpButton, OnHelpButtonPressed());
   std::function<void(engine::Rect)> _onHelpBtnPressed;
 };
 

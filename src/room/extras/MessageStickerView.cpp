@@ -4,6 +4,9 @@
 #include "engine/ui/UiControls.h"
 #include "room/extras/MessageStickersController.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
@@ -21,8 +24,7 @@ constexpr float kFadeIn = 0.1f;
 void MessageStickerView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _image = parts.Find<RemoteRawImage>("_image");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _button = sceneObject()->FindComponent<engine::Button>();
   if (_button) _button->onClick.AddListener([this] { OnPressed(); });
 }

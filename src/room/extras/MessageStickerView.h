@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/effects/StickerPicture.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class MessageStickerView : public Widgets::StickerPicture {
+class MessageStickerView : public Widgets::StickerPicture, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_image" (a remote picture); the root's Button when it has one.
   bool _isPreview = false;
@@ -31,7 +32,7 @@ class MessageStickerView : public Widgets::StickerPicture {
  private:
   void Bind();
   bool _bound = false;
-  RemoteRawImage* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
   engine::Button* _button = nullptr;
   bool _isAvailable = false;
   int32_t _stickerId = 0;

@@ -13,6 +13,12 @@
 #include "room/game/Player.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
+VORL_PART_BINDING(Vorl::Widgets::HorizontalPager);
 
 namespace Vorl {
 
@@ -23,10 +29,7 @@ void MultipleGiftsPanelWidget::OnCreated() {}
 void MultipleGiftsPanelWidget::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _avatar = parts.Find<Widgets::PlayerAvatar>("_avatar");
-  _userName = parts.Find<engine::Text>("_userName");
-  if (auto* target = parts.FindObject("giftTarget")) _giftTarget = engine::RectTransform::Of(target);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 engine::RectTransform* MultipleGiftsPanelWidget::giftTarget() const {
@@ -59,17 +62,12 @@ void MultipleGiftsPanel::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  _horizontalPager = parts.Find<Widgets::HorizontalPager>("_horizontalPager");
-  _allPlayersScroll = parts.FindObject("_allPlayersScroll");
-  _malePlayersScroll = parts.FindObject("_malePlayersScroll");
-  _femalePlayersScroll = parts.FindObject("_femalePlayersScroll");
+  BindDeclaredParts(parts);
   // The cards go into each scroll's content.
   auto contentOf = [](engine::SceneObject* scroll, const char* name) { return scroll ? scroll->FindChild(name, true) : nullptr; };
   _allContent = contentOf(_allPlayersScroll, "_allPlayersScrollContent");
   _maleContent = contentOf(_malePlayersScroll, "_malePlayersScrollContent");
   _femaleContent = contentOf(_femalePlayersScroll, "_femalePlayersScrollContent");
-  _tutorialBlocker = parts.FindObject("_tutorialBlocker");
-  _poolParent = parts.FindObject("_playerWidgetPool");
   _playerWidget = engine::Prefabs::FindTemplate(sceneObject(), "_playerWidget");
   const char* tabs[] = {"_allTab", "_maleTab", "_femaleTab"};
   for (int page = 0; page < 3; ++page)

@@ -9,6 +9,7 @@
 
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -27,7 +28,7 @@ class PlayerAvatar;
 }  // namespace Widgets
 
 // One receiver's card.
-class MultipleGiftsPanelWidget : public engine::Component {
+class MultipleGiftsPanelWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   static constexpr size_t maxCharInName = 10;
 
@@ -46,12 +47,12 @@ class MultipleGiftsPanelWidget : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _userName = nullptr;
-  engine::RectTransform* _giftTarget = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _userName);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::RectTransform, _giftTarget, "giftTarget");
 };
 
-class MultipleGiftsPanel : public engine::Component {
+class MultipleGiftsPanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_horizontalPager" (three pages), the pages' card lists "_allPlayersScroll",
   // "_malePlayersScroll", "_femalePlayersScroll" (their cards go under "<name>Content"), the page
@@ -100,18 +101,18 @@ class MultipleGiftsPanel : public engine::Component {
   bool _listening = false;
   int _pageToken = 0;
   Gender _lastList = Gender::Both;
-  Widgets::HorizontalPager* _horizontalPager = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _horizontalPager);
   engine::Button* _tabs[3] = {nullptr, nullptr, nullptr};
   engine::SceneObject* _playerWidget = nullptr;
-  engine::SceneObject* _allPlayersScroll = nullptr;
-  engine::SceneObject* _malePlayersScroll = nullptr;
-  engine::SceneObject* _femalePlayersScroll = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _allPlayersScroll);
+  VORL_OPTIONAL_PART(engine::SceneObject, _malePlayersScroll);
+  VORL_OPTIONAL_PART(engine::SceneObject, _femalePlayersScroll);
   // The scrolls' contents, which hold the cards.
   engine::SceneObject* _allContent = nullptr;
   engine::SceneObject* _maleContent = nullptr;
   engine::SceneObject* _femaleContent = nullptr;
-  engine::SceneObject* _tutorialBlocker = nullptr;
-  engine::SceneObject* _poolParent = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _tutorialBlocker);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _poolParent, "_playerWidgetPool");
   std::vector<MultipleGiftsPanelWidget*> _allWidgetsOnScene;
   std::vector<MultipleGiftsPanelWidget*> _maleWidgetsOnScene;
   std::vector<MultipleGiftsPanelWidget*> _femaleWidgetsOnScene;

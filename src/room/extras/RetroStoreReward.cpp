@@ -12,6 +12,13 @@
 #include "room/extras/MessageStickerView.h"
 #include "ui/widgets/player/GoodViews.h"
 #include "ui/widgets/player/PlayerIconVariants.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(Vorl::Widgets::PlayerIconGoodView);
+VORL_PART_BINDING(Vorl::Widgets::GoodView);
+VORL_PART_BINDING(Vorl::MessageStickerView);
 
 namespace Vorl {
 
@@ -36,12 +43,7 @@ void RetroStoreRewardItem::OnCreated() {}
 void RetroStoreRewardItem::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _playerIconGoodView = parts.Find<Widgets::PlayerIconGoodView>("_playerIconGoodView");
-  _goodView = parts.Find<Widgets::GoodView>("_goodView");
-  _messageStickerView = parts.Find<MessageStickerView>("_messageStickerView");
-  _nameText = parts.Find<engine::Text>("_nameText");
-  if (engine::SceneObject* background = parts.FindObject("_background")) _background = engine::RectTransform::Of(background);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RetroStoreRewardItem::ShowPrizes(const PrizesBasic& prizes, const UI::IMessageStickers* stickers) {

@@ -3,6 +3,7 @@
 // the bundle, and the item that shows it with its name.
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/effects/PrizeItemView.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class PlayerIconGoodView;
 
 enum class RetroStoreRewardViewType { None = 0, Frame = 1, Good = 2, Bottle = 3, MessageStickers = 4 };
 
-class RetroStoreRewardItem : public Widgets::PrizeItemView {
+class RetroStoreRewardItem : public Widgets::PrizeItemView, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_playerIconGoodView", "_goodView", "_messageStickerView", "_nameText",
   // "_background".
@@ -39,11 +40,11 @@ class RetroStoreRewardItem : public Widgets::PrizeItemView {
  private:
   void Bind();
   bool _bound = false;
-  Widgets::PlayerIconGoodView* _playerIconGoodView = nullptr;
-  Widgets::GoodView* _goodView = nullptr;
-  MessageStickerView* _messageStickerView = nullptr;
-  engine::Text* _nameText = nullptr;
-  engine::RectTransform* _background = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIconGoodView, _playerIconGoodView);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::GoodView, _goodView);
+  VORL_DECLARED_OPTIONAL_PART(MessageStickerView, _messageStickerView);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _background);
 };
 
 class RetroStoreRewardFactory {

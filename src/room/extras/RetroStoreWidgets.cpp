@@ -12,6 +12,11 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::TimerEx);
 
 namespace Vorl {
 
@@ -49,27 +54,18 @@ void RetroStoreLootBoxView::OnCreated() {}
 void RetroStoreLootBoxView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _image = parts.Find<RemoteRawImage>("_image");
-  _buyButton = parts.Find<engine::Button>("_buyButton");
-  _priceText = parts.Find<engine::Text>("_priceText");
-  _hintButton = parts.Find<engine::Button>("_hintButton");
-  if (_buyButton)
-    _buyButton->onClick.AddListener([this] {
-      // Off until the answer, so a second tap cannot buy twice; a box may be bought again after it.
-      auto self = weak<RetroStoreLootBoxView>();
-      _presses.StartCallback(
-          _buyButton,
-          [this](std::function<void()> done, std::function<void(const std::string&)> failed) {
-            if (!_onBuyPressed) return failed("no purchase");
-            _onBuyPressed(_lootBox, ScreenRectOf(_buyButton->sceneObject()), std::move(done), std::move(failed));
-          },
-          UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }}, UI::AfterSuccess::TakesPresses);
-    });
-  if (_hintButton)
-    _hintButton->onClick.AddListener([this] {
-      if (_onHintPressed) _onHintPressed(_lootBox, hintAnchor());
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+}
+
+void RetroStoreLootBoxView::OnBuyPressed() {
+  auto self = weak<RetroStoreLootBoxView>();
+  _presses.StartCallback(
+      _buyButton,
+      [this](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        if (!_onBuyPressed) return failed("no purchase");
+        _onBuyPressed(_lootBox, ScreenRectOf(_buyButton->sceneObject()), std::move(done), std::move(failed));
+      },
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }}, UI::AfterSuccess::TakesPresses);
 }
 
 void RetroStoreLootBoxView::Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxBuy onBuyPressed,
@@ -99,7 +95,8 @@ engine::Rect RetroStoreLootBoxView::hintAnchor() const {
 void RetroStoreLootBoxTitleView::Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxBuy onBuyPressed,
                                             LootBoxAction onHintPressed) {
   RetroStoreLootBoxView::Initialize(lootBox, std::move(onBuyPressed), std::move(onHintPressed));
-  if (!_titleText) _titleText = engine::TemplateParts(sceneObject()).Find<engine::Text>("_titleText");
+  // The title's component may come after the box's first binding: looked up again while missing.
+  if (!_titleText) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   SetText(_titleText, lootBox.name);
 }
 
@@ -122,20 +119,16 @@ void RetroStoreGeneralWidget::Initialize(const std::vector<Config::RetroStoreLoo
 }
 
 void RetroStoreSeasonWidget::SetSeason(const std::string& title, uint64_t endTime) {
-  engine::TemplateParts parts(sceneObject());
-  SetText(parts.Find<engine::Text>("_seasonTitle"), title);
-  if (auto* timer = parts.Find<Widgets::TimerEx>("_timer"))
-    timer->SetEndTime(Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(endTime), Utils::DateTimeKind::Utc));
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  SetText(_seasonTitle, title);
+  if (_timer)
+    _timer->SetEndTime(Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(endTime), Utils::DateTimeKind::Utc));
 }
 
 // ---- Drop chances
 
 void RetroStoreProbabilityView::Initialize(const std::string& title, const std::string& value) {
-  if (!_titleText && !_valueText) {
-    engine::TemplateParts parts(sceneObject());
-    _titleText = parts.Find<engine::Text>("_titleText");
-    _valueText = parts.Find<engine::Text>("_valueText");
-  }
+  if (!_titleText && !_valueText) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   SetText(_titleText, title);
   SetText(_valueText, value);
 }
@@ -145,11 +138,9 @@ void RetroStoreProbabilitiesHint::OnCreated() { PopupWithArrow::OnCreated(); }
 size_t RetroStoreProbabilitiesHint::rows() const { return _container ? _container->children().size() : 0; }
 
 void RetroStoreProbabilitiesHint::Show(const Config::RetroStoreLootBox& lootBox, engine::Rect anchor) {
-  if (!_container) {
-    engine::TemplateParts parts(sceneObject());
-    _title = parts.Find<engine::Text>("_title");
-    _description = parts.Find<engine::Text>("_description");
-    _container = parts.FindObject("_container");
+  if (!_partsFound) {
+    BindDeclaredParts(engine::TemplateParts(sceneObject()));
+    _partsFound = _container != nullptr;
   }
   SetText(_title, lootBox.name);
   SetText(_description, lootBox.description);
@@ -176,15 +167,10 @@ void RetroStoreValuePanel::OnDestroying() { Unsubscribe(); }
 void RetroStoreValuePanel::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _icon = parts.Find<RemoteRawImage>("_icon");
-  _valueText = parts.Find<engine::Text>("_valueText");
-  _hintButton = parts.Find<engine::Button>("_hintButton");
-  if (_hintButton)
-    _hintButton->onClick.AddListener([this] {
-      if (_onHintPressed) _onHintPressed(ScreenRectOf(_hintButton->sceneObject()));
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
+
+engine::Rect RetroStoreValuePanel::HintRect() const { return ScreenRectOf(_hintButton->sceneObject()); }
 
 void RetroStoreValuePanel::Initialize(std::function<void(engine::Rect)> onHintPressed) {
   Bind();

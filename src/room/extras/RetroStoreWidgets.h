@@ -11,6 +11,7 @@
 #include "data/config/OffersConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
@@ -36,7 +37,7 @@ using LootBoxAction = std::function<void(const Config::RetroStoreLootBox& lootBo
 using LootBoxBuy = std::function<void(const Config::RetroStoreLootBox& lootBox, engine::Rect rect, std::function<void()> done,
                                       std::function<void(const std::string&)> failed)>;
 
-class RetroStoreLootBoxView : public engine::Component {
+class RetroStoreLootBoxView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_image", "_buyButton", "_priceText", "_hintButton" (its rectangle anchors
   // the hints); "_titleText" in the season's boxes.
@@ -53,16 +54,18 @@ class RetroStoreLootBoxView : public engine::Component {
   void OnCreated() override;
   void Bind();
 
-  RemoteRawImage* _image = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::Text* _priceText = nullptr;
-  engine::Button* _hintButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
+  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_OPTIONAL_BUTTON(_hintButton, if (_onHintPressed) _onHintPressed(_lootBox, hintAnchor()));
   Config::RetroStoreLootBox _lootBox;
   LootBoxBuy _onBuyPressed;
   LootBoxAction _onHintPressed;
   UI::RequestControls _presses;
 
  private:
+  // Off until the answer, so a second tap cannot buy twice; a box may be bought again after it.
+  void OnBuyPressed();
   bool _bound = false;
 };
 
@@ -71,7 +74,7 @@ class RetroStoreLootBoxTitleView : public RetroStoreLootBoxView {
   void Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxBuy onBuyPressed, LootBoxAction onHintPressed) override;
 
  private:
-  engine::Text* _titleText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
 };
 
 // A fixed row of box slots: slot i shows box i when there is one, and is hidden otherwise.
@@ -81,21 +84,25 @@ class RetroStoreGeneralWidget : public engine::Component {
   std::vector<RetroStoreLootBoxView*> slots() const;
 };
 
-class RetroStoreSeasonWidget : public RetroStoreGeneralWidget {
+class RetroStoreSeasonWidget : public RetroStoreGeneralWidget, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_seasonTitle" and "_timer" (a countdown).
   void SetSeason(const std::string& title, uint64_t endTime);
+
+ private:
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _seasonTitle);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
 };
 
 // One row of the drop chances: the group's name and its chance as the server wrote it.
-class RetroStoreProbabilityView : public engine::Component {
+class RetroStoreProbabilityView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_titleText", "_valueText".
   void Initialize(const std::string& title, const std::string& value);
 
  private:
-  engine::Text* _titleText = nullptr;
-  engine::Text* _valueText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
 };
 
 // The drop chances of a general box, one row per group.
@@ -111,13 +118,16 @@ class RetroStoreProbabilitiesHint : public Widgets::PopupWithArrow {
   void OnCreated() override;
 
  private:
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::SceneObject* _container = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
+  // Set once the rows' container was found at a showing (the texts' components come after the
+  // popup's own, so the parts are looked up again at the showing).
+  bool _partsFound = false;
 };
 
 // The crystal balance, kept up to date while it is subscribed.
-class RetroStoreValuePanel : public engine::Component {
+class RetroStoreValuePanel : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_icon", "_valueText", "_hintButton".
   void Initialize(std::function<void(engine::Rect anchor)> onHintPressed);
@@ -133,9 +143,10 @@ class RetroStoreValuePanel : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  RemoteRawImage* _icon = nullptr;
-  engine::Text* _valueText = nullptr;
-  engine::Button* _hintButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _valueText);
+  VORL_OPTIONAL_BUTTON(_hintButton, if (_onHintPressed) _onHintPressed(HintRect()));
+  engine::Rect HintRect() const;
   std::function<void(engine::Rect)> _onHintPressed;
   Profile* _profile = nullptr;
   std::weak_ptr<const void> _profileLife;

@@ -18,6 +18,8 @@
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
+VORL_PART_BINDING(Vorl::Widgets::NameWithAdditionInfo);
 
 namespace Vorl {
 
@@ -38,15 +40,7 @@ using Utils::Pooling::ObjectPool;
 
 void RoomMusicSelectionItemView::OnCreated() {
   AScrollElementWidget::OnCreated();
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  auto* button = parts.Find<engine::Button>("_button");
-  if (!button) button = sceneObject()->FindComponent<engine::Button>();
-  if (button)
-    button->onClick.AddListener([self = weak<RoomMusicSelectionItemView>()] {
-      RoomMusicSelectionItemView* view = self.get();
-      if (view && view->_data && view->onClicked) view->onClicked(view->_data);
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RoomMusicSelectionItemView::OnDestroying() { Unbind(); }
@@ -222,11 +216,7 @@ std::vector<std::string> RoomMusicSelectionPage::videoIds() const {
 void RoomMusicQueueItemView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _avatar = parts.Find<Widgets::PlayerAvatar>("_avatar");
-  _name = parts.Find<Widgets::NameWithAdditionInfo>("_name");
-  _thumbnail = parts.Find<::RemoteRawImage>("_thumbnail");
-  _title = parts.Find<engine::Text>("_title");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RoomMusicQueueItemView::SetData(const RoomMusicQueueEntry& entry) {

@@ -72,6 +72,7 @@ class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget, public 
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _thumbnail);
   VORL_OPTIONAL_PART(engine::SceneObject, _selectedBackground);
+  VORL_BUTTON_OR_OWN(_button, if (_data && onClicked) onClicked(_data));
   std::shared_ptr<RoomMusicScrollSelectionItem> _data;
   uint64_t _token = 0;
 };
@@ -153,7 +154,7 @@ class RoomMusicSelectionPage {
 
 // ---- Queue page
 
-class RoomMusicQueueItemView : public engine::Component {
+class RoomMusicQueueItemView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_avatar" (PlayerAvatar), "_name" (NameWithAdditionInfo), "_thumbnail"
   // (RemoteRawImage), "_title".
@@ -163,10 +164,10 @@ class RoomMusicQueueItemView : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithAdditionInfo* _name = nullptr;
-  ::RemoteRawImage* _thumbnail = nullptr;
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _name);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _thumbnail);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   RoomMusicQueueEntry _entry;
 };
 

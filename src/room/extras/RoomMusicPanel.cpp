@@ -21,6 +21,15 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
+VORL_PART_BINDING(Vorl::RoomMusicCategoryDropdown);
+VORL_PART_BINDING(Vorl::RoomMusicCategoryWidget);
+VORL_PART_BINDING(Vorl::RoomMusicSearchWidget);
+VORL_PART_BINDING(Vorl::RoomMusicTabsPanel);
+VORL_PART_BINDING(Vorl::RoomMusicNotificationShower);
+VORL_PART_BINDING(Vorl::Widgets::Counter);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
+VORL_PART_BINDING(Vorl::Widgets::VerticalScrollerOsaAdapter);
 
 namespace Vorl {
 
@@ -52,7 +61,6 @@ int CharacterCount(const std::string& text) {
   return count;
 }
 
-engine::Button* ButtonOf(engine::SceneObject* object) { return object ? object->FindComponent<engine::Button>() : nullptr; }
 }  // namespace
 
 const char* RoomMusicTabName(RoomMusicTabType type) {
@@ -70,13 +78,6 @@ void RoomMusicTab::OnCreated() {
   type = name == "_selectionTab" ? RoomMusicTabType::Selection : name == "_queueTab" ? RoomMusicTabType::Queue : RoomMusicTabType::None;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  _button = parts.Find<engine::Button>("_button");
-  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
-  if (_button)
-    _button->onClick.AddListener([self = weak<RoomMusicTab>()] {
-      RoomMusicTab* tab = self.get();
-      if (tab && tab->_attached) tab->onTabPressed.Invoke(tab->type);
-    });
 }
 
 void RoomMusicTab::SetActiveLook(bool active) {
@@ -182,10 +183,9 @@ void RoomMusicCategoryView::Dispose() {
 void RoomMusicCategoryDropdown::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _container = parts.FindObject("_container");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _container = _containerPart ? _containerPart.get() : sceneObject();
   _template = engine::Prefabs::FindTemplate(sceneObject(), "_template");
-  if (!_container) _container = sceneObject();
 }
 
 void RoomMusicCategoryDropdown::Initialize(const std::vector<std::shared_ptr<RoomMusicCategoryModel>>& categories,
@@ -222,13 +222,9 @@ void RoomMusicCategoryWidget::OnCreated() { Bind(); }
 void RoomMusicCategoryWidget::Bind() {
   if (_bound && _dropdown) return;
   engine::TemplateParts parts(sceneObject());
+  // The dropdown's component may come after the widget's: its parts are looked up again while it
+  // is missing (the button still listens once).
   BindDeclaredParts(parts);
-  _dropdown = parts.Find<RoomMusicCategoryDropdown>("_dropdown");
-  if (!_bound)
-    if (engine::Button* button = parts.Find<engine::Button>("_button"))
-      button->onClick.AddListener([self = weak<RoomMusicCategoryWidget>()] {
-        if (RoomMusicCategoryWidget* widget = self.get()) widget->ToggleDropdown();
-      });
   _bound = true;
 }
 
@@ -286,10 +282,6 @@ void RoomMusicSearchWidget::Bind() {
   if (_inputField)
     _inputField->onValueChanged.AddListener([self = weak<RoomMusicSearchWidget>()](const std::string& text) {
       if (RoomMusicSearchWidget* widget = self.get()) widget->OnTextChanged(text);
-    });
-  if (engine::Button* clear = parts.Find<engine::Button>("_clearButton"))
-    clear->onClick.AddListener([self = weak<RoomMusicSearchWidget>()] {
-      if (RoomMusicSearchWidget* widget = self.get()) widget->Clear();
     });
 }
 
@@ -359,10 +351,7 @@ void RoomMusicSearchWidget::Update() {
 
 void RoomMusicNotificationShower::OnCreated() {
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
-  engine::TemplateParts parts(sceneObject());
-  _rect = parts.Find<engine::RectTransform>("_rect");
-  if (!_rect) _rect = engine::RectTransform::Of(sceneObject());
-  BindDeclaredParts(parts);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   Reset();
 }
 
@@ -402,10 +391,7 @@ bool RoomMusicButtonHint::IsHintWanted(bool isVideoPlayerHintEnabled, bool isMus
 
 void RoomMusicButtonHint::OnCreated() {
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
-  if (engine::Button* close = engine::TemplateParts(sceneObject()).Find<engine::Button>("_closeButton"))
-    close->onClick.AddListener([self = weak<RoomMusicButtonHint>()] {
-      if (RoomMusicButtonHint* hint = self.get()) hint->HideHintCompletely();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void RoomMusicButtonHint::Show() {
@@ -444,35 +430,15 @@ RoomMusicPanel::~RoomMusicPanel() = default;
 void RoomMusicPanel::OnCreated() { Bind(); }
 
 void RoomMusicPanel::Bind() {
-  engine::TemplateParts parts(sceneObject());
-  // Children's components may come after the panel's: looked up again while missing.
-  if (!_categoryWidget) _categoryWidget = parts.Find<RoomMusicCategoryWidget>("_categoryWidget");
-  if (!_searchWidget) _searchWidget = parts.Find<RoomMusicSearchWidget>("_searchWidget");
-  if (!_tabsPanel) _tabsPanel = parts.Find<RoomMusicTabsPanel>("_tabsPanel");
-  if (!_notificationShower) _notificationShower = parts.Find<RoomMusicNotificationShower>("_notificationShower");
-  if (!_textBubble) _textBubble = parts.Find<Widgets::PopupWithText>("_textBubble");
-  if (!_queueCounter) _queueCounter = parts.Find<Widgets::Counter>("_queueCounter");
-  if (!_selectionPage->scroller())
-    _selectionPage->SetScroller(parts.Find<Widgets::VerticalScrollerOsaAdapter>("_selectionScroller"));
+  // Children's components may come after the panel's: the parts are looked up again while one of
+  // them is missing.
+  if (!_bound || !_categoryWidget || !_searchWidget || !_tabsPanel || !_notificationShower || !_textBubble || !_queueCounter ||
+      !_selectionPage->scroller())
+    BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_selectionPage->scroller()) _selectionPage->SetScroller(_selectionScroller);
   if (_bound) return;
   _bound = true;
-  _panelRect = parts.Find<engine::RectTransform>("_panelRect");
-  _queuePageObject = parts.FindObject("_queuePage");
-  _selectionPageObject = parts.FindObject("_selectionPage");
-  _queueTabRect = parts.Find<engine::RectTransform>("_queueTabRect");
-  BindDeclaredParts(parts);
-  _queueCounterObject = parts.FindObject("_queueCounter");
-  _queueTabButton = ButtonOf(parts.FindObject("_queueTab"));
-  _addVideoButton = ButtonOf(parts.FindObject("_addVideoButton"));
-  _queuePage->SetParts(parts.FindObject("_queueContainer"), engine::Prefabs::FindTemplate(sceneObject(), "_queueItemTemplate"));
-  if (_addVideoButton)
-    _addVideoButton->onClick.AddListener([self = weak<RoomMusicPanel>()] {
-      if (RoomMusicPanel* panel = self.get()) panel->AddVideoInQueue();
-    });
-  if (engine::Button* close = ButtonOf(parts.FindObject("_closeButton")))
-    close->onClick.AddListener([self = weak<RoomMusicPanel>()] {
-      if (RoomMusicPanel* panel = self.get()) panel->HidePanel();
-    });
+  _queuePage->SetParts(_queueContainer, engine::Prefabs::FindTemplate(sceneObject(), "_queueItemTemplate"));
 }
 
 void RoomMusicPanel::SetShown(engine::SceneObject* object, bool shown) {

@@ -32,6 +32,7 @@ namespace Vorl {
 namespace Widgets {
 class Counter;
 class PopupWithText;
+class VerticalScrollerOsaAdapter;
 }  // namespace Widgets
 class RoomMusicQueuePage;
 class RoomMusicScrollSelectionItem;
@@ -69,7 +70,7 @@ class RoomMusicTab : public engine::Component, public virtual ::Vorl::UI::Declar
  private:
   VORL_OPTIONAL_PART(engine::Text, _title);
   VORL_OPTIONAL_PART(engine::Graphic, _background);
-  engine::Button* _button = nullptr;
+  VORL_BUTTON_OR_OWN(_button, if (_attached) onTabPressed.Invoke(type));
   bool _attached = false;
   bool _active = false;
 };
@@ -121,7 +122,7 @@ class RoomMusicCategoryView : public engine::Component, public virtual ::Vorl::U
   std::function<void(const std::shared_ptr<RoomMusicCategoryModel>&)> _onPressed;
 };
 
-class RoomMusicCategoryDropdown : public engine::Component {
+class RoomMusicCategoryDropdown : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_container", "_template" (a RoomMusicCategoryView).
   void Initialize(const std::vector<std::shared_ptr<RoomMusicCategoryModel>>& categories,
@@ -133,6 +134,8 @@ class RoomMusicCategoryDropdown : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _containerPart, "_container");
+  // The rows' parent: "_container", or the dropdown itself without one.
   engine::SceneObject* _container = nullptr;
   engine::SceneObject* _template = nullptr;
   std::vector<RoomMusicCategoryView*> _views;
@@ -159,7 +162,8 @@ class RoomMusicCategoryWidget : public engine::Component, public virtual ::Vorl:
   bool _bound = false;
   bool _isOpen = false;
   VORL_OPTIONAL_PART(engine::Text, _titleText);
-  RoomMusicCategoryDropdown* _dropdown = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomMusicCategoryDropdown, _dropdown);
+  VORL_OPTIONAL_BUTTON(_button, ToggleDropdown());
   std::function<void(const std::shared_ptr<RoomMusicCategoryModel>&)> _onCategorySelected;
 };
 
@@ -212,12 +216,12 @@ class RoomMusicNotificationShower : public engine::Component, public virtual ::V
  private:
   void Reset();
   engine::OpacityGroup* _canvasGroup = nullptr;
-  engine::RectTransform* _rect = nullptr;
+  VORL_DECLARED_PART_OR_OWN(engine::RectTransform, _rect);
   VORL_OPTIONAL_PART(engine::Text, _text);
   engine::Sequence _sequence;
 };
 
-class RoomMusicButtonHint : public engine::Component {
+class RoomMusicButtonHint : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_closeButton"; the root's OpacityGroup.
   static constexpr float kFadeDuration = 0.3f;
@@ -235,6 +239,7 @@ class RoomMusicButtonHint : public engine::Component {
 
  private:
   engine::OpacityGroup* _canvasGroup = nullptr;
+  VORL_OPTIONAL_BUTTON(_closeButton, HideHintCompletely());
   engine::Tween _fade;
   bool _shown = false;
 };
@@ -311,20 +316,23 @@ class RoomMusicPanel : public engine::Component, public virtual ::Vorl::UI::Decl
   bool AnyLimitReached() const;
 
   bool _bound = false;
-  engine::RectTransform* _panelRect = nullptr;
-  RoomMusicCategoryWidget* _categoryWidget = nullptr;
-  RoomMusicSearchWidget* _searchWidget = nullptr;
-  engine::SceneObject* _queuePageObject = nullptr;
-  engine::SceneObject* _selectionPageObject = nullptr;
-  engine::RectTransform* _queueTabRect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _panelRect);
+  VORL_DECLARED_OPTIONAL_PART(RoomMusicCategoryWidget, _categoryWidget);
+  VORL_DECLARED_OPTIONAL_PART(RoomMusicSearchWidget, _searchWidget);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _queuePageObject, "_queuePage");
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _selectionPageObject, "_selectionPage");
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _queueTabRect);
   VORL_OPTIONAL_PART(engine::Text, _titleText);
-  Widgets::Counter* _queueCounter = nullptr;
-  engine::SceneObject* _queueCounterObject = nullptr;
-  Widgets::PopupWithText* _textBubble = nullptr;
-  engine::Button* _queueTabButton = nullptr;
-  RoomMusicTabsPanel* _tabsPanel = nullptr;
-  engine::Button* _addVideoButton = nullptr;
-  RoomMusicNotificationShower* _notificationShower = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Counter, _queueCounter);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _queueCounterObject, "_queueCounter");
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _textBubble);
+  VORL_NAMED_OPTIONAL_PART(engine::Button, _queueTabButton, "_queueTab");
+  VORL_DECLARED_OPTIONAL_PART(RoomMusicTabsPanel, _tabsPanel);
+  VORL_OPTIONAL_BUTTON(_addVideoButton, AddVideoInQueue());
+  VORL_OPTIONAL_BUTTON(_closeButton, HidePanel());
+  VORL_DECLARED_OPTIONAL_PART(RoomMusicNotificationShower, _notificationShower);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::VerticalScrollerOsaAdapter, _selectionScroller);
+  VORL_OPTIONAL_PART(engine::SceneObject, _queueContainer);
 
   std::unique_ptr<RoomMusicSelectionPage> _selectionPage;
   std::unique_ptr<RoomMusicQueuePage> _queuePage;

@@ -220,16 +220,8 @@ void RoomMusicWidget::OnCreated() { Bind(); }
 // The parts' own components may come after this one's creation: looked up again while missing.
 void RoomMusicWidget::Bind() {
   if (_bound && _player) return;
-  engine::TemplateParts parts(sceneObject());
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
-  _player = parts.Find<RoomMusicPlayer>("_roomMusicPlayer");
-  if (!_bound) {
-    _button = parts.FindObject("_roomMusicButton");
-    if (auto* button = _button ? _button->FindComponent<engine::Button>() : nullptr)
-      button->onClick.AddListener([self = weak<RoomMusicWidget>()] {
-        if (RoomMusicWidget* widget = self.get()) widget->PressButton();
-      });
-  }
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _bound = true;
 }
 

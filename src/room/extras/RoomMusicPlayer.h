@@ -76,7 +76,7 @@ class RoomMusicPlayerPopupsHideHelper : public engine::Component {
   int _shopLookupFrame = -1;
 };
 
-class RoomMusicWidget : public engine::Component {
+class RoomMusicWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_roomMusicPlayer" (RoomMusicPlayer), "_roomMusicButton"; the root's OpacityGroup.
   void Initialize(std::function<void()> onRoomMusicButtonPressed);
@@ -100,8 +100,9 @@ class RoomMusicWidget : public engine::Component {
   void Bind();
   bool _bound = false;
   engine::OpacityGroup* _canvasGroup = nullptr;
-  RoomMusicPlayer* _player = nullptr;
-  engine::SceneObject* _button = nullptr;
+  VORL_NAMED_OPTIONAL_PART(RoomMusicPlayer, _player, "_roomMusicPlayer");
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _button, "_roomMusicButton");
+  VORL_NAMED_OPTIONAL_BUTTON(_buttonPress, "_roomMusicButton", PressButton());
   std::function<void()> _onRoomMusicButtonPressed;
   bool _isVisible = true;
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/paging/Tabs.h"
@@ -88,7 +89,7 @@ class BaseListScroll : public engine::Component, public IShopScrollList {
 };
 
 template <class TScrollList, class TParams, class TGroupData>
-class ShopCategoryBaseWidget : public engine::Component {
+class ShopCategoryBaseWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // The group's name and its key (empty for groups without keys).
   Utils::Event<std::string, std::string> onClickTab;
@@ -275,12 +276,8 @@ class ShopCategoryBaseWidget : public engine::Component {
   }
 
   void BindParts() {
-    engine::TemplateParts parts(sceneObject());
-    _pager = parts.Find<Widgets::HorizontalPager>("_pager");
+    BindDeclaredParts(engine::TemplateParts(sceneObject()));
     _scrollRect = _pager ? _pager->scrollRect() : nullptr;
-    _tabsScroll = parts.FindObject("_tabsScroll");
-    _tabsPanel = parts.FindObject("_tabsPanel");
-    _disabledContainer = parts.FindObject("_disabledContainer");
     _listScrollPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_listScrollPrefab");
     _tabPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_tabPrefab");
     // The tab row follows the pager.
@@ -302,11 +299,11 @@ class ShopCategoryBaseWidget : public engine::Component {
   int _shownPage = 0;
   int _scrollToken = 0;
   uint64_t _pageToken = 0;
-  Widgets::HorizontalPager* _pager = nullptr;
+  VORL_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
   engine::ScrollPane* _scrollRect = nullptr;
-  engine::SceneObject* _tabsScroll = nullptr;
-  engine::SceneObject* _tabsPanel = nullptr;
-  engine::SceneObject* _disabledContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _tabsScroll);
+  VORL_OPTIONAL_PART(engine::SceneObject, _tabsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _disabledContainer);
   engine::SceneObject* _listScrollPrefab = nullptr;
   engine::SceneObject* _tabPrefab = nullptr;
   std::map<std::string, int> _groupCategoryPage;

@@ -3,6 +3,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl {
 
@@ -16,9 +20,7 @@ namespace {
 void ShopPointsWidget::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _icon = parts.Find<engine::Image>("_icon");
-  _caption = parts.Find<engine::Text>("_caption");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (auto sprite = engine::TemplateValue(sceneObject(), "pointsSprite"); sprite && !sprite->empty()) _pointsSprite = *sprite;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -13,7 +14,7 @@ class Text;
 
 namespace Vorl {
 
-class ShopPointsWidget : public engine::Component {
+class ShopPointsWidget : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_icon" (Image), "_caption" (Text); the template's `pointsSprite` names the
   // picture the icon shows (a heart when it gives none).
@@ -31,8 +32,8 @@ class ShopPointsWidget : public engine::Component {
   void Bind();
   bool _bound = false;
   std::string _pointsSprite = "emoji:❤";
-  engine::Image* _icon = nullptr;
-  engine::Text* _caption = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _caption);
 };
 
 }  // namespace Vorl
