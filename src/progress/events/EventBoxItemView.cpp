@@ -19,6 +19,7 @@
 
 VORL_PART_BINDING(::RemoteRawImage);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::LeagueRewardEffect);
 
 namespace Vorl {
 
@@ -35,24 +36,11 @@ void EventBoxItemView::OnCreated() { Bind(); }
 
 void EventBoxItemView::Bind() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (!_infoButton)
-    if (engine::SceneObject* info = sceneObject()->FindChild("_infoButton"))
-      if ((_infoButton = info->FindComponent<engine::Button>())) {
-        auto self = weak<EventBoxItemView>();
-        _infoButton->onClick.AddListener([self] {
-          auto* view = self.get();
-          if (!view) return;
-          const engine::RectTransform* rt = engine::RectTransform::Of(view->_infoButton->sceneObject());
-          view->OnInfoPressed(rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{});
-        });
-      }
-  if (_priceButton) return;
-  if (engine::SceneObject* button = sceneObject()->FindChild("_priceButton")) _priceButton = button->FindComponent<engine::Button>();
-  if (!_priceButton) return;
-  auto self = weak<EventBoxItemView>();
-  _priceButton->onClick.AddListener([self] {
-    if (auto* view = self.get()) view->GetRewardPressed();
-  });
+}
+
+void EventBoxItemView::OnInfoButtonPressed() {
+  const engine::RectTransform* rt = _infoButton ? engine::RectTransform::Of(_infoButton->sceneObject()) : nullptr;
+  OnInfoPressed(rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{});
 }
 
 void EventBoxItemView::GetRewardPressed() {
@@ -124,16 +112,6 @@ void PieceCollectorItemView::Bind() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_progressRect) _progressRect = Widgets::RectPart(sceneObject(), "_progressRect");
   if (!_backgroundRect) _backgroundRect = Widgets::RectPart(sceneObject(), "_backgroundRect");
-  if (!_effectRewardPreview)
-    if (engine::SceneObject* preview = sceneObject()->FindChild("_effectRewardPreview"))
-      _effectRewardPreview = preview->FindComponent<LeagueRewardEffect>();
-  if (_previewButton) return;
-  if (engine::SceneObject* button = sceneObject()->FindChild("_previewButton")) _previewButton = button->FindComponent<engine::Button>();
-  if (!_previewButton) return;
-  auto self = weak<PieceCollectorItemView>();
-  _previewButton->onClick.AddListener([self] {
-    if (auto* view = self.get()) view->OnPreviewPressed();
-  });
 }
 
 void PieceCollectorItemView::OnPreviewPressed() {

@@ -46,11 +46,13 @@ class EventBoxItemView : public engine::Component, public virtual UI::DeclaredPa
 
  private:
   void Bind();
+  // The info button's press, with the button's rectangle on screen.
+  void OnInfoButtonPressed();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
   VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _boxImage);
   VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _currencyImage);
-  engine::Button* _priceButton = nullptr;
-  engine::Button* _infoButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_priceButton, GetRewardPressed());
+  VORL_OPTIONAL_BUTTON(_infoButton, OnInfoButtonPressed());
   Config::EventBox _eventBox;
   std::function<void(EventBoxItemView&)> _onGetRewardPressed;
   InfoPressed _onInfoPressed;
@@ -111,8 +113,8 @@ class PieceCollectorItemView : public engine::Component, public virtual UI::Decl
   engine::RectTransform* _progressRect = nullptr;
   engine::RectTransform* _backgroundRect = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _effectRemoteRawImage);
-  LeagueRewardEffect* _effectRewardPreview = nullptr;
-  engine::Button* _previewButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(LeagueRewardEffect, _effectRewardPreview);
+  VORL_OPTIONAL_BUTTON(_previewButton, OnPreviewPressed());
   PreviewPressed _onPreviewEffectPressed;
   bool _effectShown = false;
   Config::PieceCollector _pieceCollector;

@@ -14,6 +14,7 @@
 
 VORL_PART_BINDING(::RemoteRawImage);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::EventContestCanGetRewardHint);
 
 namespace Vorl {
 
@@ -25,7 +26,6 @@ std::string EventContestButtonElementData::imageUrl() const {
 
 void EventContestButtonElementView::BindParts() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _hint = hint->FindComponent<EventContestCanGetRewardHint>();
 }
 
 void EventContestButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) {

@@ -38,7 +38,7 @@ class EventContestButtonElementView : public Widgets::AButtonElementView, public
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _eventImage);
   VORL_OPTIONAL_PART(engine::SceneObject, _counter);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counterText);
-  EventContestCanGetRewardHint* _hint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(EventContestCanGetRewardHint, _hint);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::eventContest; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;
 

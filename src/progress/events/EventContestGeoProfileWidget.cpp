@@ -12,14 +12,10 @@ namespace Vorl {
 
 void EventContestGeoProfileWidget::Bind() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (_widgetBtn) return;
-  engine::SceneObject* button = sceneObject()->FindChild("_widgetBtn");
-  _widgetBtn = (button ? button : sceneObject())->FindComponent<engine::Button>();
-  if (_widgetBtn)
-    _widgetBtn->onClick.AddListener([self = weak<EventContestGeoProfileWidget>()] {
-      auto* w = self.get();
-      if (w && w->_onClick) w->_onClick(w->_groupId);
-    });
+}
+
+void EventContestGeoProfileWidget::OnWidgetPressed() {
+  if (_onClick) _onClick(_groupId);
 }
 
 void EventContestGeoProfileWidget::SetActive(bool active) { sceneObject()->SetActive(active); }

@@ -32,7 +32,8 @@ class EventContestGeoProfileWidget : public engine::Component, public virtual UI
   VORL_OPTIONAL_PART(engine::Text, _groupTitle);
   VORL_OPTIONAL_PART(engine::SceneObject, _flag);
   // The widget's own button where the layout names none.
-  engine::Button* _widgetBtn = nullptr;
+  VORL_BUTTON_OR_OWN(_widgetBtn, OnWidgetPressed());
+  void OnWidgetPressed();
   uint32_t _groupId = 0;
   std::function<void(uint32_t)> _onClick;
 };

@@ -14,6 +14,8 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::ScrollPane);
+VORL_PART_BINDING(Vorl::EventContestProgressView);
 
 namespace Vorl {
 
@@ -59,6 +61,7 @@ void EventContestProgressItemView::Initialize(const Config::ProgressRewardPoint&
 }
 
 void EventContestProgressItemView::LoadChestImage() {
+  // Looked up at each load until found: the picture's component may come after the view's binding.
   if (!_chestImage)
     if (engine::SceneObject* chest = sceneObject()->FindChild("_chestImage")) _chestImage = chest->FindComponent<::RemoteRawImage>();
   if (!_chestImage) return;
@@ -134,10 +137,6 @@ void EventContestProgressPanel::Bind() {
   // again at each use.
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_prefab) _prefab = engine::TemplateParts(sceneObject()).GetTemplate("_prefab");
-  if (!_progressView)
-    if (engine::SceneObject* bar = sceneObject()->FindChild("_progressView")) _progressView = bar->FindComponent<EventContestProgressView>();
-  if (!_scrollRect)
-    if (engine::SceneObject* scroll = sceneObject()->FindChild("_scrollRect")) _scrollRect = scroll->FindComponent<engine::ScrollPane>();
 }
 
 void EventContestProgressPanel::Initialize(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress,

@@ -104,8 +104,8 @@ class EventContestProgressPanel : public engine::Component, public virtual UI::D
   void CheckProgress(const Config::ProgressRewardPoint& point);
   VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _prefab = nullptr;
-  engine::ScrollPane* _scrollRect = nullptr;
-  EventContestProgressView* _progressView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::ScrollPane, _scrollRect);
+  VORL_DECLARED_OPTIONAL_PART(EventContestProgressView, _progressView);
   std::vector<EventContestProgressItemView*> _itemViews;
   EventContestProgressItemView::Pressed _onPressed;
   float _scrollPosition = 0;

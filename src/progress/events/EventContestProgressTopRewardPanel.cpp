@@ -8,7 +8,7 @@
 namespace Vorl {
 
 void EventContestProgressTopRewardItemView::Bind() {
-  if (!_itemPlaceholder) _itemPlaceholder = sceneObject()->FindChild("_itemPlaceholder");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
 }
@@ -32,7 +32,7 @@ void EventContestProgressTopRewardItemView::UpdateData() {
 float EventContestProgressTopRewardItemView::alpha() const { return _canvasGroup ? _canvasGroup->alpha() : DefaultAlpha; }
 
 void EventContestProgressTopRewardPanel::Initialize(const std::vector<Config::ProgressTopReward>& rewards) {
-  if (!_content) _content = sceneObject()->FindChild("_content");
+  if (!_content) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_prefab) _prefab = engine::TemplateParts(sceneObject()).GetTemplate("_prefab");
   for (EventContestProgressTopRewardItemView* view : _itemViews) engine::SceneObject::Destroy(view->sceneObject());
   _itemViews.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/EventContestRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -13,7 +14,7 @@ class OpacityGroup;
 
 namespace Vorl {
 
-class EventContestProgressTopRewardItemView : public engine::Component {
+class EventContestProgressTopRewardItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr float ReceivedAlpha = 0.5f;
   static constexpr float DefaultAlpha = 1.0f;
@@ -24,19 +25,19 @@ class EventContestProgressTopRewardItemView : public engine::Component {
 
  private:
   void Bind();
-  engine::SceneObject* _itemPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _itemPlaceholder);
   engine::OpacityGroup* _canvasGroup = nullptr;
   Config::ProgressTopReward _reward;
 };
 
-class EventContestProgressTopRewardPanel : public engine::Component {
+class EventContestProgressTopRewardPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // A card a reward, in order; a second fill replaces the first.
   void Initialize(const std::vector<Config::ProgressTopReward>& rewards);
   const std::vector<EventContestProgressTopRewardItemView*>& itemViews() const { return _itemViews; }
 
  private:
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _prefab = nullptr;
   std::vector<EventContestProgressTopRewardItemView*> _itemViews;
 };

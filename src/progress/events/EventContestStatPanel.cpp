@@ -7,6 +7,9 @@
 #include "progress/events/EventContestController.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/framework/LobbyControllers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::EventContestCanGetRewardHint);
 
 namespace Vorl {
 
@@ -36,7 +39,6 @@ void EventContestStatPanel::OnCurrencyChanged() { OnValueChanged(); }
 
 void EventContestStatPanel::OnCreated() {
   UI::ValuePanelWithTimer::OnCreated();
-  if (engine::SceneObject* hint = sceneObject()->FindChild("_prizeHint")) _prizeHint = hint->FindComponent<EventContestCanGetRewardHint>();
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 

@@ -42,7 +42,7 @@ class EventContestStatPanel : public UI::ValuePanelWithTimer, public virtual UI:
   EventContestController* _rewardsOf = nullptr;
   uint64_t _rewardHandler = 0;
   uint64_t _tryHandler = 0;
-  EventContestCanGetRewardHint* _prizeHint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(EventContestCanGetRewardHint, _prizeHint);
   VORL_OPTIONAL_PART(engine::SceneObject, _x2Icon);
   VORL_OPTIONAL_PART(engine::SceneObject, _particleSystem);
   bool _shining = false;

@@ -18,6 +18,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::PrizesPanel);
 
 namespace Vorl {
 
@@ -33,22 +34,6 @@ void EventContestTaskItemView::OnCreated() { Bind(); }
 
 void EventContestTaskItemView::Bind() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (!_reward)
-    if (engine::SceneObject* reward = sceneObject()->FindChild("_reward")) _reward = reward->FindComponent<PrizesPanel>();
-  if (!_animatedContainer) _animatedContainer = sceneObject()->FindChild("_animatedContainer");
-  auto self = weak<EventContestTaskItemView>();
-  if (!_playButton)
-    if (engine::SceneObject* button = sceneObject()->FindChild("_playButton"))
-      if ((_playButton = button->FindComponent<engine::Button>()))
-        _playButton->onClick.AddListener([self] {
-          if (auto* view = self.get()) view->OnPlayPressed();
-        });
-  if (_rewardButton) return;
-  if (engine::SceneObject* button = sceneObject()->FindChild("_rewardButton")) _rewardButton = button->FindComponent<engine::Button>();
-  if (!_rewardButton) return;
-  _rewardButton->onClick.AddListener([self] {
-    if (auto* view = self.get()) view->OnGetRewardPressed();
-  });
 }
 
 void EventContestTaskItemView::OnGetRewardPressed() {
@@ -165,7 +150,6 @@ void EventContestTasksPanel::OnCreated() { Bind(); }
 void EventContestTasksPanel::Bind() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_prefab) _prefab = engine::TemplateParts(sceneObject()).GetTemplate("_prefab");
-  if (!_allCompleteText) _allCompleteText = sceneObject()->FindChild("_allCompleteText");
 }
 
 bool EventContestTasksPanel::allCompleteShown() const { return _allCompleteText && _allCompleteText->isActive(); }

@@ -62,10 +62,10 @@ class EventContestTaskItemView : public engine::Component, public virtual UI::De
   void Bind();
   void OnGetRewardPressed();
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
-  PrizesPanel* _reward = nullptr;
-  engine::Button* _rewardButton = nullptr;
-  engine::Button* _playButton = nullptr;
-  engine::SceneObject* _animatedContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(PrizesPanel, _reward);
+  VORL_OPTIONAL_BUTTON(_rewardButton, OnGetRewardPressed());
+  VORL_OPTIONAL_BUTTON(_playButton, OnPlayPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _animatedContainer);
   std::shared_ptr<DailyTask> _task;
   Pressed _onGetRewardPressed;
   OpenTargetUi _openTargetUi;
@@ -93,7 +93,7 @@ class EventContestTasksPanel : public engine::Component, public virtual UI::Decl
   std::function<void()> _onHideDialog;
   VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _prefab = nullptr;
-  engine::SceneObject* _allCompleteText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _allCompleteText);
   std::vector<EventContestTaskItemView*> _itemViews;
 };
 

@@ -8,6 +8,10 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Utils::IAppearController);
 
 namespace Vorl {
 
@@ -16,11 +20,7 @@ void AlbumColumnCounter::OnCreated() { Bind(); }
 void AlbumColumnCounter::Bind() {
   // The parts of a repeated template may come after the counter's own component: looked for
   // until found.
-  engine::TemplateParts parts(sceneObject());
-  if (!_icon) _icon = parts.Find<::RemoteRawImage>("_icon");
-  if (!_count) _count = parts.Find<engine::Text>("_count");
-  if (!_columnMarker)
-    if (engine::SceneObject* marker = parts.FindObject("_columnMarker")) _columnMarker = marker->FindComponent<Utils::IAppearController>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_bound) return;
   if (auto* button = sceneObject()->FindComponent<engine::Button>()) {
     _bound = true;

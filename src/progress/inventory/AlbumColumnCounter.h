@@ -6,6 +6,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/AlbumsRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -20,7 +21,7 @@ class IAppearController;
 
 // Template parts: "_icon" (RemoteRawImage), "_columnMarker" (an appear controller), "_count"
 // (Text); the object itself is a Button.
-class AlbumColumnCounter : public engine::Component {
+class AlbumColumnCounter : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Albums::StickerAction& action, int current, std::function<void(AlbumColumnCounter*)> onPressed);
   void OnPressed();
@@ -35,9 +36,9 @@ class AlbumColumnCounter : public engine::Component {
 
  private:
   void Bind();
-  ::RemoteRawImage* _icon = nullptr;
-  Utils::IAppearController* _columnMarker = nullptr;
-  engine::Text* _count = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
+  VORL_DECLARED_OPTIONAL_PART(Utils::IAppearController, _columnMarker);
+  VORL_OPTIONAL_PART(engine::Text, _count);
   bool _bound = false;
   Albums::StickerAction _action;
   std::function<void(AlbumColumnCounter*)> _onPressed;

@@ -10,6 +10,10 @@
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/widgets/player/NameFaders.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::PlayerIcon);
+VORL_PART_BINDING(Vorl::Widgets::NameFaderTMP);
 
 namespace Vorl {
 
@@ -18,10 +22,7 @@ namespace Vorl {
 void AlbumPrizeItemView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _icon = parts.Find<Widgets::PlayerIcon>("_icon");
-  _nameField = parts.Find<Widgets::NameFaderTMP>("_nameField");
-  _rarityBg = parts.Find<engine::Image>("_rarityBg");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AlbumPrizeItemView::Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name,

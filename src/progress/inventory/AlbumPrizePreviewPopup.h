@@ -23,7 +23,7 @@ class NameFaderTMP;
 }  // namespace Widgets
 
 // Template parts: "_icon" (PlayerIcon), "_nameField" (NameFaderTMP), "_rarityBg" (Image).
-class AlbumPrizeItemView : public engine::Component {
+class AlbumPrizeItemView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // `frame`, `hat`, `icon`: the good shown in that place, or none.
   void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
@@ -33,9 +33,9 @@ class AlbumPrizeItemView : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  Widgets::PlayerIcon* _icon = nullptr;
-  Widgets::NameFaderTMP* _nameField = nullptr;
-  engine::Image* _rarityBg = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _icon);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameFaderTMP, _nameField);
+  VORL_OPTIONAL_PART(engine::Image, _rarityBg);
 };
 
 // Template parts: "_container" (where the items stand), "_itemPrefab" (an AlbumPrizeItemView).

@@ -43,6 +43,16 @@
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::AlbumPrizePreviewPopup);
+VORL_PART_BINDING(Vorl::Widgets::StickerCoinPack);
+VORL_PART_BINDING(Vorl::SaleStickerAlbumStickers);
+VORL_PART_BINDING(Vorl::AlbumStickerPreviewPopup);
+VORL_PART_BINDING(Vorl::AlbumActionInfoPopup);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithArrow);
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl {
 
@@ -211,16 +221,6 @@ engine::Routine AlbumScreen::ExchangeStickers(UI::ProgressStatePtr state, int32_
 // ---- View
 
 void AlbumScreenView::OnInitialized() {
-  engine::TemplateParts parts(sceneObject());
-  _albumIcon = parts.Find<::RemoteRawImage>("_albumIcon");
-  _stickerPopup = parts.Find<AlbumStickerPreviewPopup>("_stickerPopup");
-  _actionInfoPopup = parts.Find<AlbumActionInfoPopup>("_actionInfoPopup");
-  _exchangeInfoPopup = parts.Find<Widgets::PopupWithArrow>("_exchangeInfoPopup");
-  _exchangeInfoPopupText = parts.Find<engine::Text>("_exchangeInfoPopupText");
-  _rulesInfoPopup = parts.Find<Widgets::PopupWithArrow>("_rulesInfoPopup");
-  _prizePreviewPopup = parts.Find<AlbumPrizePreviewPopup>("_prizePreviewPopup");
-  _bankPack = parts.Find<Widgets::StickerCoinPack>("_bankPack");
-  _x2Sticker = parts.Find<SaleStickerAlbumStickers>("_x2Sticker");
   if (_bankPack) {
     auto self = weak<AlbumScreenView>();
     _bankPack->SetPurchase([self](const std::string& sku, std::shared_ptr<Config::SaleBonus> bonus, Widgets::StickerCoinPack::Success onSucceed,
@@ -232,8 +232,6 @@ void AlbumScreenView::OnInitialized() {
       if (auto* view = self.get()) view->OnBonusButtonPressed(sku);
     });
   }
-  if (engine::SceneObject* description = parts.FindObject("_albumDescriptionRt"))
-    _albumDescriptionRt = description->FindComponent<engine::RectTransform>();
   // The counters stand in the screen's own template, one a column in order; the lines hold none.
   if (_counters.empty()) sceneObject()->FindComponentsInChildren<AlbumColumnCounter>(_counters, true);
 }

@@ -178,17 +178,17 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassPanelPlaceholder);
   VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
 
-  ::RemoteRawImage* _albumIcon = nullptr;
-  AlbumPrizePreviewPopup* _prizePreviewPopup = nullptr;
-  Widgets::StickerCoinPack* _bankPack = nullptr;
-  SaleStickerAlbumStickers* _x2Sticker = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _albumIcon);
+  VORL_DECLARED_OPTIONAL_PART(AlbumPrizePreviewPopup, _prizePreviewPopup);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::StickerCoinPack, _bankPack);
+  VORL_DECLARED_OPTIONAL_PART(SaleStickerAlbumStickers, _x2Sticker);
   engine::RoutineHandle _loadPackTask;
-  AlbumStickerPreviewPopup* _stickerPopup = nullptr;
-  AlbumActionInfoPopup* _actionInfoPopup = nullptr;
-  Widgets::PopupWithArrow* _exchangeInfoPopup = nullptr;
-  engine::Text* _exchangeInfoPopupText = nullptr;
-  Widgets::PopupWithArrow* _rulesInfoPopup = nullptr;
-  engine::RectTransform* _albumDescriptionRt = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(AlbumStickerPreviewPopup, _stickerPopup);
+  VORL_DECLARED_OPTIONAL_PART(AlbumActionInfoPopup, _actionInfoPopup);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithArrow, _exchangeInfoPopup);
+  VORL_OPTIONAL_PART(engine::Text, _exchangeInfoPopupText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithArrow, _rulesInfoPopup);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _albumDescriptionRt);
   // One a column, in the template's order.
   std::vector<AlbumColumnCounter*> _counters;
   bool _linesBound = false;

@@ -13,6 +13,10 @@
 #include "progress/inventory/StickerRushLine.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/RichText.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl {
 
@@ -31,31 +35,9 @@ void AlbumStickersLine::Bind() {
   // not found yet is looked for again at the next bind.
   _stickers.clear();
   sceneObject()->FindComponentsInChildren<AlbumSticker>(_stickers, true);
-  engine::TemplateParts parts(sceneObject());
-  auto button = [&](engine::Button*& field, const char* name, void (AlbumStickersLine::*pressed)()) {
-    if (field || !(field = parts.Find<engine::Button>(name))) return;
-    field->onClick.AddListener([this, pressed] { (this->*pressed)(); });
-  };
-  auto object = [&](engine::SceneObject*& field, const char* name) {
-    if (!field) field = parts.FindObject(name);
-  };
-  if (!_caption) _caption = parts.Find<engine::Text>("_caption");
-  if (!_animationSourceRt)
-    if (engine::SceneObject* source = parts.FindObject("_animationSourceRt")) _animationSourceRt = engine::RectTransform::Of(source);
-  button(_exchangeBtn, "_exchangeBtn", &AlbumStickersLine::OnExchangePressed);
-  button(_exchangeInfoBtn, "_exchangeInfoBtn", &AlbumStickersLine::OnExchangeInfoPressed);
-  button(_vpOverlayBtn, "_vpOverlayBtn", &AlbumStickersLine::OnPassLinePressed);
-  button(_additionalRewardButton, "_additionalRewardButtonRect", &AlbumStickersLine::OnInfoPressed);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_additionalRewardButtonRect && _additionalRewardButton)
     _additionalRewardButtonRect = engine::RectTransform::Of(_additionalRewardButton->sceneObject());
-  if (!_exchangeBtnImg) _exchangeBtnImg = parts.Find<engine::Image>("_exchangeBtnImg");
-  if (!_exchangeBtnInfoImg) _exchangeBtnInfoImg = parts.Find<engine::Image>("_exchangeBtnInfoImg");
-  if (!_background) _background = parts.Find<engine::Image>("_background");
-  object(_additionalReward, "_additionalReward");
-  object(_vpLineCaption, "_vpLineCaption");
-  object(_lockIcon, "_lockIcon");
-  object(_lockIcon2, "_lockIcon2");
-  object(_productCellPlaceholder, "_productCellPlaceholder");
 }
 
 engine::RectTransform* AlbumStickersLine::animationSource() const {
@@ -172,7 +154,7 @@ void AlbumStickersLine::InitializePassLook() {
   if (_vpLineCaption) _vpLineCaption->SetActive(passLook);
   // The background tints the card; a clear white leaves the card's own colour.
   if (_background) _background->SetColor(passLook ? _vpBgColor : engine::Color(1, 1, 1, 0));
-  for (engine::SceneObject* lock : {_lockIcon, _lockIcon2})
+  for (engine::SceneObject* lock : {_lockIcon.get(), _lockIcon2.get()})
     if (lock) lock->SetActive(locks);
   if (_vpOverlayBtn) _vpOverlayBtn->sceneObject()->SetActive(locks);
 }
@@ -205,9 +187,7 @@ engine::Rect AlbumStickersLine::additionalPrizesButtonRect() const {
 void AlbumRewardProductCell::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _productAmount = parts.Find<engine::Text>("_productAmount");
-  _productRewardIcon = parts.Find<::RemoteRawImage>("_productRewardIcon");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void AlbumRewardProductCell::Setup(const Albums::Products& productReward) {

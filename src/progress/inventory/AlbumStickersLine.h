@@ -10,6 +10,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/AlbumsRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ namespace Vorl {
 class AlbumSticker;
 
 // What a complete set pays in products: the product's picture and "+" its count.
-class AlbumRewardProductCell : public engine::Component {
+class AlbumRewardProductCell : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Setup(const Albums::Products& productReward);
   engine::Text* amountText() const { return _productAmount; }
@@ -34,8 +35,8 @@ class AlbumRewardProductCell : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  engine::Text* _productAmount = nullptr;
-  ::RemoteRawImage* _productRewardIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _productAmount);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _productRewardIcon);
 };
 
 // Template parts: "_caption" (the set's name, plain text), "_exchangeBtn", "_exchangeInfoBtn"
@@ -44,7 +45,7 @@ class AlbumRewardProductCell : public engine::Component {
 // from the template "_productCellPrefab"), the goods' button ("_additionalReward" holding
 // "_additionalRewardButtonRect"), and the season-pass look ("_vpLineCaption", "_lockIcon",
 // "_lockIcon2", "_background", the overlay button "_vpOverlayBtn").
-class AlbumStickersLine : public engine::Component {
+class AlbumStickersLine : public engine::Component, public virtual UI::DeclaredParts {
  public:
   using LinePressed = std::function<void(AlbumStickersLine*)>;
   using StickerPressed = std::function<void(AlbumStickersLine*, AlbumSticker*, const Albums::Collection&, int column)>;
@@ -98,20 +99,20 @@ class AlbumStickersLine : public engine::Component {
   void InitializeReward();
   void InitializePassLook();
   std::vector<AlbumSticker*> _stickers;
-  engine::Text* _caption = nullptr;
-  engine::Button* _exchangeBtn = nullptr;
-  engine::Button* _exchangeInfoBtn = nullptr;
-  engine::Button* _vpOverlayBtn = nullptr;
-  engine::Button* _additionalRewardButton = nullptr;
-  engine::Image* _exchangeBtnImg = nullptr;
-  engine::Image* _exchangeBtnInfoImg = nullptr;
-  engine::Graphic* _background = nullptr;
-  engine::SceneObject* _additionalReward = nullptr;
-  engine::SceneObject* _vpLineCaption = nullptr;
-  engine::SceneObject* _lockIcon = nullptr;
-  engine::SceneObject* _lockIcon2 = nullptr;
-  engine::SceneObject* _productCellPlaceholder = nullptr;
-  engine::RectTransform* _animationSourceRt = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _caption);
+  VORL_OPTIONAL_BUTTON(_exchangeBtn, OnExchangePressed());
+  VORL_OPTIONAL_BUTTON(_exchangeInfoBtn, OnExchangeInfoPressed());
+  VORL_OPTIONAL_BUTTON(_vpOverlayBtn, OnPassLinePressed());
+  VORL_NAMED_OPTIONAL_BUTTON(_additionalRewardButton, "_additionalRewardButtonRect", OnInfoPressed());
+  VORL_OPTIONAL_PART(engine::Image, _exchangeBtnImg);
+  VORL_OPTIONAL_PART(engine::Image, _exchangeBtnInfoImg);
+  VORL_OPTIONAL_PART(engine::Image, _background);
+  VORL_OPTIONAL_PART(engine::SceneObject, _additionalReward);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vpLineCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockIcon2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productCellPlaceholder);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animationSourceRt);
   engine::RectTransform* _additionalRewardButtonRect = nullptr;
   Albums::Collection _collection;
   std::vector<Albums::Good> _additionalGoods;

@@ -9,6 +9,10 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Text);
 
 namespace Vorl {
 
@@ -27,14 +31,7 @@ void CollectionGiftItem::OnCreated() { Bind(); }
 
 void CollectionGiftItem::Bind() {
   // The picture's components may be made after this one: parts missing now are looked up again.
-  engine::TemplateParts parts(sceneObject());
-  if (!_image) _image = parts.Find<::RemoteRawImage>("_image");
-  if (!_heartIcon) _heartIcon = parts.FindObject("_heartIcon");
-  if (!_heartCaption) _heartCaption = parts.Find<engine::Text>("_heartCaption");
-  if (!_starIcon) _starIcon = parts.FindObject("_starIcon");
-  if (!_starCaption) _starCaption = parts.Find<engine::Text>("_starCaption");
-  if (!_costCaption) _costCaption = parts.Find<engine::Text>("_costCaption");
-  if (!_collectedCountText) _collectedCountText = parts.Find<engine::Text>("_collectedCountText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_listening) return;
   if (auto* button = sceneObject()->FindComponent<engine::Button>()) {
     _listening = true;

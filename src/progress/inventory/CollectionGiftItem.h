@@ -8,6 +8,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
 #include "net/records/GiftCollectionRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -20,7 +21,7 @@ namespace Vorl {
 
 // Template parts: "_image" (RemoteRawImage), "_heartIcon", "_heartCaption", "_starIcon",
 // "_starCaption", "_costCaption", "_collectedCountText"; a Button on the root.
-class CollectionGiftItem : public engine::Component {
+class CollectionGiftItem : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Raised by a press with the picture's rectangle and the gift.
   Utils::Event<engine::RectTransform*, Config::CollectionGift> onPressed;
@@ -30,13 +31,13 @@ class CollectionGiftItem : public engine::Component {
   void OnPressed();
   const std::optional<Config::CollectionGift>& gift() const { return _gift; }
 
-  ::RemoteRawImage* _image = nullptr;
-  engine::SceneObject* _heartIcon = nullptr;
-  engine::Text* _heartCaption = nullptr;
-  engine::SceneObject* _starIcon = nullptr;
-  engine::Text* _starCaption = nullptr;
-  engine::Text* _costCaption = nullptr;
-  engine::Text* _collectedCountText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
+  VORL_OPTIONAL_PART(engine::SceneObject, _heartIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _heartCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _starIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _starCaption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _costCaption);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _collectedCountText);
 
  protected:
   void OnCreated() override;

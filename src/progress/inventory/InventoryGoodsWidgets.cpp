@@ -216,7 +216,7 @@ void CommonGoodsWidget<TView, TItem>::Bind() {
   if (_bound) return;
   _bound = true;
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (engine::SceneObject* laidOut = engine::TemplateParts(sceneObject()).FindObject("_itemPrefab")) laidOut->SetActive(false);
+  if (_laidOutItemPrefab) _laidOutItemPrefab->SetActive(false);
 }
 
 template <class TView, class TItem>
@@ -762,17 +762,25 @@ void EffectsListWidget::SetData(std::vector<EffectItem> items, std::vector<Effec
                              std::move(newIds));
 }
 
+namespace {
+// The buttons of an effect's cell, named after the effect once it is made.
+struct EffectCellButtons : virtual UI::DeclaredParts {
+  VORL_OPTIONAL_PART(engine::Button, _equipButton);
+  VORL_OPTIONAL_PART(engine::Button, _howToGetButton);
+  VORL_OPTIONAL_PART(engine::Button, _previewButton);
+};
+}  // namespace
+
 void EffectsListWidget::OnInstantiateElementView(EffectView& view, const EffectItem& item) {
   CommonGoodsWidget::OnInstantiateElementView(view, item);
   view.sceneObject()->SetName("_effect_" + std::to_string(item.effectId));
   view.SetData(item, FindOwned(item.effectId, item.type));
   // Named after their effect, so a script finds a cell's buttons.
-  if (auto* equip = engine::TemplateParts(view.sceneObject()).Find<engine::Button>("_equipButton"))
-    equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
-  if (auto* howToGet = engine::TemplateParts(view.sceneObject()).Find<engine::Button>("_howToGetButton"))
-    howToGet->sceneObject()->SetName("_how_to_get_effect_" + std::to_string(item.effectId));
-  if (auto* preview = engine::TemplateParts(view.sceneObject()).Find<engine::Button>("_previewButton"))
-    preview->sceneObject()->SetName("_preview_effect_" + std::to_string(item.effectId));
+  EffectCellButtons buttons;
+  buttons.BindDeclaredParts(engine::TemplateParts(view.sceneObject()));
+  if (buttons._equipButton) buttons._equipButton->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
+  if (buttons._howToGetButton) buttons._howToGetButton->sceneObject()->SetName("_how_to_get_effect_" + std::to_string(item.effectId));
+  if (buttons._previewButton) buttons._previewButton->sceneObject()->SetName("_preview_effect_" + std::to_string(item.effectId));
   CheckEquippedEffect(&view, item.type, std::to_string(item.effectId));
   // The panel's own handlers, which hold the panel weakly.
   view.onEquip = onEquip;

@@ -148,6 +148,8 @@ class CommonGoodsWidget : public engine::Component, public virtual UI::DeclaredP
  private:
   void ShowView(TView* view, const TItem& item);
   engine::SceneObject* _itemPrefab = nullptr;
+  // A cell laid out in the strip's template as its sample, hidden at binding.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _laidOutItemPrefab, "_itemPrefab");
   bool _bound = false;
   // Every cell the strip has made and keeps, in the order they stand.
   std::vector<engine::Weak<TView>> _cells;

@@ -21,6 +21,10 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/widgets/player/GoodViews.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::RaritySticker);
 
 namespace Vorl {
 
@@ -78,17 +82,7 @@ void InventoryItemPopup::OnCreated() { PopupWithArrow::OnCreated(); }
 void InventoryItemPopup::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _dialogBackground = parts.Find<engine::Image>("_dialogBackground");
-  _title = parts.Find<engine::Text>("_title");
-  _goodsIcon = parts.Find<RemoteRawImage>("_goodsIcon");
-  _timerText = parts.Find<engine::Text>("_timerText");
-  _rarity = parts.Find<Widgets::RaritySticker>("_rarity");
-  _isLockedPromoButton = parts.Find<engine::Button>("_isLockedPromoButton");
-  _lockedPromoButtonText = parts.Find<engine::Text>("_lockedPromoButtonText");
-  _wearButton = parts.Find<engine::Button>("_wearButton");
-  _wearButtonText = parts.Find<engine::Text>("_wearButtonText");
-  _levelText = parts.Find<engine::Text>("_levelText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _buttonImage = _wearButton ? _wearButton->sceneObject()->FindComponent<engine::Image>() : nullptr;
 }
 
@@ -234,20 +228,7 @@ void InventoryEffectPopup::OnCreated() { PopupWithArrow::OnCreated(); }
 void InventoryEffectPopup::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _dialogBackground = parts.Find<engine::Image>("_dialogBackground");
-  _goodsIcon = parts.Find<RemoteRawImage>("_goodsIcon");
-  _timerText = parts.Find<engine::Text>("_timerText");
-  _previewButton = parts.Find<engine::Button>("_previewButton");
-  _equipButton = parts.Find<engine::Button>("_equipButton");
-  _howToGetButton = parts.Find<engine::Button>("_howToGetButton");
-  auto self = weak<InventoryEffectPopup>();
-  if (_previewButton) _previewButton->onClick.AddListener([self] {
-    if (auto* popup = self.get()) popup->OnPreviewPressed();
-  });
-  if (_equipButton) _equipButton->onClick.AddListener([self] {
-    if (auto* popup = self.get()) popup->OnEquipPressed();
-  });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void InventoryEffectPopup::Show(engine::Rect point, const ExpiredGoodReadOnly& good, std::function<void()> onEquipPressed,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "net/records/GoodsRecords.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
@@ -62,16 +63,16 @@ class InventoryItemPopup : public Widgets::PopupWithArrow {
   void Bind();
 
   bool _bound = false;
-  engine::Image* _dialogBackground = nullptr;
-  engine::Text* _title = nullptr;
-  RemoteRawImage* _goodsIcon = nullptr;
-  engine::Text* _timerText = nullptr;
-  Widgets::RaritySticker* _rarity = nullptr;
-  engine::Button* _isLockedPromoButton = nullptr;
-  engine::Text* _lockedPromoButtonText = nullptr;
-  engine::Button* _wearButton = nullptr;
-  engine::Text* _wearButtonText = nullptr;
-  engine::Text* _levelText = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _dialogBackground);
+  VORL_OPTIONAL_PART(engine::Text, _title);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodsIcon);
+  VORL_OPTIONAL_PART(engine::Text, _timerText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::RaritySticker, _rarity);
+  VORL_OPTIONAL_PART(engine::Button, _isLockedPromoButton);
+  VORL_OPTIONAL_PART(engine::Text, _lockedPromoButtonText);
+  VORL_OPTIONAL_PART(engine::Button, _wearButton);
+  VORL_OPTIONAL_PART(engine::Text, _wearButtonText);
+  VORL_OPTIONAL_PART(engine::Text, _levelText);
   engine::Image* _buttonImage = nullptr;
 };
 
@@ -97,12 +98,12 @@ class InventoryEffectPopup : public Widgets::PopupWithArrow {
  private:
   void Bind();
   bool _bound = false;
-  engine::Image* _dialogBackground = nullptr;
-  RemoteRawImage* _goodsIcon = nullptr;
-  engine::Text* _timerText = nullptr;
-  engine::Button* _previewButton = nullptr;
-  engine::Button* _equipButton = nullptr;
-  engine::Button* _howToGetButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _dialogBackground);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodsIcon);
+  VORL_OPTIONAL_PART(engine::Text, _timerText);
+  VORL_OPTIONAL_BUTTON(_previewButton, OnPreviewPressed());
+  VORL_OPTIONAL_BUTTON(_equipButton, OnEquipPressed());
+  VORL_OPTIONAL_PART(engine::Button, _howToGetButton);
   std::function<void()> _onEquipPressed;
   std::function<void()> _onPreviewPressed;
 };

@@ -9,6 +9,11 @@
 #include "net/records/Profile.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::PlayerAvatarWithBadge);
+VORL_PART_BINDING(Vorl::Widgets::NameWithColor);
+VORL_PART_BINDING(engine::UiGradient);
 
 namespace Vorl {
 
@@ -33,7 +38,7 @@ BadgeType PreviewBadgeNamed(const std::string& id) {
 // ---- Badge
 
 void InventoryItemBadgePopup::BindPreview() {
-  if (!_playerAvatarWithBadge) _playerAvatarWithBadge = engine::TemplateParts(sceneObject()).Find<PlayerAvatarWithBadge>("_playerAvatarWithBadge");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void InventoryItemBadgePopup::SetProfileData(const Profile* profile, BadgeType badge) {
@@ -49,9 +54,7 @@ void InventoryItemBadgePopup::Show(engine::Rect point, const ExpiredGoodReadOnly
 // ---- Own card
 
 void InventoryItemOwnCardPopup::BindPreview() {
-  engine::TemplateParts parts(sceneObject());
-  if (!_playerAvatar) _playerAvatar = parts.Find<PlayerAvatarWithBadge>("_playerAvatar");
-  if (!_nameWithColor) _nameWithColor = parts.Find<Widgets::NameWithColor>("_nameWithColor");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void InventoryItemOwnCardPopup::SetProfileData(const Profile* profile) {
@@ -80,11 +83,6 @@ void InventoryItemNameColorPopup::Show(engine::Rect point, const ExpiredGoodRead
   InventoryItemPopup::Show(point, good, std::move(onEquipPressed));
 }
 
-void InventoryItemMessageColorPopup::BindPreview() {
-  InventoryItemOwnCardPopup::BindPreview();
-  if (!_messageGradient) _messageGradient = engine::TemplateParts(sceneObject()).Find<engine::UiGradient>("_messageGradient");
-}
-
 void InventoryItemMessageColorPopup::Show(engine::Rect point, const ExpiredGoodReadOnly& good, const ColorGradient* gradient,
                                           std::function<void()> onEquipPressed) {
   ShowOwnCard(nullptr);
@@ -94,11 +92,6 @@ void InventoryItemMessageColorPopup::Show(engine::Rect point, const ExpiredGoodR
     else _messageGradient->SetEffectGradient({});
   }
   InventoryItemPopup::Show(point, good, std::move(onEquipPressed));
-}
-
-void InventoryItemMessageFramePopup::BindPreview() {
-  InventoryItemOwnCardPopup::BindPreview();
-  if (!_frameView) _frameView = engine::TemplateParts(sceneObject()).Find<engine::Image>("_frameView");
 }
 
 void InventoryItemMessageFramePopup::Show(engine::Rect point, const ExpiredGoodReadOnly& good, const std::string& frameSprite,

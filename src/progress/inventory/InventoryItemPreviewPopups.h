@@ -33,7 +33,7 @@ class InventoryItemBadgePopup : public InventoryItemPopup {
 
  private:
   void BindPreview();
-  PlayerAvatarWithBadge* _playerAvatarWithBadge = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(PlayerAvatarWithBadge, _playerAvatarWithBadge);
 };
 
 // The base of the three popups that show the own photo and first name: template parts
@@ -49,9 +49,10 @@ class InventoryItemOwnCardPopup : public InventoryItemPopup {
  protected:
   // The own card as it stands, the name in `nameGradient` (none: its own colours).
   void ShowOwnCard(const ColorGradient* nameGradient);
-  virtual void BindPreview();
-  PlayerAvatarWithBadge* _playerAvatar = nullptr;
-  Widgets::NameWithColor* _nameWithColor = nullptr;
+  // Binds the parts of the popup and of its subclasses (the sample message's gradient or frame).
+  void BindPreview();
+  VORL_DECLARED_OPTIONAL_PART(PlayerAvatarWithBadge, _playerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithColor, _nameWithColor);
 };
 
 class InventoryItemNameColorPopup : public InventoryItemOwnCardPopup {
@@ -65,11 +66,8 @@ class InventoryItemMessageColorPopup : public InventoryItemOwnCardPopup {
   void Show(engine::Rect point, const ExpiredGoodReadOnly& good, const ColorGradient* gradient, std::function<void()> onEquipPressed);
   engine::UiGradient* messageGradient() const { return _messageGradient; }
 
- protected:
-  void BindPreview() override;
-
  private:
-  engine::UiGradient* _messageGradient = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::UiGradient, _messageGradient);
 };
 
 // Template part "_frameView": the sample message's frame.
@@ -78,11 +76,8 @@ class InventoryItemMessageFramePopup : public InventoryItemOwnCardPopup {
   void Show(engine::Rect point, const ExpiredGoodReadOnly& good, const std::string& frameSprite, std::function<void()> onEquipPressed);
   engine::Image* frameView() const { return _frameView; }
 
- protected:
-  void BindPreview() override;
-
  private:
-  engine::Image* _frameView = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _frameView);
 };
 
 }  // namespace Vorl

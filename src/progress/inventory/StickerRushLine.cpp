@@ -7,6 +7,9 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
@@ -24,13 +27,9 @@ void AlbumSticker::OnDestroying() { _onPressed = nullptr; }
 void AlbumSticker::Bind() {
   // Made with its prefab, the sticker is created before its picture's components are: a part
   // missing at creation is looked up again when the sticker is given its data.
-  engine::TemplateParts parts(sceneObject());
-  if (!_image) _image = parts.Find<::RemoteRawImage>("_image");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_bound) return;
   _bound = true;
-  _newIcon = parts.FindObject("_newIcon");
-  _name = parts.Find<engine::Text>("_name");
-  _count = parts.Find<engine::Text>("_count");
   _button = sceneObject()->FindComponent<engine::Button>();
   _group = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (_button) _button->onClick.AddListener([this] { OnPressed(); });

@@ -7,6 +7,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/AlbumsRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ namespace Vorl {
 
 // Template parts: "_image" (RemoteRawImage), "_newIcon", "_name" (the sticker's name, shown when
 // the picture has not come), "_count" (optional: how many the player holds, shown from two up), a Button on the root, an OpacityGroup on the root for the dimmed look.
-class AlbumSticker : public engine::Component {
+class AlbumSticker : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const Albums::Sticker& sticker, int collectedCount, bool isNew, std::function<void(AlbumSticker*)> onPressed);
   void OnPressed();
@@ -41,10 +42,10 @@ class AlbumSticker : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  ::RemoteRawImage* _image = nullptr;
-  engine::SceneObject* _newIcon = nullptr;
-  engine::Text* _name = nullptr;
-  engine::Text* _count = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newIcon);
+  VORL_OPTIONAL_PART(engine::Text, _name);
+  VORL_OPTIONAL_PART(engine::Text, _count);
   engine::Button* _button = nullptr;
   engine::OpacityGroup* _group = nullptr;
   Albums::Sticker _sticker;

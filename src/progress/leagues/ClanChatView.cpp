@@ -23,6 +23,7 @@
 namespace Vorl {
 
 VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(Vorl::Widgets::VerticalScrollerOsaAdapter);
 
 using LeaguesCommon::OwnUserId;
 using LeaguesCommon::Shown;
@@ -123,7 +124,6 @@ void ClanChatView::Bind() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  if (auto* list = parts.FindObject("_chatList")) _scroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
   if (_scroller && !_list) {
     _list = std::make_unique<Widgets::ChatScrollerOSA>(_scroller);
     _list->onElementClicked().Add([self = weak<ClanChatView>()](const Widgets::ChatScrollerOSA::Data& element) {

@@ -166,7 +166,7 @@ class ClanChatView : public engine::Component, public virtual ::Vorl::UI::Declar
   VORL_OPTIONAL_PART(engine::InputField, _inputField);
   VORL_OPTIONAL_PART(engine::Button, _sendButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _chatPlaceholder);
-  Widgets::VerticalScrollerOsaAdapter* _scroller = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::VerticalScrollerOsaAdapter, _scroller, "_chatList");
   std::unique_ptr<Widgets::ChatScrollerOSA> _list;
   void ShowMenu(const Line& line, bool errorMenu, engine::Rect rect);
   void Refresh(const Line& line);

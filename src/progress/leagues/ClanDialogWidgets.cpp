@@ -221,18 +221,7 @@ void ClanOptionMenuView::Bind() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
   if (_menu) _animator = _menu->FindComponent<engine::Animator>();
-  _leaveEntry = parts.FindObject("_leaveButton");
-  _optionsEntry = parts.FindObject("_optionsButton");
   ClanDialogWidgetsOnClick(_showButton, this, &ClanOptionMenuView::Show);
-  ClanDialogWidgetsOnClick(parts.Find<engine::Button>("_hideButton"), this, &ClanOptionMenuView::Hide);
-  if (auto* leave = parts.Find<engine::Button>("_leaveButton"))
-    leave->onClick.AddListener([self = weak<ClanOptionMenuView>()] {
-      if (auto* menu = self.get()) menu->Press(MenuType::Leave);
-    });
-  if (auto* options = parts.Find<engine::Button>("_optionsButton"))
-    options->onClick.AddListener([self = weak<ClanOptionMenuView>()] {
-      if (auto* menu = self.get()) menu->Press(MenuType::Options);
-    });
   Hide();
 }
 

@@ -161,8 +161,12 @@ class ClanOptionMenuView : public engine::Component, public virtual ::Vorl::UI::
   VORL_OPTIONAL_PART(engine::SceneObject, _showButtonImage);
   VORL_OPTIONAL_PART(engine::SceneObject, _menu);
   engine::Animator* _animator = nullptr;
-  engine::SceneObject* _leaveEntry = nullptr;
-  engine::SceneObject* _optionsEntry = nullptr;
+  VORL_OPTIONAL_BUTTON(_hideButton, Hide());
+  // The entries are the buttons' objects, shown by the menu's options.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _leaveEntry, "_leaveButton");
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _optionsEntry, "_optionsButton");
+  VORL_OPTIONAL_BUTTON(_leaveButton, Press(MenuType::Leave));
+  VORL_OPTIONAL_BUTTON(_optionsButton, Press(MenuType::Options));
   std::function<void(MenuType)> _onMenuPressed;
   bool _isLeaveVisible = false;
   bool _isOptionVisible = false;

@@ -452,10 +452,6 @@ void ClanScreen::ClanChatMessageSent(const std::string& text) {
 
 void ClanScreenView::OnInitialized() {
   engine::TemplateParts parts(sceneObject());
-  if (auto* chat = parts.FindObject("_chatPanel")) _chatView = chat->FindComponent<ClanChatView>();
-  if (auto* members = parts.FindObject("_membersPanel")) _playersListView = members->FindComponent<Clans::SimplePlayersListView>();
-  if (auto* card = parts.FindObject("_clanDescriptionView")) _clanDescriptionView = card->FindComponent<ClanDescriptionView>();
-  if (auto* menu = parts.FindObject("_clanOptionMenuView")) _clanOptionMenuView = menu->FindComponent<ClanOptionMenuView>();
   if (_clanDescriptionView)
     _clanDescriptionView->showHint = [self = weak<ClanScreenView>()](const std::string& text) {
       if (auto* view = self.get()) view->ShowHint(text);
@@ -651,6 +647,10 @@ void ClanScreenView::DisableChat() {
 
 VORL_PART_BINDING(Widgets::HorizontalPager);
 VORL_PART_BINDING(Widgets::AnimatorPageIndexView);
+VORL_PART_BINDING(ClanChatView);
+VORL_PART_BINDING(Clans::SimplePlayersListView);
+VORL_PART_BINDING(ClanDescriptionView);
+VORL_PART_BINDING(ClanOptionMenuView);
 VORL_SCREEN_RESOURCE(ClanScreen, "ClanScreen", ClanScreenView)
 
 }  // namespace Vorl

@@ -155,12 +155,12 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
   VORL_PART(engine::Text, _hintText);
   VORL_PART(engine::SceneObject, _hint);
 
-  ClanChatView* _chatView = nullptr;
-  Clans::SimplePlayersListView* _playersListView = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(ClanChatView, _chatView, "_chatPanel");
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Clans::SimplePlayersListView, _playersListView, "_membersPanel");
   std::shared_ptr<Profile> _playerProfile;
   std::shared_ptr<ClanData> _clanData;
-  ClanDescriptionView* _clanDescriptionView = nullptr;
-  ClanOptionMenuView* _clanOptionMenuView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ClanDescriptionView, _clanDescriptionView);
+  VORL_DECLARED_OPTIONAL_PART(ClanOptionMenuView, _clanOptionMenuView);
   std::string _noText;
   int _page = 1;
   bool _isMember = false;

@@ -351,11 +351,7 @@ void LeagueLeaguepassWidget::OnCreated() { Bind(); }
 void LeagueLeaguepassWidget::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  if (auto* buy = parts.Find<engine::Button>("_buyButton"))
-    buy->onClick.AddListener([self = weak<LeagueLeaguepassWidget>()] {
-      if (auto* widget = self.get()) widget->OnBuyPressed();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 uint32_t LeagueLeaguepassWidget::TargetLeague() {

@@ -72,7 +72,7 @@ class SaleX2StickerLeague : public SaleStickerLeagueBase {
   const TimedSale* _sale;
 };
 
-class LeagueStickerProvider : public engine::Component {
+class LeagueStickerProvider : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // The double league-points sale the third sticker follows (none where no sales run).
   void SetSale(const TimedSale* sale);
@@ -95,6 +95,8 @@ class LeagueStickerProvider : public engine::Component {
   bool _bound = false;
   Widgets::Timer* _timer = nullptr;
   engine::Animator* _animator = nullptr;
+  // The sticker's button, or the provider's own.
+  VORL_BUTTON_OR_OWN(_stickerButton, OnClickSaleSticker());
   const TimedSale* _sale = nullptr;
   std::unique_ptr<SaleStickerLeagueBase> _stickers[3];
   SaleStickerLeagueBase* _current = nullptr;

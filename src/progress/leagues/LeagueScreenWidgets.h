@@ -7,6 +7,7 @@
 
 #include "engine/loop/Scene.h"
 #include "ui/widgets/RewardedVideoButton.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -41,7 +42,7 @@ class AdsRewardLeagueScreenView : public engine::Component {
   uint64_t _loadedToken = 0;
 };
 
-class LeagueLeaguepassWidget : public engine::Component {
+class LeagueLeaguepassWidget : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Shows the widget while the magic boxes offer a league pass, with the player's league beside
   // the highest league a configured pass leads to; hides it otherwise.
@@ -58,6 +59,7 @@ class LeagueLeaguepassWidget : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
+  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());
   LeaguePassSlot* _slot = nullptr;
   MagicBoxesController* _magicBoxes = nullptr;
 };

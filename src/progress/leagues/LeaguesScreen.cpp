@@ -327,10 +327,6 @@ void LeagueRewardsInfoPopup::Bind() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
   _productTemplate = parts.GetTemplate("_rewardProductTemplate");
-  if (auto* close = parts.Find<engine::Button>("_rewardsCloseButton"))
-    close->onClick.AddListener([self = weak<LeagueRewardsInfoPopup>()] {
-      if (auto* popup = self.get()) popup->Hide();
-    });
 }
 
 size_t LeagueRewardsInfoPopup::productCount() const { return _shown.size(); }
@@ -461,7 +457,7 @@ void LeagueRewardsInfoPopup::Hide() {
 void LeaguesScreenView::OnInitialized() {
   engine::TemplateParts parts(sceneObject());
   _groupTemplate = parts.GetTemplate("_groupTemplate");
-  _footerCup = _footer->FindChild("_cupContainer", true);
+  _footerParts.BindDeclaredParts(engine::TemplateParts(_footer));
   _cupsHeaderView = _cupsHeader->FindComponent<LeagueCupsHeader>();
   _rewardsPopup = _rewardsInfoPopup->FindComponent<LeagueRewardsInfoPopup>();
   _footerView = _footer->FindComponentInChildren<LeaguePlayerItemView>(true);
@@ -611,7 +607,7 @@ void LeaguesScreenView::CheckPlayerProgressHint() {
   hint.titleDefault = "The next league is near!";
   hint.descriptionKey = "league_progress_hint_description";
   hint.descriptionDefault = "You have the points to go up: keep them until the tour ends.";
-  auto* cup = _footerCup ? engine::RectTransform::Of(_footerCup) : nullptr;
+  auto* cup = _footerParts._footerCup ? engine::RectTransform::Of(_footerParts._footerCup) : nullptr;
   _infoPopup->sceneObject()->SetActive(true);
   _infoPopup->Show(hint, cup ? Utils::Extensions::GetScreenRect(cup) : engine::Rect{}, _leagueUserModel->nextLeagueCupUrl(), true,
                    false, [leagueId] {
@@ -856,12 +852,7 @@ void LeagueStickerProvider::Bind() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   _animator = sceneObject()->FindComponent<engine::Animator>();
-  engine::Button* button = parts.Find<engine::Button>("_stickerButton");
-  if (!button) button = sceneObject()->FindComponent<engine::Button>();
-  if (button)
-    button->onClick.AddListener([self = weak<LeagueStickerProvider>()] {
-      if (auto* provider = self.get()) provider->OnClickSaleSticker();
-    });
+  BindDeclaredParts(parts);
   SetSale(_sale);
 }
 
@@ -933,6 +924,7 @@ void SaleStickerAlbumStickers::Bind() {
 
 void SaleStickerAlbumStickers::Setup(int64_t endTime, int32_t coefficient) {
   Bind();
+  // The timer's component is made after this one's: it is looked up at the first setup.
   if (!_timer) _timer = engine::TemplateParts(sceneObject()).Find<Widgets::Timer>("_timer");
   if (_timer) _timer->SetEndTime(Utils::DateUtils::ConvertToDateTime(endTime));
   if (_text) _text->SetText(Replaced(Localized("ostrel_sale_x2_album_stickers", "x2 for stickers!"), "2", std::to_string(coefficient)));

@@ -168,6 +168,7 @@ class LeagueRewardsInfoPopup : public engine::Component, public virtual ::Vorl::
   void AddSuperPrize(const std::string& imageUrl, const std::string& name, int64_t duration, int32_t level, int32_t count,
                      uint32_t rarity, std::function<void()> onPressed);
   bool _bound = false;
+  VORL_OPTIONAL_BUTTON(_rewardsCloseButton, Hide());
   VORL_OPTIONAL_PART(engine::SceneObject, _superPrizes);
   std::vector<engine::SceneObject*> _superShown;
   std::vector<engine::SceneObject*> _superPool;
@@ -286,7 +287,10 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
 
   engine::SceneObject* _groupTemplate = nullptr;
   // The cup of the footer's own line, where the promotion hint points.
-  engine::SceneObject* _footerCup = nullptr;
+  // The cup of the footer's own row.
+  struct FooterParts : virtual UI::DeclaredParts {
+    VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _footerCup, "_cupContainer");
+  } _footerParts;
   LeagueCupsHeader* _cupsHeaderView = nullptr;
   LeagueRewardsInfoPopup* _rewardsPopup = nullptr;
   LeaguePlayerItemView* _footerView = nullptr;

@@ -89,6 +89,8 @@ class AchievementMedalsPanelBase : public engine::Component, public virtual UI::
   VORL_OPTIONAL_PART(engine::SceneObject, _medalsPlaceholder);
   // The view new medals copy.
   T* _medalTemplate = nullptr;
+  // A medal template laid out in the panel itself, hidden at creation.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _laidOutMedalTemplate, "_medalTemplate");
 
   // Fills the row only while medals are switched on and configured and there are medals.
   void Initialize(const std::vector<Vorl::AchievementMedalShort>& medalsData) {
@@ -130,10 +132,9 @@ class AchievementMedalsPanelBase : public engine::Component, public virtual UI::
     return view;
   }
   void OnCreated() override {
-    engine::TemplateParts parts(sceneObject());
-    this->BindDeclaredParts(parts);
+    this->BindDeclaredParts(engine::TemplateParts(sceneObject()));
     // A template laid out in the panel itself never shows.
-    if (engine::SceneObject* laidOut = parts.FindObject("_medalTemplate")) laidOut->SetActive(false);
+    if (_laidOutMedalTemplate) _laidOutMedalTemplate->SetActive(false);
   }
   // The template is made only when a medal is first shown: a panel in a list row may wake after
   // the list has let its row go, when the row's template can no longer be made.

@@ -51,7 +51,7 @@ void MentorsLanguagePanel::Bind() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
   if (!_langItemTemplate) {
-    _langItemTemplate = parts.FindObject("_langItemTemplate");
+    _langItemTemplate = _laidOutLangItemTemplate;
     if (!_langItemTemplate) _langItemTemplate = parts.GetTemplate("_langItemTemplate");
     if (_langItemTemplate) _langItemTemplate->SetActive(false);
   }

@@ -70,6 +70,8 @@ class MentorsLanguagePanel : public engine::Component, public virtual UI::Declar
   VORL_OPTIONAL_PART(engine::Button, _acceptButton);
   VORL_OPTIONAL_PART(engine::Button, _langBackButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _langItemsParent);
+  // The template laid out in the panel, else the panel's template of that name.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _laidOutLangItemTemplate, "_langItemTemplate");
   engine::SceneObject* _langItemTemplate = nullptr;
   std::vector<engine::Weak<MentorLangItem>> _currentLangs;
   std::vector<FlagMentor> _flagsForShow;

@@ -39,7 +39,7 @@ void WardStatePanel::Bind() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
   if (!_tagTemplate) {
-    _tagTemplate = parts.FindObject("_tagTemplate");
+    _tagTemplate = _laidOutTagTemplate;
     if (!_tagTemplate) _tagTemplate = parts.GetTemplate("_tagTemplate");
     if (_tagTemplate) _tagTemplate->SetActive(false);
   }

@@ -63,6 +63,8 @@ class WardStatePanel : public engine::Component, public virtual UI::DeclaredPart
   VORL_OPTIONAL_PART(engine::Button, _button);
   VORL_OPTIONAL_PART(engine::SceneObject, _hint);
   VORL_OPTIONAL_PART(engine::SceneObject, _tagsParent);
+  // The template laid out in the panel, else the panel's template of that name.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _laidOutTagTemplate, "_tagTemplate");
   engine::SceneObject* _tagTemplate = nullptr;
   std::vector<engine::Weak<WardStateTag>> _textTags;
   const WardLeagueIconsSettings* _leagueIcons = nullptr;

@@ -17,6 +17,8 @@
 VORL_PART_BINDING(engine::Graphic);
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::ARewardItem);
+VORL_PART_BINDING(Vorl::RewardsPanel);
 
 namespace Vorl {
 
@@ -43,8 +45,6 @@ void DailyTaskItem::OnCreated() {
 void DailyTaskItem::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_rewardItem)
-    if (engine::SceneObject* reward = root->FindChild("_rewardItem")) _rewardItem = reward->FindComponent<ARewardItem>();
 }
 
 void DailyTaskItem::Initialize(std::shared_ptr<DailyTask> task, OpenTargetUi openTargetUi) {
@@ -175,8 +175,7 @@ void MultiQuestTaskItem::OnCreated() {
 }
 
 void MultiQuestTaskItem::BindGroupView() {
-  if (!_groupView)
-    if (engine::SceneObject* view = sceneObject()->FindChild("_groupView")) _groupView = view->FindComponent<MultiQuestGroupView>();
+  if (!_groupView) BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void MultiQuestTaskItem::SetGroupInfo(const std::string& title, const std::string& color) {
@@ -194,8 +193,6 @@ void DailyTaskSuperPrizeItem::OnCreated() {
 void DailyTaskSuperPrizeItem::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_rewardsPanel)
-    if (engine::SceneObject* panel = root->FindChild("_rewardsPanel")) _rewardsPanel = panel->FindComponent<RewardsPanel>();
 }
 
 void DailyTaskSuperPrizeItem::Initialize(std::shared_ptr<PrizesBasic> prizes, DailyTaskContext* context) {
@@ -270,8 +267,7 @@ void DailyTasksPanelWithSuperPrize::Initialize(DailyTaskContext* context, std::s
   DailyTasksPanel<DailyTaskItem>::Initialize(context, std::move(openTargetUi));
   _collectSuperPrize = std::move(collectSuperPrize);
   _onCollectSuperPrize = std::move(onCollectSuperPrize);
-  if (!_superPrizeItem)
-    if (engine::SceneObject* row = sceneObject()->FindChild("_superPrizeItem")) _superPrizeItem = row->FindComponent<DailyTaskSuperPrizeItem>();
+  if (!_superPrizeItem) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!_superPrizeItem) return;
   if (!superPrize) {
     _superPrizeItem->SetActive(false);

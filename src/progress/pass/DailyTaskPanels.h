@@ -64,7 +64,7 @@ class DailyTaskItem : public UI::AnimatedMoveTaskBase, public virtual UI::Declar
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
-  ARewardItem* _rewardItem = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ARewardItem, _rewardItem);
   VORL_OPTIONAL_BUTTON(_goButton, OnGoPressed());
   VORL_OPTIONAL_BUTTON(_rewardButton, OnGetRewardPressed());
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
@@ -130,7 +130,7 @@ class MultiQuestTaskItem : public DailyTaskColorStateItem {
 
  private:
   void BindGroupView();
-  MultiQuestGroupView* _groupView = nullptr;
+  VORL_OPTIONAL_PART(MultiQuestGroupView, _groupView);
 };
 
 // The medals of the whole list and the super prize they give.
@@ -149,7 +149,7 @@ class DailyTaskSuperPrizeItem : public UI::AnimatedMoveTaskBase, public virtual 
  private:
   void BindParts();
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _progressBar);
-  RewardsPanel* _rewardsPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RewardsPanel, _rewardsPanel);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
   std::shared_ptr<PrizesBasic> _prizes;
   DailyTaskContext* _dailyTaskContext = nullptr;
@@ -220,7 +220,7 @@ class DailyTasksPanelWithSuperPrize : public DailyTasksPanel<DailyTaskItem> {
   void RemoveTask(uint32_t taskId) override;
 
  private:
-  DailyTaskSuperPrizeItem* _superPrizeItem = nullptr;
+  VORL_OPTIONAL_PART(DailyTaskSuperPrizeItem, _superPrizeItem);
   std::function<void(std::function<void()>)> _collectSuperPrize;
   std::function<void()> _onCollectSuperPrize;
 };

@@ -27,6 +27,7 @@
 
 VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::ARewardItem);
 
 namespace Vorl {
 
@@ -50,8 +51,6 @@ void DailyTaskWidget::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
   if (!_animator) _animator = root->FindComponent<engine::Animator>();
-  if (!_rewardView)
-    if (engine::SceneObject* view = root->FindChild("_rewardView")) _rewardView = view->FindComponent<ARewardItem>();
 }
 
 void DailyTaskWidget::OnInfoPressed() {

@@ -76,7 +76,7 @@ class DailyTaskWidget : public engine::Component, public virtual UI::DeclaredPar
 
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
-  ARewardItem* _rewardView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ARewardItem, _rewardView);
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _rewardIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
   VORL_OPTIONAL_PART(engine::SceneObject, _checkMark);

@@ -15,6 +15,8 @@
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::Widgets::ImageFillProgressBar);
+VORL_PART_BINDING(Vorl::MultiQuestGroupView);
 
 namespace Vorl {
 
@@ -23,10 +25,6 @@ using Widgets::BindPart;
 void MultiQuestGroupItem::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_textProgressbar)
-    if (engine::SceneObject* bar = root->FindChild("_textProgressbar")) _textProgressbar = bar->FindComponent<Widgets::ImageFillProgressBar>();
-  if (!_groupView)
-    if (engine::SceneObject* view = root->FindChild("_groupView")) _groupView = view->FindComponent<MultiQuestGroupView>();
 }
 
 void MultiQuestGroupItem::Initialize(MultiQuestContextService* service, OpenQuestTargetUi openTargetUi) {

@@ -83,7 +83,7 @@ class MultiQuestGroupItem : public engine::Component, public virtual UI::Declare
   void OnRemoveTask(uint32_t taskId);
 
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
-  Widgets::ImageFillProgressBar* _textProgressbar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::ImageFillProgressBar, _textProgressbar);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardAmount);
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _animatedRect);
   VORL_OPTIONAL_PART(engine::SceneObject, _progressPanel);
@@ -92,7 +92,7 @@ class MultiQuestGroupItem : public engine::Component, public virtual UI::Declare
   VORL_OPTIONAL_BUTTON(_rewardButton, OnGetRewardPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _lockedPanel);
   VORL_OPTIONAL_PART(engine::Button, _lockedButton);
-  MultiQuestGroupView* _groupView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(MultiQuestGroupView, _groupView);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _groupDescription);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _questGroupIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _miniQuestGroupIcon);

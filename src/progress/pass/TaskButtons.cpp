@@ -17,6 +17,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::ARewardItem);
 
 namespace Vorl {
 
@@ -98,9 +99,6 @@ void DailyTaskSuperPrizePanel::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
   BindComponent(_playerAvatar, root, "_playerAvatar");
-  if (!_productViewAdditionalImage)
-    if (engine::SceneObject* view = root->FindChild("_productViewAdditionalImage"))
-      _productViewAdditionalImage = view->FindComponent<ARewardItem>();
 }
 
 void DailyTaskSuperPrizePanel::Initialize(const std::shared_ptr<PrizesBasic>& superPrize) {

@@ -90,7 +90,7 @@ class DailyTaskSuperPrizePanel : public engine::Component, public virtual UI::De
   VORL_OPTIONAL_PART(engine::SceneObject, _plusIcon);
   VORL_OPTIONAL_PART(engine::SceneObject, _frame);
   Widgets::PlayerIcon* _playerAvatar = nullptr;
-  ARewardItem* _productViewAdditionalImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ARewardItem, _productViewAdditionalImage);
 };
 
 }  // namespace Vorl

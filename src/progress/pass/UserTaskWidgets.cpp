@@ -22,6 +22,8 @@
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::ARewardItem);
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl {
 
@@ -48,8 +50,6 @@ void NoviceTaskWidget::BindParts() {
   BindDeclaredParts(engine::TemplateParts(root));
   if (!_rectTransform) _rectTransform = engine::RectTransform::Of(root);
   if (!_animator) _animator = root->FindComponentInChildren<engine::Animator>(true);
-  if (!_rewardView)
-    if (engine::SceneObject* view = root->FindChild("_rewardView")) _rewardView = view->FindComponent<ARewardItem>();
 }
 
 void NoviceTaskWidget::OnDestroying() {
@@ -228,8 +228,6 @@ std::string SubtaskWidget::checkbox() const { return _checkboxImage ? _checkboxI
 void UserTaskWidget::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_rewardIcon)
-    if (engine::SceneObject* icon = root->FindChild("_rewardIcon")) _rewardIcon = icon->FindComponent<RemoteRawImage>();
 }
 
 void UserTaskWidget::OnDestroying() { CoroutinesHost::StopCoroutine(_prizeAnimation); }

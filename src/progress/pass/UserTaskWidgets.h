@@ -77,7 +77,7 @@ class NoviceTaskWidget : public engine::Component, public virtual UI::DeclaredPa
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_OPTIONAL_BUTTON(_skipButton, OnSkipButtonPressed());
-  ARewardItem* _rewardView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ARewardItem, _rewardView);
   VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _rewardIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _progressText);
   VORL_OPTIONAL_PART(engine::SceneObject, _checkMark);
@@ -176,7 +176,7 @@ class UserTaskWidget : public engine::Component, public virtual UI::DeclaredPart
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::SceneObject, _subtasksTransform);
   VORL_OPTIONAL_BUTTON(_skipButton, OnCloseButtonPressed());
-  RemoteRawImage* _rewardIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rewardIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _rewardCountText);
   VORL_OPTIONAL_PART(engine::SceneObject, _takeRewardContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _leagueButtonsContainer);

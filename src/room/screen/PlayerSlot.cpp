@@ -312,8 +312,7 @@ void PlayerSlot::CheckEmoticons() {
 
 void PlayerSlot::SetEmoticonsInteractable(bool interactable) {
   if (!_emoticonsButton) return;
-  if (auto* button = engine::TemplateParts(sceneObject()).Find<engine::Button>("_emoticonsButtonControl"))
-    button->SetInteractable(interactable);
+  if (_emoticonsButtonControl) _emoticonsButtonControl->SetInteractable(interactable);
 }
 
 void PlayerSlot::CheckPartner() {

@@ -248,6 +248,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot, public virtual 
   VORL_OPTIONAL_PART(engine::Button, _paidGiftButton);
   VORL_DECLARED_OPTIONAL_PART(MastersSlotButtonView, _mastersButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _emoticonsButton);
+  VORL_OPTIONAL_PART(engine::Button, _emoticonsButtonControl);
   VORL_OPTIONAL_PART(engine::SceneObject, _onboardingSelectedUserIcon);
   VORL_DECLARED_OPTIONAL_PART(PlayerSlotStatusView, _statusView);
   VORL_DECLARED_OPTIONAL_PART(PlayerVipSystemBadgeView, _vipSystemBadgeView);

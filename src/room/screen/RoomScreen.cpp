@@ -51,6 +51,9 @@
 #include "ui/framework/SettingsErrorType.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Room::RoomDecorView);
 
 namespace Vorl::Room {
 
@@ -292,7 +295,7 @@ void RoomScreen::AddEventDelegates() {
   room->AddKickEventsDelegate(view);
   room->AddRoomQueueEventsDelegate(view);
   room->AddRoomUserEventsDelegate(view);
-  if (auto* decor = engine::TemplateParts(view->sceneObject()).Find<RoomDecorView>("_roomDecorView")) {
+  if (RoomDecorView* decor = view->roomDecorView()) {
     decor->Setup([](int backgroundId) {
       GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
       return config ? config->GetRoomBackgroundImageUrl(std::to_string(backgroundId)).value_or(std::string()) : std::string();
@@ -312,7 +315,7 @@ void RoomScreen::RemoveEventsDelegates() {
   room->RemoveKickEventsDelegate(view);
   room->RemoveRoomQueueEventsDelegate(view);
   room->RemoveRoomUserEventsDelegate(view);
-  if (auto* decor = engine::TemplateParts(view->sceneObject()).Find<RoomDecorView>("_roomDecorView")) room->RemoveDecorEventsDelegate(decor);
+  if (RoomDecorView* decor = view->roomDecorView()) room->RemoveDecorEventsDelegate(decor);
 }
 
 void RoomScreen::EnterRoom() {

@@ -31,6 +31,9 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoundTimer.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::FeatureDialogs::SimpleSpinePlayer);
 
 namespace Vorl::Room {
 
@@ -130,7 +133,7 @@ void RoomScreenView::MovePlayersToAnswers() {
 
 void RoomScreenView::TryPlayMoveToCenterAnimation(int animationId) {
   if (animationId == 0) return;
-  auto* player = engine::TemplateParts(sceneObject()).Find<FeatureDialogs::SimpleSpinePlayer>("_simpleSpinePlayer");
+  FeatureDialogs::SimpleSpinePlayer* player = _simpleSpinePlayer;
   if (!player) return;
   if (!_moveAnimationData) {
     const auto table = engine::TemplateValue(player->sceneObject(), "moveCenterAnimations");

@@ -48,8 +48,7 @@ void RoomScreenTutorial::BindParts() {
   engine::TemplateParts parts(_view.sceneObject());
   BindDeclaredParts(parts);
   if (_tutorial) {
-    engine::SceneObject* chat = parts.FindObject("_vorlChat");
-    _tutorial->SetupDependencies(chat);
+    _tutorial->SetupDependencies(_vorlChat);
     engine::TemplateParts panel(_tutorial->sceneObject());
     if (auto* settings = panel.Find<engine::Button>("settingsButton")) settings->onClick.AddListener([this] { _view.OnTutorialSettingsPressed(); });
     if (auto* link = panel.Find<engine::Button>("linkSocialButton")) link->onClick.AddListener([this] { _view.OnTutorialAuthPressed(); });

@@ -128,6 +128,7 @@ class RoomScreenTutorial : public ITutorialRoomScreen, public virtual ::Vorl::UI
   bool _multiGiftButtonLifted = false;
   VORL_DECLARED_OPTIONAL_PART(RoomTutorialPanel, _tutorial);
   VORL_OPTIONAL_PART(engine::SceneObject, _tableShadow);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlChat);
   bool _isTutorialSlotsLocked = false;
   bool _isTutorialSlotHimselfLocked = false;
   bool _shadowed = false;

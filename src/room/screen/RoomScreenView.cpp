@@ -58,6 +58,8 @@ VORL_PART_BINDING(SelectedUserHudView);
 VORL_PART_BINDING(ToDLoopPanel);
 VORL_PART_BINDING(UI::TopPanelSwitcher);
 VORL_PART_BINDING(Widgets::RoomButtonPanel);
+VORL_PART_BINDING(UI::RichEffects::RichEffectsRoomPlayer);
+VORL_PART_BINDING(FieldGiftAnimator);
 
 RoomScreenView::RoomScreenView()
     : _tutorialRoomAdapter(std::make_unique<TutorialRoomAdapter>()), _tutorialSide(std::make_unique<RoomScreenTutorial>(*this)) {}
@@ -170,7 +172,7 @@ void RoomScreenView::OnShow() {
 }
 
 UI::RichEffects::RichEffectsRoomPlayer* RoomScreenView::RichEffects() const {
-  return engine::TemplateParts(sceneObject()).Find<UI::RichEffects::RichEffectsRoomPlayer>("_richEffectsRoom");
+  return _richEffectsRoom;
 }
 
 void RoomScreenView::OnHide() {
@@ -386,7 +388,7 @@ void RoomScreenView::HideCenterRoom() {
 
 void RoomScreenView::ResetView() {
   // The flights and the queue of the last room go.
-  if (auto* flights = engine::TemplateParts(sceneObject()).Find<FieldGiftAnimator>("_fieldGiftAnimator")) flights->Reset();
+  if (_fieldGiftAnimator) _fieldGiftAnimator->Reset();
   if (_centralZone) {
     if (auto* place = _centralZone->answerSpinnedPlace()) place->Reset();
     if (auto* place = _centralZone->answerSpinnedToPlace()) place->Reset();

@@ -100,9 +100,18 @@ namespace Vorl::UI {
 class TopPanelSwitcher;
 }
 
+namespace Vorl::FeatureDialogs {
+class SimpleSpinePlayer;
+}
+namespace Vorl::Widgets {
+class PopupWithButton;
+}
+
 namespace Vorl::Room {
 
 class RoomHallOfFameTutorial;
+class FieldGiftAnimator;
+class RoomDecorView;
 
 class Bottle;
 class CentralZone;
@@ -378,6 +387,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The text the seat bubble shows last (the bubble itself may be absent from the layout).
   const std::string& shownSeatHint() const { return _shownSeatHint; }
   Widgets::PopupWithText* seatHint() const;
+  RoomDecorView* roomDecorView() const { return _roomDecorView; }
   // An entertainer's room: its label comes back in the chat 5 s after the entry and then every
   // configured period (300 s without one); a new label or none restarts or ends it.
   static constexpr float kEntertainerFirstLineDelay = 5.0f;
@@ -603,8 +613,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   bool _isUniversalHud = false;
   std::vector<std::function<void()>> _userHudEvents;
   bool _hardExitMenuShown = false;
-  RoomMusicPanel* _roomMusicPanel = nullptr;
-  RoomPersonalDialogsPanel* _personalDialogsPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomMusicPanel, _roomMusicPanel);
+  VORL_DECLARED_OPTIONAL_PART(RoomPersonalDialogsPanel, _personalDialogsPanel);
   uint64_t _personalDialogsShowToken = 0, _personalDialogsHideToken = 0;
   std::shared_ptr<DialogLockQuestRoomHintController> _dialogLockHint;
   std::shared_ptr<RX::Subscription> _relationsCountSubscription;
@@ -621,8 +631,25 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   uint64_t _questSelectedToken = 0;
   DialogLockedService* _dialogLockService = nullptr;
   std::weak_ptr<char> _dialogLockLife;
-  RoomMusicNotificationShower* _roomMusicNotificationShower = nullptr;
-  RoomMusicButtonHint* _roomMusicButtonHint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomMusicNotificationShower, _roomMusicNotificationShower);
+  VORL_DECLARED_OPTIONAL_PART(RoomMusicButtonHint, _roomMusicButtonHint);
+  // The dating routes' hint bubbles and the onboarding's hint.
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupColorWithText, _datingRoutesPopupWithText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupColorWithText, _onboardingPopupWithText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _onboardingHint);
+  // The chat's object; its view is found under it when asked for.
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlChat);
+  VORL_DECLARED_OPTIONAL_PART(UI::RichEffects::RichEffectsRoomPlayer, _richEffectsRoom);
+  VORL_DECLARED_OPTIONAL_PART(FieldGiftAnimator, _fieldGiftAnimator);
+  VORL_DECLARED_OPTIONAL_PART(FeatureDialogs::SimpleSpinePlayer, _simpleSpinePlayer);
+  VORL_DECLARED_OPTIONAL_PART(RoomDecorView, _roomDecorView);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _seatHint, "_hint");
+  // The hall of fame tutorial's hint and the button that presses it.
+  struct HallOfFameTutorialParts : virtual UI::DeclaredParts {
+    VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithButton, _hallOffFameTutorialHint);
+    VORL_OPTIONAL_BUTTON(_button, OnButtonPressed());
+    void OnButtonPressed();
+  } _hallOfFameParts;
   std::shared_ptr<RX::CompositeDisposable> _roomMusicCompositeDisposable;
   std::shared_ptr<RX::CompositeDisposable> _roomMusicCategoryCompositeDisposable;
   uint64_t _roomMusicVideoPlayedToken = 0;

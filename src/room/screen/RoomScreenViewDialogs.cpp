@@ -17,12 +17,13 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::RoomPersonalDialogsPanel);
 
 namespace Vorl::Room {
 
 void RoomScreenView::InitPersonalDialogsPanel() {
-  if (!_personalDialogsPanel)
-    _personalDialogsPanel = engine::TemplateParts(sceneObject()).Find<RoomPersonalDialogsPanel>("_personalDialogsPanel");
   if (!_personalDialogsPanel) return;
   _personalDialogsPanel->onShow.RemoveRegistration(_personalDialogsShowToken);
   _personalDialogsPanel->onHide.RemoveRegistration(_personalDialogsHideToken);

@@ -29,6 +29,9 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
 
 namespace Vorl::Room {
 
@@ -40,7 +43,7 @@ engine::Rect ScreenRectOf(engine::SceneObject* object) {
 }  // namespace
 
 Widgets::PopupWithText* RoomScreenView::seatHint() const {
-  return engine::TemplateParts(const_cast<RoomScreenView*>(this)->sceneObject()).Find<Widgets::PopupWithText>("_hint");
+  return _seatHint;
 }
 
 void RoomScreenView::StartHintLoop() {

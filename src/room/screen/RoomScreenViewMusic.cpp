@@ -19,6 +19,11 @@
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::RoomMusicPanel);
+VORL_PART_BINDING(Vorl::RoomMusicNotificationShower);
+VORL_PART_BINDING(Vorl::RoomMusicButtonHint);
 
 namespace Vorl::Room {
 
@@ -57,10 +62,6 @@ bool RoomScreenView::isMusicRoom() const {
 }
 
 void RoomScreenView::TryInitializeRoomMusic() {
-  engine::TemplateParts parts(sceneObject());
-  if (!_roomMusicPanel) _roomMusicPanel = parts.Find<RoomMusicPanel>("_roomMusicPanel");
-  if (!_roomMusicNotificationShower) _roomMusicNotificationShower = parts.Find<RoomMusicNotificationShower>("_roomMusicNotificationShower");
-  if (!_roomMusicButtonHint) _roomMusicButtonHint = parts.Find<RoomMusicButtonHint>("_roomMusicButtonHint");
   if (Chat::RoomChatView* chat = chatView()) {
     chat->SetRoomMusicButtonHandler([this] { OnRoomMusicButtonPressed(); });
     chat->SetIsMusicRoom(isMusicRoom());
@@ -191,7 +192,6 @@ void RoomScreenView::OnRoomMusicButtonPressed() {
   // The hint's own test reads the stored mark, so it is asked before the panel opens.
   const bool hideHint = IsHintEnabled() && !engine::Preferences::HasKey(RoomMusicButtonHint::kShownPreference);
   if (model->isMusicEnabled.value()) {
-    if (!_roomMusicPanel) _roomMusicPanel = engine::TemplateParts(sceneObject()).Find<RoomMusicPanel>("_roomMusicPanel");
     if (_roomMusicPanel) {
       if (Chat::RoomChatView* chat = chatView()) chat->SetMusicWidgetVisible(false);
       _roomMusicPanel->ShowPanel(

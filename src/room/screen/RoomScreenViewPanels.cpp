@@ -117,8 +117,7 @@ void RoomScreenView::SetAutoTranslatedText(const std::string& messageId, const s
 namespace Vorl::Room {
 
 Chat::RoomChatView* RoomScreenView::chatView() const {
-  engine::SceneObject* chat = engine::TemplateParts(sceneObject()).FindObject("_vorlChat");
-  return chat ? chat->FindComponentInChildren<Chat::RoomChatView>(true) : nullptr;
+  return _vorlChat ? _vorlChat->FindComponentInChildren<Chat::RoomChatView>(true) : nullptr;
 }
 
 }  // namespace Vorl::Room

@@ -33,6 +33,9 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::PopupColorWithText);
 
 namespace Vorl::Room {
 
@@ -57,7 +60,7 @@ Widgets::PopupWithTextInfo* RoomScreenView::PopupInfoPart(const char* name) cons
 Widgets::PopupWithTextInfo* RoomScreenView::datingPopupWithTextInfo() const { return PopupInfoPart("_datingPopupWithTextInfo"); }
 
 Widgets::PopupColorWithText* RoomScreenView::datingRoutesPopupColorWithText() const {
-  return engine::TemplateParts(const_cast<RoomScreenView*>(this)->sceneObject()).Find<Widgets::PopupColorWithText>("_datingRoutesPopupWithText");
+  return _datingRoutesPopupWithText;
 }
 
 IHintInfoProvider* RoomScreenView::GetRoomHintInfoProvider() const {
@@ -81,7 +84,6 @@ IHintInfoProvider* RoomScreenView::GetToDRoomHintInfoProvider() const {
 
 void RoomScreenView::InitHintControllers() {
   const RoomCollaborators* g = app();
-  engine::TemplateParts parts(sceneObject());
   if (!_rectTransformHelper) {
     _rectTransformHelper = sceneObject()->FindComponent<RectTransformHelper>();
     if (!_rectTransformHelper) _rectTransformHelper = sceneObject()->MakeComponent<RectTransformHelper>();
@@ -102,8 +104,7 @@ void RoomScreenView::InitHintControllers() {
   _roomHintController->Initialize(this, datingRoutesPopup, GetRoomHintInfoProvider(), _rectTransformHelper, false);
   if (!_onboardingTutorial) _onboardingTutorial = std::make_unique<DatingRoutesOnboardingRoomTutorialController>();
   _onboardingTutorial->Initialize(this, g ? g->datingRoutesOnboardingService : nullptr,
-                                  parts.Find<Widgets::PopupColorWithText>("_onboardingPopupWithText"), _rectTransformHelper,
-                                  parts.FindObject("_onboardingHint"));
+                                  _onboardingPopupWithText, _rectTransformHelper, _onboardingHint);
   if (!_datingRoutesTutorial) _datingRoutesTutorial = std::make_unique<DatingRoutesTutorialController>();
   _datingRoutesTutorial->Initialize(this, room(), datingRoutesPopup, g ? g->datingRoutesController : nullptr);
   if (!_toDHintController) _toDHintController = std::make_unique<ToDHintController>();

@@ -25,6 +25,7 @@
 namespace Vorl::Room {
 
 VORL_PART_BINDING(RoomHallOfFameTutorial);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithButton);
 
 namespace {
 constexpr float kMessageHintDelay = 5;
@@ -151,9 +152,11 @@ void RoomScreenView::ShowHallOfFameTutorial(PlayerSlot* slot) {
 
 void RoomScreenView::BindHallOfFameTutorial(const engine::TemplateParts& parts) {
   if (!_hallOfFameTutorial) return;
-  auto* popup = engine::TemplateParts(_hallOfFameTutorial->sceneObject()).Find<Widgets::PopupWithButton>("_hallOffFameTutorialHint");
-  auto* button = engine::TemplateParts(_hallOfFameTutorial->sceneObject()).Find<engine::Button>("_button");
-  if (popup && button) button->onClick.AddListener([popup] { popup->OnButtonPressed(); });
+  _hallOfFameParts.BindDeclaredParts(engine::TemplateParts(_hallOfFameTutorial->sceneObject()));
+}
+
+void RoomScreenView::HallOfFameTutorialParts::OnButtonPressed() {
+  if (_hallOffFameTutorialHint) _hallOffFameTutorialHint->OnButtonPressed();
 }
 
 void RoomScreenView::StopSeatHints() {

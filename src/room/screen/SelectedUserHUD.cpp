@@ -50,6 +50,7 @@ VORL_PART_BINDING(ToDActivityStatusesPanel);
 VORL_PART_BINDING(UI::BonusesStatHudPanel);
 VORL_PART_BINDING(VipSystemBadgePanelExtendedUi);
 VORL_PART_BINDING(VorlPassHudButtons);
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace {
 constexpr float kHideDelay = 0.5f;
@@ -114,10 +115,9 @@ SelectedUserHUD::Buttons SelectedUserHUD::ButtonRules(const Facts& f, Mode mode)
 void SelectedUserHUD::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  if (engine::SceneObject* rect = parts.FindObject("_staticShopRt")) _staticShopRt = engine::RectTransform::Of(rect);
   // A template that lays the card out beside each seat lists one placeholder per seat position.
-  if (engine::SceneObject* list = parts.FindObject("_placeholders"))
-    for (engine::SceneObject* child : list->children())
+  if (_placeholdersList)
+    for (engine::SceneObject* child : _placeholdersList->children())
       if (auto* placeholder = child->FindComponent<UserSelectedSlotPlaceholder>()) _placeholders.push_back(placeholder);
   _isStaticPlayerSlot = _placeholders.empty();
   struct Handler {
@@ -148,14 +148,11 @@ void SelectedUserHUD::OnCreated() {
     this->*h.field = button;
     if (button && h.press) button->onClick.AddListener([this, press = h.press] { (this->*press)(); });
   }
-  if (auto* zoom = parts.Find<engine::Button>("_zoomPhotoButton")) zoom->onClick.AddListener([this] { OnZoomPhotoPressed(); });
-  if (auto* badge = parts.Find<engine::Button>("_vipSystemBadgeButton")) badge->onClick.AddListener([this] { OnVipSystemBadgePressed(); });
-  if (engine::SceneObject* slot = parts.FindObject("_vorlPassSlot"))
-    if (engine::SceneObject* made = engine::Prefabs::Instantiate("Widgets/hdpi/VorlPassRequestGivePanel", slot)) {
+  if (_vorlPassSlot)
+    if (engine::SceneObject* made = engine::Prefabs::Instantiate("Widgets/hdpi/VorlPassRequestGivePanel", _vorlPassSlot)) {
       _vorlPassRequestGivePanel = made->FindComponent<VorlPassRequestGivePanel>();
       made->SetActive(false);
     }
-  if (auto* close = parts.Find<engine::Button>("_closeButton")) close->onClick.AddListener([this] { Hide(); });
 }
 
 void SelectedUserHUD::OnProfilePressed() { Press(onProfilePressed); }
@@ -304,6 +301,7 @@ engine::RectTransform* SelectedUserHUD::playerSlotInHUD() const {
 }
 
 engine::RectTransform* SelectedUserHUD::profileButton() const {
+  // The card's buttons are made by its template's repeater: each is looked up when asked.
   engine::SceneObject* button = engine::TemplateParts(sceneObject()).FindObject("_profileButton");
   return button ? engine::RectTransform::Of(button) : nullptr;
 }

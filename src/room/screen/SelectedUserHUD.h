@@ -192,8 +192,15 @@ class SelectedUserHUD : public engine::Component, public virtual ::Vorl::UI::Dec
   float _appliedShopTop = 0, _appliedShopHeight = 0;
   // The universal form's seat position the card was laid out for.
   int _shopSlotPosition = -1;
-  engine::RectTransform* _staticShopRt = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _staticShopRt);
+  // One placeholder a seat position, in a template that lays the card out beside each seat.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _placeholdersList, "_placeholders");
   std::vector<UserSelectedSlotPlaceholder*> _placeholders;
+  VORL_OPTIONAL_BUTTON(_zoomPhotoButton, OnZoomPhotoPressed());
+  VORL_OPTIONAL_BUTTON(_vipSystemBadgeButton, OnVipSystemBadgePressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, Hide());
+  // Where the season pass's request-and-give panel is made.
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassSlot);
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsPack);
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsLayoutContainer);

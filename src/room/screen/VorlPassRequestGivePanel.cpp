@@ -166,14 +166,7 @@ void VorlPassRequestGivePanel::ClickRequestVpButtonTrigger(engine::Button* butto
 // ---- The collapsible pair
 
 void VorlPassHudButtons::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
-  // The expand button is also the part hidden while the pair is open: its press is found by name.
-  auto self = weak<VorlPassHudButtons>();
-  if (auto* expand = parts.Find<engine::Button>("_expandButton"))
-    expand->onClick.AddListener([self] {
-      if (auto* b = self.get()) b->OnExpandButtonPressed();
-    });
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void VorlPassHudButtons::Init(const ProfileReadOnly* targetPlayer, std::function<void(bool)> onRequestVpPressed) {

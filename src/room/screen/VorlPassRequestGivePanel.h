@@ -96,6 +96,8 @@ class VorlPassHudButtons : public engine::Component, public virtual ::Vorl::UI::
  private:
   VORL_OPTIONAL_PART(engine::SceneObject, _buttonsContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _expandButton);
+  // The expand button's object is also the part hidden while the pair is open.
+  VORL_NAMED_OPTIONAL_BUTTON(_expandButtonPress, "_expandButton", OnExpandButtonPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _vpButtonsPanel);
   VORL_OPTIONAL_BUTTON(_collapseButton, OnCollapseButtonPressed());
   VORL_OPTIONAL_BUTTON(_giveButton, OnGiveButtonPressed());

@@ -25,6 +25,7 @@
 
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(engine::UiGradient);
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::HelixGame {
 
@@ -78,13 +79,10 @@ void HelixIngameScene::OnCreated() {
   // The game stands over the app's screens, its touch blocker included.
   if (auto* rect = engine::RectTransform::Of(sceneObject())) rect->SetLayer(engine::Ui::kTopUILayer);
   sceneObject()->MoveToFront();
-  if (engine::SceneObject* world = parts.FindObject("_world")) _world = world->MakeComponent<engine::Scene3D>();
   BindDeclaredParts(parts);
-  if (engine::SceneObject* bar = parts.FindObject("_topBar")) _topBar = engine::RectTransform::Of(bar);
+  if (_worldObject) _world = _worldObject->MakeComponent<engine::Scene3D>();
   // The bar's anchored y is its top edge's, below the screen's top (100: out of sight above it).
   if (_topBar) _topBar->SetPivot({0.5f, 1.0f});
-  if (engine::SceneObject* fill = parts.FindObject("_levelProgressImg")) _levelProgressImg = engine::RectTransform::Of(fill);
-  if (engine::SceneObject* track = parts.FindObject("_levelProgressTrack")) _levelProgressTrack = engine::RectTransform::Of(track);
   _sources.soundSource = sceneObject()->MakeComponent<engine::AudioSource>();
   _sources.musicSource = sceneObject()->MakeComponent<engine::AudioSource>();
 }

@@ -47,11 +47,13 @@ class HelixIngameScene : public engine::Component, public virtual UI::DeclaredPa
   void TakeBackKey();
   void Leave();
   std::unique_ptr<IngameManager> _manager;
+  // The 3D world is made on the "_world" object at creation.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _worldObject, "_world");
   engine::Scene3D* _world = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::UiGradient, _background);
-  engine::RectTransform* _topBar = nullptr;
-  engine::RectTransform* _levelProgressImg = nullptr;
-  engine::RectTransform* _levelProgressTrack = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _topBar);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _levelProgressImg);
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _levelProgressTrack);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _counter);
   VORL_OPTIONAL_PART(engine::Button, _exitBtn);
   VORL_OPTIONAL_PART(engine::SceneObject, _exitPanel);
