@@ -68,6 +68,7 @@ void ShowPoster() {
   }
   s.poster = poster->weak();
   s.shownSeconds = -1;
+  // The poster is made here, below the views' layer: its parts are looked up in the instance.
   if (auto* close = engine::TemplateParts(poster).Find<engine::Button>("_closeButton"))
     close->onClick.AddListener([] { AdvertSdk::CloseByPlayer(); });
 }

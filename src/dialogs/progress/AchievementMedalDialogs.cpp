@@ -24,6 +24,7 @@ namespace Vorl::FeatureDialogs {
 
 VORL_PART_BINDING(AchievementStageProgressBar);
 VORL_PART_BINDING(MedalProgressDialogContentConfigurator);
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 namespace {
 std::string MedalDialogText(const std::string& key, const std::string& fallback) {
@@ -176,13 +177,10 @@ void MedalProgressDialogContentConfigurator::OnCreated() { Bind(); }
 
 void MedalProgressDialogContentConfigurator::Bind() {
   if (_bound) return;
-  engine::TemplateParts parts(sceneObject());
-  if (engine::SceneObject* pager = parts.FindObject("_pager")) _pager = pager->FindComponent<Widgets::HorizontalPager>();
-  if (engine::SceneObject* panel = parts.FindObject("_stageButtonsPanel"))
-    _stageButtonsPanel = panel->FindComponent<AchievementStageButtonsPanel>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _stageElementPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_stageElementPrefab");
-  for (const char* name : {"_prevArrowButton", "_nextArrowButton"})
-    if (engine::SceneObject* arrow = parts.FindObject(name)) _arrowButtons.push_back(arrow);
+  for (engine::SceneObject* arrow : {_prevArrowButton.get(), _nextArrowButton.get()})
+    if (arrow) _arrowButtons.push_back(arrow);
   // Made before its children, the component looks again at its first use.
   _bound = _pager && _stageElementPrefab;
   if (!_bound) _arrowButtons.clear();

@@ -91,7 +91,7 @@ class AchievementStageButtonsPanel : public engine::Component {
 };
 
 // Builds the progress dialog's pages by the medal's kind.
-class MedalProgressDialogContentConfigurator : public engine::Component {
+class MedalProgressDialogContentConfigurator : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void ConfigureContent(const Config::AchievementMedal& medal);
   void ConfigureAchievementMedalsContent(const Config::AchievementMedal& medal);
@@ -112,9 +112,11 @@ class MedalProgressDialogContentConfigurator : public engine::Component {
 
  private:
   void Bind();
-  Widgets::HorizontalPager* _pager = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
   engine::SceneObject* _stageElementPrefab = nullptr;
-  AchievementStageButtonsPanel* _stageButtonsPanel = nullptr;
+  VORL_OPTIONAL_PART(AchievementStageButtonsPanel, _stageButtonsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _prevArrowButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _nextArrowButton);
   std::vector<engine::SceneObject*> _arrowButtons;
   std::vector<AchievementStageElement*> _stages;
   int _pageRegistration = 0;

@@ -112,6 +112,7 @@ void DailyTaskGiftPictures::ClearGiftItems() {
   for (engine::SceneObject* picture : _giftItems) _giftItemsPool.push_back(picture);
   for (engine::SceneObject* picture : _giftItemsPool) {
     picture->SetActive(false);
+    // A picture made from the template by the pool, after the panel was bound.
     if (auto* image = engine::TemplateParts(picture).Find<RemoteRawImage>("_giftImage")) image->Reset();
   }
   _giftItems.clear();
@@ -147,14 +148,7 @@ void DailyTaskInfoPanel::BindParts() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  _gifts.Bind(parts.FindObject("_content"), parts.GetTemplate("_giftItemPrefab"));
-  auto self = weak<DailyTaskInfoPanel>();
-  if (auto* back = parts.Find<engine::Button>("_backButton")) back->onClick.AddListener([self] {
-    if (auto* panel = self.get()) panel->OnBackButtonPressed();
-  });
-  if (auto* go = parts.Find<engine::Button>("_goButton")) go->onClick.AddListener([self] {
-    if (auto* panel = self.get()) panel->OnGoToShopButtonPressed();
-  });
+  _gifts.Bind(_content, parts.GetTemplate("_giftItemPrefab"));
 }
 
 void DailyTaskInfoPanel::Initialize(std::shared_ptr<IDailyTask> task, std::function<void()> onBackPressed,
@@ -188,14 +182,7 @@ void NoviceTaskInfoPanel::BindParts() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  _gifts.Bind(parts.FindObject("_content"), parts.GetTemplate("_giftItemPrefab"));
-  auto self = weak<NoviceTaskInfoPanel>();
-  if (auto* back = parts.Find<engine::Button>("_backButton")) back->onClick.AddListener([self] {
-    if (auto* panel = self.get()) panel->OnBackButtonPressed();
-  });
-  if (auto* go = parts.Find<engine::Button>("_goButton")) go->onClick.AddListener([self] {
-    if (auto* panel = self.get()) panel->OnGoToShopButtonPressed();
-  });
+  _gifts.Bind(_content, parts.GetTemplate("_giftItemPrefab"));
 }
 
 void NoviceTaskInfoPanel::Initialize(const TaskReadOnly& task, std::function<void()> onBackPressed,
@@ -512,10 +499,6 @@ void NoviceTaskPanel::BindParts() {
   engine::TemplateParts parts(sceneObject());
   _cardTemplate = parts.GetTemplate("_taskCardPrefab");
   BindDeclaredParts(parts);
-  auto self = weak<NoviceTaskPanel>();
-  if (auto* daily = parts.Find<engine::Button>("_switchToDailyButton")) daily->onClick.AddListener([self] {
-    if (auto* panel = self.get()) panel->OnSwitchToDailyPressed();
-  });
 }
 
 void NoviceTaskPanel::Initialize(PlayerStats* playerStats, std::function<void()> onSwitchToDaily, std::function<void()> onHideDialog) {

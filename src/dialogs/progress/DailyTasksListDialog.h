@@ -99,6 +99,9 @@ class DailyTaskInfoPanel : public engine::Component, public virtual UI::Declared
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _taskDesc);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _infoButtonText);
   VORL_DECLARED_OPTIONAL_PART(UI::ProductViewAdditionalImage, _rewardInfo);
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_OPTIONAL_BUTTON(_goButton, OnGoToShopButtonPressed());
   DailyTaskGiftPictures _gifts;
   std::shared_ptr<IDailyTask> _task;
   std::function<void()> _onBackPressed;
@@ -124,6 +127,9 @@ class NoviceTaskInfoPanel : public engine::Component, public virtual UI::Declare
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _taskName);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _taskDesc);
   VORL_DECLARED_OPTIONAL_PART(UI::ProductViewAdditionalImage, _rewardInfo);
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_OPTIONAL_BUTTON(_goButton, OnGoToShopButtonPressed());
   DailyTaskGiftPictures _gifts;
   Subtask _subTask;
   std::function<void()> _onBackPressed;
@@ -256,6 +262,7 @@ class NoviceTaskPanel : public engine::Component, public virtual UI::DeclaredPar
   engine::SceneObject* _cardTemplate = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _tasksContentPanel);
   VORL_DECLARED_OPTIONAL_PART(NoviceTaskInfoPanel, _noviceTaskInfoPanel);
+  VORL_OPTIONAL_BUTTON(_switchToDailyButton, OnSwitchToDailyPressed());
   // The counter on the tab's button, outside the panel.
   struct TabButtonParts : UI::DeclaredParts {
     VORL_DECLARED_OPTIONAL_PART(engine::Text, _noviceTasksCounter);

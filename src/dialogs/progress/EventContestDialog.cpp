@@ -177,13 +177,10 @@ void EventContestDialogView::OnCreated() {
 
 // The slots' components are made after the view's own: looked for until found.
 void EventContestDialogView::Bind() {
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (_eventBoxItemViews.empty())
-    if (engine::SceneObject* boxes = root->FindChild("_eventBoxItemViews")) boxes->FindComponentsInChildren(_eventBoxItemViews, true);
-  if (_pieceCollectorItemViews.empty())
-    if (engine::SceneObject* collectors = root->FindChild("_pieceCollectorItemViews"))
-      collectors->FindComponentsInChildren(_pieceCollectorItemViews, true);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_eventBoxItemViews.empty() && _eventBoxItemViewsRoot) _eventBoxItemViewsRoot->FindComponentsInChildren(_eventBoxItemViews, true);
+  if (_pieceCollectorItemViews.empty() && _pieceCollectorItemViewsRoot)
+    _pieceCollectorItemViewsRoot->FindComponentsInChildren(_pieceCollectorItemViews, true);
 }
 
 std::shared_ptr<Config::EventContestConfig> EventContestDialogView::config() const {

@@ -144,6 +144,8 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   std::vector<EventBoxItemView*> _eventBoxItemViews;
   std::vector<PieceCollectorItemView*> _pieceCollectorItemViews;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _eventBoxItemViewsRoot, "_eventBoxItemViews");
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _pieceCollectorItemViewsRoot, "_pieceCollectorItemViews");
   VORL_DECLARED_OPTIONAL_PART(EventBoxProbabilityHint, _eventBoxProbabilityHint);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
   // Each taken as its object and its component.

@@ -40,6 +40,12 @@
 #include "ui/widgets/ProductViews.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/SmallButtons.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::EventContestProgressPanel);
+VORL_PART_BINDING(Vorl::EventContestTasksPanel);
+VORL_PART_BINDING(Vorl::EventContestProgressTopRewardPanel);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
 
 namespace Vorl::FeatureDialogs {
 
@@ -86,15 +92,8 @@ std::weak_ptr<char> EventContestLifetimeOf(const UI::AppLinks* links) {
 
 namespace Vorl::FeatureDialogs {
 
-void EventContestRewardProgressDialogView::OnCreated() {
-  UI::AnimatedAppearDialogView<EventContestRewardProgressDialog>::OnCreated();
-  if (engine::SceneObject* panel = sceneObject()->FindChild("_progressPanel")) _panel = panel->FindComponent<EventContestProgressPanel>();
-}
-
 void EventContestRewardProgressDialogView::Fill(const std::string& place) {
   (void)place;
-  if (!_panel)
-    if (engine::SceneObject* panel = sceneObject()->FindChild("_progressPanel")) _panel = panel->FindComponent<EventContestProgressPanel>();
   EventContestRewardProgressDialog* model = _model();
   EventContestController* controller = model ? model->controller() : nullptr;
   auto record = controller ? controller->config() : nullptr;
@@ -108,22 +107,17 @@ void EventContestRewardProgressDialogView::Fill(const std::string& place) {
                        [self](const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
                          if (auto* view = self.get()) view->OnPointPressed(point, item);
                        });
-  if (_panel && _panel->progressView())
-    if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _panel->progressView()->SetHint(hint->FindComponent<Widgets::PopupWithText>());
-  engine::SceneObject* top = sceneObject()->FindChild("_topRewardPanel");
-  if (!_topRewardPanel && top) _topRewardPanel = top->FindComponent<EventContestProgressTopRewardPanel>();
+  if (_panel && _panel->progressView() && _hint) _panel->progressView()->SetHint(_hint);
   if (_topRewardPanel) {
     static const std::vector<Config::ProgressTopReward> kNoTopRewards;
     const auto& topRewards = record && record->progressReward ? record->progressReward->topRewards : kNoTopRewards;
-    top->SetActive(!topRewards.empty());
+    _topRewardPanelObject->SetActive(!topRewards.empty());
     _topRewardPanel->Initialize(topRewards);
   }
   FillTasks();
 }
 
 void EventContestRewardProgressDialogView::FillTasks() {
-  if (!_taskPanel)
-    if (engine::SceneObject* panel = sceneObject()->FindChild("_taskPanel")) _taskPanel = panel->FindComponent<EventContestTasksPanel>();
   if (!_taskPanel) return;
   EventContestRewardProgressDialog* model = _model();
   EventContestController* controller = model ? model->controller() : nullptr;
@@ -270,7 +264,7 @@ void EventContestRewardProgressDialogView::OnPointPressed(const Config::Progress
 namespace Vorl::FeatureDialogs {
 
 void EventContestReceiveRewardDialogView::Fill(const UI::EventContestReceiveRewardParameters& parameters) {
-  engine::SceneObject* placeholder = sceneObject()->FindChild("_itemPlaceholder");
+  engine::SceneObject* placeholder = _itemPlaceholder;
   if (!placeholder) return;
   for (engine::SceneObject* old : std::vector<engine::SceneObject*>(placeholder->children())) engine::SceneObject::Destroy(old);
   if (parameters.rewards) PrizeFactory::CreatePrizeViews(*parameters.rewards, placeholder, PrizePrefabType::PrizesPrefabs);

@@ -28,6 +28,7 @@ class ProductView;
 }
 namespace Vorl::Widgets {
 class HandAnimView;
+class PopupWithText;
 }
 
 namespace Vorl {
@@ -101,9 +102,6 @@ class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView
   EventContestTasksPanel* tasksPanel() const { return _taskPanel; }
   void UpdateCurrency();
 
- protected:
-  void OnCreated() override;
-
  private:
   void Refresh();
   void OnPointPressed(const Config::ProgressRewardPoint& point, EventContestProgressItemView& item);
@@ -111,9 +109,11 @@ class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView
   void OnTaskRewardPressed(EventContestTaskItemView& item);
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  EventContestProgressPanel* _panel = nullptr;
-  EventContestTasksPanel* _taskPanel = nullptr;
-  EventContestProgressTopRewardPanel* _topRewardPanel = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(EventContestProgressPanel, _panel, "_progressPanel");
+  VORL_DECLARED_OPTIONAL_PART(EventContestTasksPanel, _taskPanel);
+  VORL_DECLARED_OPTIONAL_PART(EventContestProgressTopRewardPanel, _topRewardPanel);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _topRewardPanelObject, "_topRewardPanel");
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
 };
 
 // EventContestDialog (the box event): EventContestDialog.h.
@@ -131,6 +131,7 @@ class EventContestReceiveRewardDialogView : public UI::AnimatedAppearDialogView<
 
  private:
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_OPTIONAL_PART(engine::SceneObject, _itemPlaceholder);
 };
 
 }  // namespace Vorl::FeatureDialogs

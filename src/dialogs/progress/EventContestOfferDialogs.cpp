@@ -32,6 +32,7 @@
 
 VORL_PART_BINDING(Vorl::Widgets::Timer);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::UI::ProductView);
 
 namespace Vorl::FeatureDialogs {
 
@@ -171,10 +172,8 @@ void PressPack(TView* view, TDialog* model, const std::vector<TPack*>& packs, co
 // ---- The multiple offer's pack
 
 void EventContestMultipleOfferPackView::Bind() {
-  engine::SceneObject* root = sceneObject();
-  if (_productView.empty())
-    if (engine::SceneObject* products = root->FindChild("_productView")) products->FindComponentsInChildren(_productView, true);
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_productView.empty() && _productViewRoot) _productViewRoot->FindComponentsInChildren(_productView, true);
 }
 
 void EventContestMultipleOfferPackView::Initialize(const Config::HelixOffer& pack, OfferItemPressed offerItemPressed) {
@@ -284,14 +283,8 @@ int EventContestSingleOfferDialog::GetLeftTimer() const {
   return controller ? controller->GetLeftTimer() : 0;
 }
 
-void EventContestSingleOfferDialogView::OnCreated() {
-  UI::AnimatedAppearDialogView<EventContestSingleOfferDialog>::OnCreated();
-  Bind();
-}
-
 void EventContestSingleOfferDialogView::Bind() {
-  if (_offerItems.empty())
-    if (engine::SceneObject* items = sceneObject()->FindChild("_offerItems")) items->FindComponentsInChildren(_offerItems, true);
+  if (_offerItems.empty() && _offerItemsRoot) _offerItemsRoot->FindComponentsInChildren(_offerItems, true);
 }
 
 void EventContestSingleOfferDialogView::Fill() {
@@ -354,17 +347,7 @@ void EventContestSingleOfferDialogView::PurchasePackFailed(const std::string& er
 
 // Each part is looked up until found: the template's inner components may come after this one.
 void EventContestFreeTryView::BindParts() {
-  if (!_productView)
-    if (engine::SceneObject* product = sceneObject()->FindChild("_productView")) _productView = product->FindComponent<UI::ProductView>();
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (_bound) return;
-  if (engine::SceneObject* button = sceneObject()->FindChild("_buyButton")) _buyButton = button->FindComponent<engine::Button>();
-  if (!_buyButton) return;
-  _bound = true;
-  auto self = weak<EventContestFreeTryView>();
-  _buyButton->onClick.AddListener([self] {
-    if (auto* view = self.get()) view->OnPressed();
-  });
 }
 
 void EventContestFreeTryView::OnDestroying() {
@@ -466,8 +449,7 @@ void EventContestMultipleOfferDialogView::Fill() {
 }
 
 void EventContestMultipleOfferDialogView::FillPacks(const std::vector<Config::HelixOffer>& packs) {
-  if (_offerItems.empty())
-    if (engine::SceneObject* items = sceneObject()->FindChild("_offerItems")) items->FindComponentsInChildren(_offerItems, true);
+  if (_offerItems.empty() && _offerItemsRoot) _offerItemsRoot->FindComponentsInChildren(_offerItems, true);
   auto self = weak<EventContestMultipleOfferDialogView>();
   for (size_t i = 0; i < _offerItems.size(); ++i) {
     EventContestMultipleOfferPackView* slot = _offerItems[i];

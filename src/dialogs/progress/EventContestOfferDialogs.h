@@ -66,6 +66,7 @@ class EventContestMultipleOfferPackView : public engine::Component, public virtu
   void Bind();
   void OnBuyPressed();
   std::vector<UI::ProductView*> _productView;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _productViewRoot, "_productView");
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
@@ -118,15 +119,13 @@ class EventContestSingleOfferDialogView : public UI::AnimatedAppearDialogView<Ev
   void PurchasePackFailed(const std::string& error);
   const std::vector<EventContestSingleOfferPackView*>& offerItems() const { return _offerItems; }
 
- protected:
-  void OnCreated() override;
-
  private:
   void Bind();
   void SetPacksInteractable(bool interactable);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   std::vector<EventContestSingleOfferPackView*> _offerItems;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _offerItemsRoot, "_offerItems");
   std::vector<engine::RectTransform*> _contents;
   std::vector<ProductBasic> _products;
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
@@ -158,11 +157,10 @@ class EventContestFreeTryView : public engine::Component, public virtual UI::Dec
  private:
   void BindParts();
   void OnPressed();
-  UI::ProductView* _productView = nullptr;
-  engine::Button* _buyButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(UI::ProductView, _productView);
+  VORL_OPTIONAL_BUTTON(_buyButton, OnPressed());
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   uint64_t _timerEnded = 0;
-  bool _bound = false;
   ProductBasic _product;
   Pressed _pressed;
 };
@@ -208,6 +206,7 @@ class EventContestMultipleOfferDialogView : public UI::AnimatedAppearDialogView<
   void FillPacks(const std::vector<Config::HelixOffer>& packs);
   void SetPacksInteractable(bool interactable);
   std::vector<EventContestMultipleOfferPackView*> _offerItems;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _offerItemsRoot, "_offerItems");
   std::vector<engine::RectTransform*> _contents;
   std::vector<ProductBasic> _products;
   engine::RoutineHandle _prizesAnimationCoroutine;

@@ -96,9 +96,8 @@ LootPrizesDialogView::~LootPrizesDialogView() {
 
 void LootPrizesDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<LootPrizesDialog>::BindTemplateParts(parts);
-  _guaranteedRewardsContainer = {parts.FindObject("_goodsContainer"), parts.FindObject("_productsContainer"),
-                                 parts.FindObject("_giftsContainer")};
-  _lootSeparators = {parts.FindObject("_goodsProductsSeparator"), parts.FindObject("_productsGiftsSeparator")};
+  _guaranteedRewardsContainer = {_goodsContainer, _productsContainer, _giftsContainer};
+  _lootSeparators = {_goodsProductsSeparator, _productsGiftsSeparator};
   engine::SceneObject* root = sceneObject();
   _frameSlotPrefab = engine::Prefabs::FindTemplate(root, "_frameSlotPrefab");
   _goodsSlotPrefab = engine::Prefabs::FindTemplate(root, "_goodsSlotPrefab");
@@ -180,6 +179,7 @@ void LootPrizesDialogView::Setup(int32_t levelPlaceId, const std::shared_ptr<Ran
       frame.id = good.id;
       frame.level = 1;
       slot->Initialize(photo, gender, "", &frame, nullptr, nullptr, 0);
+      // The cell is taken from the spares or made from its prefab here: its caption is its own.
       engine::SceneObject* caption = cell->FindChild("_caption");
       SetCaption(caption ? caption->FindComponent<engine::Text>() : nullptr, unique(Caption("frame", "Frame")));
       lastFrame = cell;

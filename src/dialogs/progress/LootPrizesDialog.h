@@ -68,6 +68,11 @@ class LootPrizesDialogView : public UI::AnimatedAppearDialogView<LootPrizesDialo
   VORL_OPTIONAL_PART(engine::SceneObject, _rareRewardsContainer);
   std::array<engine::SceneObject*, 3> _guaranteedRewardsContainer{};
   std::array<engine::SceneObject*, 2> _lootSeparators{};
+  VORL_OPTIONAL_PART(engine::SceneObject, _goodsContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productsContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _giftsContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _goodsProductsSeparator);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productsGiftsSeparator);
   VORL_OPTIONAL_PART(engine::SceneObject, _arrow);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   engine::SceneObject* _frameSlotPrefab = nullptr;

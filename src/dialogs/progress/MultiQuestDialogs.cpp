@@ -215,8 +215,7 @@ void MultiQuestTasksDialog::OnTrySelectCurrentTask(std::function<void()> onCompl
 
 void MultiQuestTasksDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<MultiQuestTasksDialog>::BindTemplateParts(parts);
-  engine::SceneObject* panel = parts.FindObject("_tasksPanel");
-  _tasksPanel = panel ? panel->FindComponentInChildren<MultiQuestTasksPanel>(true) : nullptr;
+  _tasksPanel = _tasksPanelObject ? _tasksPanelObject->FindComponentInChildren<MultiQuestTasksPanel>(true) : nullptr;
 }
 
 void MultiQuestTasksDialogView::Initialize(MultiQuestContextService* contextService) {

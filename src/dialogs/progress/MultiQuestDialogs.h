@@ -110,6 +110,7 @@ class MultiQuestTasksDialogView : public UI::AnimatedAppearDialogView<MultiQuest
  private:
   // The list widget under the template's "_tasksPanel".
   MultiQuestTasksPanel* _tasksPanel = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _tasksPanelObject, "_tasksPanel");
   VORL_OPTIONAL_PART(engine::SceneObject, _energyBar);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };

@@ -374,8 +374,13 @@ void StickersBoostersDialogView::OnCreated() {
   UI::AnimatedAppearDialogView<StickersBoostersDialog>::OnCreated();
   _stickers.clear();
   _stickersRows.clear();
-  if (engine::SceneObject* rows = sceneObject()->FindChild("_stickersRows", true))
-    for (engine::SceneObject* row : rows->children()) _stickersRows.push_back(row);
+  // Read at the view's creation, before the manager binds its parts: the rows' own parts struct.
+  struct RowsParts : virtual UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::SceneObject, _stickersRows);
+  } rows;
+  rows.BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (rows._stickersRows)
+    for (engine::SceneObject* row : rows._stickersRows->children()) _stickersRows.push_back(row);
   for (engine::SceneObject* row : _stickersRows) row->FindComponentsInChildren<UnknownSticker>(_stickers, true);
   // The template's curves and timings; a value it does not give keeps the default.
   auto number = [this](const char* name, float& field) {

@@ -24,6 +24,7 @@ void GiftItemsRow::FindSlots() {
   engine::TemplateParts parts(sceneObject());
   for (size_t i = 0; i < GiftItemsRowData::maxItemsCount; ++i) {
     _slots[i] = parts.FindObject("_slot" + std::to_string(i));
+    // The picture under a slot named by its index.
     _giftImages[i] = _slots[i] ? engine::TemplateParts(_slots[i]).Find<RemoteRawImage>("_image") : nullptr;
   }
 }

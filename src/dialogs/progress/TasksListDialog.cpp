@@ -120,6 +120,7 @@ void TasksListDialogView::SetReferenceCanvas(engine::SceneObject* canvas) {
   const engine::Rect r = Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(canvas), self);
   _relativeRectMidY = r.y + r.height / 2;
   UpdateContentRect();
+  // The canvas is the lobby's, handed in: its button is looked up in it, not in this view's template.
   _referenceButton = engine::TemplateParts(canvas).Find<engine::Button>("_tasksButton");
   if (!_referenceButton) _referenceButton = canvas->FindComponentInChildren<engine::Button>();
   if (_referenceButton)

@@ -24,6 +24,9 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::VorlPassPrizeWidget);
 
 namespace Vorl::FeatureDialogs {
 
@@ -394,8 +397,6 @@ void VorlPassRewardPromoDialogView::Fill(const UI::VorlPassRewardPromoDialogPara
         sale, false);
   }
   SetShown(_saleSticker, sale);
-  if (!_prizeWidget)
-    if (engine::SceneObject* prize = sceneObject()->FindChild("_prizeWidget", true)) _prizeWidget = prize->FindComponent<VorlPassPrizeWidget>();
   if (_prizeWidget && parameters.reward) _prizeWidget->InitPrize(parameters.reward, false, -1, false);
   SetShown(_seasonTextStandard, false);
   SetShown(_seasonImageContainer, false);

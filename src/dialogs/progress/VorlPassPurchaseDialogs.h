@@ -192,7 +192,7 @@ class VorlPassRewardPromoDialogView : public UI::AnimatedAppearDialogView<VorlPa
   VORL_OPTIONAL_PART(Widgets::VorlPassPopupInfo, _popupInfo);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::vector<VorlPassPack*> _packs;
-  VorlPassPrizeWidget* _prizeWidget = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VorlPassPrizeWidget, _prizeWidget);
 };
 
 // Shown once the premium pass the player bought for themself is active: its button leads to the

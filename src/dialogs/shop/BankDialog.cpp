@@ -360,20 +360,18 @@ void BankDialogView::CloseWidget() {
 
 void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<BankDialog>::BindTemplateParts(parts);
-  _adsPanel = parts.FindObject("_adsPanel");
   if (_adsPanel) {
     _adsRewardButton = _adsPanel->FindComponentInChildren<AdsRewardButton>(true);
     _adsPack = _adsPanel->FindComponentInChildren<AdsPack>(true);
   }
-  _vorlPassPromoAdsPanel = parts.FindObject("_vorlPassPromoAdsPanel");
   if (_vorlPassPromoAdsPanel) {
     _vorlPassAdsRewardButton = _vorlPassPromoAdsPanel->FindComponentInChildren<AdsRewardButton>(true);
     _vorlPassAdsPack = _vorlPassPromoAdsPanel->FindComponentInChildren<AdsPack>(true);
   }
   // The packs' scroll view is the area whose height follows its rows; the grid is their layout.
-  _scrollArea = parts.FindObject("_viewport");
+  _scrollArea = _viewport;
   if (_scrollArea) _scrollRect = _scrollArea->FindComponent<engine::ScrollPane>();
-  if (engine::SceneObject* grid = parts.FindObject("_packsContainer")) _contentGrid = grid->FindComponent<engine::LayoutGroup>();
+  _contentGrid = _packsContainer->FindComponent<engine::LayoutGroup>();
   // The rows above the packs count in the scroll area's height by what they ask of the layout.
   auto elementOf = [](engine::SceneObject* object) -> engine::LayoutElement* {
     if (!object) return nullptr;
@@ -381,14 +379,13 @@ void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
     return element ? element : object->MakeComponent<engine::LayoutElement>();
   };
   _adsElement = elementOf(_adsPanel);
-  _widgetElement = elementOf(parts.FindObject("_widgetArea"));
+  _widgetElement = elementOf(_widgetArea);
   if (_vorlPassPromoAdsPanel) elementOf(_vorlPassPromoAdsPanel);
   if (auto height = engine::TemplateValue(sceneObject(), "_maxVieportHeight")) try {
       _maxVieportHeight = std::stof(*height);
     } catch (const std::exception&) {
     }
-  _datingRoutesTripleOfferBanner.Bind(parts.FindObject("_datingRoutesTripleOfferBanner"));
-  _landingPagePlaceholder = parts.FindObject("_landingPagePlaceholder");
+  _datingRoutesTripleOfferBanner.Bind(_tripleOfferBannerObject);
 }
 
 void BankDialogView::CheckAdsArea() {

@@ -199,6 +199,8 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   // The packs of the last show, for a rebuild.
   std::optional<BankShowParameter> _shown;
   engine::SceneObject* _scrollArea = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _widgetArea);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _tripleOfferBannerObject, "_datingRoutesTripleOfferBanner");
   engine::ScrollPane* _scrollRect = nullptr;
   engine::LayoutGroup* _contentGrid = nullptr;
   engine::LayoutElement* _adsElement = nullptr;
@@ -207,15 +209,15 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   int _packsAmount = 0;
   bool _widgetClosed = false;
   DatingRoutesTripleOfferBanner _datingRoutesTripleOfferBanner;
-  engine::SceneObject* _landingPagePlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _landingPagePlaceholder);
   engine::RoutineHandle _updatePacksRoutine;
   uint64_t _packsUpdatedSubscription = 0;
   MobilePayments* _packsUpdatedSource = nullptr;
   std::weak_ptr<char> _packsUpdatedLife;
-  engine::SceneObject* _adsPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _adsPanel);
   AdsRewardButton* _adsRewardButton = nullptr;
   AdsPack* _adsPack = nullptr;
-  engine::SceneObject* _vorlPassPromoAdsPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassPromoAdsPanel);
   AdsRewardButton* _vorlPassAdsRewardButton = nullptr;
   AdsPack* _vorlPassAdsPack = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _vorlPassPromoText);

@@ -165,6 +165,7 @@ void BankGiftsDialogView::OnGetRewardPressed() {
     return;
   }
   for (size_t i = 0; i < _prizeIcons.size(); ++i) {
+    // Each prize icon's own picture, looked up in the icon.
     engine::TemplateParts parts(_prizeIcons[i]->sceneObject());
     engine::RectTransform* from = parts.Find<engine::RectTransform>("_image");
     if (!from) from = engine::RectTransform::Of(_prizeIcons[i]->sceneObject());

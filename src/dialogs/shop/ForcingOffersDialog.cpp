@@ -24,6 +24,7 @@
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 VORL_PART_BINDING(Vorl::Widgets::Timer);
+VORL_PART_BINDING(engine::RectTransform);
 
 namespace Vorl::FeatureDialogs {
 
@@ -89,8 +90,8 @@ void ForcingOffersDialog::SendServerTrigger() {
 
 // ---- View
 
-void ForcingOffersDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  if (engine::SceneObject* back = parts.FindObject("_dialogBack")) _dialogBack = engine::RectTransform::Of(back);
+void ForcingOffersDialogView::BindTemplateParts(const engine::TemplateParts&) {
+  if (_dialogBackPart) _dialogBack = _dialogBackPart;
 }
 
 void ForcingOffersDialogView::OnShow() {

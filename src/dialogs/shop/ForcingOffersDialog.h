@@ -70,6 +70,8 @@ class ForcingOffersDialogView : public UI::CustomVisualizationDialogView<Forcing
  private:
   void SetItemsInteractable(bool value);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  // The card the appearance moves, as the template names it.
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::RectTransform, _dialogBackPart, "_dialogBack");
   VORL_DECLARED_PART(Widgets::Timer, _timer);
   VORL_PART(engine::Text, _descriptionText);
   VORL_PART(engine::SceneObject, _alertTimer);

@@ -20,6 +20,8 @@
 namespace Vorl::FeatureDialogs {
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(Vorl::Widgets::Timer);
+VORL_PART_BINDING(Vorl::PetsSpriteChanger);
 
 VORL_DIALOG_RESOURCE(OffersBlockDialog, "OffersBlockDlg", OffersBlockDialogView)
 
@@ -32,9 +34,7 @@ void SaleOfferItem::OnCreated() { Bind(); }
 void SaleOfferItem::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (engine::SceneObject* timer = root->FindChild("_timer", true)) _timer = timer->FindComponent<Widgets::Timer>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   BindParts();
 }
 
@@ -80,10 +80,6 @@ void SaleOfferMultiImageItem::SetMainSprite() {
 void SaleOfferMultiImageItem::SetAdditionSprite() {
   Bind();
   if (_image) _image->SetSprite(_additionalSprite);
-}
-
-void SaleOfferPetItem::BindParts() {
-  if (engine::SceneObject* image = sceneObject()->FindChild("_image", true)) _image = image->FindComponent<PetsSpriteChanger>();
 }
 
 void SaleOfferPetItem::Show(Utils::DateTime endTime) {

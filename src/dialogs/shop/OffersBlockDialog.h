@@ -48,7 +48,7 @@ class SaleOfferItem : public engine::Component, public virtual UI::DeclaredParts
   virtual void BindParts() {}
 
  private:
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   // A part of that name, or the card's own button.
   VORL_PART_OR_OWN(engine::Button, _button);
@@ -76,11 +76,8 @@ class SaleOfferPetItem : public SaleOfferItem {
  public:
   void Show(Utils::DateTime endTime) override;
 
- protected:
-  void BindParts() override;
-
  private:
-  PetsSpriteChanger* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(PetsSpriteChanger, _image);
 };
 
 // A kind and its card on the template.

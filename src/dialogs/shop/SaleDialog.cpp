@@ -23,6 +23,7 @@
 
 namespace Vorl::FeatureDialogs {
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(Widgets::Timer);
 
 VORL_DIALOG_RESOURCE(SaleDialog, "SaleDlg", SaleDialogView)
@@ -54,7 +55,7 @@ void SaleDialog::GoToShop() {
 
 void SaleDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::CustomVisualizationAnimatedAppearMultiDialogView<SaleDialog>::BindTemplateParts(parts);
-  if (engine::SceneObject* back = parts.FindObject("_dialogBack")) _dialogBack = engine::RectTransform::Of(back);
+  if (_dialogBackPart) _dialogBack = _dialogBackPart;
   if (_goToShopButton)
     _goToShopButton->onClick.AddListener([self = weak<SaleDialogView>()] {
       if (auto* view = self.get()) view->OnGoToShopPressed();

@@ -62,6 +62,8 @@ class SaleDialogView : public UI::CustomVisualizationAnimatedAppearMultiDialogVi
  private:
   VORL_OPTIONAL_PART(engine::Button, _goToShopButton);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  // The card the appearance moves, as the template names it.
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::RectTransform, _dialogBackPart, "_dialogBack");
 };
 
 class SaleDialogContent : public UI::ADialogContent, public virtual UI::DeclaredParts {

@@ -48,6 +48,7 @@ VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(ProductSlotIcon);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(ValueOfferSetView);
 VORL_PART_BINDING(Widgets::Timer);
 VORL_PART_BINDING(Widgets::PopupWithText);
@@ -477,7 +478,7 @@ void TripleOfferDialog::SendHintStatistic(const std::string& place, const std::s
 
 void TripleOfferDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::CustomVisualizationDialogView<TripleOfferDialog>::BindTemplateParts(parts);
-  if (engine::SceneObject* back = parts.FindObject("_dialogBack")) _dialogBack = engine::RectTransform::Of(back);
+  if (_dialogBackPart) _dialogBack = _dialogBackPart;
   _offerItems.clear();
   sceneObject()->FindComponentsInChildren<TripleOfferItemView>(_offerItems, true);
 }

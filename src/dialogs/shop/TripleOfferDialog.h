@@ -201,6 +201,8 @@ class TripleOfferDialogView : public UI::CustomVisualizationDialogView<TripleOff
  private:
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  // The card the appearance moves, as the template names it.
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::RectTransform, _dialogBackPart, "_dialogBack");
   std::vector<TripleOfferItemView*> _offerItems;
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
   std::vector<engine::RectTransform*> _contents;

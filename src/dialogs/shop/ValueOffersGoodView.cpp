@@ -13,6 +13,11 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::PlayerIcon);
+VORL_PART_BINDING(engine::Image);
 
 namespace Vorl {
 
@@ -30,13 +35,7 @@ void Shown(engine::SceneObject* object, bool shown) {
 void ValueOffersGoodView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _goodIconImage = parts.Find<RemoteRawImage>("_goodIconImage");
-  _icon = parts.Find<Widgets::PlayerIcon>("_icon");
-  _rarityBg = parts.Find<engine::Image>("_rarityBg");
-  _selectedMark = parts.FindObject("_selectedMark");
-  _newMark = parts.FindObject("_newMark");
-  _lockedMark = parts.FindObject("_lockedMark");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (auto* button = sceneObject()->FindComponent<engine::Button>())
     button->onClick.AddListener([self = weak<ValueOffersGoodView>()] {
       if (auto* view = self.get()) view->OnClickItem();

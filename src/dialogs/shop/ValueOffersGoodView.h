@@ -7,6 +7,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -21,7 +22,7 @@ namespace Widgets {
 class PlayerIcon;
 }
 
-class ValueOffersGoodView : public engine::Component {
+class ValueOffersGoodView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   // Template parts, each optional: "_goodIconImage" (RemoteRawImage), "_icon" (PlayerIcon),
   // "_rarityBg", "_selectedMark", "_newMark", "_lockedMark"; the root's Button taps it.
@@ -43,12 +44,12 @@ class ValueOffersGoodView : public engine::Component {
   void Setup();
   bool _bound = false;
   std::shared_ptr<ExpiredGood> _nonReadOnlyItem;
-  RemoteRawImage* _goodIconImage = nullptr;
-  Widgets::PlayerIcon* _icon = nullptr;
-  engine::Image* _rarityBg = nullptr;
-  engine::SceneObject* _selectedMark = nullptr;
-  engine::SceneObject* _newMark = nullptr;
-  engine::SceneObject* _lockedMark = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodIconImage);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _rarityBg);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedMark);
 };
 
 }  // namespace Vorl

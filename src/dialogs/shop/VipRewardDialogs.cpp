@@ -40,6 +40,7 @@
 
 namespace Vorl::FeatureDialogs {
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::IVipLevelBadge);
 VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(Widgets::TimerEx);
 VORL_PART_BINDING(Widgets::PopupWithText);
@@ -270,9 +271,7 @@ void VipSystemLevelIncreasedDialogView::ConfigureLevelTitle() {
   const VipSystemLevelIncreasedDialog* model = _model();
   if (_levelText && model) _levelText->SetText(std::to_string(model->currentLevelNumber()));
   // The badge's component is the room's, made with the template's parts after this view.
-  if (!_badgeView)
-    if (engine::SceneObject* badge = engine::TemplateParts(sceneObject()).FindObject("_badgeView"))
-      _badgeView = badge->FindComponent<Widgets::IVipLevelBadge>();
+  if (!_badgeView) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   const DialogsCollaborators* app = model ? model->app() : nullptr;
   if (_badgeView) _badgeView->InitializeBadge(app ? app->vipSystemController : nullptr, Widgets::VipSystemBadgeSize::BigBadge);
 }

@@ -196,7 +196,7 @@ class VipSystemLevelIncreasedDialogView : public UI::AnimatedAppearDialogView<Vi
  private:
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
   VORL_OPTIONAL_PART(engine::Button, _goButton);
-  Widgets::IVipLevelBadge* _badgeView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::IVipLevelBadge, _badgeView);
 };
 
 class VipSystemSaleDialogView;

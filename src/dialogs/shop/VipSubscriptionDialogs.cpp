@@ -71,10 +71,8 @@ void VipSubscriptionFeatureWallDialog::GoToVipScreen() {
 
 void VipSubscriptionFeatureWallDialogView::OnCreated() {
   AnimatedAppearDialogView::OnCreated();
-  engine::TemplateParts parts(sceneObject());
-  _benefitsPlaceholder = parts.FindObject("_benefitsPlaceholder");
-  _benefitViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_benefitViewPrefab");
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _benefitViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_benefitViewPrefab");
   _bigIconData = &BenefitsIconData::Default();
 }
 
@@ -201,10 +199,9 @@ void VipSubscriptionFeatureWithSlideDialogView::OnCreated() {
 void VipSubscriptionFeatureWithSlideDialogView::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _slides.clear();
-  if (engine::SceneObject* slides = root->FindChild("_slides")) {
+  if (engine::SceneObject* slides = _slidesRoot) {
     const std::string prefix = "_slide_";
     for (engine::SceneObject* slide : slides->children()) {
       if (slide->name().rfind(prefix, 0) != 0) continue;

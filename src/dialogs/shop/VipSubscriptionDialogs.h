@@ -68,7 +68,7 @@ class VipSubscriptionFeatureWallDialogView : public UI::AnimatedAppearDialogView
  private:
   void ClearBenefitViews();
 
-  engine::SceneObject* _benefitsPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _benefitsPlaceholder);
   engine::SceneObject* _benefitViewPrefab = nullptr;
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _bigIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _bigIconText);
@@ -147,6 +147,7 @@ class VipSubscriptionFeatureWithSlideDialogView : public UI::AnimatedAppearDialo
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonDescription);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _platformText);
   std::vector<BenefitSlideInfo> _slides;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _slidesRoot, "_slides");
   std::optional<Payments::VipPackData> _packData;
   bool _bound = false;
 };

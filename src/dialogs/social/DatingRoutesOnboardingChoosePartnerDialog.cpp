@@ -10,6 +10,10 @@
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::Widgets::PlayerAvatar);
 
 namespace Vorl::FeatureDialogs {
 
@@ -42,6 +46,7 @@ VORL_GALLERY_SAMPLE(DatingRoutesOnboardingChoosePartnerDialog, "failed", [] {
 // ---- A partner row
 
 void OnboardingChoosePartnerRow::OnCreated() {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_hooked) return;
   if (auto* button = sceneObject()->FindComponent<engine::Button>()) {
     _hooked = true;
@@ -55,16 +60,15 @@ void OnboardingChoosePartnerRow::Initialize(const ShortProfile& partner, std::fu
   OnCreated();
   _partner = partner;
   _onPressed = std::move(onPressed);
-  engine::TemplateParts parts(sceneObject());
   // The name as the player typed it.
-  SetText(parts.Find<engine::Text>("_name"), partner.firstName);
-  if (auto* avatar = parts.Find<Widgets::PlayerAvatar>("_avatar")) avatar->LoadAvatar(partner.photo, false);
+  SetText(_name, partner.firstName);
+  if (_avatar) _avatar->LoadAvatar(partner.photo, false);
   SetSelected(false);
 }
 
 void OnboardingChoosePartnerRow::SetSelected(bool selected) {
   _selected = selected;
-  SetShown(engine::TemplateParts(sceneObject()).FindObject("_selected"), selected);
+  SetShown(_selectedMark, selected);
 }
 
 void OnboardingChoosePartnerRow::Press() {

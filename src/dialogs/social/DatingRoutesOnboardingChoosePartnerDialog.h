@@ -19,6 +19,9 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace engine
+namespace Vorl::Widgets {
+class PlayerAvatar;
+}  // namespace Vorl::Widgets
 
 namespace Vorl::FeatureDialogs {
 
@@ -31,7 +34,7 @@ struct DatingRoutesOnboardingChoosePartnerDialogParameters {
 };
 
 // One suggested partner: the name and photo, marked while selected.
-class OnboardingChoosePartnerRow : public engine::Component {
+class OnboardingChoosePartnerRow : public engine::Component, public virtual UI::DeclaredParts {
  public:
   void Initialize(const ShortProfile& partner, std::function<void(const ShortProfile&)> onPressed);
   void SetSelected(bool selected);
@@ -47,6 +50,9 @@ class OnboardingChoosePartnerRow : public engine::Component {
   std::function<void(const ShortProfile&)> _onPressed;
   bool _selected = false;
   bool _hooked = false;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _selectedMark, "_selected");
 };
 
 class DatingRoutesOnboardingChoosePartnerDialogView;

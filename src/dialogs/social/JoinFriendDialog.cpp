@@ -29,8 +29,8 @@ int JoinFriendDialogView::Rows(int count, int columns) {
 
 void JoinFriendDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
-  if (engine::SceneObject* limit = parts.FindObject("_maxViewportHeight"))
-    if (const engine::RectTransform* rect = engine::RectTransform::Of(limit); rect && rect->size().y > 0) _maxViewportHeight = rect->size().y;
+  if (const engine::RectTransform* rect = engine::RectTransform::Of(_maxViewportHeightMark); rect && rect->size().y > 0)
+    _maxViewportHeight = rect->size().y;
 }
 
 void JoinFriendDialogView::Fill(const FriendListDialogData& data) {

@@ -56,6 +56,8 @@ class JoinFriendDialogView : public UI::AnimatedAppearDialogView<JoinFriendDialo
   VORL_PART(engine::LayoutGroup, _contentGrid);
   // The template's tallest list: the height of an invisible part of that name.
   float _maxViewportHeight = kMaxViewportHeight;
+  // The template's mark of the list's highest height, when it has one.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _maxViewportHeightMark, "_maxViewportHeight");
   std::vector<engine::Weak<Room::JoinFriendElementWidget>> _elements;
 };
 

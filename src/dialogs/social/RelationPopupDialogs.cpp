@@ -127,7 +127,6 @@ void RelationsWarningDialogView::BindTemplateParts(const engine::TemplateParts& 
 void RelationsWarningDialogView::Fill(const RelationsWarningDialogParameters& parameters) {
   _parts.Fill(UI::Dialogs::Loc("ostrel_relations_warning_title", "Your relations are cooling down"),
               RelationsWarningDialog::NamesText(parameters.profiles), "", true);
-  if (!_playersRoot) _playersRoot = engine::TemplateParts(sceneObject()).FindObject("_players");
   for (PlayerWithCroppedNameView* player : _players) player->sceneObject()->SetActive(false);
   engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("_playerPrefab");
   const size_t shown = std::min(parameters.profiles.size(), static_cast<size_t>(RelationsWarningDialog::kShownNames));
@@ -157,7 +156,6 @@ std::string RelationsRewardsDialog::RewardPictureUrl(const Network::ReceivedRewa
 void RelationsRewardsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
   _parts.BindDeclaredParts(parts);
-  _rewardsContainer = parts.FindObject("_rewardsContainer");
 }
 
 void RelationsRewardsDialogView::Fill(const RelationsRewardsDialogParameters& parameters) {

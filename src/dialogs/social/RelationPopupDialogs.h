@@ -147,7 +147,7 @@ class RelationsWarningDialogView : public UI::AnimatedAppearDialogView<Relations
 
  private:
   RelationPopupParts _parts;
-  engine::SceneObject* _playersRoot = nullptr;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _playersRoot, "_players");
   std::vector<PlayerWithCroppedNameView*> _players;
   void OnButtonPressed();
   VORL_OPTIONAL_BUTTON(_button, OnButtonPressed());
@@ -172,7 +172,7 @@ class RelationsRewardsDialogView : public UI::AnimatedAppearDialogView<Relations
 
  private:
   RelationPopupParts _parts;
-  engine::SceneObject* _rewardsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardsContainer);
   std::vector<Widgets::RemoteImageWithCount*> _rewards;
   VORL_OPTIONAL_BUTTON(_button, HideClick());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());

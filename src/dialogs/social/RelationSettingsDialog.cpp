@@ -16,6 +16,7 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_PART_BINDING(SettingPreviewPanel);
+VORL_PART_BINDING(Widgets::SimpleBaseOsaListAdapter<SettingItemViewModel>);
 
 using Network::RelationSettingType;
 
@@ -89,11 +90,8 @@ void RelationSettingsDialog::OnItemButtonPressed(int id, RelationSettingType typ
 
 void RelationSettingsDialogView::Fill(const RelationSettingsDialogParameters& p) {
   engine::SceneObject* root = sceneObject();
-  // The preview's component may come after the view's binding: looked up again until found.
-  if (!_settingPreviewPanel) BindDeclaredParts(engine::TemplateParts(root));
-  if (!_itemsScrollAdapter)
-    if (engine::SceneObject* list = root->FindChild("_itemsScrollAdapter"))
-      _itemsScrollAdapter = list->FindComponent<Widgets::SimpleBaseOsaListAdapter<SettingItemViewModel>>();
+  // The preview's and the list's components may come after the view's binding: looked up again until found.
+  if (!_settingPreviewPanel || !_itemsScrollAdapter) BindDeclaredParts(engine::TemplateParts(root));
   // Server texts: shown as they come.
   UI::Dialogs::SetText(_titleText, p.setting.title);
   UI::Dialogs::SetText(_descriptionText, p.setting.description);

@@ -71,7 +71,7 @@ class RelationSettingsDialogView : public UI::AnimatedAppearDialogView<RelationS
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_BUTTON(_closeButtonDark, HideClick());
   VORL_DECLARED_OPTIONAL_PART(SettingPreviewPanel, _settingPreviewPanel);
-  Widgets::SimpleBaseOsaListAdapter<SettingItemViewModel>* _itemsScrollAdapter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::SimpleBaseOsaListAdapter<SettingItemViewModel>, _itemsScrollAdapter);
   std::vector<SettingItemViewModel> _itemViewModels;
   // An index into `_itemViewModels`; -1 for none.
   int _currentItem = -1;

@@ -25,6 +25,8 @@ namespace Vorl::FeatureDialogs {
 
 VORL_PART_BINDING(Widgets::PlayerAvatar);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::SkeletonAnimation);
+VORL_PART_BINDING(engine::OpacityGroup);
 
 VORL_DIALOG_RESOURCE(RelationsOnboardingDialog, "RelationsOnboardingDlg", RelationsOnboardingDialogView)
 VORL_GALLERY_SAMPLE(RelationsOnboardingDialog, "welcome",
@@ -98,20 +100,14 @@ RelationsOnboardingDialogView::~RelationsOnboardingDialogView() { KillSequence()
 
 void RelationsOnboardingDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView<RelationsOnboardingDialog>::BindTemplateParts(parts);
-  _skeletonGraphic = parts.Find<engine::SkeletonAnimation>("_skeletonGraphic");
-  _starsGraphic = parts.Find<engine::SkeletonAnimation>("_starsGraphic");
-  _buttonCanvas = parts.Find<engine::OpacityGroup>("_buttonCanvas");
-  _playerSmallAvatarCanvas = parts.Find<engine::OpacityGroup>("_playerSmallAvatar");
-  _welcomePanel = parts.FindObject("_welcomePanel");
-  _animationPanel = parts.FindObject("_animationPanel");
-  ReadSceneTexts(parts);
+  ReadSceneTexts();
 }
 
 // "_sceneTexts" holds one item a scene (its `sceneName`), each holding the scene's texts with
 // their `delay`, `duration` and `textKeyTemplate`.
-void RelationsOnboardingDialogView::ReadSceneTexts(const engine::TemplateParts& parts) {
+void RelationsOnboardingDialogView::ReadSceneTexts() {
   _sceneTexts.clear();
-  engine::SceneObject* root = parts.FindObject("_sceneTexts");
+  engine::SceneObject* root = _sceneTextsRoot;
   if (!root) return;
   for (engine::SceneObject* sceneObject : root->children()) {
     SceneTexts scene;

@@ -88,7 +88,7 @@ class RelationsOnboardingDialogView : public UI::AnimatedAppearDialogView<Relati
   void OnHide() override;
 
  private:
-  void ReadSceneTexts(const engine::TemplateParts& parts);
+  void ReadSceneTexts();
   void PrepareAnimationSequence();
   void RunAnimation(int index);
   void SetUpSceneDataByName(const std::string& scene);
@@ -97,18 +97,19 @@ class RelationsOnboardingDialogView : public UI::AnimatedAppearDialogView<Relati
   void HideSceneTexts(const std::string& scene);
   const SceneTexts* FindSceneTexts(const std::string& scene) const;
 
-  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
-  engine::SkeletonAnimation* _starsGraphic = nullptr;
-  engine::OpacityGroup* _buttonCanvas = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::SkeletonAnimation, _skeletonGraphic);
+  VORL_DECLARED_OPTIONAL_PART(engine::SkeletonAnimation, _starsGraphic);
+  VORL_DECLARED_OPTIONAL_PART(engine::OpacityGroup, _buttonCanvas);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _sceneTextsRoot, "_sceneTexts");
   std::vector<SceneTexts> _sceneTexts;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _titleText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerSmallAvatarImage);
-  engine::OpacityGroup* _playerSmallAvatarCanvas = nullptr;
-  engine::SceneObject* _welcomePanel = nullptr;
-  engine::SceneObject* _animationPanel = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::OpacityGroup, _playerSmallAvatarCanvas, "_playerSmallAvatar");
+  VORL_OPTIONAL_PART(engine::SceneObject, _welcomePanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _animationPanel);
   std::map<int, std::string> _animationsQueue;
   int _currentAnimationIndex = -1;
   std::string _currentSceneName;

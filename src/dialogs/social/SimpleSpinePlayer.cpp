@@ -6,14 +6,16 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/SkeletonDataAsset.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::SkeletonAnimation);
 
 namespace Vorl::FeatureDialogs {
 
 void SimpleSpinePlayer::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  _skeletonGraphic = parts.Find<engine::SkeletonAnimation>("_skeletonGraphic");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _skeletonGraphic = _skeletonGraphicPart;
   if (!_skeletonGraphic) _skeletonGraphic = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
-  _animationContainer = parts.FindObject("_animationContainer");
   if (_animationContainer) _animationContainer->SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class BoneFollower;
@@ -18,7 +19,7 @@ struct SkeletonDataAsset;
 
 namespace Vorl::FeatureDialogs {
 
-class SimpleSpinePlayer : public engine::Component {
+class SimpleSpinePlayer : public engine::Component, public virtual UI::DeclaredParts {
  public:
   static constexpr const char* kDefaultAnimationName = "animation";
 
@@ -43,8 +44,10 @@ class SimpleSpinePlayer : public engine::Component {
 
  private:
   void StopListening();
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::SkeletonAnimation, _skeletonGraphicPart, "_skeletonGraphic");
+  VORL_OPTIONAL_PART(engine::SceneObject, _animationContainer);
+  // The named part, or the first skeleton below where the template names none.
   engine::SkeletonAnimation* _skeletonGraphic = nullptr;
-  engine::SceneObject* _animationContainer = nullptr;
   std::string _playing;
   int _endToken = 0;
   int _completeToken = 0;

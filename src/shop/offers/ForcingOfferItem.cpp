@@ -16,14 +16,12 @@
 
 namespace Vorl::Offers {
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
 
 void ForcingOfferItem::OnCreated() { Bind(); }
 
 void ForcingOfferItem::Bind() {
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (!_iconRect)
-    if (engine::SceneObject* icon = root->FindChild("_iconRect", true)) _iconRect = engine::RectTransform::Of(icon);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ForcingOfferItem::Initialize(const Config::ForcingOffer& offer, std::function<void(const std::string&)> buyClick,

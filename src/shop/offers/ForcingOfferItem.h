@@ -54,7 +54,7 @@ class ForcingOfferItem : public engine::Component, public virtual UI::DeclaredPa
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _salePercentText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
   VORL_OPTIONAL_PART(engine::Button, _buyButton);
-  engine::RectTransform* _iconRect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _iconRect);
   ProductBasic _product;
   std::string _sku;
   engine::RoutineHandle _priceRoutine;

@@ -17,14 +17,12 @@
 
 namespace Vorl::Offers {
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
 
 void MagicalVorlPack::OnCreated() { Bind(); }
 
 void MagicalVorlPack::Bind() {
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (!_coinsIcon)
-    if (engine::SceneObject* icon = root->FindChild("_coinsIcon", true)) _coinsIcon = engine::RectTransform::Of(icon);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void MagicalVorlPack::Initialize(const Config::MagicVorl::MagicVorlPackData& data) {

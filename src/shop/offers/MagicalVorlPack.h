@@ -48,7 +48,7 @@ class MagicalVorlPack : public engine::Component, public virtual UI::DeclaredPar
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _coinsText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldCoinsText);
   VORL_OPTIONAL_BUTTON(_buyButton, OnBuyButtonPressed());
-  engine::RectTransform* _coinsIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _coinsIcon);
   Config::MagicVorl::MagicVorlPackData _data;
   engine::RoutineHandle _coinsAnimation;
   UI::RequestControls _presses;

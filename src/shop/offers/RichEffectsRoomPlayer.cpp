@@ -24,6 +24,7 @@
 
 namespace Vorl::UI::RichEffects {
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(::RemoteRawImage);
 VORL_PART_BINDING(Vorl::Widgets::NameWithIcons);
 
@@ -50,12 +51,7 @@ void RichEffectsRoomBase::OnCreated() { BindParts(); }
 void RichEffectsRoomBase::OnDestroying() { _nameSequence.Kill(); }
 
 void RichEffectsRoomBase::BindParts() {
-  engine::SceneObject* root = sceneObject();
-  if (!_enterPlaceholder) _enterPlaceholder = root->FindChild("_enterPlaceholder");
-  if (!_exitPlaceholder) _exitPlaceholder = root->FindChild("_exitPlaceholder");
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (!_namePanel)
-    if (engine::SceneObject* panel = root->FindChild("_namePanel")) _namePanel = engine::RectTransform::Of(panel);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 RichEffectView* RichEffectsRoomBase::StartEffect(const RichEffectQueueElement& element) {

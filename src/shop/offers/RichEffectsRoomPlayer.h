@@ -69,13 +69,13 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent, public virtua
 
  private:
   void BindParts();
-  engine::SceneObject* _enterPlaceholder = nullptr;
-  engine::SceneObject* _exitPlaceholder = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _enterPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _exitPlaceholder);
   // The name line's icons, on the name text.
   VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _nameWithIcons, "_nameText");
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _genderText);
-  engine::RectTransform* _namePanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _namePanel);
   // Where the banner rests between its slides, off the room.
   std::optional<engine::Vector2> _namePanelRest;
   engine::Sequence _nameSequence;

@@ -236,6 +236,7 @@ void WheelOfFortune::Regenerate() {
     // Turns are counted clockwise on screen (the canvas counts them the other way).
     if (auto* rt = engine::RectTransform::Of(piece))
       rt->SetLocalRotation(engine::Quaternion::Euler(0, 0, -static_cast<float>((90 - w / 2) - i * w)));
+    // The piece is a copy made above: its parts are looked up in it, not in the wheel's template.
     if (engine::SceneObject* content = piece->FindChild("_content", false))
       if (auto* rt = engine::RectTransform::Of(content)) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, pieceWidth);
     const auto& sector = sectors[static_cast<size_t>(i)];

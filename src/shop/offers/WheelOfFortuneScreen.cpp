@@ -173,11 +173,11 @@ void WheelOfFortuneScreen::GoPrevScreen() {
 
 // ---- View
 
-void WheelOfFortuneScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+void WheelOfFortuneScreenView::BindTemplateParts(const engine::TemplateParts&) {
   _wheelControl = _wheel ? _wheel->FindComponent<WheelOfFortune>() : nullptr;
   if (_wheel && !_wheelControl) _wheelControl = _wheel->MakeComponent<WheelOfFortune>();
   if (_wheelControl) {
-    _wheelControl->piecePrefab = parts.FindObject("_piecePrefab");
+    _wheelControl->piecePrefab = _piecePrefab;
     if (_wheelControl->piecePrefab) _wheelControl->piecePrefab->SetActive(false);
   }
 }
@@ -313,6 +313,7 @@ void WheelOfFortuneScreenView::OnSpinningStopped() {
   engine::RectTransform* from = nullptr;
   const int index = _prize->id - 1;
   if (_wheelControl && index >= 0 && static_cast<size_t>(index) < _wheelControl->sector().size())
+    // The piece the wheel made for the sector.
     if (auto* image = engine::TemplateParts(_wheelControl->sector()[static_cast<size_t>(index)]).Find<engine::Image>("_image"))
       from = engine::RectTransform::Of(image->sceneObject());
   Fly(static_cast<ProductType>(_prize->type), _prize->count > 0 ? static_cast<uint64_t>(_prize->count) : 0, from,
@@ -432,6 +433,7 @@ void WheelOfFortuneScreenView::UpdateBuyItems() {
     }
     engine::SceneObject* item = _packButtons[used++];
     item->SetActive(true);
+    // A row made here from its prefab (or kept from the last fill): its parts are the row's own.
     const engine::TemplateParts parts(item);
     if (auto* amount = parts.Find<engine::Text>("_amountText")) amount->SetText(std::to_string(pack.count));
     if (auto* cost = parts.Find<engine::Text>("_costText")) cost->SetText(std::to_string(pack.cost));

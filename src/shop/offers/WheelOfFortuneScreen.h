@@ -117,6 +117,8 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   VORL_DECLARED_OPTIONAL_PART(CoinsPanel, _coinsPanel);
   VORL_PART(engine::Text, _resultText);
   VORL_PART(engine::SceneObject, _wheel);
+  // The piece the wheel copies for each sector.
+  VORL_OPTIONAL_PART(engine::SceneObject, _piecePrefab);
   VORL_PART(engine::SceneObject, _packContainer);
   WheelOfFortune* _wheelControl = nullptr;
   std::vector<engine::SceneObject*> _packButtons;

@@ -41,6 +41,7 @@
 
 namespace Vorl {
 VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(engine::Graphic);
 VORL_PART_BINDING(VipSystemBenefitsArrowView);
 VORL_PART_BINDING(Widgets::HorizontalPager);
@@ -103,7 +104,6 @@ void VipSystemProgressView::OnCreated() {
   (void)kVipSystemViewsRegistered;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  if (auto* hint = parts.FindObject("_pointsHintPos")) _pointsHintPos = engine::RectTransform::Of(hint);
   std::vector<engine::Graphic*> graphics;
   sceneObject()->FindComponentsInChildren<engine::Graphic>(graphics, true);
   _currentPointsImages.clear();
@@ -159,9 +159,7 @@ void VipSystemProgressView::SetActive(bool active) { sceneObject()->SetActive(ac
 // ---- Card
 
 void VipSystemTopWidgetView::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  if (auto* container = parts.FindObject("_scaleContainer")) _scaleContainer = engine::RectTransform::Of(container);
-  BindDeclaredParts(parts);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 std::string VipSystemTopWidgetView::Title(int levelId) { return levelId == 0 ? "VIP" : "VIP" + std::to_string(levelId); }
@@ -509,9 +507,7 @@ void VipSystemBenefitsArrowView::UpdateColor(engine::Color color) { KeepAlphaTin
 void VipSystemBenefitsPanelView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  _benefitsPlaceholder = parts.GetObject("_benefitsPlaceholder");
   _benefitViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_benefitViewPrefab");
-  _vip0BgElement = parts.FindObject("_vip0BgElement");
   BindPager();
 }
 

@@ -67,7 +67,7 @@ class VipSystemProgressView : public Utils::ValidateComponent, public virtual ::
 
  private:
   VORL_PART(engine::Text, _currentPointsText);
-  engine::RectTransform* _pointsHintPos = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _pointsHintPos);
   VORL_PART(engine::Text, _goalText);
   VORL_PART(engine::Image, _progressFill);
   VORL_OPTIONAL_PART(engine::Graphic, _progressFillImage);
@@ -102,7 +102,7 @@ class VipSystemTopWidgetView : public Utils::ValidateComponent, public virtual :
   void OnCreated() override;
 
  private:
-  engine::RectTransform* _scaleContainer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _scaleContainer);
   VORL_DECLARED_PART(VipSystemProgressView, _progressView);
   VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _levelBackground);
   VORL_PART(engine::Text, _levelTitleText);
@@ -298,9 +298,9 @@ class VipSystemBenefitsPanelView : public Utils::ValidateComponent, public virtu
   VORL_PART(engine::Text, _endDateText);
   VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
   // The first page of tiles.
-  engine::SceneObject* _benefitsPlaceholder = nullptr;
+  VORL_PART(engine::SceneObject, _benefitsPlaceholder);
   engine::SceneObject* _benefitViewPrefab = nullptr;
-  engine::SceneObject* _vip0BgElement = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _vip0BgElement);
   PopupBenefitPreview* _hint = nullptr;
   BenefitPreviewProvider _previewProvider;
   const Config::VipSystemLevel* _level = nullptr;

@@ -131,6 +131,7 @@ void LandingPagePanel::OnVorlButtonPressed() {
 void TextTheme::InitGraphicalComponents() {
   if (!text) text = sceneObject()->FindComponent<engine::Text>();
   if (!outline)
+    // A direct child only (a declared part would search the whole tree, and a text's outline is its own).
     if (engine::SceneObject* drawn = sceneObject()->FindChild("_outline", false)) outline = drawn->FindComponent<engine::Graphic>();
 }
 

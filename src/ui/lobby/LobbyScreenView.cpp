@@ -106,16 +106,24 @@ engine::Rect ScreenRectOf(engine::SceneObject* object) {
 // ---- Shared lobby view
 
 template <class T>
-void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& parts) {
+void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts&) {
   _coinsText = _coinsTextPart;
-  if (_clanButton) _clanNameText = engine::TemplateParts(_clanButton).Find<engine::Text>("_caption");
+  if (_clanButton) {
+    _clanButtonParts.BindDeclaredParts(engine::TemplateParts(_clanButton));
+    _clanNameText = _clanButtonParts._caption;
+  }
   if (_clanNameText) _noClanCaption = _clanNameText->text();
   _lobbyWidgets.clear();
   if (_bottomPanel) _bottomPanel->FindComponentsInChildren<LobbyWidget>(_lobbyWidgets, true);
   // The top panel's coins panel shows the balance itself (with its count-up); the view only reads it.
   _topPanelComponent = _topPanel ? _topPanel->FindComponent<TopPanel>() : nullptr;
-  if (!_coinsText && _topPanel)
-    if (auto* coins = engine::TemplateParts(_topPanel).FindObject("_coinsPanel")) _coinsText = engine::TemplateParts(coins).Find<engine::Text>("_valueText");
+  if (!_coinsText && _topPanel) {
+    _topPanelParts.BindDeclaredParts(engine::TemplateParts(_topPanel));
+    if (_topPanelParts._coinsPanel) {
+      _topCoinsParts.BindDeclaredParts(engine::TemplateParts(_topPanelParts._coinsPanel));
+      _coinsText = _topCoinsParts._valueText;
+    }
+  }
 
   Bind(_tasksButton, [this] { OnTaskButtonPressed(); });
   Bind(_vipButton, [this] { OnVipButtonPressed(); });
@@ -130,12 +138,12 @@ void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& part
   Bind(_albumsButton, [this] { OnAlbumsButtonPressed(); });
   Bind(_contactsButton, [this] { OnContactsButtonPressed(); });
   Bind(_vipSystemBadgePanel, [this] { OnVipSystemButtonPressed(); });
-  if (auto* coins = parts.FindObject("_coinsButton")) Bind(coins, [this] { OnCoinsButtonPressed(); });
+  Bind(_coinsButton, [this] { OnCoinsButtonPressed(); });
   // The tab bar under the play buttons reaches the conversations, the guests and the own profile
   // from any lobby, whichever feature buttons the options show.
-  if (auto* messages = parts.FindObject("_messagesTab")) Bind(messages, [this] { OnDialogsListButtonPressed(); });
-  if (auto* guests = parts.FindObject("_guestsTab")) Bind(guests, [this] { OnGuestsButtonPressed(); });
-  if (auto* profile = parts.FindObject("_profileTab")) Bind(profile, [this] { OnProfilePressed(); });
+  Bind(_messagesTab, [this] { OnDialogsListButtonPressed(); });
+  Bind(_guestsTab, [this] { OnGuestsButtonPressed(); });
+  Bind(_profileTab, [this] { OnProfilePressed(); });
 }
 
 template <class T>

@@ -210,6 +210,21 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
   engine::Text* _clanNameText = nullptr;
   std::string _noClanCaption;
+  // The clan button's name, and the top panel's coins text where the view has none of its own.
+  struct ClanButtonParts : virtual UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::Text, _caption);
+  } _clanButtonParts;
+  struct TopPanelParts : virtual UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
+  } _topPanelParts;
+  struct CoinsPanelParts : virtual UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::Text, _valueText);
+  } _topCoinsParts;
+  // The coins button and the tab bar under the play buttons.
+  VORL_OPTIONAL_PART(engine::SceneObject, _coinsButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messagesTab);
+  VORL_OPTIONAL_PART(engine::SceneObject, _guestsTab);
+  VORL_OPTIONAL_PART(engine::SceneObject, _profileTab);
 
   template <class W>
   W* FindWidget(const char* className, bool colon);

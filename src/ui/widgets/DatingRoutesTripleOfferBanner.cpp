@@ -5,6 +5,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 
@@ -13,8 +14,12 @@ DatingRoutesTripleOfferBanner::~DatingRoutesTripleOfferBanner() { UnSubscribeEve
 void DatingRoutesTripleOfferBanner::Bind(engine::SceneObject* banner) {
   _banner = banner;
   if (!banner) return;
-  engine::TemplateParts parts(banner);
-  if (engine::SceneObject* image = parts.FindObject("_remoteRawImage")) _remoteRawImage = image->FindComponent<RemoteRawImage>();
+  // The banner is the screen's part, handed in: its picture is a part of the banner.
+  struct BannerParts : virtual UI::DeclaredParts {
+    VORL_OPTIONAL_PART(::RemoteRawImage, _remoteRawImage);
+  } parts;
+  parts.BindDeclaredParts(engine::TemplateParts(banner));
+  if (parts._remoteRawImage) _remoteRawImage = parts._remoteRawImage;
   _button = banner->FindComponent<engine::Button>();
   std::weak_ptr<char> life = _life;
   if (_button) _button->onClick.AddListener([this, life] {

@@ -22,6 +22,7 @@
 VORL_PART_BINDING(::RemoteRawImage);
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(engine::Image);
+VORL_PART_BINDING(engine::RectTransform);
 VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
 
 namespace Vorl::UI {
@@ -63,7 +64,6 @@ void ProductView::Initialize(const ProductBasic& product) {
 void ProductViewAdditionalImage::OnCreated() {
   ProductView::OnCreated();
   if (!_hint) _hint = _hintPart;
-  if (engine::SceneObject* animate = sceneObject()->FindChild("_rectTransformForAnimate")) _rectTransformForAnimate = RectOf(animate);
   if (_additionalImage)
     if (auto* button = _additionalImage->sceneObject()->FindComponent<engine::Button>()) {
       auto self = weak<ProductViewAdditionalImage>();
@@ -134,10 +134,7 @@ void ProductCountView::Initialize(const ProductBasic& product) {
   if (_countText) _countText->SetText(std::to_string(product.count));
 }
 
-void ProductCountWithRectView::OnCreated() {
-  ProductCountView::OnCreated();
-  if (engine::SceneObject* animate = sceneObject()->FindChild("_rectTransformForAnimate")) _rectTransformForAnimate = RectOf(animate);
-}
+void ProductCountWithRectView::OnCreated() { ProductCountView::OnCreated(); }
 
 engine::RectTransform* ProductCountWithRectView::GetRectTransform() const { return _rectTransformForAnimate; }
 
@@ -147,7 +144,7 @@ void ProductsRewardPanel::OnCreated() { BindParts(); }
 
 void ProductsRewardPanel::BindParts() {
   if (!_productViewPrefab) _productViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_productViewPrefab");
-  if (!_content) _content = sceneObject()->FindChild("_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ProductsRewardPanel::RemoveItemsToPool() {

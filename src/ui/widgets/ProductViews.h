@@ -70,7 +70,7 @@ class ProductViewAdditionalImage : public ProductView {
 
  private:
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _additionalImage);
-  engine::RectTransform* _rectTransformForAnimate = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _rectTransformForAnimate);
   // The tooltip bubble: the one a caller hands in, else the named one.
   Widgets::PopupWithText* _hint = nullptr;
   ::Vorl::UI::DeclaredPart<Widgets::PopupWithText, true> _hintPart{this, "_hint", false};
@@ -101,11 +101,11 @@ class ProductCountWithRectView : public ProductCountView {
   void OnCreated() override;
 
  private:
-  engine::RectTransform* _rectTransformForAnimate = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::RectTransform, _rectTransformForAnimate);
 };
 
 // Views are never destroyed: they move between the active list and the pool.
-class ProductsRewardPanel : public Vorl::Utils::ValidateComponent {
+class ProductsRewardPanel : public Vorl::Utils::ValidateComponent, public virtual UI::DeclaredParts {
  public:
   virtual void Initialize(const std::vector<ProductBasic>& products);
   void RemoveItemsToPool();
@@ -119,7 +119,7 @@ class ProductsRewardPanel : public Vorl::Utils::ValidateComponent {
 
  private:
   engine::SceneObject* _productViewPrefab = nullptr;
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   std::vector<ProductView*> _ItemsPool;
   std::vector<ProductBasic> _products;
   std::vector<ProductView*> _activeView;

@@ -59,7 +59,8 @@ void RemoteIconTextRewardItem::Initialize(const ProductBasic& reward) {
 engine::RectTransform* RemoteIconTextRewardItem::animatedRect() { return CachedRect(_rewardImage); }
 
 void RewardsPanel::OnCreated() {
-  if (!_rewardsContainer) _rewardsContainer = engine::TemplateParts(sceneObject()).FindObject("_rewardsContainer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_rewardsContainer) _rewardsContainer = _rewardsContainerPart;
   if (!_rewardsContainer) _rewardsContainer = sceneObject();
 }
 

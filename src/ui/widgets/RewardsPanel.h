@@ -69,7 +69,7 @@ class RemoteIconTextRewardItem : public ARewardItem {
   void BindParts() override;
 };
 
-class RewardsPanel : public engine::Component {
+class RewardsPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   engine::SceneObject* _rewardsContainer = nullptr;
   // The prefab of a new item when the idle ones run out.
@@ -85,6 +85,8 @@ class RewardsPanel : public engine::Component {
  private:
   ARewardItem* NewItem();
   std::vector<ARewardItem*> _items;
+  // The container as the template names it; the public field keeps one set first.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _rewardsContainerPart, "_rewardsContainer");
 };
 
 }  // namespace Vorl

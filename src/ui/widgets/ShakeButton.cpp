@@ -18,6 +18,10 @@
 #include "net/backend/ServerTime.h"
 #include "ui/framework/Shakes.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(engine::Graphic);
+VORL_PART_BINDING(Vorl::Widgets::PopupWithText);
 
 namespace Vorl {
 
@@ -48,10 +52,7 @@ void ShakeButton::OnCreated() {
 void ShakeButton::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _icon = parts.Find<engine::Graphic>("_icon");
-  _timerIcon = parts.FindObject("_timerIcon");
-  _popup = parts.Find<Widgets::PopupWithText>("_popupWithText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ShakeButton::Press() {

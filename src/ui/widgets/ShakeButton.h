@@ -11,6 +11,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ namespace UI {
 class IShakes;
 }
 
-class ShakeButton : public engine::Component {
+class ShakeButton : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_icon" (coloured by the state), "_timerIcon", "_popupWithText" (optional);
   // the root's Button.
@@ -59,9 +60,9 @@ class ShakeButton : public engine::Component {
   engine::Routine TimerHint(std::string textWithTimer, int seconds);
   bool _bound = false;
   bool _isActive = false;
-  engine::Graphic* _icon = nullptr;
-  engine::SceneObject* _timerIcon = nullptr;
-  Widgets::PopupWithText* _popup = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _icon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _timerIcon);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _popup, "_popupWithText");
   engine::Button* _button = nullptr;
   uint64_t _unlockTs = 0;
   std::function<void()> _onButtonPressed;

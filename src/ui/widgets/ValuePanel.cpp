@@ -15,6 +15,8 @@
 
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Vorl::Widgets::TimerBase);
 
 namespace Vorl::UI {
 
@@ -143,15 +145,13 @@ void ValuePanelWithTimer::OnCreated() {
 void ValuePanelWithTimer::BindParts() {
   engine::SceneObject* root = sceneObject();
   if (!root) return;
-  if (!_leftImage)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_leftImage")) _leftImage = o->FindComponent<RemoteRawImage>();
-  if (!_rightImage || !_additionalInfoContainer || !_additionalInfoText) BindDeclaredParts(engine::TemplateParts(root));
-  if (!_timerComponent)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_timerComponent")) {
-      _timerComponent = o->FindComponent<Vorl::Widgets::TimerBase>();
-      // A header pill has room for the short form only ("05:12").
-      if (auto* timer = dynamic_cast<Vorl::Widgets::Timer*>(_timerComponent)) timer->_isShort = true;
-    }
+  if (!_leftImage || !_rightImage || !_additionalInfoContainer || !_additionalInfoText || !_timerComponent)
+    BindDeclaredParts(engine::TemplateParts(root));
+  if (!_timerComponent && _timerComponentPart) {
+    _timerComponent = _timerComponentPart;
+    // A header pill has room for the short form only ("05:12").
+    if (auto* timer = dynamic_cast<Vorl::Widgets::Timer*>(_timerComponent)) timer->_isShort = true;
+  }
   if (!_canvas) _canvas = engine::RectTransform::Of(root);
   if (_rightImage && !_flyeinFlyingItemsTarget) {
     _flyeinFlyingItemsTarget = _rightImage->sceneObject()->FindComponent<Vorl::Widgets::FlyingItemsTarget>();

@@ -83,7 +83,7 @@ class ValuePanel : public Vorl::Utils::ValidateComponent, public Widgets::IValue
 // A value panel with a picture on each side, a countdown, a status line and a disabled look.
 class ValuePanelWithTimer : public ValuePanel {
  public:
-  RemoteRawImage* _leftImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftImage);
   // The tint of both pictures while the panel is disabled (a colour stands for the material).
   engine::Color _grayscaleMaterial{0.55f, 0.55f, 0.58f, 1.0f};
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _rightImage);
@@ -122,6 +122,8 @@ class ValuePanelWithTimer : public ValuePanel {
  private:
   void OnTimerEnded();
   void BindParts();
+  // The timer as the template names it; the public field keeps it once found.
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Vorl::Widgets::TimerBase, _timerComponentPart, "_timerComponent");
 
   // The panel's button where the panel is no button itself.
   VORL_NAMED_OPTIONAL_PART(engine::Button, _buttonPart, "_button");

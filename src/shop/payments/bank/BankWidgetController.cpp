@@ -35,6 +35,7 @@
 namespace Vorl::Payments {
 VORL_PART_BINDING(Widgets::Timer);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Vorl::FeatureDialogs::RichEffectPriceButtonView);
 VORL_PART_BINDING(RemoteRawImage);
 
 using Config::BankWidgetType;
@@ -324,12 +325,7 @@ void BankWidgetRichEffectView::OnCreated() { BindParts(); }
 
 void BankWidgetRichEffectView::BindParts() {
   BankWidgetViewBase::OnCreated();
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (!_buyForWhilePriceButton || !_buyForeverPriceButton) {
-    if (auto* o = root->FindChild("_buyForWhilePriceButton")) _buyForWhilePriceButton = o->FindComponent<FeatureDialogs::RichEffectPriceButtonView>();
-    if (auto* o = root->FindChild("_buyForeverPriceButton")) _buyForeverPriceButton = o->FindComponent<FeatureDialogs::RichEffectPriceButtonView>();
-  }
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 int BankWidgetRichEffectView::GetLeftTimer() const {

@@ -174,8 +174,8 @@ class BankWidgetRichEffectView : public BankWidgetViewBase {
   void OnPurchaseFailed(const std::string& error);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _description);
-  FeatureDialogs::RichEffectPriceButtonView* _buyForWhilePriceButton = nullptr;
-  FeatureDialogs::RichEffectPriceButtonView* _buyForeverPriceButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(FeatureDialogs::RichEffectPriceButtonView, _buyForWhilePriceButton);
+  VORL_DECLARED_OPTIONAL_PART(FeatureDialogs::RichEffectPriceButtonView, _buyForeverPriceButton);
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _effectPreview);
   VORL_OPTIONAL_BUTTON(_previewButton, OnPreviewClick());
   PurchasedItem _purchasedItemIndex = PurchasedItem::none;

@@ -38,10 +38,8 @@ std::string OldPriceText(double localPrice, float discountMultiplier) {
 }
 
 void EventContestSingleOfferPackView::Bind() {
-  engine::SceneObject* root = sceneObject();
-  if (_productView.empty())
-    if (engine::SceneObject* products = root->FindChild("_productView")) products->FindComponentsInChildren(_productView, true);
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_productView.empty() && _productViewRoot) _productViewRoot->FindComponentsInChildren(_productView, true);
 }
 
 void EventContestSingleOfferPackView::Initialize(const Config::EventContestOfferPack* pack, Purchase offerItemPressed) {
@@ -62,6 +60,7 @@ void EventContestSingleOfferPackView::Initialize(const Config::EventContestOffer
       }
       const ProductBasic& product = pack->products[j];
       slot->Initialize(product);
+      // The slot's own picture, looked up in the slot.
       if (engine::SceneObject* icon = slot->sceneObject()->FindChild("_icon"))
         if (auto* picture = icon->FindComponent<::RemoteRawImage>(); picture && GameConfig::hasInstance())
           picture->Load(GameConfig::instance()->GetProductImageUrl(static_cast<int>(product.id), ProductSize::middle), 0.3f);

@@ -55,6 +55,7 @@ class EventContestSingleOfferPackView : public engine::Component, public virtual
   void Bind();
   void OnBuyPressed();
   std::vector<UI::ProductCountWithRectView*> _productView;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _productViewRoot, "_productView");
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _oldPriceText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceText);
   VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());

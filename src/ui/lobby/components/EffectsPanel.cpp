@@ -11,7 +11,8 @@ namespace Vorl::UI {
 
 void EffectsPanel::BindParts() {
   if (!_effectTemplate) _effectTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_effectTemplate");
-  if (!_content) _content = engine::TemplateParts(sceneObject()).FindObject("_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_content) _content = _contentPart;
   if (!_content) _content = sceneObject();
 }
 

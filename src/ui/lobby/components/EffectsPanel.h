@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl {
 struct EffectsList;
@@ -13,7 +14,7 @@ class EffectPrizeViewWithDuration;
 
 namespace Vorl::UI {
 
-class EffectsPanel : public engine::Component {
+class EffectsPanel : public engine::Component, public virtual DeclaredParts {
  public:
   // Template part "_effectTemplate"; the views go under "_content".
   engine::SceneObject* _effectTemplate = nullptr;
@@ -32,6 +33,8 @@ class EffectsPanel : public engine::Component {
  private:
   void BindParts();
   std::vector<EffectPrizeViewWithDuration*> _effectsViews;
+  // The container as the template names it; the public field keeps one set first.
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _contentPart, "_content");
 };
 
 }  // namespace Vorl::UI

@@ -31,6 +31,10 @@
 #include "ui/lobby/top/TopPanelOpen.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::CoinsPanel);
+VORL_PART_BINDING(Vorl::LeagueStatPanelWithSuperVip);
 
 namespace Vorl::UI {
 
@@ -463,12 +467,10 @@ void TopPanelPartial::Start() {
 }
 
 void TopPanelPartial::BindPanels() {
-  engine::SceneObject* root = sceneObject();
-  if (!_coinsPanel)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_coinsPanel")) _coinsPanel = o->FindComponent<CoinsPanel>();
-  if (!_leaguePanel)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_leaguePanel"))
-      _leaguePanel = o->FindComponent<LeagueStatPanelWithSuperVip>();
+  // Looked for again at the start and each showing, until the template's panels are there.
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_coinsPanel) _coinsPanel = _coinsPanelPart;
+  if (!_leaguePanel) _leaguePanel = _leaguePanelPart;
 }
 
 void TopPanelPartial::OnShown() {
@@ -557,10 +559,8 @@ void TopPanelPartial::PullBack() {
 void TopPanelSwitcher::OnCreated() { BindPanels(); }
 
 void TopPanelSwitcher::BindPanels() {
-  engine::SceneObject* root = sceneObject();
-  if (!_topPanel)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_topPanel")) _topPanel = o->FindComponent<TopPanel>();
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_topPanel) _topPanel = _topPanelPart;
 }
 
 void TopPanelSwitcher::Initialize(bool isVoiceGameEnabled) {

@@ -88,7 +88,7 @@ class TopPanel : public Vorl::Utils::ValidateComponent {
 };
 
 // The header of the dating-routes screen: coins and league only.
-class TopPanelPartial : public Vorl::Utils::ValidateComponent {
+class TopPanelPartial : public Vorl::Utils::ValidateComponent, public virtual DeclaredParts {
  public:
   CoinsPanel* _coinsPanel = nullptr;
   LeagueStatPanelWithSuperVip* _leaguePanel = nullptr;
@@ -112,6 +112,9 @@ class TopPanelPartial : public Vorl::Utils::ValidateComponent {
  private:
   void BindPanels();
   void OnLeagueStatusChanged();
+  // The panels as the template names them; the public fields above keep a panel handed in.
+  VORL_NAMED_DECLARED_OPTIONAL_PART(CoinsPanel, _coinsPanelPart, "_coinsPanel");
+  VORL_NAMED_DECLARED_OPTIONAL_PART(LeagueStatPanelWithSuperVip, _leaguePanelPart, "_leaguePanel");
   std::string _statisticPlace;
   std::shared_ptr<PlayerStatsReadOnly> _player;
   LeagueReadOnly* _league = nullptr;
@@ -135,6 +138,8 @@ class TopPanelSwitcher : public Vorl::Utils::ValidateComponent, public IStatisti
 
  private:
   void BindPanels();
+  // The top panel as the template names it; the public field above keeps a panel handed in.
+  VORL_NAMED_OPTIONAL_PART(TopPanel, _topPanelPart, "_topPanel");
   std::string _statisticPlace;
   bool _isVoiceGameEnabled = false;
 };

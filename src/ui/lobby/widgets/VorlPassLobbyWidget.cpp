@@ -21,6 +21,8 @@
 
 VORL_PART_BINDING(engine::Image);
 VORL_PART_BINDING(engine::Animator);
+VORL_PART_BINDING(Vorl::VorlPassLevelProgress);
+VORL_PART_BINDING(::RemoteRawImage);
 
 namespace Vorl::UI {
 
@@ -42,11 +44,6 @@ void VorlPassLobbyWidget::BindParts() {
           if (auto* widget = self.get()) widget->OnPress();
         });
   }
-  if (!_vorlPassLevelProgress)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_vorlPassLevelProgress"))
-      _vorlPassLevelProgress = o->FindComponent<VorlPassLevelProgress>();
-  if (!_seasonIcon)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_seasonIcon")) _seasonIcon = o->FindComponent<RemoteRawImage>();
 }
 
 std::vector<VpWidgetState> VorlPassLobbyWidget::States(const Config::VorlPassSeasonInfo& season,

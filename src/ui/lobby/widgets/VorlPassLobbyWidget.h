@@ -37,8 +37,8 @@ class VorlPassLobbyWidget : public LobbyWidget {
   // Where a layout gives no timer sprites, the timer's background takes these colours.
   engine::Color _defaultTimerBackColor{0, 0, 0, 0.2f};
   engine::Color _warningTimerBackColor = engine::Color::FromBytes(201, 33, 88);
-  VorlPassLevelProgress* _vorlPassLevelProgress = nullptr;
-  RemoteRawImage* _seasonIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VorlPassLevelProgress, _vorlPassLevelProgress);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _seasonIcon);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _timerBack);
   VORL_DECLARED_OPTIONAL_PART(engine::Animator, _blinkAnimator);
   VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);

@@ -74,8 +74,8 @@ void EmoticonsTabsView::Reset() {
 
 void EmoticonsTabsView::Initialize(int tabSize, int currentSelected) {
   Reset();
-  engine::TemplateParts parts(sceneObject());
-  engine::SceneObject* container = parts.FindObject("_container");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  engine::SceneObject* container = _container;
   engine::SceneObject* tabTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_tabTemplate");
   if (!container || !tabTemplate) return;
   for (int i = 0; i < std::max(tabSize, 1); ++i) {
@@ -124,9 +124,7 @@ void EmoticonsTabsView::SelectTab(int index) {
 // ---- Save button
 
 void EmoticonSaveButton::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  _activeImage = parts.FindObject("_activeImage");
-  _inactiveImage = parts.FindObject("_inactiveImage");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _button = sceneObject()->FindComponent<engine::Button>();
 }
 

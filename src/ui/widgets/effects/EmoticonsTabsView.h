@@ -6,6 +6,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -39,7 +40,7 @@ class EmoticonTabView : public engine::Component {
   engine::Vector2 _defaultSize;
 };
 
-class EmoticonsTabsView : public engine::Component {
+class EmoticonsTabsView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_container" and the mark template "_tabTemplate". At least one tab.
   void Initialize(int tabSize, int currentSelected);
@@ -60,13 +61,14 @@ class EmoticonsTabsView : public engine::Component {
   void Reset();
   void CompleteRunning();
   EmoticonTabView* TabAt(int index) const;
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
   std::vector<EmoticonTabView*> _tabs;
   int _currentSelectedIndex = 0;
   Selection _selection;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
-class EmoticonSaveButton : public engine::Component {
+class EmoticonSaveButton : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_activeImage", "_inactiveImage"; the root's Button.
   void SetInteractable(bool isInteractable);
@@ -78,8 +80,8 @@ class EmoticonSaveButton : public engine::Component {
 
  private:
   engine::Button* _button = nullptr;
-  engine::SceneObject* _activeImage = nullptr;
-  engine::SceneObject* _inactiveImage = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _activeImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _inactiveImage);
 };
 
 }  // namespace Vorl::Widgets

@@ -10,6 +10,11 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/effects/IFlyingItem.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+
+VORL_PART_BINDING(Vorl::Widgets::ImageFlyingItem);
+VORL_PART_BINDING(Vorl::Widgets::RemoteImageFlyingItem);
+VORL_PART_BINDING(engine::RectTransform);
 
 using Merovint::Utils::CoroutinesHost;
 
@@ -40,10 +45,11 @@ void FlyingPrizesAnimator::OnCreated() {
 // A prefab's parts get their components after the root woke: taken again at the start.
 void FlyingPrizesAnimator::BindParts() {
   engine::TemplateParts parts(sceneObject());
-  if (!_imageItemTemplate) _imageItemTemplate = parts.Find<ImageFlyingItem>("_imageItemTemplate");
-  if (!_remoteImageItemTemplate) _remoteImageItemTemplate = parts.Find<RemoteImageFlyingItem>("_remoteImageItemTemplate");
+  BindDeclaredParts(parts);
+  if (!_imageItemTemplate) _imageItemTemplate = _imageItemTemplatePart;
+  if (!_remoteImageItemTemplate) _remoteImageItemTemplate = _remoteImageItemTemplatePart;
   if (!cachedImages) cachedImages = parts.FindObject("cachedImages");
-  if (!_productCenterPlace) _productCenterPlace = parts.Find<engine::RectTransform>("_productCenterPlace");
+  if (!_productCenterPlace) _productCenterPlace = _productCenterPlacePart;
   for (IFlyingItem* t : {static_cast<IFlyingItem*>(_imageItemTemplate), static_cast<IFlyingItem*>(_remoteImageItemTemplate)})
     if (t) t->sceneObject()->SetActive(false);
   // A prefab's product pictures name the product and the target they fly to.

@@ -12,6 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "ui/widgets/effects/FlyingItemsTarget.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Graphic;
@@ -92,7 +93,7 @@ struct FlyingFreeItem {
 
 // Collects prize flights with Animate and starts them with Flush; every piece moves through the
 // flying items animator, and each landing counts its target up.
-class FlyingPrizesAnimator : public Merovint::Utils::SingletonComponent<FlyingPrizesAnimator> {
+class FlyingPrizesAnimator : public Merovint::Utils::SingletonComponent<FlyingPrizesAnimator>, public virtual ::Vorl::UI::DeclaredParts {
  public:
   ImageFlyingItem* _imageItemTemplate = nullptr;
   RemoteImageFlyingItem* _remoteImageItemTemplate = nullptr;
@@ -150,6 +151,10 @@ class FlyingPrizesAnimator : public Merovint::Utils::SingletonComponent<FlyingPr
   std::vector<engine::Weak<ImageFlyingItem>> _imageItemsPool;
   std::vector<engine::Weak<RemoteImageFlyingItem>> _remoteImageItemsPool;
   std::vector<std::shared_ptr<ISequence>> _currentSequencesBuffer;
+  // The parts as the prefab names them; the public fields above keep what a caller set first.
+  VORL_NAMED_DECLARED_OPTIONAL_PART(ImageFlyingItem, _imageItemTemplatePart, "_imageItemTemplate");
+  VORL_NAMED_DECLARED_OPTIONAL_PART(RemoteImageFlyingItem, _remoteImageItemTemplatePart, "_remoteImageItemTemplate");
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::RectTransform, _productCenterPlacePart, "_productCenterPlace");
 };
 
 }  // namespace Vorl::Widgets

@@ -51,8 +51,6 @@ void RaritySticker::Initialize(uint32_t rarity) {
 
 void GoodView::OnCreated() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (!_selectedCheckmark)
-    if (engine::SceneObject* mark = sceneObject()->FindChild("_selectedCheckmark")) _selectedCheckmark = mark;
 }
 
 void GoodView::Initialize(const Vorl::ExpiredGood& good, bool isSelectable) {

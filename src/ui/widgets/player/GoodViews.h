@@ -33,7 +33,7 @@ class RaritySticker : public engine::Component, public virtual UI::DeclaredParts
 class GoodView : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodIconImage);
-  engine::SceneObject* _selectedCheckmark = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedCheckmark);
   VORL_DECLARED_OPTIONAL_PART(engine::Image, _rarityBg);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
 

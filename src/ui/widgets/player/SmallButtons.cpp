@@ -50,11 +50,9 @@ engine::RectTransform* ButtonWithCount::rt() {
 // ---- ButtonWithSpinner
 
 void ButtonWithSpinner::OnCreated() {
-  engine::SceneObject* root = sceneObject();
-  BindDeclaredParts(engine::TemplateParts(root));
-  if (_disableOnLoadItems.empty())
-    if (engine::SceneObject* items = root->FindChild("_disableOnLoadItems"))
-      for (engine::SceneObject* child : items->children()) _disableOnLoadItems.push_back(child);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_disableOnLoadItems.empty() && _disableOnLoadItemsRoot)
+    for (engine::SceneObject* child : _disableOnLoadItemsRoot->children()) _disableOnLoadItems.push_back(child);
 }
 
 void ButtonWithSpinner::Start() {

@@ -49,8 +49,9 @@ class ButtonWithCount : public engine::Component {
 class ButtonWithSpinner : public engine::Component, public virtual UI::DeclaredParts {
  public:
   VORL_OPTIONAL_PART(engine::SceneObject, _completePanel);
-  // Hidden while loading.
+  // Hidden while loading: the children of "_disableOnLoadItems" unless set first.
   std::vector<engine::SceneObject*> _disableOnLoadItems;
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _disableOnLoadItemsRoot, "_disableOnLoadItems");
   Vorl::UI::LoadingSpinner* _spinner = nullptr;
   VORL_PART_OR_OWN(engine::Button, _button);
 

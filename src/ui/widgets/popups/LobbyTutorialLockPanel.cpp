@@ -10,7 +10,8 @@
 namespace Vorl::UI {
 
 void LobbyTutorialLockPanel::OnCreated() {
-  if (!_popupWithTextInfo) _popupWithTextInfo = engine::TemplateParts(sceneObject()).Find<Widgets::PopupWithTextInfo>("_popupWithTextInfo");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_popupWithTextInfo) _popupWithTextInfo = _popupWithTextInfoPart;
   if (auto settings = engine::TemplateValue(sceneObject(), "hintsSettings")) Widgets::PopupWithTextInfoData::Parse(*settings, _hintsData);
 }
 

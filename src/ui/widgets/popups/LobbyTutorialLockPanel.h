@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 
 namespace Vorl::UI {
 
-class LobbyTutorialLockPanel : public engine::Component {
+class LobbyTutorialLockPanel : public engine::Component, public virtual DeclaredParts {
  public:
   // Hint bubbles by type: a layout setting (the panel's "hintsSettings", as the bubble's table
   // reads it), or filled by the view.
@@ -27,6 +28,8 @@ class LobbyTutorialLockPanel : public engine::Component {
  private:
   engine::Weak<engine::SceneObject> _target;
   std::string _shownHint;
+  // The bubble as the template names it; the public field keeps one set first.
+  VORL_NAMED_OPTIONAL_PART(Widgets::PopupWithTextInfo, _popupWithTextInfoPart, "_popupWithTextInfo");
 };
 
 }  // namespace Vorl::UI

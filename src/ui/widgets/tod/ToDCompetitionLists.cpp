@@ -19,7 +19,11 @@ namespace {
 // A pooled list's content and its item template, the template found by its name.
 template <class TItem, class TData>
 void ToDCompetitionBindPool(Widgets::PoolPanelBase<TItem, TData>& panel, const char* templateName) {
-  panel._content = engine::TemplateParts(panel.sceneObject()).FindObject("_content");
+  struct PoolParts : virtual UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  } parts;
+  parts.BindDeclaredParts(engine::TemplateParts(panel.sceneObject()));
+  panel._content = parts._content;
   if (engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(panel.sceneObject(), templateName))
     panel._template = itemTemplate->FindComponent<TItem>();
 }

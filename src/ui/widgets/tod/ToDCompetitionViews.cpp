@@ -157,7 +157,8 @@ ToDCompetitionProgressItem* ToDCompetitionProgressView::TakeItem() {
     _pool.erase(_pool.begin());
     if (item) return item;
   }
-  engine::SceneObject* content = engine::TemplateParts(sceneObject()).FindObject("_content");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  engine::SceneObject* content = _content;
   engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_itemTemplate");
   engine::SceneObject* made = content && itemTemplate ? engine::Instantiate(itemTemplate, content) : nullptr;
   if (!made) return nullptr;

@@ -135,7 +135,7 @@ class ToDCompetitionProgressItem : public engine::Component, public virtual ::Vo
 };
 
 // One mark per round: the rounds before the current one passed, the current one lit.
-class ToDCompetitionProgressView : public engine::Component {
+class ToDCompetitionProgressView : public engine::Component, public virtual ::Vorl::UI::DeclaredParts {
  public:
   // A competition of more rounds than there is room for shows this many marks.
   static constexpr int kMaxShownRounds = 50;
@@ -145,6 +145,7 @@ class ToDCompetitionProgressView : public engine::Component {
 
  private:
   ToDCompetitionProgressItem* TakeItem();
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   std::vector<engine::Weak<ToDCompetitionProgressItem>> _items;
   std::vector<engine::Weak<ToDCompetitionProgressItem>> _pool;
 };
