@@ -8,11 +8,14 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::UI::DatingAppScreen {
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 using namespace DatingApp;
 
@@ -132,7 +135,6 @@ void ButtonWithIconAndText::EnsureBound() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  if (engine::SceneObject* icon = parts.FindObject("_icon")) _icon = icon->FindComponent<::RemoteRawImage>();
   if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnButtonPressed(); });
 }
 
@@ -158,7 +160,6 @@ void ADatingAppPage::EnsureBound() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  if (engine::SceneObject* bg = parts.FindObject("_bgImage")) _bgImage = bg->FindComponent<::RemoteRawImage>();
   _animatingComponent = sceneObject()->FindComponent<FadingPageComponent>();
   if (!_animatingComponent) _animatingComponent = sceneObject()->MakeComponent<FadingPageComponent>();
   BindDeclaredParts(parts);
@@ -191,7 +192,6 @@ void ADatingAppPage::LoadBackground(const std::string& url) { LoadPagePicture(_b
 
 void SingleButtonPageView::BindParts(const engine::TemplateParts& parts) {
   _button = ButtonAt(parts, "_button");
-  if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
 }
 
 bool SingleButtonPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) {
@@ -413,7 +413,6 @@ void ProfileElementView::EnsureBound() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  if (engine::SceneObject* avatar = parts.FindObject("_playerAvatar")) _playerAvatar = avatar->FindComponent<Widgets::PlayerAvatar>();
   if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnPressed(); });
 }
 
@@ -511,7 +510,6 @@ bool ReviewPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButt
 
 void SimpleInfoPageView::BindParts(const engine::TemplateParts& parts) {
   _button = ButtonAt(parts, "_button");
-  if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
 }
 
 bool SimpleInfoPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) {
@@ -532,9 +530,7 @@ void UniversalPageContent::EnsureBound() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  if (engine::SceneObject* bg = parts.FindObject("_bgImage")) _bgImage = bg->FindComponent<::RemoteRawImage>();
   BindDeclaredParts(parts);
-  if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
   _buttonPrefab = parts.GetTemplate("_buttonPrefab");
 }
 
@@ -597,7 +593,6 @@ void MatchedPlayersPanel::EnsureBound() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  if (engine::SceneObject* grid = parts.FindObject("_gridOsa")) _gridOsa = grid->FindComponent<Widgets::DatingAppUsersOsaGridAdapter>();
   if (_refreshButton) _refreshButton->onClick.AddListener([this] { OnRefreshPressed(); });
 }
 

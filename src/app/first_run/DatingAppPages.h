@@ -108,7 +108,7 @@ class ButtonWithIconAndText : public engine::Component, public virtual ::Vorl::U
   void EnsureBound();
   bool _bound = false;
   VORL_OPTIONAL_PART(engine::Text, _text);
-  ::RemoteRawImage* _icon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _icon);
   VORL_OPTIONAL_PART(engine::Image, _background);
   std::optional<ButtonModel> _buttonModel;
   ::Vorl::UI::DatingAppScreen::OnButtonPressed _onButtonPressed;
@@ -135,7 +135,7 @@ class ADatingAppPage : public engine::Component, public IDatingPage, public virt
   void LoadBackground(const std::string& url);
 
   PageModelPtr _pageModel;
-  ::RemoteRawImage* _bgImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _bgImage);
   FadingPageComponent* _animatingComponent = nullptr;
 };
 
@@ -147,7 +147,7 @@ class SingleButtonPageView : public ADatingAppPage {
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
   VORL_OPTIONAL_PART(engine::Text, _titleText);
   ButtonWithIconAndText* _button = nullptr;
-  ::RemoteRawImage* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
 
  protected:
   void BindParts(const engine::TemplateParts& parts) override;
@@ -258,7 +258,7 @@ class ProfileElementView : public engine::Component, public Widgets::IMatchedPro
   void OnPressed();
   VORL_OPTIONAL_PART(engine::Text, _playerName);
   VORL_OPTIONAL_PART(engine::Text, _text);
-  Widgets::PlayerAvatar* _playerAvatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
 
  private:
   void EnsureBound();
@@ -324,7 +324,7 @@ class SimpleInfoPageView : public ADatingAppPage {
   VORL_OPTIONAL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::Text, _descText);
   ButtonWithIconAndText* _button = nullptr;
-  ::RemoteRawImage* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
 
  protected:
   void BindParts(const engine::TemplateParts& parts) override;
@@ -338,10 +338,10 @@ class AUniversalPageContent : public engine::Component {
 class UniversalPageContent : public AUniversalPageContent, public virtual ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const DatingApp::UniversalPageModel& model, OnButtonPressed callback) override;
-  ::RemoteRawImage* _bgImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _bgImage);
   VORL_OPTIONAL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::Text, _descriptionText);
-  ::RemoteRawImage* _image = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _image);
   engine::SceneObject* _buttonPrefab = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _containerTransform);
 
@@ -377,7 +377,7 @@ class MatchedPlayersPanel : public engine::Component, public virtual ::Vorl::UI:
   // The own profile's gender picks the title; none (not known yet) counts as male.
   static std::string TitleKey(const std::optional<Gender>& ownGender);
   VORL_OPTIONAL_PART(engine::Button, _refreshButton);
-  Widgets::DatingAppUsersOsaGridAdapter* _gridOsa = nullptr;
+  VORL_OPTIONAL_PART(Widgets::DatingAppUsersOsaGridAdapter, _gridOsa);
   VORL_OPTIONAL_PART(engine::Text, _titleText);
 
  private:

@@ -213,7 +213,6 @@ void AuthorizationScreenView::BindTemplateParts(const engine::TemplateParts& par
   OnClick(p->_btnAuthLong, [this] { OnAuthPressed(); });
   OnClick(p->_btnAuthShort, [this] { OnAuthPressed(); });
   OnClick(p->_restoreButton, [this] { OnRestorePressed(); });
-  OnClick(parts.FindObject("_showMoreButton"), [this] { _expButtonsPanel->OnShowMoreButtonPressed(); });
 }
 
 void AuthorizationScreenView::OnVKButtonPressed() {

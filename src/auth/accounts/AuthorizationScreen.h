@@ -133,6 +133,7 @@ class AuthorizationScreenView : public UI::AScreenView<AuthorizationScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _customPanel);
   VORL_PART(engine::Text, _textMeshProLink);
   VORL_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_BUTTON(_showMoreButton, if (_expButtonsPanel) _expButtonsPanel->OnShowMoreButtonPressed());
   int _linkToken = 0;
 };
 

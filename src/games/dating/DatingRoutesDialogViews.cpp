@@ -18,9 +18,14 @@
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesGenderComponents.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::Graphic);
+VORL_PART_BINDING(engine::Button);
+VORL_PART_BINDING(Widgets::PopupWithText);
 
 using Config::DatingRoutesAnswer;
 using Merovint::Utils::CoroutinesHost;
@@ -59,8 +64,9 @@ void DatingRoutesLineBase::Bind(engine::SceneObject* object, engine::SceneObject
   BindParts(object, answerPrefab);
 }
 
+// A null object finds no part: every part the line declares is cleared.
 void DatingRoutesLineBase::BindParts(engine::SceneObject* object, engine::SceneObject*) {
-  _text = object ? engine::TemplateParts(object).Find<engine::Text>("_text") : nullptr;
+  BindDeclaredParts(engine::TemplateParts(object));
 }
 
 void DatingRoutesLineBase::Initialize(const engine::Markup& text) {
@@ -78,11 +84,6 @@ void DatingRoutesLineBase::SetActive(bool value) {
   DatingRoutesPartActive(_object, value);
 }
 
-void DatingRoutesLineWithName::BindParts(engine::SceneObject* object, engine::SceneObject* answerPrefab) {
-  DatingRoutesLineBase::BindParts(object, answerPrefab);
-  _nameText = object ? engine::TemplateParts(object).Find<engine::Text>("_nameText") : nullptr;
-}
-
 void DatingRoutesLineWithName::Initialize(const engine::Markup& text, const std::string& actorName) {
   DatingRoutesLineBase::Initialize(text);
   _shownName = actorName;
@@ -92,7 +93,6 @@ void DatingRoutesLineWithName::Initialize(const engine::Markup& text, const std:
 void DatingRoutesLineWithAnswers::BindParts(engine::SceneObject* object, engine::SceneObject* answerPrefab) {
   DatingRoutesLineWithName::BindParts(object, answerPrefab);
   _answerPrefab = answerPrefab;
-  _answersContent = object ? engine::TemplateParts(object).FindObject("_answersContent") : nullptr;
 }
 
 void DatingRoutesLineWithAnswers::Initialize(const engine::Markup& text, const std::string& actorName,
@@ -136,8 +136,7 @@ void DatingRoutesLineWithAnswers::InitAnswers(const std::vector<DatingRoutesAnsw
 
 DatingRoutesAnswerView::DatingRoutesAnswerView(engine::SceneObject* object) : _object(object) {
   if (!object) return;
-  engine::TemplateParts parts(object);
-  _text = parts.Find<engine::Text>("_text");
+  BindDeclaredParts(engine::TemplateParts(object));
   _button = object->FindComponent<engine::Button>();
   std::weak_ptr<char> life = _life;
   if (_button) _button->onClick.AddListener([this, life] {
@@ -175,13 +174,8 @@ void DatingRoutesAnswerView::ReturnToPool() {
 
 DatingRoutesAnswerColoredView::DatingRoutesAnswerColoredView(engine::SceneObject* object) : DatingRoutesAnswerView(object) {
   if (!object) return;
-  engine::TemplateParts parts(object);
-  _adsIcon = parts.FindObject("_adsIcon");
-  _background = parts.Find<engine::Graphic>("_background");
-  _paidPanel = parts.FindObject("_paidPanel");
-  _paidBackground = parts.Find<engine::Graphic>("_paidBackground");
-  _productPrice = parts.Find<engine::Text>("_productPrice");
-  _beginAnimationRect = parts.FindObject("_beginAnimationRect");
+  // The base found its own parts before this view's were declared: now all of them.
+  BindDeclaredParts(engine::TemplateParts(object));
   // The colours remembered are the player's variant's.
   if (_background) _defaultColor = DatingRoutesGenderColor(_background);
   if (_paidBackground) _defaultPaidColor = DatingRoutesGenderColor(_paidBackground);
@@ -275,12 +269,7 @@ DatingRoutesProgressBarView::~DatingRoutesProgressBarView() { CoroutinesHost::St
 void DatingRoutesProgressBarView::Bind(engine::SceneObject* object) {
   _object = object;
   if (!object) return;
-  engine::TemplateParts parts(object);
-  _text = parts.Find<engine::Text>("_progressBarText");
-  _fillObject = parts.FindObject("_progressBarFill");
-  _indicator = parts.FindObject("_progressBarIndicator");
-  _hint = parts.Find<Widgets::PopupWithText>("_hint");
-  if (engine::SceneObject* button = parts.FindObject("_progressBarButton")) _button = button->FindComponent<engine::Button>();
+  BindDeclaredParts(engine::TemplateParts(object));
   std::weak_ptr<char> life = _life;
   if (_button) _button->onClick.AddListener([this, life] {
     if (!life.expired()) OnClickActiveHint();
@@ -456,9 +445,8 @@ DatingRoutesLocalSpriteHelper::~DatingRoutesLocalSpriteHelper() { Clear(); }
 void DatingRoutesLocalSpriteHelper::Bind(engine::SceneObject* root) {
   Clear();
   _root = root;
-  engine::SceneObject* image = root ? engine::TemplateParts(root).FindObject("_image") : nullptr;
-  _image = image ? image->FindComponent<engine::Text>() : nullptr;
-  _handHelp = root ? engine::TemplateParts(root).FindObject("_handHelp") : nullptr;
+  // A null root finds no part: the picture and the hand are cleared.
+  BindDeclaredParts(engine::TemplateParts(root));
 }
 
 void DatingRoutesLocalSpriteHelper::Initialize(const std::string& spriteId) {
@@ -483,8 +471,8 @@ void DatingRoutesLocalSpriteHelper::Clear() {
   _hand = {};
   _life = std::make_shared<char>(0);
   _root = nullptr;
-  _image = nullptr;
-  _handHelp = nullptr;
+  // Bound with no root, the picture and the hand are cleared.
+  BindDeclaredParts(engine::TemplateParts(nullptr));
 }
 
 void DatingRoutesDialogsGirlPanel::TryPlayAnimation(bool withFade) {

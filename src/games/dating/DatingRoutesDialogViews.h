@@ -16,6 +16,7 @@
 #include "engine/ui/Markup.h"
 #include "games/dating/DatingRoutesViewPool.h"
 #include "net/records/ProductBasic.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ struct DatingRoutesEmotionAnimation;
 }  // namespace Config
 
 // A line of the dialog: its text, hidden while there is none.
-class DatingRoutesLineBase {
+class DatingRoutesLineBase : public virtual UI::DeclaredParts {
  public:
   static constexpr const char* _userName = "{user_name}";
   virtual ~DatingRoutesLineBase();
@@ -53,7 +54,7 @@ class DatingRoutesLineBase {
  protected:
   virtual void BindParts(engine::SceneObject* object, engine::SceneObject* answerPrefab);
   engine::SceneObject* _object = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   std::string _shownText;
   bool _active = false;
 };
@@ -64,13 +65,12 @@ class DatingRoutesLineWithName : public DatingRoutesLineBase {
   const std::string& shownName() const { return _shownName; }
 
  protected:
-  void BindParts(engine::SceneObject* object, engine::SceneObject* answerPrefab) override;
-  engine::Text* _nameText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
   std::string _shownName;
 };
 
 // An answer of the line. A tap calls back with the answer's index among the line's answers.
-class DatingRoutesAnswerView {
+class DatingRoutesAnswerView : public virtual UI::DeclaredParts {
  public:
   using ClickCallback = std::function<void(int answerIndex, DatingRoutesAnswerView& view)>;
   explicit DatingRoutesAnswerView(engine::SceneObject* object);
@@ -89,7 +89,7 @@ class DatingRoutesAnswerView {
 
  protected:
   engine::SceneObject* _object = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   engine::Button* _button = nullptr;
   int _answerIndex = -1;
   ClickCallback _clickCallback;
@@ -121,12 +121,12 @@ class DatingRoutesAnswerColoredView : public DatingRoutesAnswerView {
  private:
   engine::Routine ChangeColorRoutine(engine::Color target, engine::Graphic* targetImage, engine::Color defaultTargetImageColor,
                                      bool isAnimText);
-  engine::SceneObject* _adsIcon = nullptr;
-  engine::Graphic* _background = nullptr;
-  engine::SceneObject* _paidPanel = nullptr;
-  engine::Graphic* _paidBackground = nullptr;
-  engine::Text* _productPrice = nullptr;
-  engine::SceneObject* _beginAnimationRect = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _adsIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _background);
+  VORL_OPTIONAL_PART(engine::SceneObject, _paidPanel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _paidBackground);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _productPrice);
+  VORL_OPTIONAL_PART(engine::SceneObject, _beginAnimationRect);
   engine::Color _defaultColor, _defaultPaidColor, _defaultTextColor;
   engine::RoutineHandle _colorRoutine;
   bool _isPaid = false, _adsShown = false;
@@ -149,14 +149,14 @@ class DatingRoutesLineWithAnswers : public DatingRoutesLineWithName {
 
  private:
   engine::SceneObject* _answerPrefab = nullptr;
-  engine::SceneObject* _answersContent = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _answersContent);
   DatingRoutesViewPool<DatingRoutesAnswerColoredView> _answerViewsPool;
   DatingRoutesAnswerView::ClickCallback _onAnswerSelected;
 };
 
 // The flirt-points bar: "points/max" and a fill that moves to the points (0.1 s for a landing
 // point, 1 s when set); every end of a move raises `onAnimationFinished`.
-class DatingRoutesProgressBarView {
+class DatingRoutesProgressBarView : public virtual UI::DeclaredParts {
  public:
   static constexpr float kIncrementSeconds = 0.1f;
   static constexpr float kSetSeconds = 1.f;
@@ -183,11 +183,11 @@ class DatingRoutesProgressBarView {
   engine::Routine MoveRoutine(float from, float to, float seconds);
   void ShowFill(float value);
   engine::SceneObject* _object = nullptr;
-  engine::Text* _text = nullptr;
-  engine::SceneObject* _fillObject = nullptr;
-  engine::SceneObject* _indicator = nullptr;
-  Widgets::PopupWithText* _hint = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Text, _text, "_progressBarText");
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _fillObject, "_progressBarFill");
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _indicator, "_progressBarIndicator");
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Button, _button, "_progressBarButton");
   ProductBasic _reward;
   int32_t _currentPoints = 0, _max = 0;
   float _fill = 0;
@@ -200,7 +200,7 @@ enum class DatingRoutesLocalSpriteType { sad_kitten_1 = 0 };
 
 // A picture drawn from the app's own art: the entry named by the sprite id shows, and 3 s later a
 // hand points at it.
-class DatingRoutesLocalSpriteHelper {
+class DatingRoutesLocalSpriteHelper : public virtual UI::DeclaredParts {
  public:
   struct DatingRoutesLocalSpriteInfo {
     std::string sprite;
@@ -218,8 +218,8 @@ class DatingRoutesLocalSpriteHelper {
  private:
   engine::Routine ShowHandLater(std::weak_ptr<char> life);
   engine::SceneObject* _root = nullptr;
-  engine::Text* _image = nullptr;
-  engine::SceneObject* _handHelp = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _image);
+  VORL_OPTIONAL_PART(engine::SceneObject, _handHelp);
   std::vector<DatingRoutesLocalSpriteInfo> _spriteInfos{{"🐱", DatingRoutesLocalSpriteType::sad_kitten_1}};
   engine::RoutineHandle _hand;
   std::shared_ptr<char> _life = std::make_shared<char>(0);

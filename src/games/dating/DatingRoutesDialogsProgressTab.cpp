@@ -15,11 +15,18 @@
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesRoomButton.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/paging/PageIndexViews.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Animator);
+VORL_PART_BINDING(engine::Button);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(DatingRoutesQuestProgressPanel);
+VORL_PART_BINDING(Widgets::CanvasGroupAppearController);
 
 using Config::DatingRoutesDialog;
 using Config::DatingRoutesDialogStatus;
@@ -36,17 +43,9 @@ std::string DialogsTabText(const char* key, const char* fallback) { return Vorl:
 
 DatingRoutesDialogItem::DatingRoutesDialogItem(engine::SceneObject* object) : _object(object) {
   if (!object) return;
-  engine::TemplateParts parts(object);
-  _photoImage = parts.FindObject("_photoImage");
-  _questImage = parts.FindObject("_questImage");
-  _currentMark = parts.FindObject("_currentMark");
-  if (engine::SceneObject* hint = parts.FindObject("_hintProgress")) {
-    _hintProgress = hint->FindComponent<DatingRoutesQuestProgressPanel>();
-    _hintAppearController = hint->FindComponent<Widgets::CanvasGroupAppearController>();
-    // A short fade: the amount is there by the time the tab has settled.
-    if (_hintAppearController) _hintAppearController->appearTime = 0.3f;
-  }
-  _questProgressText = parts.Find<engine::Text>("_questProgress");
+  BindDeclaredParts(engine::TemplateParts(object));
+  // A short fade: the amount is there by the time the tab has settled.
+  if (_hintAppearController) _hintAppearController->appearTime = 0.3f;
 }
 
 DatingRoutesDialogItem::~DatingRoutesDialogItem() { Merovint::Utils::CoroutinesHost::StopCoroutine(_hintShow); }
@@ -101,17 +100,7 @@ DatingRoutesDialogsProgressItem::DatingRoutesDialogsProgressItem(engine::SceneOb
                                                                  Widgets::PopupWithText* hint)
     : _object(object), _dialogItemPrefab(markTemplate), _hint(hint) {
   if (!object) return;
-  engine::TemplateParts parts(object);
-  _content = parts.FindObject("_content");
-  _progressFill = parts.FindObject("_progressBar");
-  _button = parts.Find<engine::Button>("_button");
-  _buttonAnimator = parts.Find<engine::Animator>("_button");
-  _disabledButton = parts.Find<engine::Button>("_disabledButton");
-  _buttonText = parts.Find<engine::Text>("_buttonText");
-  if (engine::SceneObject* avatar = parts.FindObject("_girlImage")) _girlImage = avatar->FindComponent<RemoteRawImage>();
-  _nameText = parts.Find<engine::Text>("_nameText");
-  _comingSoonStubPanel = parts.FindObject("_comingSoonStubPanel");
-  _allCompleteText = parts.FindObject("_allCompleteText");
+  BindDeclaredParts(engine::TemplateParts(object));
   std::weak_ptr<char> life = _life;
   if (_button) _buttonToken = _button->onClick.AddListener([this, life] {
     if (!life.expired()) OnActiveDialogButtonPressed();

@@ -12,6 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 #include "games/dating/DatingRoutesViewPool.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -38,7 +39,7 @@ enum class DatingRoutesDialogStatus;
 
 class DatingRoutesQuestProgressPanel;
 
-class DatingRoutesDialogItem {
+class DatingRoutesDialogItem : public virtual UI::DeclaredParts {
  public:
   enum class Icon { photo, quest };
   enum class Tint { normal, completed, active };
@@ -64,25 +65,25 @@ class DatingRoutesDialogItem {
   void SetImageColorByStatus(engine::SceneObject* imageEx, Config::DatingRoutesDialogStatus status);
   // The current dialog's remaining amount fades in a moment after its mark shows.
   engine::Routine HintShowRoutine(std::weak_ptr<char> life);
-  Widgets::CanvasGroupAppearController* _hintAppearController = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::CanvasGroupAppearController, _hintAppearController, "_hintProgress");
   engine::RoutineHandle _hintShow;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
   engine::Color _defaultColor = engine::Color::FromBytes(255, 255, 255, 110);
   engine::Color _completedColor = engine::Color::FromBytes(255, 122, 168);
   engine::Color _activeColor = engine::Color::FromBytes(255, 210, 122);
   engine::SceneObject* _object = nullptr;
-  engine::SceneObject* _photoImage = nullptr;
-  engine::SceneObject* _questImage = nullptr;
-  engine::SceneObject* _currentMark = nullptr;
-  DatingRoutesQuestProgressPanel* _hintProgress = nullptr;
-  engine::Text* _questProgressText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _photoImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _questImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _currentMark);
+  VORL_DECLARED_OPTIONAL_PART(DatingRoutesQuestProgressPanel, _hintProgress);
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Text, _questProgressText, "_questProgress");
   std::string _hintText;
   bool _isCurrentDialog = false, _questShown = false;
   Icon _icon = Icon::quest;
   Tint _tint = Tint::normal;
 };
 
-class DatingRoutesDialogsProgressItem {
+class DatingRoutesDialogsProgressItem : public virtual UI::DeclaredParts {
  public:
   using ActiveClick = std::function<void(const std::string& girlId, const std::string& dialogCode)>;
   DatingRoutesDialogsProgressItem(engine::SceneObject* object, engine::SceneObject* markTemplate, Widgets::PopupWithText* hint);
@@ -118,22 +119,22 @@ class DatingRoutesDialogsProgressItem {
   // the item shows.
   engine::Routine ButtonShowRoutine(std::weak_ptr<char> life);
   void StartButtonShow();
-  engine::Animator* _buttonAnimator = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Animator, _buttonAnimator, "_button");
   engine::RoutineHandle _buttonShow;
   void InitDialogs(const Config::DatingRoutesGirl& girl);
   void SetProgress(const Config::DatingRoutesGirl& girl);
   void DrawButton();
   engine::SceneObject* _object = nullptr;
   engine::SceneObject* _dialogItemPrefab = nullptr;
-  engine::SceneObject* _content = nullptr;
-  engine::SceneObject* _progressFill = nullptr;
-  engine::Button* _button = nullptr;
-  engine::Button* _disabledButton = nullptr;
-  engine::Text* _buttonText = nullptr;
-  RemoteRawImage* _girlImage = nullptr;
-  engine::Text* _nameText = nullptr;
-  engine::SceneObject* _comingSoonStubPanel = nullptr;
-  engine::SceneObject* _allCompleteText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  VORL_NAMED_OPTIONAL_PART(engine::SceneObject, _progressFill, "_progressBar");
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _button);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _disabledButton);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _buttonText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _girlImage);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _comingSoonStubPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _allCompleteText);
   Widgets::PopupWithText* _hint = nullptr;
   int _buttonToken = 0, _disabledToken = 0;
   std::string _girlId, _name, _buttonTextValue, _avatarUrl;

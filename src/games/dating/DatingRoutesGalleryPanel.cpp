@@ -12,11 +12,14 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
 
 using Config::DatingRoutesPhoto;
 using Config::DatingRoutesPhotoGallery;
@@ -36,13 +39,7 @@ engine::Rect GalleryScreenRectOf(engine::SceneObject* object) {
 
 DatingRoutesGalleryPhotoView::DatingRoutesGalleryPhotoView(engine::SceneObject* object) : _object(object) {
   if (!object) return;
-  engine::TemplateParts parts(object);
-  if (engine::SceneObject* picture = parts.FindObject("_rawImage")) _rawImage = picture->FindComponent<RemoteRawImage>();
-  _newSticker = parts.FindObject("_newSticker");
-  _lockedImage = parts.FindObject("_lockedImage");
-  _hotImage = parts.FindObject("_hotImage");
-  _priceInfoContainer = parts.FindObject("_priceInfoContainer");
-  _priceButtonText = parts.Find<engine::Text>("_priceButtonText");
+  BindDeclaredParts(engine::TemplateParts(object));
   _button = object->FindComponent<engine::Button>();
   std::weak_ptr<char> life = _life;
   if (_button) _buttonToken = _button->onClick.AddListener([this, life] {
@@ -173,9 +170,7 @@ void DatingRoutesGalleryPhotoView::OnClickPhoto() {
 DatingRoutesGalleryItemView::DatingRoutesGalleryItemView(engine::SceneObject* object, engine::SceneObject* photoTemplate)
     : _object(object), _prefab(photoTemplate) {
   if (!object) return;
-  engine::TemplateParts parts(object);
-  _title = parts.Find<engine::Text>("_title");
-  _photosParent = parts.FindObject("_photosParent");
+  BindDeclaredParts(engine::TemplateParts(object));
 }
 
 void DatingRoutesGalleryItemView::Initialize(const DatingRoutesPhotoGalleryItem& item, DatingRoutesController* controller,

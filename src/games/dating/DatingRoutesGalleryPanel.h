@@ -13,6 +13,7 @@
 #include "engine/ui/Geometry.h"
 #include "games/dating/DatingRoutesViewPool.h"
 #include "net/records/ProductBasic.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,7 @@ struct DatingRoutesPhotoGallery;
 struct DatingRoutesPhotoGalleryItem;
 }  // namespace Config
 
-class DatingRoutesGalleryPhotoView {
+class DatingRoutesGalleryPhotoView : public virtual UI::DeclaredParts {
  public:
   using ClickCallback = std::function<void(engine::Rect, const std::string& photoId)>;
   // `object` is a copy of the photo template; without one the view keeps its state only.
@@ -64,12 +65,12 @@ class DatingRoutesGalleryPhotoView {
   void AddListeners();
   void RemoveListeners();
   engine::SceneObject* _object = nullptr;
-  RemoteRawImage* _rawImage = nullptr;
-  engine::SceneObject* _newSticker = nullptr;
-  engine::SceneObject* _lockedImage = nullptr;
-  engine::SceneObject* _hotImage = nullptr;
-  engine::SceneObject* _priceInfoContainer = nullptr;
-  engine::Text* _priceButtonText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rawImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newSticker);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hotImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _priceInfoContainer);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _priceButtonText);
   engine::Button* _button = nullptr;
   int _buttonToken = 0;
   DatingRoutesController* _controller = nullptr;
@@ -85,7 +86,7 @@ class DatingRoutesGalleryPhotoView {
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
-class DatingRoutesGalleryItemView {
+class DatingRoutesGalleryItemView : public virtual UI::DeclaredParts {
  public:
   DatingRoutesGalleryItemView(engine::SceneObject* object, engine::SceneObject* photoTemplate);
   void Initialize(const Config::DatingRoutesPhotoGalleryItem& item, DatingRoutesController* controller,
@@ -102,9 +103,9 @@ class DatingRoutesGalleryItemView {
 
  private:
   engine::SceneObject* _object = nullptr;
-  engine::Text* _title = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _title);
   engine::SceneObject* _prefab = nullptr;
-  engine::SceneObject* _photosParent = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _photosParent);
   DatingRoutesViewPool<DatingRoutesGalleryPhotoView> _pool;
   std::string _titleValue;
   bool _shown = false;

@@ -6,9 +6,12 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/ProfileSubRecords.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace {
 
@@ -22,9 +25,7 @@ std::string DatingOnboardingText(const std::string& key, const char* fallback) {
 
 DatingRoutesPartnerCard::DatingRoutesPartnerCard(engine::SceneObject* object) : _object(object) {
   if (!object) return;
-  engine::TemplateParts parts(object);
-  _name = parts.Find<engine::Text>("_name");
-  if (engine::SceneObject* avatar = parts.FindObject("_avatar")) _avatar = avatar->FindComponent<RemoteRawImage>();
+  BindDeclaredParts(engine::TemplateParts(object));
   _button = object->FindComponent<engine::Button>();
   std::weak_ptr<char> life = _life;
   if (_button) _button->onClick.AddListener([this, life] {
@@ -53,6 +54,12 @@ void DatingRoutesPartnerCard::Dispose() {
 
 // ---- The candidates
 
+OnboardingChoosePartnerWidgetElement::OnboardingChoosePartnerWidgetElement(engine::SceneObject* object)
+    : DatingRoutesPartnerCard(object) {
+  // The card found its own parts before the frame was declared: now all of them.
+  if (object) BindDeclaredParts(engine::TemplateParts(object));
+}
+
 void OnboardingChoosePartnerWidgetElement::Initialize(const ShortProfile& user,
                                                       std::function<void(OnboardingChoosePartnerWidgetElement&)> onPartnerSelected) {
   Show(user);
@@ -62,12 +69,12 @@ void OnboardingChoosePartnerWidgetElement::Initialize(const ShortProfile& user,
 
 void OnboardingChoosePartnerWidgetElement::Select() {
   _selected = true;
-  if (_object) DatingRoutesPartActive(engine::TemplateParts(_object).FindObject("_selectedFrame"), true);
+  DatingRoutesPartActive(_selectedFrame, true);
 }
 
 void OnboardingChoosePartnerWidgetElement::Deselect() {
   _selected = false;
-  if (_object) DatingRoutesPartActive(engine::TemplateParts(_object).FindObject("_selectedFrame"), false);
+  DatingRoutesPartActive(_selectedFrame, false);
 }
 
 void OnboardingChoosePartnerWidgetElement::Dispose() {

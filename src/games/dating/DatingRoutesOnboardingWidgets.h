@@ -12,6 +12,7 @@
 
 #include "games/dating/DatingRoutesViewPool.h"
 #include "net/records/ShortProfile.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class RemoteRawImage;
 namespace Vorl {
 
 // The partner's first name and photo on a pooled copy of a template.
-class DatingRoutesPartnerCard {
+class DatingRoutesPartnerCard : public virtual UI::DeclaredParts {
  public:
   explicit DatingRoutesPartnerCard(engine::SceneObject* object);
   virtual ~DatingRoutesPartnerCard();
@@ -38,8 +39,8 @@ class DatingRoutesPartnerCard {
  protected:
   virtual void OnPressed() {}
   engine::SceneObject* _object = nullptr;
-  engine::Text* _name = nullptr;
-  RemoteRawImage* _avatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _name);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _avatar);
   engine::Button* _button = nullptr;
   std::shared_ptr<ShortProfile> _user;
   bool _shown = false;
@@ -48,7 +49,7 @@ class DatingRoutesPartnerCard {
 
 class OnboardingChoosePartnerWidgetElement : public DatingRoutesPartnerCard {
  public:
-  using DatingRoutesPartnerCard::DatingRoutesPartnerCard;
+  explicit OnboardingChoosePartnerWidgetElement(engine::SceneObject* object);
   void Initialize(const ShortProfile& user, std::function<void(OnboardingChoosePartnerWidgetElement&)> onPartnerSelected);
   void Select();
   void Deselect();
@@ -57,6 +58,7 @@ class OnboardingChoosePartnerWidgetElement : public DatingRoutesPartnerCard {
   void OnPressed() override;
 
  private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedFrame);
   std::function<void(OnboardingChoosePartnerWidgetElement&)> _onPartnerSelected;
   bool _selected = false;
 };

@@ -12,8 +12,11 @@
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesGenderComponents.h"
 #include "games/dating/DatingRoutesViewPool.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(engine::UiGradient);
 
 namespace {
 
@@ -88,12 +91,8 @@ DatingRoutesButtonLinkView::DatingRoutesButtonLinkView(engine::SceneObject* obje
   _gradientForWomanDefault = QuestButtonGradient(object, "gradientForWomanDefault", colours("#FF8DB5,#D9487E"));
   _gradientPaid = QuestButtonGradient(object, "gradientPaid", colours("#F5B342,#E0802A"));
   if (!object) return;
-  engine::TemplateParts parts(object);
   _button = object->FindComponent<engine::Button>();
-  _textPart = parts.Find<engine::Text>("_linkText");
-  _paidText = parts.Find<engine::Text>("_paidText");
-  _adsIcon = parts.FindObject("_adsIcon");
-  _gradient = parts.Find<engine::UiGradient>("_gradient");
+  BindDeclaredParts(engine::TemplateParts(object));
   // The layout may outlive the view or go first: the listener only checks the view still stands.
   std::weak_ptr<char> life = _life;
   if (_button) _button->onClick.AddListener([this, life] {

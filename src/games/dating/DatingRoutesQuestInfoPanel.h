@@ -11,6 +11,7 @@
 
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "engine/ui/Gradient.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -61,7 +62,7 @@ class DatingRoutesQuestInfoProgressPanel {
 
 // One button of the quest panel: its text, the price or the advert mark of paid content, and its
 // gradient (the routes' variant's, or the paid one's).
-class DatingRoutesButtonLinkView {
+class DatingRoutesButtonLinkView : public virtual UI::DeclaredParts {
  public:
   using ClickCallback = std::function<void(InternalLinkType, const std::shared_ptr<Config::DatingRoutesAdsContent>&)>;
   // Finds its parts under `object` ("_linkText", "_paidText", "_adsIcon", "_gradient"); the three
@@ -94,10 +95,10 @@ class DatingRoutesButtonLinkView {
   void ShowGradient(const engine::Gradient& gradient);
   engine::SceneObject* _object = nullptr;
   engine::Button* _button = nullptr;
-  engine::Text* _textPart = nullptr;
-  engine::Text* _paidText = nullptr;
-  engine::SceneObject* _adsIcon = nullptr;
-  engine::UiGradient* _gradient = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(engine::Text, _textPart, "_linkText");
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _paidText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _adsIcon);
+  VORL_DECLARED_OPTIONAL_PART(engine::UiGradient, _gradient);
   engine::Gradient _gradientDefault, _gradientForWomanDefault, _gradientPaid;
   const engine::Gradient* _gradientShown = &_gradientDefault;
   std::shared_ptr<char> _life = std::make_shared<char>(0);

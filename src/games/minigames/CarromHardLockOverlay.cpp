@@ -5,8 +5,10 @@
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::MiniGames {
+VORL_PART_BINDING(engine::Text);
 
 const CarromTutorialInfo* FindCarromTutorialInfo(const std::vector<CarromTutorialInfo>& infos, int32_t step) {
   for (const auto& info : infos)
@@ -16,10 +18,8 @@ const CarromTutorialInfo* FindCarromTutorialInfo(const std::vector<CarromTutoria
 
 void CarromHardLockOverlay::Bind(engine::SceneObject* panel) {
   _panel = panel;
-  engine::SceneObject* hint = panel ? panel->FindChild("_hintText", true) : nullptr;
-  engine::SceneObject* hand = panel ? panel->FindChild("_hand", true) : nullptr;
-  _hintText = hint ? hint->FindComponent<engine::Text>() : nullptr;
-  _hand = hand ? hand->FindComponent<engine::Text>() : nullptr;
+  // A null panel finds no part: the hint and the hand are cleared.
+  BindDeclaredParts(engine::TemplateParts(panel));
   // The hint and its hand point at a control: the finger goes through them to it.
   if (_hand) _hand->SetRaycastTarget(false);
   if (_hintText) _hintText->SetRaycastTarget(false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -33,7 +34,7 @@ struct CarromTutorialInfo {
 };
 const CarromTutorialInfo* FindCarromTutorialInfo(const std::vector<CarromTutorialInfo>& infos, int32_t step);
 
-class CarromHardLockOverlay {
+class CarromHardLockOverlay : public virtual UI::DeclaredParts {
  public:
   // `panel` holds the overlay's "_hintText" and "_hand".
   void Bind(engine::SceneObject* panel);
@@ -45,8 +46,8 @@ class CarromHardLockOverlay {
 
  private:
   engine::SceneObject* _panel = nullptr;
-  engine::Text* _hintText = nullptr;
-  engine::Text* _hand = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _hand);
   engine::Weak<engine::SceneObject> _target;
 };
 

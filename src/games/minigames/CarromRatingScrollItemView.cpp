@@ -16,6 +16,7 @@
 
 namespace Vorl::MiniGames {
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(TextWithColor);
 
 using Widgets::BindPart;
 
@@ -76,8 +77,6 @@ void CarromRatingPointsSpriteChanger::OnShown() {
 void RatingsTabButton::BindParts() {
   engine::SceneObject* root = sceneObject();
   if (!_button) _button = root->FindComponent<engine::Button>();
-  if (!_text)
-    if (engine::SceneObject* text = root->FindChild("_text")) _text = text->FindComponent<TextWithColor>();
   BindDeclaredParts(engine::TemplateParts(root));
 }
 

@@ -88,7 +88,7 @@ class RatingsTabButton : public engine::Component, public virtual UI::DeclaredPa
  private:
   void BindParts();
   engine::Button* _button = nullptr;
-  TextWithColor* _text = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(TextWithColor, _text);
   VORL_OPTIONAL_PART(engine::SceneObject, _activeOutline);
   VORL_OPTIONAL_PART(engine::SceneObject, _inactiveOutline);
   bool _isActive = false;

@@ -22,10 +22,12 @@
 #include "games/minigames/MiniGamesController.h"
 #include "net/records/MiniGameRequestsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::MiniGames {
+VORL_PART_BINDING(engine::Text);
 
 VORL_SCREEN_RESOURCE(CarromBaseTutorialScreen, "CarromBaseTutorialScreen", CarromBaseTutorialScreenView)
 VORL_GALLERY_SAMPLE(CarromBaseTutorialScreen, "place_striker", [] { return std::any(); })
@@ -217,10 +219,7 @@ void CarromBaseTutorialScreen::GotoPreviousScreen() {
 
 // ---- Text banner
 
-engine::Text* CarromTutorialTextPanel::TextPart() const {
-  engine::SceneObject* text = sceneObject()->FindChild("_text");
-  return text ? text->FindComponent<engine::Text>() : nullptr;
-}
+void CarromTutorialTextPanel::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void CarromTutorialTextPanel::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
 

@@ -107,7 +107,7 @@ class CarromBaseTutorialScreen : public UI::AScreenViewModel<CarromBaseTutorialS
 };
 
 // The V2 instruction banner: the panel widens, then its text fades in; hiding runs the reverse.
-class CarromTutorialTextPanel : public engine::Component {
+class CarromTutorialTextPanel : public engine::Component, public virtual UI::DeclaredParts {
  public:
   float _showEndVal = 1.0f;
   float _hideEndVal = 0.0f;
@@ -120,10 +120,12 @@ class CarromTutorialTextPanel : public engine::Component {
   const std::string& shownText() const { return _shownText; }
 
  protected:
+  void OnCreated() override;
   void Update() override;
 
  private:
-  engine::Text* TextPart() const;
+  engine::Text* TextPart() const { return _text; }
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _text);
   void Animate(float from, float to, float duration, bool scale, std::function<void()> then);
   struct Step {
     float from = 0, to = 0, duration = 0, elapsed = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
 
 namespace Vorl::MiniGames {
 
@@ -15,7 +16,8 @@ float AimLength(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 void StrikerDirectionAimView::Bind(engine::SceneObject* root) {
   _rt = root;
-  _dragZone = root ? root->FindChild("_dragZone") : nullptr;
+  // A null root finds no part: the drag zone is cleared.
+  BindDeclaredParts(engine::TemplateParts(root));
   if (auto* zone = engine::RectTransform::Of(_dragZone)) {
     // Around the striker, at the arrow's foot.
     zone->SetAnchorMin({0.5f, 0.0f});

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class SceneObject;
 
 namespace Vorl::MiniGames {
 
-class StrikerDirectionAimView {
+class StrikerDirectionAimView : public virtual UI::DeclaredParts {
  public:
   // Arrow length per unit of force.
   static constexpr float _offsetCoeff = 0.42f;
@@ -57,7 +58,7 @@ class StrikerDirectionAimView {
   void SetForce(float force);
   void SetDragZone(float size);
   engine::SceneObject* _rt = nullptr;
-  engine::SceneObject* _dragZone = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _dragZone);
   float _minScaleValue = 5.0f;
   float _maxForceDistance = 150.0f;
   engine::Vector2 _pressPosition;

@@ -414,8 +414,12 @@ void SpyVotesView::CreateItem(const Config::SpySlotInfo& voter, uint64_t ownUser
     if (_more) _more->sceneObject()->MoveToFront();
   }
   const bool me = ownUserId != 0 && voter.userId == ownUserId;
+  struct BadgeParts : virtual UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::Text, _number);
+  } badgeParts;
+  badgeParts.BindDeclaredParts(engine::TemplateParts(badge));
   SpyPlayerSlotNumber number;
-  number.Bind(badge->FindChild("_number") ? badge->FindChild("_number")->FindComponent<engine::Text>() : nullptr);
+  number.Bind(badgeParts._number);
   number.Initialize(voter.slotId, me, SpyNumberStatusIconType::defaultIcon);
   badge->SetActive(true);
   _items.push_back(badge);

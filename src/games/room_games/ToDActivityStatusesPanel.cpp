@@ -66,8 +66,7 @@ ToDActivityStatusView* ToDActivityStatusesPanel::TakeView() {
     return view;
   }
   if (static_cast<int>(_shown.size()) >= maxSize) return nullptr;
-  engine::TemplateParts parts(sceneObject());
-  engine::SceneObject* container = parts.FindObject("_container");
+  engine::SceneObject* container = _container;
   engine::SceneObject* rowTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_template");
   if (!container || !rowTemplate) return nullptr;
   engine::SceneObject* row = engine::Instantiate(rowTemplate, container);

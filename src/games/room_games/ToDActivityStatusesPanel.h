@@ -55,6 +55,8 @@ class ToDActivityStatusesPanel : public Widgets::PopupWithArrow {
   ToDActivityStatusView* TakeView();
   void Release(ToDActivityStatusView* view);
 
+  // Bound with the popup's own parts.
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
   engine::Rect _showRect;
   std::vector<ToDActivityStatusView*> _pool;
   std::vector<ToDActivityStatusView*> _shown;

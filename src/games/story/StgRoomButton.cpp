@@ -13,6 +13,7 @@
 
 namespace Vorl {
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(Widgets::Counter);
 
 namespace {
 
@@ -25,10 +26,7 @@ std::string StgRoomStages(const Task& task) {
 }  // namespace
 
 void StgRoomButton::BindParts() {
-  engine::SceneObject* root = sceneObject();
-  if (!_counter)
-    if (engine::SceneObject* part = root->FindChild("_counter")) _counter = part->FindComponent<Widgets::Counter>();
-  BindDeclaredParts(engine::TemplateParts(root));
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void StgRoomButton::Initialize(const DailyTaskHiddenStgService* dailyTaskHiddenStgService,

@@ -47,7 +47,7 @@ class StgRoomButton : public engine::Component, public virtual UI::DeclaredParts
   void BindParts();
   void SetCommonTexts();
 
-  Widgets::Counter* _counter = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Counter, _counter);
   VORL_OPTIONAL_BUTTON(_questListBtn, OnTasksPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _questListBtnContainer);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _mainText);

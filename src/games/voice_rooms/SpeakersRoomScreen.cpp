@@ -68,6 +68,7 @@ namespace Vorl {
 VORL_PART_BINDING(Widgets::RoomButtonPanel);
 VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(Widgets::PlayerIcon);
 
 namespace {
 // A feature tile of the button panel: its press is the button "_button" inside it.
@@ -271,7 +272,8 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
     _buttonTemplate = engine::Prefabs::FindTemplate(root, "_buttonTemplate");
   }
   ClearButtons();
-  engine::SceneObject* placeholder = engine::TemplateParts(root).FindObject("_menuButtonPlaceholder");
+  BindDeclaredParts(engine::TemplateParts(root));
+  engine::SceneObject* placeholder = _menuButtonPlaceholder;
   // Any press closes the menu and its shop before the screen acts on it.
   OnPressed pressed = [self = weak<SpeakersMenuButtonsPanel>(), onPressed](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p,
                                                                           const std::optional<Config::VoiceSlot>& s) {
@@ -304,7 +306,6 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
     }
     button->Setup(*data, player, slot, pressed, params);
   }
-  BindDeclaredParts(engine::TemplateParts(root));
   if (_menuTitle) _menuTitle->SetText(player ? SpeakerNameOf(*player) : slot ? "Slot " + std::to_string(slot->slotId) : std::string());
   // The player's card, with the report button on anyone else's.
   _player = player;
@@ -328,9 +329,6 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
 
 void SpeakersMenuButtonsPanel::Hide() { sceneObject()->SetActive(false); }
 
-SpeakersProfilePanel* SpeakersMenuButtonsPanel::profilePanel() const {
-  return engine::TemplateParts(sceneObject()).Find<SpeakersProfilePanel>("_profilePanel");
-}
 
 void SpeakersMenuButtonsPanel::OnComplainPressed() {
   if (!_player || !_player->profile || !_onComplainClick) return;
@@ -362,9 +360,6 @@ void SpeakersMenuButtonsPanel::HideWithShop() {
   HideShopOnly();
 }
 
-Widgets::PlayerIcon* SpeakersMenuButtonsPanel::playerIconStub() const {
-  return engine::TemplateParts(sceneObject()).Find<Widgets::PlayerIcon>("_playerIconStub");
-}
 
 void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts,
                                             Widgets::PlayerIcon* playerIcon) {
@@ -396,7 +391,7 @@ void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, Cu
       auto* ui = SpeakersRoomUi();
       if (!panel || !panel->_shopType || !ui || !panel->sceneObject()->isActive()) co_return;
       auto shop = ui->giftShop();
-      engine::SceneObject* place = engine::TemplateParts(panel->sceneObject()).FindObject("_giftShopPlaceholder");
+      engine::SceneObject* place = panel->_giftShopPlaceholder;
       if (!shop || !place || !shop->IsVisible()) co_return;
       const engine::Rect rect = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(place));
       if (once && rect.x == docked.x && rect.y == docked.y && rect.width == docked.width && rect.height == docked.height) continue;
@@ -1396,9 +1391,6 @@ void SpeakersRoomScreenView::OnHide() {
 
 OwnerBlockView* SpeakersRoomScreenView::ownerBlock() const { return _settingsPanel ? _settingsPanel->ownerBlock() : nullptr; }
 
-VoiceRooms::AVoicePanel* SpeakersRoomScreenView::voicePanel() const {
-  return engine::TemplateParts(sceneObject()).Find<VoiceRooms::AVoicePanel>("_voicePanel");
-}
 
 void SpeakersRoomScreenView::RemoveEntrances(uint64_t userId) {
   if (UI::ITableRichEffects* effects = RichEffects()) effects->PlayerGone(_richEffects, userId);

@@ -173,7 +173,7 @@ class SpeakersMenuButtonsPanel : public engine::Component, public virtual ::Vorl
     _ownUserId = ownUserId;
   }
   void OnComplainPressed();
-  SpeakersProfilePanel* profilePanel() const;
+  SpeakersProfilePanel* profilePanel() const { return _profilePanel; }
   // The menu goes, and the gift shop it opened with it.
   void HideWithShop();
   // The gift shop for the menu's player: the beginners' gifts given for the kinds `Free` and
@@ -183,7 +183,7 @@ class SpeakersMenuButtonsPanel : public engine::Component, public virtual ::Vorl
                     Widgets::PlayerIcon* playerIcon = nullptr);
   // The icon the shop's gifts fly to; none while no shop is open.
   Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
-  Widgets::PlayerIcon* playerIconStub() const;
+  Widgets::PlayerIcon* playerIconStub() const { return _playerIconStub; }
   // The buttons shown now, in their order.
   const std::vector<SpeakersButtonType>& shownButtons() const { return _shown; }
   // The kind of the gift shop the menu opened; none while the menu opened none.
@@ -196,6 +196,10 @@ class SpeakersMenuButtonsPanel : public engine::Component, public virtual ::Vorl
   std::vector<SpeakersButtonViewData> _buttonsViewData;
   bool _buttonsViewDataRead = false;
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _menuTitle);
+  VORL_OPTIONAL_PART(engine::SceneObject, _menuButtonPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _giftShopPlaceholder);
+  VORL_OPTIONAL_PART(SpeakersProfilePanel, _profilePanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIconStub);
   VORL_OPTIONAL_BUTTON(_menuCloseButton, HideWithShop());
   engine::SceneObject* _buttonTemplate = nullptr;
   void ClearButtons();
@@ -401,7 +405,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
   void ClearLines();
   // The sound switch over the chat; null where the template has none.
-  VoiceRooms::AVoicePanel* voicePanel() const;
+  VoiceRooms::AVoicePanel* voicePanel() const { return _voicePanel; }
   const std::vector<SpeakersChatLine>& lines() const { return _lines; }
   int chatListCount() const;
   // The hint over the chat (the seconds left of the rest, shown at a press on the locked input).
@@ -529,6 +533,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_PART(SpeakersMenuButtonsPanel, _menuButtonsPanel);
   VORL_OPTIONAL_PART(SpeakersMenuPlayerListPanel, _menuPlayerListPanel);
   VORL_OPTIONAL_PART(SpeakersMenuSettingsPanel, _settingsPanel);
+  VORL_OPTIONAL_PART(VoiceRooms::AVoicePanel, _voicePanel);
   VORL_OPTIONAL_PART(FieldGiftSpeakersAnimator, _giftAnimations);
   VORL_OPTIONAL_PART(engine::SceneObject, _richEffects);
   VORL_DECLARED_OPTIONAL_PART(Widgets::RoomButtonPanel, _buttonPanel);

@@ -14,6 +14,7 @@ VORL_PART_BINDING(Vorl::VoiceGameLobbyAllTab);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyExploreTab);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyRelatedTab);
 VORL_PART_BINDING(Vorl::VoiceGameLobbyTopTabsPanel);
+VORL_PART_BINDING(Vorl::VoiceGameMyRoom);
 VORL_PART_BINDING(Vorl::VoiceGameRoomGridAdapter);
 VORL_PART_BINDING(Vorl::Widgets::HorizontalPager);
 
@@ -277,7 +278,10 @@ void VoiceGameLobbyAllTab::LazyInit() {
   if (_isInitialized) AVoiceGameLobbyPagedTab::LazyInit();
 }
 
-VoiceGameMyRoom* VoiceGameLobbyRelatedTab::myRoom() const { return engine::TemplateParts(sceneObject()).Find<VoiceGameMyRoom>("_myRoom"); }
+VoiceGameMyRoom* VoiceGameLobbyRelatedTab::myRoom() const {
+  Bind();
+  return _myRoom;
+}
 
 void VoiceGameLobbyRelatedTab::Initialize(InitParameters parameters) {
   InitLists(parameters.voiceGameController, std::move(parameters.onRoomEnterPressed));

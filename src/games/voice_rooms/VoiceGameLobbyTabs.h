@@ -294,6 +294,7 @@ class VoiceGameLobbyRelatedTab : public AVoiceGameLobbyPagedTab {
   VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _relatedPager);
   VORL_DECLARED_OPTIONAL_PART(VoiceGameRoomGridAdapter, _recentGridAdapter);
   VORL_DECLARED_OPTIONAL_PART(VoiceGameRoomGridAdapter, _followingGridAdapter);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameMyRoom, _myRoom);
 };
 
 // The tab bar's containers, in the bar's order: a change selects the tab of its index and

@@ -46,6 +46,7 @@ VORL_PART_BINDING(Widgets::PlayerAvatar);
 VORL_PART_BINDING(Widgets::VerticalScrollerOsaAdapter);
 VORL_PART_BINDING(WardStatElement);
 VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(VoiceGameFooterPanel);
 
 using MessagesViews::Shown;
 using MessagesViews::Text;
@@ -457,10 +458,6 @@ bool DialogsScreenView::hasFooter() const {
   auto* model = _viewModel();
   return (model && model->IsVoiceChatEdition()) ||
          (GameConfig::ModuleEnabled<Config::RedesignConfig>() && GameConfig::ModuleConfig<Config::RedesignConfig>());
-}
-
-VoiceGameFooterPanel* DialogsScreenView::voiceFooter() const {
-  return engine::TemplateParts(sceneObject()).Find<VoiceGameFooterPanel>("_voiceFooter");
 }
 
 void DialogsScreenView::ClearVoiceFooter() {

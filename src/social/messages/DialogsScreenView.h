@@ -201,7 +201,7 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   bool hasFooter() const;
   // The voice game's bottom bar lets go of its tab handler and its profile dot.
   void ClearVoiceFooter();
-  VoiceGameFooterPanel* voiceFooter() const;
+  VoiceGameFooterPanel* voiceFooter() const { return _voiceFooter; }
   PushDisabledView* pushDisabledView() const { return _pushDisabledView; }
   MentorsSortingPanel* sortingPanel() const { return _sortingPanel; }
   engine::Button* mentorsStatButton() const { return _mentorsStatButton.get(); }
@@ -229,6 +229,7 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   VORL_OPTIONAL_BUTTON(_mentorsStatButton, OnMentorsStatButtonPressed());
   VORL_DECLARED_OPTIONAL_PART(MentorsSortingPanel, _sortingPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _footerContainer);
+  VORL_DECLARED_OPTIONAL_PART(VoiceGameFooterPanel, _voiceFooter);
   DialogsPageView* _dialogsPageClassic = nullptr;
   DialogsPageView* _dialogsPageWards = nullptr;
   int _page = 0;

@@ -21,6 +21,8 @@
 
 VORL_PART_BINDING(Vorl::EmojiPackView);
 VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(engine::Button);
+VORL_PART_BINDING(Vorl::Widgets::VerticalScrollerOsaAdapter);
 
 namespace Vorl {
 
@@ -140,12 +142,6 @@ void MessageStickersCategoryPanel::BindParts() {
   auto* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
   if (!_itemTemplate) _itemTemplate = engine::TemplateParts(root).GetTemplate("_itemTemplate");
-  if (!_recentCategoryItem)
-    if (auto* o = engine::TemplateParts(root).FindObject("_recentCategoryItem"))
-      _recentCategoryItem = o->FindComponent<MessageStickersCategoryItemBase>();
-  if (!_emojiCategoryItem)
-    if (auto* o = engine::TemplateParts(root).FindObject("_emojiCategoryItem"))
-      _emojiCategoryItem = o->FindComponent<MessageStickersCategoryItemBase>();
 }
 
 void MessageStickersCategoryPanel::Initialize(const std::vector<MessageStickerPack>& packs,
@@ -268,19 +264,13 @@ void MessageStickersPanel::OnCreated() { BindParts(); }
 
 void MessageStickersPanel::BindParts() {
   auto* root = sceneObject();
-  engine::TemplateParts parts(root);
-  if (!_categoryPanel)
-    if (auto* o = parts.FindObject("_categoryPanel")) _categoryPanel = o->FindComponent<MessageStickersCategoryPanel>();
-  if (!_categoryEmojiPanel)
-    if (auto* o = parts.FindObject("_categoryEmojiPanel")) _categoryEmojiPanel = o->FindComponent<MessageStickersCategoryEmojiPanel>();
   BindDeclaredParts(engine::TemplateParts(root));
   if (_hintTooltip) _hintTooltipParts.BindDeclaredParts(engine::TemplateParts(_hintTooltip));
-  if (!_list)
-    if (auto* o = parts.FindObject("_messageStickersOsaAdapter")) _list = o->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
-  if (auto* close = parts.Find<engine::Button>("_closeButton"); close && !_isInitialized) {
-    close->onClick.RemoveAllListeners();
+  // Bound again until the panel is initialized: the close button's one listener is this panel's.
+  if (_closeButton && !_isInitialized) {
+    _closeButton->onClick.RemoveAllListeners();
     auto self = weak<MessageStickersPanel>();
-    close->onClick.AddListener([self] { if (auto* p = self.get()) p->OnClosePressed(); });
+    _closeButton->onClick.AddListener([self] { if (auto* p = self.get()) p->OnClosePressed(); });
   }
 }
 

@@ -124,8 +124,8 @@ class MessageStickersCategoryPanel : public engine::Component, public virtual ::
   void UnSelectAllCategories();
   VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _itemTemplate = nullptr;
-  MessageStickersCategoryItemBase* _recentCategoryItem = nullptr;
-  MessageStickersCategoryItemBase* _emojiCategoryItem = nullptr;
+  VORL_OPTIONAL_PART(MessageStickersCategoryItemBase, _recentCategoryItem);
+  VORL_OPTIONAL_PART(MessageStickersCategoryItemBase, _emojiCategoryItem);
   std::vector<MessageStickersCategoryItemBase*> _categoryItems;
   int32_t _currentCategory = 0;
   bool _initialized = false;
@@ -219,13 +219,14 @@ class MessageStickersPanel : public engine::Component, public virtual ::Vorl::UI
 
  private:
   void BindParts();
-  MessageStickersCategoryPanel* _categoryPanel = nullptr;
-  MessageStickersCategoryEmojiPanel* _categoryEmojiPanel = nullptr;
+  VORL_OPTIONAL_PART(MessageStickersCategoryPanel, _categoryPanel);
+  VORL_OPTIONAL_PART(MessageStickersCategoryEmojiPanel, _categoryEmojiPanel);
+  VORL_DECLARED_OPTIONAL_PART(engine::Button, _closeButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintTooltip);
   struct HintTooltipParts : UI::DeclaredParts {
     VORL_DECLARED_OPTIONAL_PART(engine::Text, _hintText);
   } _hintTooltipParts;
-  Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
+  VORL_NAMED_DECLARED_OPTIONAL_PART(Widgets::VerticalScrollerOsaAdapter, _list, "_messageStickersOsaAdapter");
   MessageStickersOsaAdapter _messageStickersOsaAdapter;
   UI::IMessageStickers* _catalogue = nullptr;
   const std::vector<LeagueConfig>* _leagues = nullptr;

@@ -133,8 +133,8 @@ void MicButton::Update() {
 // ---- MicRecordPanel
 
 void MicRecordPanel::OnCreated() {
-  auto* root = sceneObject();
-  if (auto* overlay = engine::TemplateParts(root).FindObject("_recordPanel")) BindRecordPanel(overlay);
+  _ownParts.BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_ownParts._recordPanel) BindRecordPanel(_ownParts._recordPanel);
   StoreInitialValues();
 }
 
@@ -149,7 +149,7 @@ void MicRecordPanel::BindRecordPanel(engine::SceneObject* recordPanel) {
   if (!recordPanel) return;
   _recordPanel = recordPanel;
   BindDeclaredParts(engine::TemplateParts(recordPanel));
-  if (auto* slide = engine::TemplateParts(recordPanel).FindObject("_slideToCancel")) {
+  if (engine::SceneObject* slide = _slideToCancel) {
     if (std::find(_movingObjects.begin(), _movingObjects.end(), slide) == _movingObjects.end()) _movingObjects.push_back(slide);
     if (auto* g = slide->FindComponent<engine::OpacityGroup>();
         g && std::find(_changeAlphaObjects.begin(), _changeAlphaObjects.end(), g) == _changeAlphaObjects.end())

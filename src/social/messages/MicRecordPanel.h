@@ -108,8 +108,14 @@ class MicRecordPanel : public engine::Component, public virtual UI::DeclaredPart
   void RestoreInitialValues();
 
   MicButton* _micButton = nullptr;
+  // The record panel's parts.
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _recordDurationText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _slideToCancel);
   engine::SceneObject* _recordPanel = nullptr;
+  // The panel's own layout: the record panel, when the layout has it.
+  struct OwnParts : virtual UI::DeclaredParts {
+    VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
+  } _ownParts;
   std::function<void()> _onStartRequest;
   std::function<void(bool)> _onStopRequest;
   std::map<const void*, engine::Vector3> _initialPositions;

@@ -36,12 +36,14 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/SettingsErrorType.h"
 #include "ui/framework/FooterInfoMessage.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl {
+VORL_PART_BINDING(ProfileSettingPageView);
 
 VORL_SCREEN_RESOURCE(ProfileSettingsScreen, "ProfileSettingsScreen", ProfileSettingsScreenView)
 VORL_GALLERY_SAMPLE(ProfileSettingsScreen, "default", [] { return std::any(ProfileSettingsScreenParameters{}); })
@@ -410,7 +412,6 @@ ProfileSettingsScreenView::~ProfileSettingsScreenView() = default;
 
 void ProfileSettingsScreenView::OnInitialized() {
   _factory = std::make_unique<SettingsPageFactory>();
-  if (auto* object = sceneObject()->FindChild("_settingPageView")) _settingPageView = object->FindComponent<ProfileSettingPageView>();
 }
 
 bool ProfileSettingsScreenView::isTutorial() const { return _tutorialPanel && _tutorialPanel->isActiveInTree(); }

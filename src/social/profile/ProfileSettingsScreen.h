@@ -198,7 +198,7 @@ class ProfileSettingsScreenView : public UI::AScreenView<ProfileSettingsScreen>,
   void OnAuthenticateButtonPressed();
   void OnTutorialSavePressed();
 
-  ProfileSettingPageView* _settingPageView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ProfileSettingPageView, _settingPageView);
   std::unique_ptr<SettingsPageFactory> _factory;
   std::shared_ptr<ProfileSettingsData> _settings;
   ProfileSettingsButtonEvents _buttonEvents;

@@ -147,12 +147,11 @@ void RelationshipRoomDatingAppPanel::OnCreated() { Bind(); }
 void RelationshipRoomDatingAppPanel::Bind() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  BindDeclaredParts(parts);
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_admireButton) _admireButton->onClick.AddListener([this] { OnAdmirePressed(); });
   // The house widget reports its own button's taps; a card without it has a plain button.
   if (_loveHouseWidget && !_loveHouseWidget->FindComponent<LoveHouseRoomWidget>())
-    if (auto* house = parts.Find<engine::Button>("_loveHouseButton")) house->onClick.AddListener([this] { OnHousePressed(); });
+    if (_loveHouseButton) _loveHouseButton->onClick.AddListener([this] { OnHousePressed(); });
 }
 
 void RelationshipRoomDatingAppPanel::Init(const ProfileReadOnly& profile, AdmirePressed admireButtonPressed,

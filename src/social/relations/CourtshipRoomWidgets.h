@@ -120,6 +120,7 @@ class RelationshipRoomDatingAppPanel : public engine::Component, public virtual 
   VORL_OPTIONAL_PART(engine::Text, _description);
   VORL_OPTIONAL_PART(engine::Text, _admirePriceText);
   VORL_OPTIONAL_PART(engine::Button, _admireButton);
+  VORL_OPTIONAL_PART(engine::Button, _loveHouseButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintRt);
   VORL_OPTIONAL_PART(engine::SceneObject, _levelHint);
   AdmirePressed _admireButtonPressed;

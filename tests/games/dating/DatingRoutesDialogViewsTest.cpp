@@ -140,6 +140,31 @@ TEST_F(DatingRoutesDialogViewsTest, ALinesAnswersArePooledInOrderAndAnEmptyLineH
   EXPECT_TRUE(line.answerViews().empty());
 }
 
+TEST_F(DatingRoutesDialogViewsTest, ALineBoundAgainWithNoObjectLetsGoOfTheObjectsParts) {
+  engine::SceneObject* root = DatingViewsChild(nullptr, "line");
+  auto* text = DatingViewsPart<engine::Text>(root, "_text");
+  auto* name = DatingViewsPart<engine::Text>(root, "_nameText");
+  engine::SceneObject* answers = DatingViewsChild(root, "_answersContent");
+  engine::SceneObject* answerTemplate = DatingViewsChild(nullptr, "answer");
+  DatingViewsPart<engine::Text>(answerTemplate, "_text");
+  answerTemplate->MakeComponent<engine::Button>();
+
+  DatingRoutesLineWithAnswers line;
+  line.Bind(root, answerTemplate);
+  line.Initialize(engine::Markup::Plain("Hello"), "Mira", {DatingViewsAnswer("a", 1)}, nullptr, nullptr);
+  EXPECT_EQ(text->text(), "Hello");
+  EXPECT_EQ(name->text(), "Mira");
+  ASSERT_EQ(line.answerViews().size(), 1u);
+  EXPECT_EQ(line.answerViews()[0]->sceneObject()->parent(), answers) << "answers are made under the line's own content";
+
+  line.Bind(nullptr);
+  line.Initialize(engine::Markup::Plain("Bye"), "Lia", {}, nullptr, nullptr);
+  EXPECT_EQ(line.shownText(), "Bye");
+  EXPECT_EQ(line.shownName(), "Lia");
+  EXPECT_EQ(text->text(), "Hello") << "the object the line let go of keeps what it showed";
+  EXPECT_EQ(name->text(), "Mira");
+}
+
 TEST_F(DatingRoutesDialogViewsTest, TheBarMovesToItsPointsStopsAtItsMaximumAndTellsEachEnd) {
   engine::SceneObject* root = DatingViewsChild(nullptr, "bar");
   engine::RectTransform::Of(root)->SetSizeDelta({300, 40});

@@ -589,6 +589,7 @@ void SettingsPageAccounts::Init(std::shared_ptr<ProfileSettingsData> settingsDat
                                 std::function<void()> save, bool tutorial) {
   SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  // The widget is a component of a nested template, made after the page's own parts: found here.
   if (!_socialIdWidget)
     if (auto* part = sceneObject()->FindChild("_socialIdWidget")) _socialIdWidget = part->FindComponent<SettingsSocialIdWidget>();
   if (_socialIdWidget) _socialIdWidget->Initialize(stats ? stats->profile().platform : std::string());

@@ -206,7 +206,8 @@ void PhotoItemsRow::Setup() {
   for (auto& weak : _items)
     if (auto* item = weak.get()) item->sceneObject()->SetActive(false);
   engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab");
-  engine::SceneObject* cells = engine::TemplateParts(sceneObject()).FindObject("_itemsContainer");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  engine::SceneObject* cells = _itemsContainer;
   const auto& photos = _rowData->photoItemsData;
   for (size_t i = 0; i < photos.size(); ++i) {
     if (i >= _items.size()) {

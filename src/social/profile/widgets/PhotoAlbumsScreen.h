@@ -128,7 +128,7 @@ class PhotoItem : public engine::Component, public virtual UI::DeclaredParts {
   std::shared_ptr<PhotoItemData> _photoData;
 };
 
-class PhotoItemsRow : public Widgets::AScrollElementWidget {
+class PhotoItemsRow : public Widgets::AScrollElementWidget, public virtual UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   // The cells in use, in the row's order.
@@ -136,6 +136,7 @@ class PhotoItemsRow : public Widgets::AScrollElementWidget {
 
  private:
   void Setup();
+  VORL_OPTIONAL_PART(engine::SceneObject, _itemsContainer);
   std::vector<engine::Weak<PhotoItem>> _items;
   std::shared_ptr<PhotoItemsRowData> _rowData;
 };
