@@ -66,6 +66,9 @@ ToDActivityStatusView* ToDActivityStatusesPanel::TakeView() {
     return view;
   }
   if (static_cast<int>(_shown.size()) >= maxSize) return nullptr;
+  // The popup's parts are taken at its first row: the popup may be made before its template's
+  // items exist.
+  if (!_container) BindDeclaredParts(engine::TemplateParts(sceneObject()));
   engine::SceneObject* container = _container;
   engine::SceneObject* rowTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_template");
   if (!container || !rowTemplate) return nullptr;

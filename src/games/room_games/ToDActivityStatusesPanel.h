@@ -55,7 +55,7 @@ class ToDActivityStatusesPanel : public Widgets::PopupWithArrow {
   ToDActivityStatusView* TakeView();
   void Release(ToDActivityStatusView* view);
 
-  // Bound with the popup's own parts.
+  // Taken with the popup's own parts at its first row.
   VORL_OPTIONAL_PART(engine::SceneObject, _container);
   engine::Rect _showRect;
   std::vector<ToDActivityStatusView*> _pool;
