@@ -100,7 +100,7 @@ class PieceCollectorItemView : public engine::Component, public virtual UI::Decl
   std::string progressText() const;
   float effectAlpha() const;
   // The effect a full collector gives (the first of its effects), none without effects.
-  const LeagueRewardEffect* effectRewardPreview() const { return _effectShown ? _effectRewardPreview : nullptr; }
+  const LeagueRewardEffect* effectRewardPreview() const { return _effectShown ? _effectRewardPreview.get() : nullptr; }
 
  protected:
   void OnCreated() override;
